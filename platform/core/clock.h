@@ -1,0 +1,50 @@
+#pragma once
+// The world's clocks: scaled time, real time, frame counts and the target frame rate.
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    // Seconds of scaled time since start, and of the last frame.
+    float time() const { return static_cast<float>(time_); }
+    double timeExact() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    // Real (unscaled) time since start, and the last frame's real duration.
+    float realtimeSinceStartup() const { return static_cast<float>(realTime_); }
+    double realtimeExact() const { return realTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    std::int64_t frameCount() const { return frameCount_; }
+
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // With a fixed step every frame lasts exactly that long in real time (tests, scripts).
+    void SetFixedStep(float seconds) { fixedStep_ = seconds; }
+    float fixedStep() const { return fixedStep_; }
+    bool IsFixedStep() const { return fixedStep_ > 0; }
+
+    // Advances the clocks by one frame of the given real duration.
+    void Advance(double realSeconds) {
+        unscaledDeltaTime_ = static_cast<float>(realSeconds);
+        realTime_ += realSeconds;
+        deltaTime_ = static_cast<float>(realSeconds * timeScale_);
+        time_ += realSeconds * timeScale_;
+        ++frameCount_;
+    }
+
+private:
+    double time_ = 0;
+    double realTime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float timeScale_ = 1;
+    std::int64_t frameCount_ = 0;
+    int targetFrameRate_ = 60;
+    float fixedStep_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The base of everything attached to a scene object, with its lifecycle hooks.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component& other);  // copies the user state only, for Instantiate
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return owner_; }
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    template <class T>
+    Handle<T> HandleOf() {
+        return Handle<T>(std::static_pointer_cast<T>(shared_from_this()));
+    }
+
+    // Lifecycle, called by the world.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // A deep copy of this component for a template instance.
+    virtual std::shared_ptr<Component> Clone() const = 0;
+
+    // Named delayed calls in scaled time; they die with the component.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // Routines stop with the component and when its object leaves the active hierarchy.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
+    bool destroyed_ = false;
+};
+
+// Gives a component type its Clone by copy construction.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

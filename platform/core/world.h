@@ -1,0 +1,170 @@
+#pragma once
+// The world: owns every scene object, runs one frame in a fixed order, and holds the clocks,
+// the random source, the input model and the delayed calls and routines.
+//
+// One frame: poll input -> start new components -> Update -> due delayed calls -> routines
+//            -> tweens (a frame hook) -> LateUpdate -> destroy what was marked -> render hook.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/routine.h"
+#include "platform/input/input.h"
+
+namespace engine {
+
+enum class FramePhase { Input, Tweens, Render };
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // The world of this process: the one created last and not yet destroyed.
+    static World* Current();
+
+    // Objects. A new object is active, has no parent and belongs to the current scene.
+    GameObject* CreateObject(const std::string& name = "GameObject");
+    GameObject* CreateObject(const std::string& name, GameObject* parent);
+    // A deep copy of the template with its children and components (awake on activation).
+    GameObject* Instantiate(const GameObject& source, GameObject* parent = nullptr);
+    // Marks the object and its subtree; they are removed at the end of the frame.
+    void Destroy(GameObject* object);
+    // Removes a component at the end of the frame.
+    void Destroy(Component* component);
+    // Keeps the root of this object across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    // Destroys every object of the current scene now (persistent ones stay), then runs setup.
+    void LoadScene(const std::function<void(World&)>& setup);
+
+    // Lookups. Searches follow creation order.
+    GameObject* Find(const std::string& name) const;  // active objects only
+    GameObject* FindIncludingInactive(const std::string& name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = true) const {
+        for (const auto& obj : objects_) {
+            if (obj->markedForDestroy_ || obj->InTemplate()) continue;
+            if (!includeInactive && !obj->activeInHierarchy_) continue;
+            if (T* t = obj->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& obj : objects_) {
+            if (obj->markedForDestroy_ || obj->InTemplate()) continue;
+            if (!includeInactive && !obj->activeInHierarchy_) continue;
+            for (T* t : obj->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // A template object lives outside the scene: it never updates, renders or is found.
+    GameObject* CreateTemplate(const std::string& name);
+
+    // Runs one frame. With a fixed step the real duration is ignored.
+    void Step(double realSeconds = 0);
+    void StepFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
+    // Extra work at a point of the frame (tweens, rendering); returns an id for removal.
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    // Application pause (the app went to the background) and resume.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+
+    // The screen in pixels (portrait by default).
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+
+    // Used by Component and GameObject.
+    void ScheduleInvoke(Component* owner, const std::string& name, float delay, float rate,
+                        std::function<void()> fn);
+    void CancelInvoke(const Component* owner, const std::string* name);
+    bool IsInvoking(const Component* owner, const std::string& name) const;
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component* owner);
+    void OnComponentAttached(Component& c);
+    void OnActiveChanged(GameObject& root);
+
+private:
+    struct InvokeEntry {
+        std::weak_ptr<Component> owner;
+        const Component* ownerRaw;
+        std::string name;
+        double due;
+        float rate;  // <= 0: once
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    struct RoutineEntry {
+        RoutineId id;
+        std::weak_ptr<Component> owner;
+        const Component* ownerRaw;
+        Routine::Handle handle;
+        double deadline = 0;
+        std::int64_t suspendedFrame = 0;
+        bool stopped = false;
+    };
+
+    void StartPending();
+    void RunUpdates(bool late);
+    void RunInvokes();
+    void RunRoutines();
+    bool ResumeRoutine(RoutineEntry& entry);  // false when finished
+    void AcceptRequest(RoutineEntry& entry);
+    void RunHooks(FramePhase phase);
+    void Sweep();
+    void DestroyNow(GameObject* object);
+    void AwakeAndEnable(Component& c);
+    void DisableComponent(Component& c);
+    std::vector<std::shared_ptr<Component>> SnapshotComponents() const;
+
+    std::vector<std::shared_ptr<GameObject>> objects_;  // creation order, templates included
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    RoutineEntry* running_ = nullptr;  // the routine being resumed, if any
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+
+    Clock clock_;
+    Random random_;
+    Input input_;
+    int screenWidth_ = 450;
+    int screenHeight_ = 800;
+    bool paused_ = false;
+    bool inFrame_ = false;
+    std::function<void(World&)> pendingScene_;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine

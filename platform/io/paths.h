@@ -1,0 +1,20 @@
+#pragma once
+// The two folders the game reads and writes: the private data folder (preferences, progress)
+// and the shipped data folder (level files, sprites, sounds).
+//
+// Private data: --data-dir, else $STRANDIX_DATA_DIR, else $XDG_DATA_HOME/strandix,
+//               else ~/.local/share/strandix.
+// Shipped data: --assets-dir, else $STRANDIX_ASSETS_DIR, else the assets folder of the build.
+#include <filesystem>
+#include <string>
+
+namespace engine::paths {
+
+// Resolves both folders from the flags (empty: not given) and the environment; creates the
+// private data folder. Called once at start and by tests.
+void Configure(const std::string& dataDirFlag, const std::string& assetsDirFlag);
+
+const std::filesystem::path& PersistentDataPath();
+const std::filesystem::path& StreamingAssetsPath();
+
+}  // namespace engine::paths
