@@ -258,7 +258,8 @@ void World::RunInvokes() {
             InvokeEntry& e = invokes_[i];
             if (e.cancelled || e.due > now) break;
             auto owner = e.owner.lock();
-            if (!owner || owner->destroyed_) {
+            // Nothing more runs on an object marked for destruction.
+            if (!owner || owner->destroyed_ || !owner->owner_ || owner->owner_->markedForDestroy_) {
                 e.cancelled = true;
                 break;
             }
@@ -333,7 +334,8 @@ void World::RunRoutines() {
     for (std::size_t i = 0; i < count; ++i) {
         if (routines_[i].stopped) continue;
         auto owner = routines_[i].owner.lock();
-        if (!owner || owner->destroyed_ || !owner->owner_ || !owner->owner_->activeInHierarchy_) {
+        if (!owner || owner->destroyed_ || !owner->owner_ || !owner->owner_->activeInHierarchy_ ||
+            owner->owner_->markedForDestroy_) {
             routines_[i].stopped = true;
             continue;
         }

@@ -1,0 +1,142 @@
+// The touch model, the collider point query and the camera's conversions.
+#include <gtest/gtest.h>
+
+#include "platform/core/physics2d.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_element.h"
+
+using namespace engine;
+
+TEST(TouchModel, PhasesFollowDownMoveStillAndUp) {
+    World world;
+    Input& in = world.input();
+    in.InjectDown(0, {10, 10});
+    world.Step();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
+    world.Step();
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Stationary);
+    in.InjectMove(0, {15, 12});
+    world.Step();
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(0).deltaPosition, (Vec2{5, 2}));
+    in.InjectUp(0);
+    world.Step();
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
+    world.Step();
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(TouchModel, DownAndUpInOneFrameShowBeganThenEnded) {
+    World world;
+    world.input().InjectDown(0, {1, 1});
+    world.input().InjectUp(0);
+    world.Step();
+    ASSERT_EQ(world.input().touchCount(), 1);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Began);
+    world.Step();
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST(TouchModel, SeveralFingersAreCountedSeparately) {
+    World world;
+    world.input().InjectDown(0, {1, 1});
+    world.Step();
+    world.input().InjectDown(1, {5, 5});
+    world.input().InjectMove(0, {2, 2});
+    world.Step();
+    ASSERT_EQ(world.input().touchCount(), 2);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(world.input().GetTouch(1).phase, TouchPhase::Began);
+    world.input().InjectUp(0);
+    world.Step();
+    world.Step();
+    ASSERT_EQ(world.input().touchCount(), 1);
+    EXPECT_EQ(world.input().GetTouch(0).fingerId, 1);
+}
+
+TEST(ColliderQuery, FindsTheBoxUnderThePointWithScaleAndSkipsInactiveOrDisabled) {
+    World world;
+    auto* a = world.CreateObject("a");
+    a->SetLocalPosition({2, 0, 0});
+    a->SetLocalScale({0.5f, 0.5f, 1});
+    auto* ca = a->AddComponent<BoxCollider2D>();  // covers x in [1.75, 2.25]
+    auto* b = world.CreateObject("b");
+    auto* cb = b->AddComponent<BoxCollider2D>();
+
+    EXPECT_EQ(Physics2D::OverlapPoint(world, {2.2f, 0.2f}), ca);
+    EXPECT_EQ(Physics2D::OverlapPoint(world, {2.3f, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint(world, {0.4f, -0.4f}), cb);
+    b->SetActive(false);
+    EXPECT_EQ(Physics2D::OverlapPoint(world, {0, 0}), nullptr);
+    ca->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint(world, {2, 0}), nullptr);
+}
+
+TEST(ColliderQuery, RotatedBoxIsTestedInItsOwnFrame) {
+    World world;
+    auto* o = world.CreateObject("o");
+    o->SetLocalRotation(45);
+    o->AddComponent<BoxCollider2D>()->size = {2, 0.2f};
+    EXPECT_NE(Physics2D::OverlapPoint(world, {0.6f, 0.6f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint(world, {0.6f, -0.6f}), nullptr);
+}
+
+TEST(CameraConversion, CornersAndCentreOfAPortraitScreen) {
+    World world;
+    world.SetScreenSize(450, 800);
+    auto* cam = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    ASSERT_EQ(Camera::Main(world), cam);
+    const float halfWidth = 10.0f * 450.0f / 800.0f;
+    struct Case {
+        Vec3 screen;
+        Vec3 world;
+    } cases[] = {
+        {{0, 0, 0}, {-halfWidth, -10, 0}},
+        {{450, 800, 0}, {halfWidth, 10, 0}},
+        {{0, 800, 0}, {-halfWidth, 10, 0}},
+        {{450, 0, 0}, {halfWidth, -10, 0}},
+        {{225, 400, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Vec3 w = cam->ScreenToWorldPoint(c.screen);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4) << c.screen.x << "," << c.screen.y;
+        EXPECT_NEAR(w.y, c.world.y, 1e-4) << c.screen.x << "," << c.screen.y;
+        Vec3 back = cam->WorldToScreenPoint(w);
+        EXPECT_NEAR(back.x, c.screen.x, 1e-3);
+        EXPECT_NEAR(back.y, c.screen.y, 1e-3);
+    }
+}
+
+TEST(PointerOverInterface, OnlyFingersOverAnActiveElementCount) {
+    World world;
+    auto* panel = world.CreateObject("panel")->AddComponent<UiElement>();
+    panel->screenRect = {0, 0, 100, 100};
+    world.input().InjectDown(0, {50, 50});
+    world.input().InjectDown(1, {150, 50});
+    world.Step();
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(world, 0));
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(world, 1));
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(world, 7));
+    panel->gameObject()->SetActive(false);
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(world, 0));
+}
+
+namespace {
+class PauseWatcher : public ComponentOf<PauseWatcher> {
+public:
+    std::vector<bool> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+}  // namespace
+
+TEST(ApplicationPause, ComponentsHearPauseAndResumeOnce) {
+    World world;
+    auto* w = world.CreateObject("w")->AddComponent<PauseWatcher>();
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
+}
