@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "platform/core/game_object.h"
@@ -72,18 +71,43 @@ bool ReadImageSize(const fs::path& file, int& w, int& h) {
         h = be32(20);
         return w > 0 && h > 0;
     }
-    if (head.find("<svg") == std::string::npos) return false;
-    std::smatch m;
-    std::string svg = head.substr(head.find("<svg"));
-    svg = svg.substr(0, svg.find('>'));
-    static const std::regex width(R"(\swidth\s*=\s*"([0-9.]+))");
-    static const std::regex height(R"(\sheight\s*=\s*"([0-9.]+))");
-    static const std::regex viewBox(R"(viewBox\s*=\s*"\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+))");
-    if (std::regex_search(svg, m, width)) w = static_cast<int>(std::stof(m[1]));
-    if (std::regex_search(svg, m, height)) h = static_cast<int>(std::stof(m[1]));
-    if ((w <= 0 || h <= 0) && std::regex_search(svg, m, viewBox)) {
-        w = static_cast<int>(std::stof(m[1]));
-        h = static_cast<int>(std::stof(m[2]));
+    auto open = head.find("<svg");
+    if (open == std::string::npos) return false;
+    std::string tag = head.substr(open, head.find('>', open) - open);
+    // The leading number of an attribute's value, e.g. width="128" or width="128px".
+    auto attribute = [&](const std::string& name) -> std::string {
+        std::size_t at = 0;
+        while ((at = tag.find(name + "=\"", at)) != std::string::npos) {
+            if (at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t'))
+                return tag.substr(at + name.size() + 2,
+                                  tag.find('"', at + name.size() + 2) - (at + name.size() + 2));
+            at += name.size();
+        }
+        return {};
+    };
+    auto number = [](const std::string& text) {
+        try {
+            return static_cast<int>(std::stof(text));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    w = number(attribute("width"));
+    h = number(attribute("height"));
+    if (w <= 0 || h <= 0) {
+        std::istringstream box(attribute("viewBox"));
+        float x = 0, y = 0, bw = 0, bh = 0;
+        char sep = 0;
+        if (box >> x >> std::ws) {
+            if (box.peek() == ',') box >> sep;
+            box >> y;
+            if (box.peek() == ',') box >> sep;
+            box >> bw;
+            if (box.peek() == ',') box >> sep;
+            box >> bh;
+            w = static_cast<int>(bw);
+            h = static_cast<int>(bh);
+        }
     }
     return w > 0 && h > 0;
 }
