@@ -18,7 +18,8 @@ std::string Env(const char* name) {
 }
 
 std::filesystem::path DefaultDataDir() {
-    if (auto xdg = Env("XDG_DATA_HOME"); !xdg.empty()) return std::filesystem::path(xdg) / "strandix";
+    if (auto xdg = Env("XDG_DATA_HOME"); !xdg.empty())
+        return std::filesystem::path(xdg) / "strandix";
     if (auto home = Env("HOME"); !home.empty())
         return std::filesystem::path(home) / ".local" / "share" / "strandix";
     return std::filesystem::temp_directory_path() / "strandix";

@@ -1,0 +1,141 @@
+#include "platform/io/player_prefs.h"
+
+#include <cmath>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/core/log.h"
+#include "platform/io/file_io.h"
+#include "platform/io/json.h"
+#include "platform/io/paths.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+
+struct Store {
+    std::mutex mutex;
+    json::Json values = json::Json::object();
+    std::filesystem::path file;  // empty: not loaded yet
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+void LoadLocked(Store& s) {
+    s.file = paths::PersistentDataPath() / kFileName;
+    s.values = json::Json::object();
+    std::error_code ec;
+    if (!std::filesystem::exists(s.file, ec)) return;
+    std::string error;
+    auto text = io::ReadFile(s.file, &error);
+    if (!text) {
+        log::Error("cannot read the preferences ({}); using defaults", error);
+        return;
+    }
+    auto doc = json::Parse(*text, &error);
+    if (!doc || !doc->is_object()) {
+        log::Error("the preferences file {} is broken ({}); kept as {}.corrupt, using defaults",
+                   s.file.string(), doc ? "not an object" : error, kFileName);
+        io::KeepAside(s.file, ".corrupt");
+        return;
+    }
+    s.values = std::move(*doc);
+}
+
+Store& Loaded(std::unique_lock<std::mutex>& lock) {
+    Store& s = TheStore();
+    lock = std::unique_lock<std::mutex>(s.mutex);
+    if (s.file.empty()) LoadLocked(s);
+    return s;
+}
+
+bool WriteLocked(Store& s) {
+    // A string that is not valid UTF-8 is written with replacement characters, never thrown on.
+    return io::WriteFileAtomic(s.file,
+                               s.values.dump(2, ' ', false, json::Json::error_handler_t::replace));
+}
+
+template <class Fn>
+void Change(Fn&& fn) {
+    std::unique_lock<std::mutex> lock;
+    Store& s = Loaded(lock);
+    json::Json before = s.values;
+    fn(s.values);
+    if (s.values != before) WriteLocked(s);
+}
+
+const json::Json* Find(const json::Json& values, const std::string& key) {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    std::unique_lock<std::mutex> lock;
+    const auto* v = Find(Loaded(lock).values, key);
+    if (!v || !v->is_number_integer()) return defaultValue;
+    return v->get<int>();
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Change([&](json::Json& values) { values[key] = value; });
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    std::unique_lock<std::mutex> lock;
+    const auto* v = Find(Loaded(lock).values, key);
+    if (!v || !v->is_number()) return defaultValue;
+    return v->get<float>();
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // JSON has no NaN or infinity; such a value would make the whole file unreadable.
+    if (!std::isfinite(value)) {
+        log::Warn("preference {}: not storing a non-finite float", key);
+        return;
+    }
+    Change([&](json::Json& values) { values[key] = static_cast<double>(value); });
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    std::unique_lock<std::mutex> lock;
+    const auto* v = Find(Loaded(lock).values, key);
+    if (!v || !v->is_string()) return defaultValue;
+    return v->get<std::string>();
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Change([&](json::Json& values) { values[key] = value; });
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    std::unique_lock<std::mutex> lock;
+    return Find(Loaded(lock).values, key) != nullptr;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Change([&](json::Json& values) { values.erase(key); });
+}
+
+void PlayerPrefs::DeleteAll() {
+    Change([](json::Json& values) { values = json::Json::object(); });
+}
+
+bool PlayerPrefs::Save() {
+    std::unique_lock<std::mutex> lock;
+    return WriteLocked(Loaded(lock));
+}
+
+void PlayerPrefs::Reload() {
+    Store& s = TheStore();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    LoadLocked(s);
+}
+
+}  // namespace engine

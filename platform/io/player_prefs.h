@@ -1,0 +1,32 @@
+#pragma once
+// Player preferences: small named values (int, float, string) kept between runs in
+// "prefs.json" in the private data folder.
+//
+// Every change is written at once, crash-safely, so nothing set is lost however the game ends.
+// A truncated or garbage file is logged, kept aside as "prefs.json.corrupt" and replaced by
+// defaults. A key holds one type: reading it as another type gives the default (GetFloat also
+// reads an int).
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+  public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes the values again (they are already on disk after each change; kept for callers
+    // that save explicitly). True when the file is written.
+    static bool Save();
+    // Forgets the values in memory and reads the file of the current data folder again (tests
+    // that reconfigure the data folder call it).
+    static void Reload();
+};
+
+}  // namespace engine
