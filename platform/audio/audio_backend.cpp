@@ -12,8 +12,12 @@ SilentAudioBackend& Silent() {
 AudioBackend* g_backend = nullptr;
 }  // namespace
 
-AudioBackend& AudioBackend::Get() { return g_backend ? *g_backend : Silent(); }
-void AudioBackend::Set(AudioBackend* backend) { g_backend = backend; }
+AudioBackend& AudioBackend::Get() {
+    return g_backend ? *g_backend : Silent();
+}
+void AudioBackend::Set(AudioBackend* backend) {
+    g_backend = backend;
+}
 
 int SilentAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     requests.push_back({clip.path, volume, loop});
@@ -22,7 +26,9 @@ int SilentAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     return voice;
 }
 
-void SilentAudioBackend::Stop(int voice) { std::erase(playing, voice); }
+void SilentAudioBackend::Stop(int voice) {
+    std::erase(playing, voice);
+}
 
 bool SilentAudioBackend::IsPlaying(int voice) const {
     return std::find(playing.begin(), playing.end(), voice) != playing.end();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // A voice id that Stop and IsPlaying understand, or 0 when nothing plays.
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
@@ -26,7 +26,7 @@ public:
 
 // The silent backend: remembers each request.
 class SilentAudioBackend : public AudioBackend {
-public:
+  public:
     struct Request {
         std::string clip;
         float volume;
@@ -41,7 +41,7 @@ public:
     std::vector<Request> requests;
     std::vector<int> playing;
 
-private:
+  private:
     int nextVoice_ = 1;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioSource : public ComponentOf<AudioSource> {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;
     bool loop = false;
@@ -27,7 +27,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     int voice_ = 0;
     bool paused_ = false;
 };

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     // Seconds of scaled time since start, and of the last frame.
     float time() const { return static_cast<float>(time_); }
     double timeExact() const { return time_; }
@@ -36,7 +36,7 @@ public:
         ++frameCount_;
     }
 
-private:
+  private:
     double time_ = 0;
     double realTime_ = 0;
     float deltaTime_ = 0;

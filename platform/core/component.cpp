@@ -8,7 +8,9 @@ namespace engine {
 Component::Component(const Component& other)
     : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -29,8 +31,12 @@ void Component::InvokeRepeating(const std::string& name, float delay, float rate
     world().ScheduleInvoke(this, name, delay, rate, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) { world().CancelInvoke(this, &name); }
-void Component::CancelInvoke() { world().CancelInvoke(this, nullptr); }
+void Component::CancelInvoke(const std::string& name) {
+    world().CancelInvoke(this, &name);
+}
+void Component::CancelInvoke() {
+    world().CancelInvoke(this, nullptr);
+}
 bool Component::IsInvoking(const std::string& name) const {
     return world().IsInvoking(this, name);
 }
@@ -38,7 +44,11 @@ bool Component::IsInvoking(const std::string& name) const {
 RoutineId Component::StartRoutine(Routine routine) {
     return world().StartRoutine(this, std::move(routine));
 }
-void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
-void Component::StopAllRoutines() { world().StopRoutines(this); }
+void Component::StopRoutine(RoutineId id) {
+    world().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    world().StopRoutines(this);
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class GameObject;
 class World;
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     Component(const Component& other);  // copies the user state only, for Instantiate
     Component& operator=(const Component&) = delete;
@@ -47,7 +47,8 @@ public:
 
     // Named delayed calls in scaled time; they die with the component.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float rate,
+                         std::function<void()> fn);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
@@ -57,7 +58,7 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     GameObject* owner_ = nullptr;
@@ -71,7 +72,7 @@ private:
 // Gives a component type its Clone by copy construction.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));

@@ -18,15 +18,14 @@ struct Affine {
     float m00 = 1, m01 = 0, m10 = 0, m11 = 1;
     Vec3 offset;
     Vec3 Apply(Vec3 p) const {
-        return {offset.x + m00 * p.x + m01 * p.y, offset.y + m10 * p.x + m11 * p.y,
-                offset.z + p.z};
+        return {offset.x + m00 * p.x + m01 * p.y, offset.y + m10 * p.x + m11 * p.y, offset.z + p.z};
     }
     Affine Then(const Affine& local) const;  // this * local
     bool Invert(Affine& out) const;
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(World& world, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -99,7 +98,7 @@ public:
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     void AttachComponent(std::shared_ptr<Component> c);
 
-private:
+  private:
     friend class World;
     void RefreshActiveInHierarchy(bool parentActive);
     void ForEachComponentInSubtree(const std::function<void(Component&)>& fn);

@@ -6,10 +6,10 @@ namespace engine {
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
-    Handle(std::nullptr_t) {}  // NOLINT: an empty handle
-    Handle(const std::shared_ptr<T>& p) : ptr_(p) {}  // NOLINT
+    Handle(std::nullptr_t) {}                           // NOLINT: an empty handle
+    Handle(const std::shared_ptr<T>& p) : ptr_(p) {}    // NOLINT
     Handle(std::weak_ptr<T> p) : ptr_(std::move(p)) {}  // NOLINT
     template <class U>
     Handle(const Handle<U>& other) : ptr_(other.Weak()) {}  // NOLINT: upcast
@@ -25,7 +25,7 @@ public:
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     std::weak_ptr<T> ptr_;
 };
 

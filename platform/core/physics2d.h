@@ -8,7 +8,7 @@ namespace engine {
 class World;
 
 class BoxCollider2D : public ComponentOf<BoxCollider2D> {
-public:
+  public:
     Vec2 size{1, 1};  // in the object's local units
     Vec2 offset;
     // Whether the world point lies inside the box, with the object's position, scale and rotation.

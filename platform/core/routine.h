@@ -28,7 +28,7 @@ struct WaitRequest {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest request;
         bool newRequest = false;
@@ -61,7 +61,7 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     bool Valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -88,7 +88,9 @@ struct NextFrame {
 // Resume once this many seconds of scaled time have passed (never while the time scale is 0).
 struct WaitSeconds {
     float seconds;
-    detail::WaitAwaiter operator co_await() const { return {{WaitKind::ScaledSeconds, seconds, {}}}; }
+    detail::WaitAwaiter operator co_await() const {
+        return {{WaitKind::ScaledSeconds, seconds, {}}};
+    }
 };
 // Resume once this many seconds of real time have passed, whatever the time scale.
 struct WaitRealSeconds {

@@ -10,7 +10,9 @@ World* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     // Components see OnDisable and OnDestroy even when the world goes away with them.
@@ -26,7 +28,9 @@ World::~World() {
     if (g_current == this) g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 GameObject* World::CreateObject(const std::string& name) {
     objects_.push_back(std::make_shared<GameObject>(*this, name));
@@ -343,14 +347,18 @@ void World::RunRoutines() {
         const auto& req = routines_[i].handle.promise().request;
         bool ready = false;
         switch (req.kind) {
-            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
             case WaitKind::ScaledSeconds:
                 ready = clock_.timeExact() + kTimeEpsilon >= routines_[i].deadline;
                 break;
             case WaitKind::RealSeconds:
                 ready = clock_.realtimeExact() + kTimeEpsilon >= routines_[i].deadline;
                 break;
-            case WaitKind::Until: ready = !req.condition || req.condition(); break;
+            case WaitKind::Until:
+                ready = !req.condition || req.condition();
+                break;
         }
         if (!ready || routines_[i].stopped) continue;
         RoutineEntry entry = std::move(routines_[i]);
@@ -405,9 +413,8 @@ void World::Sweep() {
         auto roots = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (GameObject* o : roots) DestroyNow(o);
-        std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) {
-            return o->markedForDestroy_;
-        });
+        std::erase_if(objects_,
+                      [](const std::shared_ptr<GameObject>& o) { return o->markedForDestroy_; });
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }

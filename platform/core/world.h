@@ -20,7 +20,7 @@ namespace engine {
 enum class FramePhase { Input, Tweens, Render };
 
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -108,7 +108,7 @@ public:
     void OnComponentAttached(Component& c);
     void OnActiveChanged(GameObject& root);
 
-private:
+  private:
     struct InvokeEntry {
         std::weak_ptr<Component> owner;
         const Component* ownerRaw;

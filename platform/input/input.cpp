@@ -4,10 +4,18 @@
 
 namespace engine {
 
-void Input::InjectDown(int fingerId, Vec2 p) { pending_.push_back({Kind::Down, fingerId, p}); }
-void Input::InjectMove(int fingerId, Vec2 p) { pending_.push_back({Kind::Move, fingerId, p}); }
-void Input::InjectUp(int fingerId) { pending_.push_back({Kind::Up, fingerId, {}}); }
-void Input::InjectCancel(int fingerId) { pending_.push_back({Kind::Cancel, fingerId, {}}); }
+void Input::InjectDown(int fingerId, Vec2 p) {
+    pending_.push_back({Kind::Down, fingerId, p});
+}
+void Input::InjectMove(int fingerId, Vec2 p) {
+    pending_.push_back({Kind::Move, fingerId, p});
+}
+void Input::InjectUp(int fingerId) {
+    pending_.push_back({Kind::Up, fingerId, {}});
+}
+void Input::InjectCancel(int fingerId) {
+    pending_.push_back({Kind::Cancel, fingerId, {}});
+}
 
 Touch* Input::FindTouch(int fingerId) {
     for (auto& t : touches_)
@@ -26,7 +34,9 @@ void Input::BeginFrame() {
     }
 
     std::vector<int> changed;  // fingers whose phase this frame is settled
-    auto settled = [&](int id) { return std::find(changed.begin(), changed.end(), id) != changed.end(); };
+    auto settled = [&](int id) {
+        return std::find(changed.begin(), changed.end(), id) != changed.end();
+    };
     std::deque<Event> later;
     while (!pending_.empty()) {
         Event e = pending_.front();

@@ -19,7 +19,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -35,7 +35,7 @@ public:
     // Called by the world at the start of each frame.
     void BeginFrame();
 
-private:
+  private:
     enum class Kind { Down, Move, Up, Cancel };
     struct Event {
         Kind kind;

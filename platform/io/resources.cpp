@@ -62,10 +62,11 @@ bool ReadImageSize(const fs::path& file, int& w, int& h) {
     if (file.extension() == ".png") {
         if (head.size() < 24 || head.compare(1, 3, "PNG") != 0) return false;
         auto be32 = [&](std::size_t at) {
-            return static_cast<int>((static_cast<std::uint32_t>(static_cast<unsigned char>(head[at])) << 24) |
-                                    (static_cast<std::uint32_t>(static_cast<unsigned char>(head[at + 1])) << 16) |
-                                    (static_cast<std::uint32_t>(static_cast<unsigned char>(head[at + 2])) << 8) |
-                                    static_cast<std::uint32_t>(static_cast<unsigned char>(head[at + 3])));
+            return static_cast<int>(
+                (static_cast<std::uint32_t>(static_cast<unsigned char>(head[at])) << 24) |
+                (static_cast<std::uint32_t>(static_cast<unsigned char>(head[at + 1])) << 16) |
+                (static_cast<std::uint32_t>(static_cast<unsigned char>(head[at + 2])) << 8) |
+                static_cast<std::uint32_t>(static_cast<unsigned char>(head[at + 3])));
         };
         w = be32(16);
         h = be32(20);
@@ -113,7 +114,9 @@ bool ReadImageSize(const fs::path& file, int& w, int& h) {
 }
 }  // namespace
 
-const std::string& Resources::LastError() { return g_lastError; }
+const std::string& Resources::LastError() {
+    return g_lastError;
+}
 
 void Resources::ClearCache() {
     g_sprites.clear();
@@ -175,7 +178,8 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
         std::uint32_t byteRate = le32(28);
         std::error_code ec;
         auto size = fs::file_size(*file, ec);
-        if (byteRate > 0 && !ec) clip->length = static_cast<float>(size - 44) / static_cast<float>(byteRate);
+        if (byteRate > 0 && !ec)
+            clip->length = static_cast<float>(size - 44) / static_cast<float>(byteRate);
     }
     g_clips[path] = clip;
     return clip;

@@ -16,7 +16,7 @@ class GameObject;
 class World;
 
 class Resources {
-public:
+  public:
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
     static std::shared_ptr<Material> LoadMaterial(const std::string& path);
     static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
@@ -36,10 +36,16 @@ public:
 };
 
 template <>
-inline auto Resources::Load<Sprite>(const std::string& path) { return LoadSprite(path); }
+inline auto Resources::Load<Sprite>(const std::string& path) {
+    return LoadSprite(path);
+}
 template <>
-inline auto Resources::Load<Material>(const std::string& path) { return LoadMaterial(path); }
+inline auto Resources::Load<Material>(const std::string& path) {
+    return LoadMaterial(path);
+}
 template <>
-inline auto Resources::Load<AudioClip>(const std::string& path) { return LoadAudioClip(path); }
+inline auto Resources::Load<AudioClip>(const std::string& path) {
+    return LoadAudioClip(path);
+}
 
 }  // namespace engine

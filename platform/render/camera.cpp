@@ -7,9 +7,9 @@ namespace engine {
 
 float Camera::HalfWidth() const {
     const World& w = world();
-    float aspect = w.screenHeight() > 0 ? static_cast<float>(w.screenWidth()) /
-                                              static_cast<float>(w.screenHeight())
-                                        : 1.0f;
+    float aspect = w.screenHeight() > 0
+                       ? static_cast<float>(w.screenWidth()) / static_cast<float>(w.screenHeight())
+                       : 1.0f;
     return orthographicSize * aspect;
 }
 

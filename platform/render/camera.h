@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public ComponentOf<Camera> {
-public:
+  public:
     float orthographicSize = 10.0f;
     Color backgroundColor = Color::Black();
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class LineRenderer : public ComponentOf<LineRenderer> {
-public:
+  public:
     std::array<Vec3, 2> positions{};
     int positionCount = 2;
     float startWidth = 0.1f;

@@ -25,10 +25,9 @@ void ParticleSystem::Play() {
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
         p.size = rnd.Range(startSizeMin, startSizeMax);
         p.lifetime = rnd.Range(lifetimeMin, lifetimeMax);
-        p.color = startColors.empty()
-                      ? Color::White()
-                      : startColors[static_cast<std::size_t>(
-                            rnd.Range(0, static_cast<int>(startColors.size())))];
+        p.color = startColors.empty() ? Color::White()
+                                      : startColors[static_cast<std::size_t>(
+                                            rnd.Range(0, static_cast<int>(startColors.size())))];
         particles_.push_back(p);
     }
 }

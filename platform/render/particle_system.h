@@ -19,7 +19,7 @@ struct Particle {
 };
 
 class ParticleSystem : public ComponentOf<ParticleSystem> {
-public:
+  public:
     // Emission settings.
     int burstCount = 40;
     float duration = 1.0f;  // how long the system counts as playing after Play
@@ -40,7 +40,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::vector<Particle> particles_;
     bool playing_ = false;
     float elapsed_ = 0;

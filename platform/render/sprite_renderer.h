@@ -8,7 +8,7 @@
 namespace engine {
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     int sortingOrder = 0;

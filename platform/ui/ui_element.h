@@ -7,7 +7,7 @@
 namespace engine {
 
 class UiElement : public ComponentOf<UiElement> {
-public:
+  public:
     bool raycastTarget = true;
     Rect screenRect;  // pixels, origin at the lower left; used unless a subclass computes one
 

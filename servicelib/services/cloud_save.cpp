@@ -80,9 +80,13 @@ std::string Decode<std::string>(const Bytes& b) {
     return std::string(b.begin() + 9, b.end());
 }
 
-void Log(const char* line) { engine::log::Info("{}", line); }
+void Log(const char* line) {
+    engine::log::Info("{}", line);
+}
 
-bool SignedIn() { return false; }
+bool SignedIn() {
+    return false;
+}
 }  // namespace cloud_detail
 
 GPGCloudSaveManager& GPGCloudSaveManager::instance() {

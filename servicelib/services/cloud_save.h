@@ -21,7 +21,7 @@ using CloudLoadedCallBack = std::function<void(T)>;
 // Raised for bytes that are not one encoded value of the slot's type, and for a key used with
 // another value type than the one it was created with.
 class CloudSaveError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -47,7 +47,7 @@ class GPGCloudSave {
                       std::is_same_v<T, std::string>,
                   "a save slot holds an int, a float or a string");
 
-public:
+  public:
     GPGCloudSave(std::string name, T content)
         : saveName(std::move(name)), saveContent(std::move(content)) {}
 
@@ -79,7 +79,7 @@ public:
 };
 
 class GPGCloudSaveManager {
-public:
+  public:
     static GPGCloudSaveManager& instance();
 
     void SetCloudSaveInt(const std::string& key, int value) { Set(key, value); }
@@ -107,7 +107,7 @@ public:
     using AnySlot = std::variant<GPGCloudSave<int>, GPGCloudSave<float>, GPGCloudSave<std::string>>;
     std::map<std::string, AnySlot> cloudSaveDictionary;
 
-private:
+  private:
     template <class T>
     GPGCloudSave<T>& SlotOfType(const std::string& key) {
         auto* slot = std::get_if<GPGCloudSave<T>>(&cloudSaveDictionary.at(key));
@@ -133,7 +133,7 @@ private:
 
 // A thin front for whole-number slots.
 class CloudSaveBridge {
-public:
+  public:
     static CloudSaveBridge& instance();
     void SetInt(const std::string& key, int value) {
         GPGCloudSaveManager::instance().SetCloudSaveInt(key, value);

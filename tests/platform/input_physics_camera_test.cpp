@@ -94,10 +94,8 @@ TEST(CameraConversion, CornersAndCentreOfAPortraitScreen) {
         Vec3 screen;
         Vec3 world;
     } cases[] = {
-        {{0, 0, 0}, {-halfWidth, -10, 0}},
-        {{450, 800, 0}, {halfWidth, 10, 0}},
-        {{0, 800, 0}, {-halfWidth, 10, 0}},
-        {{450, 0, 0}, {halfWidth, -10, 0}},
+        {{0, 0, 0}, {-halfWidth, -10, 0}},  {{450, 800, 0}, {halfWidth, 10, 0}},
+        {{0, 800, 0}, {-halfWidth, 10, 0}}, {{450, 0, 0}, {halfWidth, -10, 0}},
         {{225, 400, 0}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -126,7 +124,7 @@ TEST(PointerOverInterface, OnlyFingersOverAnActiveElementCount) {
 
 namespace {
 class PauseWatcher : public ComponentOf<PauseWatcher> {
-public:
+  public:
     std::vector<bool> seen;
     void OnApplicationPause(bool paused) override { seen.push_back(paused); }
 };

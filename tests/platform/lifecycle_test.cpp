@@ -15,7 +15,7 @@ void Note(const std::string& line) {
 }
 
 class Recorder : public ComponentOf<Recorder> {
-public:
+  public:
     std::string tag;
     void Awake() override { Note(tag + ".Awake"); }
     void OnEnable() override { Note(tag + ".OnEnable"); }
@@ -27,7 +27,7 @@ public:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_log = &log;
         world.clock().SetFixedStep(1.0f / 60.0f);
@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
 
 namespace {
 class KillsParent : public ComponentOf<KillsParent> {
-public:
+  public:
     int updates = 0;
     void Update() override {
         ++updates;
@@ -100,7 +100,7 @@ public:
     }
 };
 class Spawner : public ComponentOf<Spawner> {
-public:
+  public:
     void Update() override {
         if (world().clock().frameCount() == 1) {
             auto* r = world().CreateObject("spawned")->AddComponent<Recorder>();
@@ -127,8 +127,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{".Awake", ".OnEnable"}));
     log.clear();
     world.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"spawned.Start", "spawned.Update",
-                                             "spawned.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InstantiateDeepCopiesChildrenAndComponents) {
@@ -163,7 +163,7 @@ TEST_F(LifecycleTest, FindObjectOfTypeIncludesInactiveFindByNameDoesNot) {
 
 namespace {
 class Keeper : public ComponentOf<Keeper> {
-public:
+  public:
     static Keeper* instance;
     void Awake() override {
         if (instance && instance != this) {

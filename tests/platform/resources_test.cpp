@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto data = std::filesystem::temp_directory_path() / "strandix-resources-test";
         paths::Configure(data.string(), std::string(STRANDIX_TEST_DATA_DIR) + "/assets");
@@ -32,7 +32,8 @@ TEST_F(ResourcesTest, SpriteSizeComesFromTheSvgSizeOrItsViewBox) {
 }
 
 TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNothingAndAReason) {
-    for (const char* path : {"Sprites/icon/none", "../assets/Sprites/icon/box", "/etc/passwd", ""}) {
+    for (const char* path :
+         {"Sprites/icon/none", "../assets/Sprites/icon/box", "/etc/passwd", ""}) {
         EXPECT_EQ(Resources::LoadSprite(path), nullptr) << path;
         EXPECT_FALSE(Resources::LastError().empty()) << path;
     }

@@ -12,7 +12,7 @@ namespace {
 class Plain : public ComponentOf<Plain> {};
 
 class SchedulingTest : public ::testing::Test {
-protected:
+  protected:
     SchedulingTest() {
         world.clock().SetFixedStep(0.1f);
         owner = world.CreateObject("owner")->AddComponent<Plain>();

@@ -6,7 +6,7 @@ using namespace VantorLib;
 
 namespace {
 class CloudSaveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { GPGCloudSaveManager::instance().cloudSaveDictionary.clear(); }
     GPGCloudSaveManager& manager = GPGCloudSaveManager::instance();
 };

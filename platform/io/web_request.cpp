@@ -1,0 +1,154 @@
+#include "platform/io/web_request.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+struct WebRequest::State {
+    std::atomic<bool> done{false};
+    std::atomic<bool> aborted{false};
+    // Written by the worker before `done` is set, read by the main thread after.
+    std::string error;
+    long responseCode = 0;
+    std::vector<std::uint8_t> data;
+};
+
+namespace {
+std::once_flag g_curlInit;
+
+std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
+    auto* state = static_cast<WebRequest::State*>(user);  // NOLINT
+    const std::size_t n = size * count;
+    state->data.insert(state->data.end(), ptr, ptr + n);
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<WebRequest::State*>(user)->aborted.load() ? 1 : 0;
+}
+
+void ReadLocalFile(const std::string& path, WebRequest::State& state) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        state.error = "cannot open " + path;
+        return;
+    }
+    state.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    state.responseCode = 200;
+}
+
+std::string PercentDecode(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            out.push_back(static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)));
+            i += 2;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string FileUrl(const std::string& absolutePath) {
+    return "file://" + absolutePath;
+}
+
+WebRequest::WebRequest(std::string url, std::string method, std::string body,
+                       std::string contentType)
+    : url_(std::move(url)),
+      method_(std::move(method)),
+      body_(std::move(body)),
+      contentType_(std::move(contentType)),
+      state_(std::make_shared<State>()) {}
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+    return std::shared_ptr<WebRequest>(new WebRequest(url, "GET", "", ""));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, std::string body,
+                                             std::string contentType) {
+    return std::shared_ptr<WebRequest>(
+        new WebRequest(url, "POST", std::move(body), std::move(contentType)));
+}
+
+WebRequest::~WebRequest() {
+    state_->aborted = true;
+}
+
+void WebRequest::SetHeader(const std::string& name, const std::string& value) {
+    headers_.push_back(name + ": " + value);
+}
+
+void WebRequest::Abort() {
+    state_->aborted = true;
+}
+
+bool WebRequest::isDone() const {
+    return state_->done.load(std::memory_order_acquire);
+}
+const std::string& WebRequest::error() const {
+    return state_->error;
+}
+long WebRequest::responseCode() const {
+    return state_->responseCode;
+}
+const std::vector<std::uint8_t>& WebRequest::data() const {
+    return state_->data;
+}
+std::string WebRequest::text() const {
+    return std::string(state_->data.begin(), state_->data.end());
+}
+
+void WebRequest::Send() {
+    std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // The worker owns copies of everything it needs, so the request may go away first.
+    std::thread([state = state_, url = url_, method = method_, body = body_,
+                 contentType = contentType_, headers = headers_, timeout = timeoutSeconds_] {
+        if (url.rfind("file://", 0) == 0) {
+            ReadLocalFile(PercentDecode(url.substr(7)), *state);
+        } else if (CURL* curl = curl_easy_init()) {
+            char errorBuffer[CURL_ERROR_SIZE] = {};
+            curl_slist* headerList = nullptr;
+            for (const auto& h : headers) headerList = curl_slist_append(headerList, h.c_str());
+            if (!contentType.empty())
+                headerList =
+                    curl_slist_append(headerList, ("Content-Type: " + contentType).c_str());
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
+            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, state.get());
+            curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+            curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state.get());
+            if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+            if (method == "POST") {
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+            }
+            CURLcode rc = curl_easy_perform(curl);
+            if (rc != CURLE_OK)
+                state->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->responseCode);
+            curl_slist_free_all(headerList);
+            curl_easy_cleanup(curl);
+        } else {
+            state->error = "cannot start a web request";
+        }
+        if (state->aborted && state->error.empty()) state->error = "aborted";
+        state->done.store(true, std::memory_order_release);
+    }).detach();
+}
+
+}  // namespace engine

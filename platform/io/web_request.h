@@ -1,0 +1,53 @@
+#pragma once
+// Web requests: the transfer runs on a worker thread; the main thread polls isDone() (for
+// example from a routine: co_await WaitUntil{[r] { return r->isDone(); }}) and then reads the
+// answer. "file://" addresses are read from disk on the worker too.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class WebRequest {
+  public:
+    static std::shared_ptr<WebRequest> Get(const std::string& url);
+    static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body,
+                                            std::string contentType = "application/json");
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // Seconds before the transfer gives up (0: no limit). Set before Send.
+    void SetTimeout(int seconds) { timeoutSeconds_ = seconds; }
+    void SetHeader(const std::string& name, const std::string& value);
+    void Send();
+    // Stops the transfer; isDone() becomes true with an error.
+    void Abort();
+
+    bool isDone() const;
+    // Valid once done: an empty error means the transfer succeeded (any HTTP status).
+    const std::string& error() const;
+    long responseCode() const;
+    const std::vector<std::uint8_t>& data() const;
+    std::string text() const;
+    const std::string& url() const { return url_; }
+
+    struct State;  // shared with the worker thread
+
+  private:
+    WebRequest(std::string url, std::string method, std::string body, std::string contentType);
+    std::string url_;
+    std::string method_;
+    std::string body_;
+    std::string contentType_;
+    std::vector<std::string> headers_;
+    int timeoutSeconds_ = 30;
+    std::shared_ptr<State> state_;
+};
+
+// "file://" followed by an absolute path, as the shipped data folder is addressed.
+std::string FileUrl(const std::string& absolutePath);
+
+}  // namespace engine

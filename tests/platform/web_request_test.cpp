@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/io/web_request.h"
+
+using namespace engine;
+
+namespace {
+bool WaitDone(const WebRequest& r) {
+    for (int i = 0; i < 500 && !r.isDone(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return r.isDone();
+}
+}  // namespace
+
+TEST(WebRequest, ReadsAFileAddressOnTheWorker) {
+    auto path = std::filesystem::temp_directory_path() / "strandix web request.json";
+    std::ofstream(path) << "{\"Items\":[]}";
+    auto r = WebRequest::Get(FileUrl(path.string()));
+    r->Send();
+    ASSERT_TRUE(WaitDone(*r));
+    EXPECT_EQ(r->error(), "");
+    EXPECT_EQ(r->text(), "{\"Items\":[]}");
+    std::filesystem::remove(path);
+}
+
+TEST(WebRequest, FailuresEndDoneWithAnErrorAndNoBytes) {
+    for (const char* url :
+         {"file:///no/such/strandix/file", "http://127.0.0.1:1/config", "ftp://127.0.0.1/x"}) {
+        auto r = WebRequest::Get(url);
+        r->SetTimeout(5);
+        r->Send();
+        ASSERT_TRUE(WaitDone(*r)) << url;
+        EXPECT_NE(r->error(), "") << url;
+        EXPECT_TRUE(r->data().empty()) << url;
+    }
+}
+
+TEST(WebRequest, ARequestMayBeDroppedWhileInFlight) {
+    auto r = WebRequest::Get("http://127.0.0.1:1/slow");
+    r->Send();
+    r.reset();  // the worker keeps what it needs
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SUCCEED();
+}
