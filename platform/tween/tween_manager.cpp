@@ -1,0 +1,110 @@
+#include "platform/tween/tween_manager.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/world.h"
+
+namespace engine {
+
+namespace {
+// One manager per world; an entry leaves with its manager's object.
+std::unordered_map<const World*, TweenManager*>& Managers() {
+    static std::unordered_map<const World*, TweenManager*> managers;
+    return managers;
+}
+}  // namespace
+
+TweenManager& TweenManager::Of(World& world) {
+    auto it = Managers().find(&world);
+    if (it != Managers().end()) return *it->second;
+    GameObject* holder = world.CreateObject("TweenManager");
+    world.DontDestroyOnLoad(holder);
+    return *holder->AddComponent<TweenManager>();
+}
+
+void TweenManager::Awake() {
+    Managers()[&world()] = this;
+    hookId_ = world().AddFrameHook(FramePhase::Tweens, [this] { Step(); });
+}
+
+void TweenManager::OnDestroy() {
+    world().RemoveFrameHook(hookId_);
+    auto it = Managers().find(&world());
+    if (it != Managers().end() && it->second == this) Managers().erase(it);
+    tweens_.clear();
+}
+
+void TweenManager::Register(const std::shared_ptr<Tween>& tween) {
+    if (!tween) return;
+    tween->startFrame_ = world().clock().frameCount();
+    tweens_.push_back(tween);
+}
+
+void TweenManager::Step() {
+    const Clock& clock = world().clock();
+    const auto frame = clock.frameCount();
+    auto running = tweens_;  // callbacks may add, kill or restart tweens
+    for (auto& t : running) {
+        if (!t->IsActive() || t->nested_ || t->startFrame_ == frame) continue;
+        if (!t->TargetsAlive()) {
+            t->Kill();
+            continue;
+        }
+        if (t->paused_) continue;
+        t->Advance(t->ignoreTimeScale_ ? clock.unscaledDeltaTime() : clock.deltaTime());
+    }
+    std::erase_if(tweens_,
+                  [](const std::shared_ptr<Tween>& t) { return !t->IsActive() || t->nested_; });
+}
+
+template <class Fn>
+int TweenManager::ForEach(const std::string* id, Fn&& fn) {
+    int count = 0;
+    auto all = tweens_;
+    for (auto& t : all) {
+        if (!t->IsActive() || t->nested_ || (id && t->id() != *id)) continue;
+        fn(*t);
+        ++count;
+    }
+    return count;
+}
+
+int TweenManager::Pause(const std::string& id) {
+    return ForEach(&id, [](Tween& t) { t.Pause(); });
+}
+int TweenManager::Play(const std::string& id) {
+    return ForEach(&id, [](Tween& t) { t.Play(); });
+}
+int TweenManager::Kill(const std::string& id, bool complete) {
+    return ForEach(&id, [complete](Tween& t) { t.Kill(complete); });
+}
+int TweenManager::Restart(const std::string& id) {
+    return ForEach(&id, [](Tween& t) { t.Restart(); });
+}
+int TweenManager::PauseAll() {
+    return ForEach(nullptr, [](Tween& t) { t.Pause(); });
+}
+int TweenManager::PlayAll() {
+    return ForEach(nullptr, [](Tween& t) { t.Play(); });
+}
+int TweenManager::KillAll(bool complete) {
+    return ForEach(nullptr, [complete](Tween& t) { t.Kill(complete); });
+}
+int TweenManager::RestartAll() {
+    return ForEach(nullptr, [](Tween& t) { t.Restart(); });
+}
+
+bool TweenManager::IsTweening(const std::string& id, bool alsoPlaying) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const std::shared_ptr<Tween>& t) {
+        return t->IsActive() && !t->nested_ && t->id() == id && (!alsoPlaying || !t->paused_);
+    });
+}
+
+int TweenManager::ActiveCount() const {
+    return static_cast<int>(std::count_if(
+        tweens_.begin(), tweens_.end(),
+        [](const std::shared_ptr<Tween>& t) { return t->IsActive() && !t->nested_; }));
+}
+
+}  // namespace engine

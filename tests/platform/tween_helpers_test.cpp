@@ -1,0 +1,110 @@
+// The typed helpers: transforms of scene objects, colours and alpha of sprites and texts, and
+// the fill amount of any component that has one.
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "tests/platform/tween_fixture.h"
+
+using namespace engine;
+
+namespace {
+// Stands for an interface image: a component with a colour and a fill amount.
+class FilledImage : public ComponentOf<FilledImage> {
+  public:
+    Color color = Color::White();
+    float fillAmount = 1;
+};
+
+void ExpectVec(Vec3 got, Vec3 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-4);
+    EXPECT_NEAR(got.y, want.y, 1e-4);
+    EXPECT_NEAR(got.z, want.z, 1e-4);
+}
+}  // namespace
+
+TEST_F(TweenTest, MovesInTheWorldAndRelativeToTheParent) {
+    auto* parent = world.CreateObject("parent");
+    parent->SetLocalPosition({10, 20});
+    parent->SetLocalScale({2, 2, 1});
+    auto* a = world.CreateObject("a", parent);
+    auto* b = world.CreateObject("b", parent);
+    auto* c = world.CreateObject("c", parent);
+    auto* d = world.CreateObject("d", parent);
+    a->SetLocalPosition({1, 1});
+    b->SetLocalPosition({1, 1});
+    c->SetLocalPosition({1, 1});
+    d->SetLocalPosition({1, 1});
+    tweens::Move(a, {0, 0, 0}, 0.5f);
+    tweens::LocalMove(b, {3, 4, 0}, 0.5f);
+    tweens::MoveY(c, 30, 0.5f);
+    tweens::LocalMoveX(d, -1, 0.5f);
+    world.StepFrames(30);
+    ExpectVec(a->position(), {0, 0, 0});
+    ExpectVec(b->localPosition(), {3, 4, 0});
+    ExpectVec(c->position(), {12, 30, 0});
+    ExpectVec(d->localPosition(), {-1, 1, 0});
+}
+
+TEST_F(TweenTest, ScalesAndRotates) {
+    auto* parent = world.CreateObject("parent");
+    parent->SetLocalRotation(30);
+    auto* a = world.CreateObject("a", parent);
+    auto* b = world.CreateObject("b", parent);
+    tweens::Scale(a, {2, 3, 1}, 0.5f)->SetEase(Ease::Linear);
+    tweens::Scale(b, 0.0f, 0.5f);
+    auto r = tweens::Rotate(a, 90, 0.5f);
+    tweens::LocalRotate(b, -45, 0.5f);
+    world.StepFrames(15);
+    ExpectVec(a->localScale(), {1.5f, 2, 1});
+    world.StepFrames(15);
+    ExpectVec(a->localScale(), {2, 3, 1});
+    ExpectVec(b->localScale(), {0, 0, 0});
+    EXPECT_NEAR(a->rotation(), 90, 1e-3);
+    EXPECT_NEAR(a->localRotation(), 60, 1e-3);
+    EXPECT_NEAR(b->localRotation(), -45, 1e-3);
+    EXPECT_FLOAT_EQ(r->from(), 30) << "the world rotation is read at the start";
+}
+
+TEST_F(TweenTest, FadeChangesOnlyTheAlphaAndColourEverything) {
+    auto* o = world.CreateObject("o");
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    auto* text = o->AddComponent<TextMesh>();
+    auto* image = o->AddComponent<FilledImage>();
+    sprite->color = {0.2f, 0.4f, 0.6f, 1};
+    text->color = {1, 1, 1, 0};
+    tweens::Fade(sprite, 0.2f, 0.5f)->SetEase(Ease::Linear);
+    tweens::Colour(text, Color{0, 0.5f, 1, 1}, 0.5f)->SetEase(Ease::Linear);
+    tweens::Colour(image, Color::Clear(), 0.5f);
+    world.StepFrames(15);
+    EXPECT_NEAR(sprite->color.a, 0.6f, 1e-3);
+    // Something else may recolour the sprite while it fades: the fade keeps that colour.
+    sprite->color.r = 0.9f;
+    world.StepFrames(15);
+    EXPECT_EQ(sprite->color, (Color{0.9f, 0.4f, 0.6f, 0.2f}));
+    EXPECT_EQ(text->color, (Color{0, 0.5f, 1, 1}));
+    EXPECT_EQ(image->color, Color::Clear());
+}
+
+TEST_F(TweenTest, FillAmountOfAnImage) {
+    auto* image = world.CreateObject("o")->AddComponent<FilledImage>();
+    image->fillAmount = 0;
+    tweens::Fill(image, 1, 1)->SetEase(Ease::Linear);
+    world.StepFrames(30);
+    EXPECT_NEAR(image->fillAmount, 0.5f, 1e-3);
+    world.StepFrames(30);
+    EXPECT_FLOAT_EQ(image->fillAmount, 1);
+}
+
+TEST_F(TweenTest, VectorAndColourValueTweens) {
+    Vec3 p;
+    Color k;
+    tweens::Value(world, Vec3{0, 0, 0}, Vec3{2, 4, 6}, 0.5f, [&](Vec3 v) {
+        p = v;
+    })->SetEase(Ease::Linear);
+    tweens::Value(world, Color::Black(), Color::White(), 0.5f, [&](Color c) {
+        k = c;
+    })->SetEase(Ease::Linear);
+    world.StepFrames(15);
+    ExpectVec(p, {1, 2, 3});
+    EXPECT_NEAR(k.r, 0.5f, 1e-3);
+    EXPECT_FLOAT_EQ(k.a, 1);
+}
