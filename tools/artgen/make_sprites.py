@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """Writes every sprite of the game as SVG under assets/Sprites.
 
 Run from anywhere: /usr/bin/python3 tools/artgen/make_sprites.py
@@ -11,18 +11,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import board  # noqa: E402
+import interface  # noqa: E402
 from svg import write  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Sprites"))
 
 
 def main():
-    modules = [board]
-    try:
-        import interface  # noqa: F401
-        modules.append(interface)
-    except ImportError:
-        pass
+    modules = [board, interface]
     count = 0
     for module in modules:
         for rel, text in sorted(module.build(ROOT).items()):
