@@ -1,0 +1,55 @@
+#pragma once
+// The 64 x 64 lattice of a line board as plain numbers: world positions of lattice indices,
+// the re-centring shift of a level, the arrow angle of a one-way edge and the pairs of edges
+// that must be drawn twice, with the sideways offset that shows them as two thin lines.
+#include <utility>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace CtrlManager {
+
+inline constexpr int kModeLineLength = 64;
+inline constexpr float kLineStartX = -5.5f;
+inline constexpr float kLineStartY = 6.8f;
+inline constexpr float kLineSpacing = 0.175f;
+
+// World position of lattice index j + 64 * i.
+engine::Vec3 LatticePosition(int logicIndex);
+
+// The amount to subtract from every lattice index of a level so that the box of its nodes,
+// widened to contain row 32 and column 32, is centred on the lattice. 0 for no nodes.
+int LineRecentreShift(const std::vector<int>& logicIndices);
+
+// Angle (degrees about the screen axis) of the arrow of a one-way edge from `start` to `end`:
+// straight up or down when the edges' ends are less than one world unit apart sideways.
+float ArrowAngle(engine::Vec3 start, engine::Vec3 end);
+
+// The arrow angle after an edge drawn from p0 to p1 has been turned round. `reversed` says
+// whether the edge now runs from p1 to p0. A steep arrow flips; others point along the edge's
+// current direction.
+float ReversedArrowAngle(engine::Vec3 p0, engine::Vec3 p1, float currentAngle, bool reversed);
+
+// An edge as the board pairs it: its two ends as listed.
+struct EdgeEnds {
+    int start = 0;
+    int end = 0;
+};
+
+// Every pair i < j of edges that join the same two nodes, in either orientation.
+std::vector<std::pair<int, int>> FindSameLines(const std::vector<EdgeEnds>& edges);
+
+// One drawn edge object: the ends it was made for, its two points and its width.
+struct EdgeStroke {
+    EdgeEnds ends;
+    engine::Vec3 p0;
+    engine::Vec3 p1;
+    float width = 0.2f;
+};
+
+// Moves the two copies of each twice-drawn edge 0.1 to either side and halves their widths.
+// `pairs` are edge positions from FindSameLines; `strokes` are the edge objects in list order.
+void SetSameLines(const std::vector<EdgeEnds>& edges, const std::vector<std::pair<int, int>>& pairs,
+                  std::vector<EdgeStroke>& strokes);
+
+}  // namespace CtrlManager
