@@ -1,0 +1,68 @@
+#include "game/board/pool_manager.h"
+
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace Tool {
+
+PoolManager::PoolManager(engine::GameObject* object, int capacity, const std::string& parentName)
+    : _parentName(parentName) {
+    if (!object) {
+        engine::log::Error("PoolManager {}: no template to copy", parentName);
+        return;
+    }
+    _poolObject = object->GetHandle();
+    _parentObject = object->world().CreateObject(_parentName)->GetHandle();
+    for (int i = 0; i < capacity; ++i) {
+        engine::GameObject* copy = MakeCopy(_parentName + "[" + std::to_string(i) + "]");
+        copy->SetActive(false);
+        _poolQueue.push_back(copy->GetHandle());
+    }
+}
+
+engine::GameObject* PoolManager::MakeCopy(const std::string& name) {
+    engine::GameObject* parent = _parentObject.Get();
+    engine::GameObject* source = _poolObject.Get();
+    engine::GameObject* copy = parent->world().Instantiate(*source, parent);
+    copy->name = name;
+    return copy;
+}
+
+engine::GameObject* PoolManager::UseInstance(engine::Vec3 pos) {
+    engine::GameObject* parent = _parentObject.Get();
+    if (!parent || parent->IsMarkedForDestroy() || !_poolObject) {
+        engine::log::Error("PoolManager {}: used after it was deleted", _parentName);
+        return nullptr;
+    }
+    engine::GameObject* copy = nullptr;
+    // A queued copy destroyed by someone else is dropped rather than handed out.
+    while (!copy && !_poolQueue.empty()) {
+        engine::GameObject* head = _poolQueue.front().Get();
+        _poolQueue.pop_front();
+        if (head && !head->IsMarkedForDestroy()) copy = head;
+    }
+    if (!copy) copy = MakeCopy(_parentName + "[" + std::to_string(_poolCapacity) + "]");
+    copy->SetPosition(pos);
+    copy->SetActive(true);
+    return copy;
+}
+
+void PoolManager::RecycleObject(engine::GameObject* object) {
+    if (!object) return;
+    object->SetActive(false);
+    _poolQueue.push_back(object->GetHandle());
+}
+
+void PoolManager::DeletePool() {
+    _poolQueue.clear();
+    engine::GameObject* parent = _parentObject.Get();
+    if (!parent) return;
+    engine::World& world = parent->world();
+    std::vector<engine::GameObject*> children = parent->children();
+    for (engine::GameObject* child : children) world.Destroy(child);
+    world.Destroy(parent);
+}
+
+}  // namespace Tool
