@@ -3,32 +3,45 @@
 #include <cstdint>
 #include <string>
 
+#include "app/scenes.h"
+#include "app/window_loop.h"
 #include "platform/core/log.h"
-#include "platform/core/world.h"
 #include "platform/io/paths.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Strandix: a one-stroke puzzle game"};
     app.set_version_flag("--version", "strandix 0.1.0");
-    std::string dataDir, assetsDir;
-    bool headless = false, verbose = false;
-    int frames = -1;
-    std::uint64_t seed = 0;
+    std::string dataDir, assetsDir, play;
+    bool verbose = false, mute = false;
+    app::LoopOptions loop;
     app.add_option("--data-dir", dataDir, "Private data folder (preferences, progress)");
     app.add_option("--assets-dir", assetsDir, "Shipped data folder (levels, sprites, sounds)");
-    app.add_flag("--headless", headless, "Run without a window");
-    app.add_option("--frames", frames, "Run this many frames, then exit 0");
-    app.add_option("--seed", seed, "Seed of the random source");
+    app.add_flag("--headless", loop.headless, "Run without a window");
+    app.add_option("--frames", loop.frames, "Run this many frames, then exit 0");
+    app.add_option("--screenshot", loop.screenshot,
+                   "Write the last frame as PNG (with --headless: offscreen, no display needed)");
+    app.add_option("--width", loop.width, "Window width in logical pixels")
+        ->check(CLI::Range(64, 8192));
+    app.add_option("--height", loop.height, "Window height in logical pixels")
+        ->check(CLI::Range(64, 8192));
+    app.add_option("--play", play, "Open one level: MODE:PACK:LEVEL, e.g. fill:easy:3");
+    app.add_flag("--mute", mute, "No sound");
+    app.add_option("--seed", loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", verbose, "Debug log lines");
     CLI11_PARSE(app, argc, argv);
+    loop.sound = !mute;
 
     engine::log::Init(verbose);
     engine::paths::Configure(dataDir, assetsDir);
 
-    engine::World world;
-    if (seed != 0) world.random().Seed(seed);
-    world.clock().SetFixedStep(1.0f / 60.0f);
-    const int toRun = frames >= 0 ? frames : (headless ? 60 : 60);
-    world.StepFrames(toRun);
-    return 0;
+    app::SceneSetup setup = app::MainScene();
+    if (!play.empty()) {
+        std::string error;
+        setup = app::PlayScene(play, error);
+        if (!setup) {
+            engine::log::Error("--play {}: {}", play, error);
+            return 2;
+        }
+    }
+    return app::RunWindowLoop(loop, setup);
 }

@@ -1,0 +1,77 @@
+#include "app/window_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/sdl_audio.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/render/backend.h"
+
+namespace app {
+
+int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
+    const bool draws = !options.headless || !options.screenshot.empty();
+    engine::World world;
+    if (options.seed != 0) world.random().Seed(options.seed);
+
+    std::unique_ptr<engine::RenderBackend> backend =
+        draws ? engine::CreateSdlBackend() : engine::CreateHeadlessBackend();
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.offscreen = options.headless;
+    if (!backend->Init(world, window)) return 1;
+
+    // Sound: SDL_mixer where a device opens, else the silent backend (logged by the mixer).
+    std::unique_ptr<engine::SdlAudioBackend> audio;
+    if (options.sound && !options.headless) {
+        audio = std::make_unique<engine::SdlAudioBackend>();
+        if (audio->Open())
+            engine::AudioBackend::Set(audio.get());
+        else
+            audio.reset();
+    }
+
+    bool screenshotFailed = false;
+    {
+        engine::BackendAttachment attachment(world, *backend);
+        const bool counted = options.headless || options.frames >= 0;
+        int frames = options.frames >= 0 ? options.frames : 60;
+        if (!options.screenshot.empty()) frames = std::max(frames, 1);
+        if (!options.screenshot.empty()) {
+            attachment.SetAfterRender([&] {
+                if (world.clock().frameCount() >= frames)
+                    screenshotFailed = !backend->Screenshot(options.screenshot);
+            });
+        }
+        world.LoadScene(setup);
+        if (counted) {
+            world.clock().SetFixedStep(1.0f / 60.0f);
+            for (int i = 0; i < frames && !backend->QuitRequested(); ++i) world.Step();
+        } else {
+            using Clock = std::chrono::steady_clock;
+            auto last = Clock::now();
+            while (!backend->QuitRequested()) {
+                auto now = Clock::now();
+                double dt = std::chrono::duration<double>(now - last).count();
+                last = now;
+                world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
+                // Paces the loop where the renderer has no vertical sync.
+                double budget = 1.0 / std::max(world.clock().targetFrameRate(), 1);
+                double spent = std::chrono::duration<double>(Clock::now() - now).count();
+                if (spent < budget)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+            }
+        }
+    }
+    engine::AudioBackend::Set(nullptr);
+    if (screenshotFailed) return 1;
+    if (!options.screenshot.empty()) engine::log::Info("wrote {}", options.screenshot);
+    return 0;
+}
+
+}  // namespace app

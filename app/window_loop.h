@@ -1,0 +1,30 @@
+#pragma once
+// The game's loop: picks the backend (a window, SDL's offscreen driver for screenshots, or
+// nothing at all), builds the scene with the given function and runs frames until the window
+// closes or the asked number of frames has run.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+using SceneSetup = std::function<void(engine::World&)>;
+
+struct LoopOptions {
+    bool headless = false;   // no window; with a screenshot, SDL's offscreen driver
+    int frames = -1;         // frames to run; < 0: until the window closes (60 when headless)
+    std::string screenshot;  // PNG file of the last frame
+    std::uint64_t seed = 0;
+    int width = 450;  // logical window size
+    int height = 800;
+    bool sound = true;
+};
+
+// Exit code of the process: 0, or 1 when the window or the screenshot failed.
+int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup);
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "platform/render/backend.h"
+
+#include "platform/core/world.h"
+
+namespace engine {
+
+Color RgbaImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)) *
+                     4;
+    return {pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f,
+            pixels[at + 3] / 255.0f};
+}
+
+BackendAttachment::BackendAttachment(World& world, RenderBackend& backend)
+    : world_(world),
+      inputHook_(
+          world.AddFrameHook(FramePhase::Input, [&world, &backend] { backend.PollInput(world); })),
+      renderHook_(world.AddFrameHook(FramePhase::Render, [this, &world, &backend] {
+          backend.RenderWorld(world);
+          if (afterRender_) afterRender_();
+          backend.Present();
+      })) {}
+
+BackendAttachment::~BackendAttachment() {
+    world_.RemoveFrameHook(inputHook_);
+    world_.RemoveFrameHook(renderHook_);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// A rendering backend: the small set of functions the window loop calls once per frame.
+// The headless backend keeps every other behaviour and draws nothing; the SDL backend draws the
+// live scene (world sprites and lines by sorting layer and order, then the interface canvases)
+// into a window or, with the offscreen driver, into images for screenshots.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class World;
+
+struct WindowOptions {
+    int width = 450;  // logical window size (portrait 9:16)
+    int height = 800;
+    std::string title = "Strandix";
+    bool offscreen = false;  // SDL's offscreen video driver with the software renderer
+};
+
+// The pixels of a rendered frame, 8-bit RGBA, rows from the top.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    // The colour at (x, y) counted from the top left; transparent black outside the image.
+    Color At(int x, int y) const;
+};
+
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+
+    // Opens the window (or nothing) and gives the world its screen size. False on failure,
+    // with a log line saying why.
+    virtual bool Init(World& world, const WindowOptions& options) = 0;
+    // Turns the window's events into touches, pauses and resizes; called before the touch model
+    // applies the frame's input.
+    virtual void PollInput(World& world) = 0;
+    // Draws the live scene into the back buffer.
+    virtual void RenderWorld(const World& world) = 0;
+    // Shows the back buffer.
+    virtual void Present() = 0;
+    // The frame drawn by the last RenderWorld, read before Present; empty when nothing draws.
+    virtual RgbaImage ReadPixels() = 0;
+    // Writes the frame drawn by the last RenderWorld as a PNG file; false (logged) on failure.
+    virtual bool Screenshot(const std::string& pngFile) = 0;
+    // The player closed the window.
+    virtual bool QuitRequested() const = 0;
+    // Changes the window's size (tests of wide and tall windows).
+    virtual void ResizeWindow(World& world, int width, int height) = 0;
+};
+
+std::unique_ptr<RenderBackend> CreateHeadlessBackend();
+std::unique_ptr<RenderBackend> CreateSdlBackend();
+
+// Puts the backend into the world's frame: input polling in the Input phase, drawing and
+// presenting in the Render phase. Detach removes both hooks.
+class BackendAttachment {
+  public:
+    BackendAttachment(World& world, RenderBackend& backend);
+    BackendAttachment(const BackendAttachment&) = delete;
+    BackendAttachment& operator=(const BackendAttachment&) = delete;
+    ~BackendAttachment();
+
+    // Called after drawing and before presenting (a screenshot of the last frame, for example).
+    void SetAfterRender(std::function<void()> fn) { afterRender_ = std::move(fn); }
+
+  private:
+    World& world_;
+    int inputHook_;
+    int renderHook_;
+    std::function<void()> afterRender_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+
+namespace engine {
+
+const SpriteRenderer& DrawItem::sprite() const {
+    return static_cast<const SpriteRenderer&>(*component);
+}
+const LineRenderer& DrawItem::line() const {
+    return static_cast<const LineRenderer&>(*component);
+}
+const TextMesh& DrawItem::text() const {
+    return static_cast<const TextMesh&>(*component);
+}
+const ParticleSystem& DrawItem::particles() const {
+    return static_cast<const ParticleSystem&>(*component);
+}
+
+std::vector<DrawItem> CollectDrawItems(const World& world) {
+    std::vector<DrawItem> items;
+    for (Component* c : world.FindObjectsOfType<Component>(false)) {
+        if (!c->enabled()) continue;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
+            if (s->sprite && s->color.a > 0)
+                items.push_back({DrawKind::Sprite, s->sortingLayer, s->sortingOrder, c});
+        } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
+            if (l->positionCount >= 2)
+                items.push_back({DrawKind::Line, l->sortingLayer, l->sortingOrder, c});
+        } else if (auto* t = dynamic_cast<TextMesh*>(c)) {
+            if (!t->text.empty()) items.push_back({DrawKind::Text, 0, t->sortingOrder, c});
+        } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+            if (!p->particles().empty())
+                items.push_back({DrawKind::Particles, 0, p->sortingOrder, c});
+        }
+    }
+    // Components come in creation order; a stable sort keeps it among equals.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        return a.sortingOrder < b.sortingOrder;
+    });
+    return items;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The SDL backend: a resizable high-density window (or SDL's offscreen driver with the software
+// renderer), the scene drawn at the drawable size, SDL mouse and touch events as touches, and
+// window minimise or focus loss as application pause.
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "platform/input/sdl_input.h"
+#include "platform/render/backend.h"
+#include "platform/render/screen_layout.h"
+#include "platform/render/sdl/geometry.h"
+#include "platform/render/sdl/sprite_cache.h"
+#include "platform/render/world_view.h"
+
+namespace engine {
+class SpriteRenderer;
+class LineRenderer;
+class ParticleSystem;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlBackend : public RenderBackend {
+  public:
+    SdlBackend();
+    ~SdlBackend() override;
+
+    bool Init(World& world, const WindowOptions& options) override;
+    void PollInput(World& world) override;
+    void RenderWorld(const World& world) override;
+    void Present() override;
+    RgbaImage ReadPixels() override;
+    bool Screenshot(const std::string& pngFile) override;
+    bool QuitRequested() const override { return quit_; }
+    void ResizeWindow(World& world, int width, int height) override;
+
+    const ScreenLayout& layout() const { return layout_; }
+
+  private:
+    void UpdateLayout(World* world);
+    void UpdatePause(World& world);
+    void DrawSprite(const SpriteRenderer& sprite, const WorldView& view);
+    void AppendLine(const LineRenderer& line, const WorldView& view);
+    void AppendParticles(const ParticleSystem& particles, const WorldView& view);
+    void FlushMesh();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SpriteCache> sprites_;
+    SdlTouchInput touch_;
+    ScreenLayout layout_;
+    Mesh mesh_;
+    bool quit_ = false;
+    bool minimized_ = false;
+    bool focused_ = true;
+    bool videoStarted_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,77 @@
+#include "platform/render/sdl/sprite_cache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr std::int64_t kKeepFrames = 180;
+constexpr int kMaxSide = 4096;
+
+bool IsSvg(const std::string& file) {
+    return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+}
+}  // namespace
+
+SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height) {
+    bool svg = IsSvg(sprite.file);
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    std::string key = svg ? sprite.file + '@' + std::to_string(width) + 'x' + std::to_string(height)
+                          : sprite.file;
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        it = entries_.emplace(key, Entry{Load(sprite, width, height), 0}).first;
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height) {
+    SDL_Surface* surface = nullptr;
+    if (IsSvg(sprite.file)) {
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(sprite.file.c_str());
+    }
+    if (!surface) {
+        // Remembered as an empty entry, so the failure is logged once per size.
+        log::Error("can't draw sprite {} from {}: {}", sprite.path, sprite.file, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        log::Error("can't make a texture of sprite {}: {}", sprite.path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void SpriteCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SpriteCache::Clear() {
+    for (auto& [key, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+}
+
+}  // namespace engine::sdl

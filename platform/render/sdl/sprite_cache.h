@@ -1,0 +1,41 @@
+#pragma once
+// Textures of sprites, rasterised from their SVG source at the size they take on screen (so
+// that they stay sharp at any window scale), one per sprite and size, dropped when unused for a
+// while. PNG sprites are loaded once at their own size.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/assets.h"
+
+namespace engine::sdl {
+
+class SpriteCache {
+  public:
+    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache() { Clear(); }
+
+    // A texture of the sprite for about this many pixels on screen, or nullptr (logged once).
+    SDL_Texture* Get(const Sprite& sprite, int width, int height);
+    // Ages the entries; those unused for a few seconds are freed.
+    void EndFrame();
+    void Clear();
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsed = 0;
+    };
+    SDL_Texture* Load(const Sprite& sprite, int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl
