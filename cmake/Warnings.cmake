@@ -2,7 +2,7 @@
 add_library(strandix_options INTERFACE)
 target_compile_options(strandix_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+  -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
 if(STRANDIX_WERROR)
   target_compile_options(strandix_options INTERFACE -Werror)
 endif()

@@ -2,10 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <thread>
+
+#include "platform/io/file_io.h"
 
 namespace engine {
 
@@ -33,12 +33,13 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 void ReadLocalFile(const std::string& path, WebRequest::State& state) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        state.error = "cannot open " + path;
+    std::string error;
+    auto bytes = io::ReadFile(path, &error);
+    if (!bytes) {
+        state.error = error;
         return;
     }
-    state.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    state.data.assign(bytes->begin(), bytes->end());
     state.responseCode = 200;
 }
 
