@@ -117,3 +117,45 @@ TEST_F(AssetsTest, EverySvgRasterisesAtItsDeclaredSize) {
         EXPECT_GT(drawn, 0) << rel << " draws nothing";
     }
 }
+
+// The clips of the sound controller and the music; each a mono 16-bit 22050 Hz PCM WAV.
+TEST_F(AssetsTest, EveryClipIsAShortMonoWav) {
+    struct Clip {
+        const char* path;
+        float minSeconds, maxSeconds;
+    };
+    const Clip clips[] = {
+        {"Sounds/buttonClicked", 0.05f, 0.5f},
+        {"Sounds/win", 1.0f, 4.0f},
+        {"Sounds/link_1", 0.1f, 0.6f},
+        {"Sounds/link_2", 0.1f, 0.8f},
+        {"Sounds/tip", 0.3f, 2.0f},
+        {"Sounds/bgmusic", 20.0f, 30.0f},
+    };
+    for (const auto& clip : clips) {
+        auto loaded = Resources::LoadAudioClip(clip.path);
+        ASSERT_NE(loaded, nullptr) << clip.path << ": " << Resources::LastError();
+        EXPECT_GE(loaded->length, clip.minSeconds) << clip.path;
+        EXPECT_LE(loaded->length, clip.maxSeconds) << clip.path;
+
+        std::ifstream in(loaded->file, std::ios::binary);
+        char header[44] = {};
+        in.read(header, sizeof header);
+        ASSERT_EQ(in.gcount(), 44) << clip.path;
+        auto le16 = [&](int at) {
+            return static_cast<unsigned char>(header[at]) |
+                   (static_cast<unsigned char>(header[at + 1]) << 8);
+        };
+        auto le32 = [&](int at) {
+            return static_cast<std::uint32_t>(le16(at)) |
+                   (static_cast<std::uint32_t>(le16(at + 2)) << 16);
+        };
+        EXPECT_EQ(std::string(header, 4), "RIFF") << clip.path;
+        EXPECT_EQ(std::string(header + 8, 4), "WAVE") << clip.path;
+        EXPECT_EQ(le16(20), 1) << clip.path << ": PCM";
+        EXPECT_EQ(le16(22), 1) << clip.path << ": mono";
+        EXPECT_EQ(le32(24), 22050u) << clip.path;
+        EXPECT_EQ(le16(34), 16) << clip.path;
+        EXPECT_EQ(std::string(header + 36, 4), "data") << clip.path;
+    }
+}
