@@ -345,6 +345,9 @@ def build(out):
     files["ui/button_gold.svg"] = pill(300, 100, GOLD_DARK)
     files["ui/level_d.svg"] = document(128, 128, circle(64, 64, 60, fill=WHITE))
     files["ui/dot.svg"] = document(32, 32, circle(16, 16, 14, fill=WHITE))
+    files["ui/toast.svg"] = document(520, 96, rect(2, 2, 516, 92, 46, fill="#1E2430",
+                                                   extra=' fill-opacity="0.86"'))
+    files["ui/badge.svg"] = document(48, 48, circle(24, 24, 21, fill="#FF6600", stroke=WHITE, width=4))
     files["ui/white.svg"] = document(16, 16, rect(0, 0, 16, 16, 0, fill=WHITE))
     files["ui/bar.svg"] = document(256, 32, rect(2, 2, 252, 28, 14, fill=WHITE))
     files["ui/mode_fill.svg"] = mode_button("fill")
