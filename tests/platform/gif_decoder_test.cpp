@@ -2,50 +2,47 @@
 
 #include <gif_lib.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <vector>
 
 #include "platform/io/gif_decoder.h"
 
 using namespace engine;
 
 namespace {
-// Writes a 2x1 GIF with `frames` frames (frame k: pixel 0 palette colour k), 30 ms apart,
-// looping `loops` times, and returns its bytes.
+int WriteToVector(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+    out->insert(out->end(), bytes, bytes + length);
+    return length;
+}
+
+// A 2x1 GIF with `frames` frames (frame k: first pixel palette colour k % 3, second white),
+// 30 ms apart, looping `loops` times.
 std::vector<std::uint8_t> MakeGif(int frames, int loops) {
-    auto path = std::filesystem::temp_directory_path() / "strandix-test.gif";
+    std::vector<std::uint8_t> bytes;
     int err = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &err);
+    GifFileType* gif = EGifOpen(&bytes, WriteToVector, &err);
+    EGifSetGifVersion(gif, true);
     GifColorType colors[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
     ColorMapObject* map = GifMakeMapObject(4, colors);
-    gif->SWidth = 2;
-    gif->SHeight = 1;
-    gif->SColorResolution = 8;
-    gif->SBackGroundColor = 0;
-    gif->SColorMap = map;
+    EGifPutScreenDesc(gif, 2, 1, 8, 0, map);
+    unsigned char netscape[] = "NETSCAPE2.0";
+    unsigned char loop[3] = {1, static_cast<unsigned char>(loops), 0};
+    EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
+    EGifPutExtensionBlock(gif, 11, netscape);
+    EGifPutExtensionBlock(gif, 3, loop);
+    EGifPutExtensionTrailer(gif);
     for (int k = 0; k < frames; ++k) {
-        SavedImage* image = GifMakeSavedImage(gif, nullptr);
-        image->ImageDesc = {0, 0, 2, 1, false, nullptr};
-        image->RasterBits = static_cast<GifByteType*>(malloc(2));
-        image->RasterBits[0] = static_cast<GifByteType>(k % 3);
-        image->RasterBits[1] = 3;
         GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 3, NO_TRANSPARENT_COLOR};
-        EGifGCBToSavedExtension(&gcb, gif, k);
-        if (k == 0) {
-            GifAddExtensionBlock(
-                &image->ExtensionBlockCount, &image->ExtensionBlocks, APPLICATION_EXT_FUNC_CODE, 11,
-                reinterpret_cast<unsigned char*>(const_cast<char*>("NETSCAPE2.0")));
-            unsigned char sub[3] = {1, static_cast<unsigned char>(loops), 0};
-            GifAddExtensionBlock(&image->ExtensionBlockCount, &image->ExtensionBlocks,
-                                 CONTINUE_EXT_FUNC_CODE, 3, sub);
-        }
+        GifByteType ext[4];
+        EGifGCBToExtension(&gcb, ext);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
+        EGifPutImageDesc(gif, 0, 0, 2, 1, false, nullptr);
+        GifPixelType line[2] = {static_cast<GifPixelType>(k % 3), 3};
+        EGifPutLine(gif, line, 2);
     }
-    EGifSpew(gif);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(path);
+    EGifCloseFile(gif, &err);
+    GifFreeMapObject(map);
     return bytes;
 }
 }  // namespace
