@@ -1,4 +1,6 @@
 """Text as outline paths (nanosvg draws no text): glyph outlines read from installed fonts."""
+import re
+
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
@@ -46,27 +48,12 @@ def text_path(text, size, x, baseline, file=LATIN_BOLD, anchor="middle", spacing
     return _round(" ".join(p for p in parts if p))
 
 
+_NUMBER = re.compile(r"-?\d+(?:\.\d+)?(?:e-?\d+)?")
+
+
 def _round(d):
     """Shortens the numbers of a path to one decimal."""
-    out, num = [], ""
-    for ch in d + " ":
-        if ch.isdigit() or ch in ".-" and (ch != "-" or not num):
-            if ch == "-" and num:
-                out.append(_fix(num))
-                num = ""
-            num += ch
-        else:
-            if num:
-                out.append(_fix(num))
-                num = ""
-            out.append(ch)
-    return "".join(out).strip()
-
-
-def _fix(num):
-    try:
-        v = float(num)
-    except ValueError:
-        return num
-    s = f"{v:.1f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
+    def short(match):
+        text = f"{float(match.group()):.1f}".rstrip("0").rstrip(".")
+        return "0" if text in ("-0", "") else text
+    return _NUMBER.sub(short, d).strip()
