@@ -8,30 +8,41 @@
 namespace engine {
 
 namespace {
-// One manager per world; an entry leaves with its manager's object.
-std::unordered_map<const World*, TweenManager*>& Managers() {
-    static std::unordered_map<const World*, TweenManager*> managers;
+// One manager per world. The entry is a handle, so that a manager freed without its OnDestroy
+// (made while its world was being torn down) reads as gone instead of dangling.
+std::unordered_map<const World*, Handle<TweenManager>>& Managers() {
+    static std::unordered_map<const World*, Handle<TweenManager>> managers;
     return managers;
 }
 }  // namespace
 
-TweenManager& TweenManager::Of(World& world) {
+TweenManager* TweenManager::Find(World& world) {
     auto it = Managers().find(&world);
-    if (it != Managers().end()) return *it->second;
+    if (it == Managers().end()) return nullptr;
+    TweenManager* manager = it->second.Get();
+    if (!manager || manager->IsDestroyed() || &manager->world() != &world) {
+        Managers().erase(it);
+        return nullptr;
+    }
+    return manager;
+}
+
+TweenManager& TweenManager::Of(World& world) {
+    if (TweenManager* manager = Find(world)) return *manager;
     GameObject* holder = world.CreateObject("TweenManager");
     world.DontDestroyOnLoad(holder);
     return *holder->AddComponent<TweenManager>();
 }
 
 void TweenManager::Awake() {
-    Managers()[&world()] = this;
+    Managers()[&world()] = HandleOf<TweenManager>();
     hookId_ = world().AddFrameHook(FramePhase::Tweens, [this] { Step(); });
 }
 
 void TweenManager::OnDestroy() {
     world().RemoveFrameHook(hookId_);
     auto it = Managers().find(&world());
-    if (it != Managers().end() && it->second == this) Managers().erase(it);
+    if (it != Managers().end() && it->second.Get() == this) Managers().erase(it);
     tweens_.clear();
 }
 

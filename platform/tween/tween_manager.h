@@ -20,6 +20,8 @@ class TweenManager : public ComponentOf<TweenManager> {
   public:
     // The manager of this world, made on first use.
     static TweenManager& Of(World& world);
+    // The manager of this world if it has one (for queries that should not make one).
+    static TweenManager* Find(World& world);
 
     template <class T>
     std::shared_ptr<T> Add(std::shared_ptr<T> tween) {

@@ -157,3 +157,24 @@ TEST_F(TweenTest, TheManagerKeepsItsObjectAcrossSceneLoads) {
     world.StepFrames(60);
     EXPECT_FLOAT_EQ(v, 1);
 }
+
+namespace {
+// Makes a tween while it is being destroyed, as a board's teardown might.
+class TweensOnDestroy : public ComponentOf<TweensOnDestroy> {
+  public:
+    void OnDestroy() override { tweens::Value(world(), 0.0f, 1.0f, 1.0f, nullptr); }
+};
+}  // namespace
+
+TEST(TweenManagerLifetime, AWorldTornDownWhileMakingTweensLeavesNoStaleManager) {
+    for (int round = 0; round < 3; ++round) {
+        World world;
+        world.clock().SetFixedStep(1.0f / 60.0f);
+        float v = 0;
+        tweens::Value(world, 0.0f, 1.0f, 0.5f, [&](float x) { v = x; });
+        world.CreateObject("board")->AddComponent<TweensOnDestroy>();
+        world.StepFrames(30);
+        EXPECT_FLOAT_EQ(v, 1) << "round " << round;
+        EXPECT_EQ(TweenManager::Find(world), &TweenManager::Of(world));
+    }
+}
