@@ -14,7 +14,7 @@ namespace test_support {
 inline engine::GameObject* MakeStandInPoint(engine::World& world,
                                             const std::string& name = "Point") {
     engine::GameObject* root = world.CreateTemplate(name);
-    root->AddComponent<engine::BoxCollider2D>();
+    root->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.6f};  // the face at scale 1
     for (int part = 0; part < 4; ++part) {
         engine::GameObject* child = world.CreateObject("part" + std::to_string(part), root);
         child->AddComponent<engine::SpriteRenderer>()->sortingOrder = part;
