@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libcurl4-openssl-dev libgif-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  gringo
 )
 
 missing=()

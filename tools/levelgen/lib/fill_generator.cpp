@@ -1,0 +1,265 @@
+#include "tools/levelgen/lib/fill_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "tools/levelgen/lib/fill_rules.h"
+#include "tools/levelgen/lib/fill_solver.h"
+
+namespace levelgen {
+namespace {
+
+constexpr int kSolutionCap = 6;
+constexpr std::int64_t kSearchBudget = 20000;
+
+class Annealer {
+  public:
+    Annealer(const FillTargets& t, std::uint64_t seed)
+        : _t(t), _w(t.width), _rng(seed), _in(static_cast<size_t>(_w * _w), 0) {}
+
+    std::optional<FillResult> Run() {
+        RandomWalk();
+        double energy = Energy(_path, nullptr);
+        const double t0 = 2.0, t1 = 0.05;
+        for (int it = 0; it < _t.iterations; ++it) {
+            if (energy == 0.0) break;
+            const double temp = t0 * std::pow(t1 / t0, static_cast<double>(it) / _t.iterations);
+            std::vector<int> cand = _path;
+            if (!Mutate(cand)) continue;
+            const double e = Energy(cand, nullptr);
+            if (e <= energy || std::uniform_real_distribution<double>(0, 1)(_rng) <
+                                   std::exp((energy - e) / temp)) {
+                SetPath(cand);
+                energy = e;
+            }
+        }
+        int decisions = 0;
+        if (Energy(_path, &decisions) != 0.0) return std::nullopt;
+        FillResult r;
+        r.decisions = decisions;
+        r.level = ToLevel(_path);
+        return r;
+    }
+
+  private:
+    int Rand(int n) { return static_cast<int>(_rng() % static_cast<std::uint64_t>(n)); }
+
+    int GridNeighbours(int pos, int* out) const {
+        int n = 0;
+        const int r = pos / _w, c = pos % _w;
+        if (c > 0) out[n++] = pos - 1;
+        if (c < _w - 1) out[n++] = pos + 1;
+        if (r > 0) out[n++] = pos - _w;
+        if (r < _w - 1) out[n++] = pos + _w;
+        return n;
+    }
+
+    void SetPath(const std::vector<int>& p) {
+        std::fill(_in.begin(), _in.end(), 0);
+        for (int x : p) _in[static_cast<size_t>(x)] = 1;
+        _path = p;
+    }
+
+    // A self-avoiding walk that prefers the free neighbour with the fewest free neighbours,
+    // which packs the walk tightly.
+    void RandomWalk() {
+        std::vector<int> p{Rand(_w * _w)};
+        std::fill(_in.begin(), _in.end(), 0);
+        _in[static_cast<size_t>(p[0])] = 1;
+        const int target = std::max(4, static_cast<int>(_w * _w * (0.3 + 0.4 * Rand(100) / 100.0)));
+        while (static_cast<int>(p.size()) < target) {
+            int nb[4];
+            const int n = GridNeighbours(p.back(), nb);
+            int best = -1, bestFree = 9;
+            for (int i = 0; i < n; ++i) {
+                if (_in[static_cast<size_t>(nb[i])]) continue;
+                int nb2[4];
+                const int m = GridNeighbours(nb[i], nb2);
+                int free = 0;
+                for (int j = 0; j < m; ++j) free += !_in[static_cast<size_t>(nb2[j])];
+                free = free * 2 + Rand(3);
+                if (free < bestFree) {
+                    bestFree = free;
+                    best = nb[i];
+                }
+            }
+            if (best < 0) break;
+            p.push_back(best);
+            _in[static_cast<size_t>(best)] = 1;
+        }
+        SetPath(p);
+    }
+
+    bool Adjacent(int a, int b) const {
+        const int d = std::abs(a - b);
+        return (d == _w) || (d == 1 && a / _w == b / _w);
+    }
+
+    // One random move on the path p (cells marked in _in for the current path).
+    bool Mutate(std::vector<int>& p) {
+        std::vector<char> in(static_cast<size_t>(_w * _w), 0);
+        for (int x : p) in[static_cast<size_t>(x)] = 1;
+        const int len = static_cast<int>(p.size());
+        const int kind = Rand(10);
+        const bool atHead = Rand(2) == 0;
+        if (atHead) std::reverse(p.begin(), p.end());
+        bool ok = false;
+        int nb[4];
+        switch (kind) {
+            case 0:
+            case 1:
+            case 2: {  // reroute the end: join it to a path neighbour and reverse the tail
+                const int n = GridNeighbours(p.back(), nb);
+                const int pick = nb[Rand(n)];
+                if (!in[static_cast<size_t>(pick)] || len < 3 ||
+                    pick == p[static_cast<size_t>(len - 2)])
+                    break;
+                const auto it = std::find(p.begin(), p.end(), pick);
+                std::reverse(it + 1, p.end());
+                ok = true;
+                break;
+            }
+            case 3:
+            case 4: {  // grow the end
+                const int n = GridNeighbours(p.back(), nb);
+                const int pick = nb[Rand(n)];
+                if (in[static_cast<size_t>(pick)]) break;
+                p.push_back(pick);
+                ok = true;
+                break;
+            }
+            case 5: {  // cut the end
+                if (len <= 4) break;
+                p.pop_back();
+                ok = true;
+                break;
+            }
+            case 6:
+            case 7: {  // flip a corner to the other side of its square
+                if (len < 3) break;
+                const int i = 1 + Rand(len - 2);
+                const int a = p[static_cast<size_t>(i - 1)], b = p[static_cast<size_t>(i)],
+                          c = p[static_cast<size_t>(i + 1)];
+                const int other = a + c - b;
+                if (Adjacent(a, c) || other < 0 || other >= _w * _w) break;
+                if (!Adjacent(other, a) || !Adjacent(other, c) || in[static_cast<size_t>(other)])
+                    break;
+                p[static_cast<size_t>(i)] = other;
+                ok = true;
+                break;
+            }
+            case 8: {  // push a step out into a two-cell bump
+                if (len < 2) break;
+                const int i = Rand(len - 1);
+                const int a = p[static_cast<size_t>(i)], b = p[static_cast<size_t>(i + 1)];
+                const bool horizontal = std::abs(a - b) == 1;
+                const int side = Rand(2) ? 1 : -1;
+                const int d = horizontal ? side * _w : side;
+                const int a2 = a + d, b2 = b + d;
+                if (!horizontal && ((side == -1 && a % _w == 0) || (side == 1 && a % _w == _w - 1)))
+                    break;
+                if (a2 < 0 || b2 < 0 || a2 >= _w * _w || b2 >= _w * _w) break;
+                if (in[static_cast<size_t>(a2)] || in[static_cast<size_t>(b2)]) break;
+                p.insert(p.begin() + i + 1, {a2, b2});
+                ok = true;
+                break;
+            }
+            case 9: {  // flatten a two-cell bump
+                if (len < 5) break;
+                const int i = Rand(len - 3);
+                if (!Adjacent(p[static_cast<size_t>(i)], p[static_cast<size_t>(i + 3)])) break;
+                p.erase(p.begin() + i + 1, p.begin() + i + 3);
+                ok = true;
+                break;
+            }
+        }
+        if (atHead) std::reverse(p.begin(), p.end());
+        return ok;
+    }
+
+    double Energy(const std::vector<int>& p, int* decisionsOut) {
+        int minR = _w, maxR = -1, minC = _w, maxC = -1;
+        for (int x : p) {
+            minR = std::min(minR, x / _w);
+            maxR = std::max(maxR, x / _w);
+            minC = std::min(minC, x % _w);
+            maxC = std::max(maxC, x % _w);
+        }
+        const int bw = maxC - minC + 1, bh = maxR - minR + 1;
+        const double need = std::ceil(_t.minDensity * bw * bh);
+        double e = 0.0;
+        e += 4.0 * (std::max(0, _t.minBoxSide - bw) + std::max(0, _t.minBoxSide - bh));
+        e += std::max(0.0, need - static_cast<double>(p.size())) * 0.7;
+        const FillBoard board(_w, p);
+        const FillCount count = CountFillSolutions(board, p[0], kSolutionCap, kSearchBudget, false);
+        const int sols = count.decided ? count.count : kSolutionCap;
+        e += 2.5 * (sols - 1);
+        if (sols == 1 && _t.minDecisions > 0) {
+            const int dec = FillDecisionPoints(board, count.first);
+            if (decisionsOut) *decisionsOut = dec;
+            e += 1.5 * std::max(0, _t.minDecisions - dec);
+        } else if (sols == 1 && decisionsOut) {
+            *decisionsOut = FillDecisionPoints(board, count.first);
+        }
+        return e;
+    }
+
+    FillLevel ToLevel(const std::vector<int>& p) const {
+        int minR = _w, minC = _w;
+        for (int x : p) {
+            minR = std::min(minR, x / _w);
+            minC = std::min(minC, x % _w);
+        }
+        // The solution found by the search is the board's only one; store it (it may differ
+        // from the witness path only if the witness was not the unique solution).
+        const FillBoard board(_w, p);
+        const FillCount count = CountFillSolutions(board, p[0], 1, 0, false);
+        FillLevel level;
+        level.width = _w;
+        int order = 1;
+        for (int x : count.first) {
+            const int r = x / _w - minR, c = x % _w - minC;
+            level.cells.push_back({r * _w + c, order++});
+        }
+        return level;
+    }
+
+    FillTargets _t;
+    int _w;
+    std::mt19937_64 _rng;
+    std::vector<char> _in;
+    std::vector<int> _path;
+};
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+FillResult GenerateFillLevel(FillTargets targets, std::uint64_t seed) {
+    for (int round = 0;; ++round) {
+        for (int attempt = 0; attempt < targets.maxAttempts; ++attempt) {
+            Annealer annealer(targets,
+                              Mix(seed ^ Mix(static_cast<std::uint64_t>(round * 1000 + attempt))));
+            if (auto r = annealer.Run()) {
+                r->attempts = round * targets.maxAttempts + attempt + 1;
+                return *r;
+            }
+        }
+        // Relax: first the decision points, then the density, then the box.
+        if (targets.minDecisions > 0)
+            --targets.minDecisions;
+        else if (targets.minDensity > 0.3)
+            targets.minDensity -= 0.03;
+        else if (targets.minBoxSide > 2)
+            --targets.minBoxSide;
+    }
+}
+
+}  // namespace levelgen
