@@ -25,6 +25,12 @@ bool HostActivity::CallBool(const std::string& method, const HostArgs& args) {
     return b && *b;
 }
 
+int FirstIntArg(const HostArgs& args) {
+    if (!args.empty())
+        if (const auto* i = std::get_if<std::int32_t>(&args.front())) return *i;
+    return -1;
+}
+
 std::string DescribeHostValue(const HostValue& v) {
     struct Visitor {
         std::string operator()(std::monostate) const { return "none"; }

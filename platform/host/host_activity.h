@@ -57,5 +57,7 @@ class NullHost : public HostActivity {
 };
 
 std::string DescribeHostValue(const HostValue& v);
+// The network number most host methods take first, or -1.
+int FirstIntArg(const HostArgs& args);
 
 }  // namespace engine

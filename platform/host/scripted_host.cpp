@@ -4,20 +4,12 @@
 
 namespace engine {
 
-namespace {
-int FirstInt(const HostArgs& args) {
-    if (!args.empty())
-        if (const auto* i = std::get_if<std::int32_t>(&args.front())) return *i;
-    return -1;
-}
-}  // namespace
-
 HostValue ScriptedHost::Call(const std::string& method, const HostArgs& args) {
     calls.push_back({method, args});
     if (method == "setCallBackListener" && !args.empty())
         if (auto* const* cb = std::get_if<PluginCallback*>(&args.front())) listener = *cb;
     if (auto h = handlers_.find(method); h != handlers_.end()) return h->second(args);
-    if (auto a = answers_.find({method, FirstInt(args)}); a != answers_.end()) return a->second;
+    if (auto a = answers_.find({method, FirstIntArg(args)}); a != answers_.end()) return a->second;
     if (auto a = answers_.find({method, -1}); a != answers_.end()) return a->second;
     return {};
 }

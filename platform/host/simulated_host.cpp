@@ -7,11 +7,6 @@
 namespace engine {
 
 namespace {
-int FirstInt(const HostArgs& args) {
-    if (!args.empty())
-        if (const auto* i = std::get_if<std::int32_t>(&args.front())) return *i;
-    return -1;
-}
 
 std::chrono::steady_clock::duration Seconds(double s) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -37,7 +32,7 @@ void SimulatedHost::Consume(const std::string& kind, int network) {
 }
 
 HostValue SimulatedHost::Call(const std::string& method, const HostArgs& args) {
-    const int network = FirstInt(args);
+    const int network = FirstIntArg(args);
     auto starts = [&](const char* p) { return method.rfind(p, 0) == 0; };
     auto ends = [&](const char* s) {
         std::string suffix(s);
