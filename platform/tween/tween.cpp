@@ -52,6 +52,11 @@ Tween& Tween::OnComplete(Callback fn) {
     return *this;
 }
 
+Tween& Tween::SetAutoKill(bool autoKill) {
+    autoKill_ = autoKill;
+    return *this;
+}
+
 Tween& Tween::SetLink(GameObject* object) {
     if (object) linkedObjects_.push_back(object->GetHandle());
     return *this;
@@ -86,6 +91,7 @@ void Tween::Play() {
 }
 
 void Tween::Kill(bool complete) {
+    if (IsComplete()) state_ = State::Killed;  // a finished tween kept for restarts
     if (!IsActive()) return;
     if (complete && loops_ >= 0 && TargetsAlive()) {
         auto self = shared_from_this();
@@ -96,7 +102,7 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Restart(bool includeDelay) {
-    if (!IsActive()) return;
+    if (IsKilled() || (IsComplete() && autoKill_)) return;
     Rewind();
     if (!includeDelay) position_ = delay_;
     paused_ = false;

@@ -45,6 +45,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween& OnUpdate(Callback fn);        // after every advance, the last one included
     Tween& OnStepComplete(Callback fn);  // at the end of every loop but the last
     Tween& OnComplete(Callback fn);      // once, when the last loop ends; never when killed
+    // With auto-kill off, a finished tween stays with its manager (neither active nor playing)
+    // so that Restart, by reference or by id, can play it again; Kill lets it go.
+    Tween& SetAutoKill(bool autoKill);
     // Kill this tween once the object or component is destroyed.
     Tween& SetLink(GameObject* object);
     Tween& SetLink(Component* component);
@@ -66,6 +69,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool IsComplete() const { return state_ == State::Complete; }
     bool IsKilled() const { return state_ == State::Killed; }
     bool IsNested() const { return nested_; }
+    bool autoKill() const { return autoKill_; }
 
     void Pause();
     void Play();
@@ -73,7 +77,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // (setters and callbacks run as if it had played); one that repeats for ever just stops.
     void Kill(bool complete = false);
     // Back to the values at its start and plays again, with its delay unless told otherwise.
-    // A complete or killed tween has left its manager and stays stopped.
+    // A killed tween, or a finished one with auto-kill on, has left its manager: it stays
+    // stopped.
     void Restart(bool includeDelay = true);
 
     // Whether every linked object and component still lives (and is not being destroyed).
@@ -111,6 +116,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     int loops_ = 1;
     Ease ease_ = kDefaultEase;
     bool ignoreTimeScale_ = false;
+    bool autoKill_ = true;
     Callback onUpdate_, onStepComplete_, onComplete_;
     std::vector<Handle<GameObject>> linkedObjects_;
     std::vector<Handle<Component>> linkedComponents_;

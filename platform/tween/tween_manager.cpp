@@ -65,16 +65,18 @@ void TweenManager::Step() {
         if (t->paused_) continue;
         t->Advance(t->ignoreTimeScale_ ? clock.unscaledDeltaTime() : clock.deltaTime());
     }
-    std::erase_if(tweens_,
-                  [](const std::shared_ptr<Tween>& t) { return !t->IsActive() || t->nested_; });
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
+        return t->IsKilled() || (t->IsComplete() && t->autoKill_) || t->nested_;
+    });
 }
 
 template <class Fn>
-int TweenManager::ForEach(const std::string* id, Fn&& fn) {
+int TweenManager::ForEach(const std::string* id, bool alsoFinished, Fn&& fn) {
     int count = 0;
     auto all = tweens_;
     for (auto& t : all) {
-        if (!t->IsActive() || t->nested_ || (id && t->id() != *id)) continue;
+        const bool held = alsoFinished && t->IsComplete() && !t->autoKill_;
+        if ((!t->IsActive() && !held) || t->nested_ || (id && t->id() != *id)) continue;
         fn(*t);
         ++count;
     }
@@ -82,28 +84,28 @@ int TweenManager::ForEach(const std::string* id, Fn&& fn) {
 }
 
 int TweenManager::Pause(const std::string& id) {
-    return ForEach(&id, [](Tween& t) { t.Pause(); });
+    return ForEach(&id, false, [](Tween& t) { t.Pause(); });
 }
 int TweenManager::Play(const std::string& id) {
-    return ForEach(&id, [](Tween& t) { t.Play(); });
+    return ForEach(&id, false, [](Tween& t) { t.Play(); });
 }
 int TweenManager::Kill(const std::string& id, bool complete) {
-    return ForEach(&id, [complete](Tween& t) { t.Kill(complete); });
+    return ForEach(&id, true, [complete](Tween& t) { t.Kill(complete); });
 }
 int TweenManager::Restart(const std::string& id) {
-    return ForEach(&id, [](Tween& t) { t.Restart(); });
+    return ForEach(&id, true, [](Tween& t) { t.Restart(); });
 }
 int TweenManager::PauseAll() {
-    return ForEach(nullptr, [](Tween& t) { t.Pause(); });
+    return ForEach(nullptr, false, [](Tween& t) { t.Pause(); });
 }
 int TweenManager::PlayAll() {
-    return ForEach(nullptr, [](Tween& t) { t.Play(); });
+    return ForEach(nullptr, false, [](Tween& t) { t.Play(); });
 }
 int TweenManager::KillAll(bool complete) {
-    return ForEach(nullptr, [complete](Tween& t) { t.Kill(complete); });
+    return ForEach(nullptr, true, [complete](Tween& t) { t.Kill(complete); });
 }
 int TweenManager::RestartAll() {
-    return ForEach(nullptr, [](Tween& t) { t.Restart(); });
+    return ForEach(nullptr, true, [](Tween& t) { t.Restart(); });
 }
 
 bool TweenManager::IsTweening(const std::string& id, bool alsoPlaying) const {

@@ -29,7 +29,8 @@ class TweenManager : public ComponentOf<TweenManager> {
         return tween;
     }
 
-    // Each returns how many tweens it touched.
+    // Each returns how many tweens it touched. Kill and Restart also reach finished tweens
+    // kept for restarts (auto-kill off).
     int Pause(const std::string& id);
     int Play(const std::string& id);
     int Kill(const std::string& id, bool complete = false);
@@ -52,7 +53,7 @@ class TweenManager : public ComponentOf<TweenManager> {
     void Register(const std::shared_ptr<Tween>& tween);
     void Step();
     template <class Fn>
-    int ForEach(const std::string* id, Fn&& fn);
+    int ForEach(const std::string* id, bool alsoFinished, Fn&& fn);
 
     std::vector<std::shared_ptr<Tween>> tweens_;
     int hookId_ = 0;

@@ -178,3 +178,29 @@ TEST(TweenManagerLifetime, AWorldTornDownWhileMakingTweensLeavesNoStaleManager) 
         EXPECT_EQ(TweenManager::Find(world), &TweenManager::Of(world));
     }
 }
+
+TEST_F(TweenTest, AFinishedTweenKeptForRestartsPlaysAgainById) {
+    auto* hand = world.CreateObject("hand");
+    int completes = 0;
+    auto t = tweens::Move(hand, {4, 0, 0}, 0.5f);
+    t->SetId("move").SetAutoKill(false).OnComplete([&] { ++completes; });
+    world.StepFrames(30);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(tweens().IsTweening("move")) << "finished: no longer active";
+    EXPECT_EQ(tweens().Restart("move"), 1);
+    EXPECT_EQ(hand->position(), (Vec3{0, 0, 0}));
+    world.StepFrames(30);
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(hand->position(), (Vec3{4, 0, 0}));
+
+    EXPECT_EQ(tweens().Kill("move"), 1);
+    EXPECT_EQ(tweens().Restart("move"), 0) << "a killed tween is gone";
+
+    // With auto-kill on (the default) a finished tween is gone too.
+    auto once = tweens::Move(hand, {0, 0, 0}, 0.1f);
+    once->SetId("once");
+    world.StepFrames(6);
+    EXPECT_EQ(tweens().Restart("once"), 0);
+    once->Restart();
+    EXPECT_TRUE(once->IsComplete());
+}
