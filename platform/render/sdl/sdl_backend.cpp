@@ -12,6 +12,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ Color Multiply(Color a, Color b) {
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
+    ui_.reset();
+    text_.reset();
     sprites_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -66,6 +69,8 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sprites_ = std::make_unique<SpriteCache>(renderer_);
+    text_ = std::make_unique<TextRenderer>(renderer_);
+    ui_ = std::make_unique<UiPainter>(renderer_, *sprites_, *text_);
     UpdateLayout(&world);
     return true;
 }
@@ -76,6 +81,7 @@ void SdlBackend::UpdateLayout(World* world) {
     if (w != layout_.drawableWidth || h != layout_.drawableHeight) {
         layout_ = ComputeScreenLayout(w, h);
         sprites_->Clear();  // sizes on screen have changed
+        text_->Clear();
     }
     if (world) world->SetScreenSize(layout_.viewport.w, layout_.viewport.h);
 }
@@ -177,6 +183,29 @@ void SdlBackend::AppendParticles(const ParticleSystem& system, const WorldView& 
         AppendDisc(mesh_, view.ToPixels(p.position), p.size * 0.5f * ppu, p.color);
 }
 
+void SdlBackend::DrawTextMesh(const TextMesh& text, const WorldView& view) {
+    const GameObject& object = *text.gameObject();
+    float ppu = view.PixelsPerUnit();
+    float px = static_cast<float>(text.fontSize) * text.characterSize *
+               std::fabs(object.lossyScale().y) * ppu;
+    int h = HorizontalOf(text.anchor), v = VerticalOf(text.anchor);
+    TextBlock block =
+        text_->Block(text.text, text.color, static_cast<int>(std::lround(px)), 0, h, true);
+    if (!block.texture) return;
+    // The anchor names the point of the block that sits at the object's position.
+    Vec2 at = view.ToPixels(object.position());
+    float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
+    float x = std::round(h < 0 ? at.x : h > 0 ? at.x - bw : at.x - bw * 0.5f);
+    float y = std::round(v < 0 ? at.y : v > 0 ? at.y - bh : at.y - bh * 0.5f);
+    SDL_Color c{255, 255, 255, ToSdlColor(text.color).a};
+    SDL_Vertex quad[4] = {{{x, y}, c, {0, 0}},
+                          {{x + bw, y}, c, {1, 0}},
+                          {{x + bw, y + bh}, c, {1, 1}},
+                          {{x, y + bh}, c, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, block.texture, quad, 4, indices, 6);
+}
+
 void SdlBackend::FlushMesh() {
     if (mesh_.Empty()) return;
     SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
@@ -216,12 +245,15 @@ void SdlBackend::RenderWorld(const World& world) {
                 break;
             case DrawKind::Text:
                 FlushMesh();
+                DrawTextMesh(item.text(), view);
                 break;
         }
     }
     FlushMesh();
+    ui_->Paint(world, layout_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_->EndFrame();
+    text_->EndFrame();
 }
 
 void SdlBackend::Present() {

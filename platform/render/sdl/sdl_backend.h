@@ -11,9 +11,12 @@
 #include "platform/render/screen_layout.h"
 #include "platform/render/sdl/geometry.h"
 #include "platform/render/sdl/sprite_cache.h"
+#include "platform/render/sdl/text_renderer.h"
+#include "platform/render/sdl/ui_painter.h"
 #include "platform/render/world_view.h"
 
 namespace engine {
+class TextMesh;
 class SpriteRenderer;
 class LineRenderer;
 class ParticleSystem;
@@ -43,11 +46,14 @@ class SdlBackend : public RenderBackend {
     void DrawSprite(const SpriteRenderer& sprite, const WorldView& view);
     void AppendLine(const LineRenderer& line, const WorldView& view);
     void AppendParticles(const ParticleSystem& particles, const WorldView& view);
+    void DrawTextMesh(const TextMesh& text, const WorldView& view);
     void FlushMesh();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<UiPainter> ui_;
     SdlTouchInput touch_;
     ScreenLayout layout_;
     Mesh mesh_;

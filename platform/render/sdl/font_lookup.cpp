@@ -1,0 +1,46 @@
+#include "platform/render/sdl/font_lookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include "platform/core/log.h"
+
+namespace engine::sdl {
+
+namespace {
+// Whether the face of this file has a glyph for a common Chinese character.
+bool HasChinese(FcPattern* font) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars) return false;
+    return FcCharSetHasChar(chars, 0x4E2D) && FcCharSetHasChar(chars, 0x8BBE);  // 中, 设
+}
+}  // namespace
+
+FontFile FindChineseCapableFont() {
+    FontFile found;
+    if (!FcInit()) {
+        log::Error("can't start fontconfig: no font for texts");
+        return found;
+    }
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            found = {reinterpret_cast<const char*>(file), index};
+            if (!HasChinese(match))
+                log::Warn("the font {} has no Chinese glyphs; Chinese texts show as boxes",
+                          found.path);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    if (found.path.empty()) log::Error("no font found for texts (install fonts-wqy-microhei)");
+    return found;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,178 @@
+#include "platform/render/sdl/ui_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/render/sdl/sprite_cache.h"
+#include "platform/render/sdl/text_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_layout.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// A point of the unit square (fractions of the rectangle) in the direction of `angle` from
+// its centre.
+Vec2 OnSquare(float angle) {
+    float c = std::cos(angle), s = std::sin(angle);
+    float m = std::max(std::fabs(c), std::fabs(s));
+    return {0.5f + 0.5f * c / m, 0.5f + 0.5f * s / m};
+}
+}  // namespace
+
+Vec2 UiPainter::ToDrawable(Vec2 p) const {
+    return {static_cast<float>(viewport_.x) + p.x,
+            static_cast<float>(viewport_.y + viewport_.h) - p.y};
+}
+
+void UiPainter::Paint(const World& world, const ScreenLayout& layout) {
+    viewport_ = layout.viewport;
+    ForEachUiObject(world, [&](const GameObject& object, const UiFrame& frame) {
+        const Button* button = object.GetComponent<Button>();
+        Color tint =
+            button && button->IsActiveAndEnabled() ? button->CurrentTint() : Color::White();
+        for (const auto& c : object.components()) {
+            if (c->IsDestroyed() || !c->enabled()) continue;
+            if (auto* image = dynamic_cast<const Image*>(c.get()))
+                DrawImage(*image, frame, tint);
+            else if (auto* text = dynamic_cast<const Text*>(c.get()))
+                DrawText(*text, frame, Color::White());
+        }
+    });
+}
+
+void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) {
+    Color color = Multiply(image.color, tint);
+    if (color.a <= 0 || frame.size.x <= 0 || frame.size.y <= 0) return;
+    // The part of the rectangle the sprite covers (fractions): all of it, or fitted by aspect.
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    if (image.preserveAspect && image.sprite && image.sprite->pixelHeight > 0) {
+        float rectAspect = frame.size.x / frame.size.y;
+        float spriteAspect = static_cast<float>(image.sprite->pixelWidth) /
+                             static_cast<float>(image.sprite->pixelHeight);
+        if (rectAspect > spriteAspect) {
+            float w = spriteAspect / rectAspect;
+            x0 = 0.5f - w * 0.5f;
+            x1 = 0.5f + w * 0.5f;
+        } else {
+            float h = rectAspect / spriteAspect;
+            y0 = 0.5f - h * 0.5f;
+            y1 = 0.5f + h * 0.5f;
+        }
+    }
+    float scale = frame.PixelScale();
+    SDL_Texture* texture = nullptr;
+    if (image.sprite) {
+        int w = static_cast<int>(std::ceil(frame.size.x * (x1 - x0) * scale));
+        int h = static_cast<int>(std::ceil(frame.size.y * (y1 - y0) * scale));
+        if (w < 1 || h < 1) return;
+        texture = sprites_.Get(*image.sprite, w, h);
+        if (!texture) return;
+    }
+    SDL_Color c = ToSdlColor(color);
+    auto vertex = [&](float fx, float fy) {  // fx, fy: fractions of the sprite's part
+        float l = frame.LocalLeft(), b = frame.LocalBottom();
+        float rx = x0 + fx * (x1 - x0), ry = y0 + fy * (y1 - y0);
+        Vec2 p =
+            ToDrawable(frame.toScreen.Apply({l + rx * frame.size.x, b + ry * frame.size.y}).xy());
+        return SDL_Vertex{{p.x, p.y}, c, {fx, 1 - fy}};
+    };
+
+    mesh_.Clear();
+    float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    bool filled = image.type == Image::Type::Filled;
+    if (filled && f <= 0) return;
+    if (filled && image.fillMethod == Image::FillMethod::Radial360 && f < 1) {
+        const float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};
+        float start = starts[std::clamp(image.fillOrigin, 0, 3)];
+        float sweep = f * 2 * kPi * (image.fillClockwise ? -1.0f : 1.0f);
+        // Steps along the sweep, with the square's corners added so its edges stay straight.
+        std::vector<float> angles;
+        const int steps = 48;
+        for (int i = 0; i <= steps; ++i)
+            angles.push_back(start + sweep * static_cast<float>(i) / steps);
+        for (int k = -8; k <= 8; ++k) {
+            float corner = kPi / 4 + static_cast<float>(k) * kPi / 2;
+            float t = (corner - start) / sweep;
+            if (t > 0 && t < 1) angles.push_back(corner);
+        }
+        std::sort(angles.begin(), angles.end(),
+                  [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
+        mesh_.vertices.push_back(vertex(0.5f, 0.5f));
+        for (float a : angles) {
+            Vec2 q = OnSquare(a);
+            mesh_.vertices.push_back(vertex(q.x, q.y));
+        }
+        for (int i = 1; i + 1 < static_cast<int>(mesh_.vertices.size()); ++i)
+            mesh_.indices.insert(mesh_.indices.end(), {0, i, i + 1});
+    } else {
+        float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1;
+        if (filled && image.fillMethod == Image::FillMethod::Horizontal) {
+            if (image.fillOrigin == 1)
+                fx0 = 1 - f;
+            else
+                fx1 = f;
+        } else if (filled && image.fillMethod == Image::FillMethod::Vertical) {
+            if (image.fillOrigin == 1)
+                fy0 = 1 - f;
+            else
+                fy1 = f;
+        }
+        mesh_.vertices = {vertex(fx0, fy0), vertex(fx1, fy0), vertex(fx1, fy1), vertex(fx0, fy1)};
+        mesh_.indices = {0, 1, 2, 0, 2, 3};
+    }
+    SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(),
+                       static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
+                       static_cast<int>(mesh_.indices.size()));
+}
+
+void UiPainter::DrawText(const Text& text, const UiFrame& frame, Color tint) {
+    Color color = Multiply(text.color, tint);
+    if (text.text.empty() || color.a <= 0) return;
+    float scale = frame.PixelScale();
+    if (scale <= 0) return;
+    int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+    int wrap = text.horizontalOverflow == Text::Overflow::Wrap
+                   ? static_cast<int>(std::floor(frame.size.x * scale))
+                   : 0;
+    int h = HorizontalOf(text.alignment), v = VerticalOf(text.alignment);
+    TextBlock block =
+        text_.Block(text.text, color, pixelSize, wrap, h, text.richText, text.lineSpacing);
+    if (!block.texture) return;
+    // The block in the rectangle's local units, aligned by the anchor.
+    float bw = static_cast<float>(block.width) / scale,
+          bh = static_cast<float>(block.height) / scale;
+    float l = frame.LocalLeft(), b = frame.LocalBottom();
+    float x = h < 0 ? l : h > 0 ? l + frame.size.x - bw : l + (frame.size.x - bw) * 0.5f;
+    float top = v < 0 ? b + frame.size.y : v > 0 ? b + bh : b + (frame.size.y + bh) * 0.5f;
+    // Whole pixels keep the glyphs crisp when the text is not turned.
+    SDL_Color c{255, 255, 255, ToSdlColor(color).a};
+    auto vertex = [&](float lx, float ly, float u, float tv) {
+        Vec2 p = ToDrawable(frame.toScreen.Apply({lx, ly}).xy());
+        return SDL_Vertex{{p.x, p.y}, c, {u, tv}};
+    };
+    SDL_Vertex quad[4] = {vertex(x, top, 0, 0), vertex(x + bw, top, 1, 0),
+                          vertex(x + bw, top - bh, 1, 1), vertex(x, top - bh, 0, 1)};
+    if (frame.toScreen.m01 == 0 && frame.toScreen.m10 == 0) {
+        float dx = std::round(quad[0].position.x) - quad[0].position.x;
+        float dy = std::round(quad[0].position.y) - quad[0].position.y;
+        for (auto& q : quad) {
+            q.position.x += dx;
+            q.position.y += dy;
+        }
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, block.texture, quad, 4, indices, 6);
+}
+
+}  // namespace engine::sdl

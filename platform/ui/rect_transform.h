@@ -1,0 +1,34 @@
+#pragma once
+// The rectangle of an interface element inside its parent's rectangle, in canvas units with y
+// upwards: anchors (fractions of the parent), a pivot (fraction of its own size), a size
+// added to the anchors' span, and the pivot's position from the anchors' reference point. The
+// object's local scale and rotation apply about the pivot; its local position is not used.
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class RectTransform : public ComponentOf<RectTransform> {
+  public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+    Vec2 anchoredPosition;
+
+    // Fills the parent (anchors at its corners, no extra size).
+    void Stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
+    // A fixed-size rectangle anchored at one point of the parent.
+    void Place(Vec2 anchor, Vec2 size, Vec2 position = {}) {
+        anchorMin = anchorMax = anchor;
+        sizeDelta = size;
+        anchoredPosition = position;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "platform/ui/ui_input_module.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_element.h"
+
+namespace engine {
+
+namespace {
+template <class H>
+bool Handles(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    return false;
+}
+
+// The object itself or its nearest ancestor with an enabled handler of that kind.
+template <class H>
+GameObject* HandlerFor(GameObject* object) {
+    for (GameObject* o = object; o; o = o->parent())
+        if (Handles<H>(*o)) return o;
+    return nullptr;
+}
+
+template <class H, class Fn>
+void Send(GameObject* object, Fn&& fn) {
+    if (!object || object->IsMarkedForDestroy() || !object->activeInHierarchy()) return;
+    auto components = object->components();  // a handler may add or remove components
+    for (const auto& c : components)
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled())
+            if (auto* h = dynamic_cast<H*>(c.get())) fn(*h);
+}
+
+GameObject* HitObject(const World& world, Vec2 p) {
+    UiElement* e = EventSystem::RaycastUi(world, p);
+    return e ? e->gameObject() : nullptr;
+}
+}  // namespace
+
+void UiInputModule::SetSelected(GameObject* object) {
+    selected_ = object ? object->GetHandle() : nullptr;
+}
+
+UiInputModule::Pointer* UiInputModule::Find(int fingerId) {
+    for (auto& p : pointers_)
+        if (p.fingerId == fingerId) return &p;
+    return nullptr;
+}
+
+void UiInputModule::Update() {
+    const World& w = world();
+    std::vector<Touch> touches = w.input().touches();
+    for (const Touch& t : touches) {
+        PointerEventData data;
+        data.fingerId = t.fingerId;
+        data.position = t.position;
+        data.delta = t.deltaPosition;
+        Pointer* p = Find(t.fingerId);
+        if (t.phase == TouchPhase::Began ||
+            (!p && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)) {
+            if (p)
+                std::erase_if(pointers_,
+                              [&](const Pointer& q) { return q.fingerId == t.fingerId; });
+            data.hit = HitObject(w, t.position);
+            data.pressPosition = t.position;
+            GameObject* press = HandlerFor<PointerDownHandler>(data.hit);
+            if (!press) press = HandlerFor<PointerClickHandler>(data.hit);
+            GameObject* drag = HandlerFor<DragHandler>(data.hit);
+            Pointer np{t.fingerId,
+                       press ? press->GetHandle() : nullptr,
+                       drag ? drag->GetHandle() : nullptr,
+                       t.position,
+                       t.position,
+                       false};
+            pointers_.push_back(np);
+            GameObject* button = press && press->GetComponent<Button>() ? press : nullptr;
+            SetSelected(button);
+            Send<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+            continue;
+        }
+        if (!p) continue;
+        data.pressPosition = p->pressPosition;
+        if (t.phase == TouchPhase::Moved) {
+            data.hit = HitObject(w, t.position);
+            GameObject* drag = p->drag.Get();
+            Vec2 moved = t.position - p->pressPosition;
+            if (drag && !p->dragging && moved.Length() >= dragThreshold) {
+                p->dragging = true;
+                data.dragging = true;
+                if (GameObject* press = p->press.Get(); press && press != drag) {
+                    Send<PointerUpHandler>(press,
+                                           [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+                    p->press = nullptr;
+                }
+                Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+            }
+            if (p->dragging) {
+                data.dragging = true;
+                Send<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(data); });
+            }
+            p->lastPosition = t.position;
+            continue;
+        }
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            data.hit = HitObject(w, t.position);
+            data.dragging = p->dragging;
+            Pointer ended = *p;
+            std::erase_if(pointers_, [&](const Pointer& q) { return q.fingerId == t.fingerId; });
+            GameObject* press = ended.press.Get();
+            Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+            if (t.phase == TouchPhase::Ended && press &&
+                HandlerFor<PointerClickHandler>(data.hit) == press)
+                Send<PointerClickHandler>(press,
+                                          [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+            if (ended.dragging)
+                Send<EndDragHandler>(ended.drag.Get(),
+                                     [&](EndDragHandler& h) { h.OnEndDrag(data); });
+        }
+    }
+    // Fingers that vanished without an end (the touch model was reset).
+    std::erase_if(pointers_, [&](const Pointer& q) {
+        return std::none_of(touches.begin(), touches.end(),
+                            [&](const Touch& t) { return t.fingerId == q.fingerId; });
+    });
+}
+
+}  // namespace engine

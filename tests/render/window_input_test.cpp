@@ -1,0 +1,136 @@
+// The window's events through SDL's own queue: the mouse as finger 0 and SDL fingers as
+// touches, in game-area pixels from the lower left; minimise and focus as application pause.
+#include <SDL2/SDL.h>
+
+#include "platform/core/component.h"
+#include "tests/render/render_fixture.h"
+
+using namespace engine;
+using render_test::RenderTest;
+
+namespace {
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushWindow(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+class PauseProbe : public ComponentOf<PauseProbe> {
+  public:
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    std::vector<bool> calls;
+};
+
+class WindowInputTest : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        attachment = std::make_unique<BackendAttachment>(world, *backend);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        attachment.reset();
+        RenderTest::TearDown();
+    }
+    std::unique_ptr<BackendAttachment> attachment;
+};
+}  // namespace
+
+TEST_F(WindowInputTest, MouseDragBecomesOneTouchFromTheLowerLeft) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 700);
+    world.Step();
+    ASSERT_EQ(world.input().touchCount(), 1);
+    const Touch& t = world.input().GetTouch(0);
+    EXPECT_EQ(t.fingerId, 0);
+    EXPECT_EQ(t.phase, TouchPhase::Began);
+    EXPECT_EQ(t.position, (Vec2{100, 100}));
+    PushMouse(SDL_MOUSEMOTION, 150, 650);
+    world.Step();
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(world.input().GetTouch(0).position, (Vec2{150, 150}));
+    PushMouse(SDL_MOUSEBUTTONUP, 150, 650);
+    world.Step();
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
+    world.Step();
+    EXPECT_EQ(world.input().touchCount(), 0);
+    PushMouse(SDL_MOUSEMOTION, 10, 10);  // moving without a button is no touch
+    world.Step();
+    EXPECT_EQ(world.input().touchCount(), 0);
+}
+
+TEST_F(WindowInputTest, FingersAreSeparateTouchesWithSmallIds) {
+    PushFinger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 42, 0.0f, 1.0f);
+    world.Step();
+    world.Step();
+    ASSERT_EQ(world.input().touchCount(), 2);
+    EXPECT_EQ(world.input().GetTouch(0).fingerId, 0);
+    EXPECT_EQ(world.input().GetTouch(0).position, (Vec2{225, 600}));
+    EXPECT_EQ(world.input().GetTouch(1).fingerId, 1);
+    EXPECT_EQ(world.input().GetTouch(1).position, (Vec2{0, 0}));
+    PushFinger(SDL_FINGERUP, 9001, 0.5f, 0.25f);
+    world.StepFrames(2);
+    PushFinger(SDL_FINGERDOWN, 7, 1.0f, 0.0f);  // takes the lowest free id again
+    world.Step();
+    ASSERT_EQ(world.input().touchCount(), 2);
+    EXPECT_EQ(world.input().GetTouch(0).fingerId, 1);
+    EXPECT_EQ(world.input().GetTouch(1).fingerId, 0);
+    EXPECT_EQ(world.input().GetTouch(1).position, (Vec2{450, 800}));
+}
+
+TEST_F(WindowInputTest, MinimisingOrLosingFocusPausesAndRestoringResumes) {
+    auto* probe = world.CreateObject("probe")->AddComponent<PauseProbe>();
+    world.Step();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    world.Step();
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    world.Step();
+    EXPECT_TRUE(world.applicationPaused());
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Canceled);  // a drag does not hang on
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    world.Step();
+    EXPECT_FALSE(world.applicationPaused());
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    world.Step();
+    EXPECT_TRUE(world.applicationPaused());
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    world.Step();
+    EXPECT_FALSE(world.applicationPaused());
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(WindowInputTest, QuitEventEndsTheLoop) {
+    EXPECT_FALSE(backend->QuitRequested());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    world.Step();
+    EXPECT_TRUE(backend->QuitRequested());
+}
