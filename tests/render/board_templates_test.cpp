@@ -15,7 +15,7 @@ class BoardTemplatesTest : public RenderTest {
     void SetUp() override {
         RenderTest::SetUp();
         paths::Configure((std::filesystem::temp_directory_path() / "strandix-render-test").string(),
-                         std::string(STRANDIX_SOURCE_DIR) + "/assets");
+                         (std::filesystem::path(STRANDIX_SOURCE_DIR) / "assets").string());
         Resources::ClearCache();
         CtrlManager::RegisterBoardTemplates();
     }
@@ -61,7 +61,7 @@ TEST_F(BoardTemplatesTest, CellShowsItsFaceAndANodeItsDiscAndNumber) {
     node->GetChild(1)->SetActive(false);
     node->GetChild(2)->SetActive(false);
     node->GetChild(3)->SetActive(true);
-    node->GetChild(3)->GetComponent<TextMesh>()->text = "2";
+    node->GetChild(3)->GetComponent<TextMesh>()->text.assign(1, '2');  // GCC 12 misreads = "2"
     RgbaImage frame = Frame();
     EXPECT_TRUE(Near(frame.At(Px(-2), Py(3)), pack, 0.1f))
         << render_test::Describe(frame.At(Px(-2), Py(3)));
