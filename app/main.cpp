@@ -5,6 +5,7 @@
 
 #include "app/scenes.h"
 #include "app/window_loop.h"
+#include "game/main_scene.h"
 #include "platform/core/log.h"
 #include "platform/io/paths.h"
 
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
     engine::log::Init(verbose);
     engine::paths::Configure(dataDir, assetsDir);
 
-    app::SceneSetup setup = app::MainScene();
+    app::SceneSetup setup = [base = app::MainScene()](engine::World& world) {
+        base(world);
+        strandix::LoadMainScene(world);
+    };
     if (!play.empty()) {
         std::string error;
         setup = app::PlayScene(play, error);

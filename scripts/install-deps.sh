@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libgif-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   gringo
+  libsimdjson-dev
 )
 
 missing=()

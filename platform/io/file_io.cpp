@@ -1,13 +1,13 @@
 #include "platform/io/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -54,20 +54,33 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         if (error) *error = "cannot open " + path.string() + ": " + ErrnoText();
         return std::nullopt;
     }
+    // Read in large blocks until the end: the size may change while reading, or be unknown.
     std::string bytes;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error) *error = "cannot read " + path.string();
-        return std::nullopt;
+    std::size_t used = 0;
+    struct stat info {};
+    std::size_t block = ::fstat(fd, &info) == 0 && info.st_size > 0
+                            ? static_cast<std::size_t>(info.st_size) + 1
+                            : std::size_t{65536};
+    for (;;) {
+        if (bytes.size() == used) bytes.resize(used + block);
+        ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = "cannot read " + path.string() + ": " + ErrnoText();
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+        block = std::max<std::size_t>(block, 65536);
     }
+    ::close(fd);
+    bytes.resize(used);
     return bytes;
 }
 

@@ -1,0 +1,108 @@
+#include "game/level/loading_manager.h"
+
+#include <string>
+
+#include "game/level/const_data_parameter.h"
+#include "game/level/resource_manager.h"
+#include "platform/io/paths.h"
+#include "platform/io/player_prefs.h"
+#include "servicelib/services/common_utility.h"
+
+namespace LoadDataManager {
+
+using DataManager::ConstData::ConstDataParameter;
+using engine::PlayerPrefs;
+using Help::ResourceManager;
+
+LoadingManager* LoadingManager::Instance = nullptr;
+
+void LoadingManager::Awake() {
+    Instance = this;
+    LoadLanguage();
+    LoadProgressFiles();
+    StartLevelReads();
+    LoadResources();
+}
+
+void LoadingManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void LoadingManager::LoadLanguage() {
+    if (!PlayerPrefs::HasKey(ConstDataParameter::LanguageSave))
+        PlayerPrefs::SetInt(ConstDataParameter::LanguageSave, VantorLib::isChineseLanguge());
+    ConstDataParameter::Instance().Language = PlayerPrefs::GetInt(ConstDataParameter::LanguageSave);
+}
+
+void LoadingManager::LoadProgressFiles() {
+    auto& store = LoadFileManager::Instance();
+    const std::pair<const char*, PackProgress*> files[] = {
+        {LoadFileManager::FillFileName, &store.FillLevels},
+        {LoadFileManager::LineFileName, &store.LineLevels},
+    };
+    for (const auto& [name, levels] : files) {
+        if (LoadFileManager::IfFileExists(name))
+            LoadFileManager::LoadingFillLevelsData(name, *levels);
+        else
+            LoadFileManager::InitialzationFillLevelsData(name, *levels);
+    }
+}
+
+void LoadingManager::StartLevelReads() {
+    for (LevelFileKind kind :
+         {LevelFileKind::Fill, LevelFileKind::LineNode, LevelFileKind::LineEdge})
+        for (int pack = 0; pack < LoadFileManager::PackCount; ++pack) {
+            ++pendingReads_;
+            StartRoutine(ReadLevelFile(kind, pack));
+        }
+}
+
+engine::Routine LoadingManager::ReadLevelFile(LevelFileKind kind, int pack) {
+    // The file is read once the frame has begun, as a request would answer on a later frame.
+    co_await engine::NextFrame{};
+    LoadFileManager::Instance().LoadLevelFile(kind, pack, engine::paths::StreamingAssetsPath());
+    --pendingReads_;
+}
+
+namespace {
+engine::Handle<engine::GameObject> LoadTemplate(const char* path) {
+    engine::GameObject* found = ResourceManager::GetTFromResource<engine::GameObject>(path);
+    return found ? found->GetHandle() : engine::Handle<engine::GameObject>();
+}
+}  // namespace
+
+void LoadingManager::LoadResources() {
+    Point = LoadTemplate("Sprites/Prefab/point");
+    Square = LoadTemplate("Sprites/Prefab/Square");
+    Finger = LoadTemplate("Sprites/Prefab/Finger");
+    LineMat = ResourceManager::GetTFromResource<engine::Material>("Sprites/Material/Line");
+    Arrow = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/arrow");
+    LoadResource();
+    MusicOn = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/n_soundon");
+    MusicOn_d = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/d_soundon");
+    MusicOff = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/n_soundoff");
+    MusicOff_d = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/d_soundoff");
+    comment = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/n_comment");
+    comment_d = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/d_comment");
+    backBtn = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/n_back");
+    backBtn_d = ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/d_back");
+    for (std::size_t i = 0; i < circleImg.size(); ++i)
+        circleImg[i] =
+            ResourceManager::GetTFromResource<engine::Sprite>("Sprites/icon/q" + std::to_string(i));
+}
+
+void LoadingManager::LoadResource() {
+    const std::string folder =
+        ConstDataParameter::Instance().Language == 1 ? "Sprites/chinese/" : "Sprites/english/";
+    auto load = [&](const char* name) {
+        return ResourceManager::GetTFromResource<engine::Sprite>(folder + name);
+    };
+    Logo = load("logo");
+    Logo_d = load("d_logo");
+    language = load("language");
+    language_d = load("d_language");
+    moreGame = load("n_moregames");
+    moreGame_d = load("d_moregames");
+}
+
+}  // namespace LoadDataManager
