@@ -1,11 +1,14 @@
 #include "game/main_scene.h"
 
+#include "game/board/templates.h"
 #include "game/level/loading_manager.h"
 #include "platform/core/world.h"
 
 namespace strandix {
 
 void LoadMainScene(engine::World& world) {
+    // The loader takes the board templates by path, so they are registered before it wakes.
+    CtrlManager::RegisterBoardTemplates();
     world.CreateObject("LoadingManager")->AddComponent<LoadDataManager::LoadingManager>();
 }
 

@@ -128,10 +128,21 @@ TEST_F(LoadingManagerTest, ResourcesComeFromTheShippedFolderAndFollowTheLanguage
     ConstDataParameter::Instance().Language = 0;
     loader->LoadResource();
     EXPECT_EQ(loader->Logo_d->path, "Sprites/english/d_logo");
-    // No template is registered for the cell here: logged, the field stays empty.
-    EXPECT_FALSE(loader->Point);
-    EXPECT_TRUE(LoggedLine("can't load resources file : Sprites/Prefab/point,Error is :"));
+    EXPECT_TRUE(loader->Point);
+    EXPECT_TRUE(loader->Square);
+    EXPECT_TRUE(loader->Finger);
+    for (const auto* sprite : {&loader->MusicOn, &loader->MusicOff_d, &loader->comment,
+                               &loader->backBtn_d, &loader->moreGame, &loader->language_d})
+        EXPECT_TRUE(*sprite);
+    EXPECT_FALSE(LoggedLine("can't load resources file"));
     engine::Resources::ClearCache();
+}
+
+TEST_F(LoadingManagerTest, AResourceThatCannotBeLoadedIsLoggedAndLeftEmpty) {
+    engine::Resources::ClearCache();
+    auto* loader = StartScene();  // the shipped folder here holds level files only
+    EXPECT_FALSE(loader->Arrow);
+    EXPECT_TRUE(LoggedLine("can't load resources file : Sprites/icon/arrow,Error is :"));
 }
 
 TEST_F(LoadingManagerTest, InstanceIsClearedWithItsObject) {
