@@ -1,7 +1,9 @@
 #include "platform/io/player_prefs.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 #include "platform/core/log.h"
@@ -80,7 +82,17 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     std::unique_lock<std::mutex> lock;
     const auto* v = Find(Loaded(lock).values, key);
     if (!v || !v->is_number_integer()) return defaultValue;
-    return v->get<int>();
+    // A hand-edited file may hold a number no int can take.
+    if (v->is_number_unsigned()) {
+        auto u = v->get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? static_cast<int>(u)
+                   : defaultValue;
+    }
+    auto i = v->get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()
+               ? static_cast<int>(i)
+               : defaultValue;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {

@@ -94,6 +94,15 @@ TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndReplacedByDefaults) {
     }
 }
 
+TEST_F(PrefsTest, NumbersTooLargeForAnIntGiveTheDefault) {
+    ASSERT_TRUE(engine::io::WriteFileAtomic(
+        File(), R"({"Big": 10000000000, "Small": -10000000000, "Max": 2147483647})"));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Big", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("Small", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("Max"), 2147483647);
+}
+
 TEST_F(PrefsTest, ValuesJsonCannotHoldNeverBreakTheFile) {
     PlayerPrefs::SetInt("Kept", 4);
     PlayerPrefs::SetFloat("Nan", std::numeric_limits<float>::quiet_NaN());
