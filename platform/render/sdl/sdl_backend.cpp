@@ -31,6 +31,7 @@ Color Multiply(Color a, Color b) {
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
+    for (auto& [d, texture] : discs_) SDL_DestroyTexture(texture);
     ui_.reset();
     text_.reset();
     sprites_.reset();
@@ -43,6 +44,8 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The window's own memory, not a GL texture, receives the frames: nothing to show them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
@@ -68,6 +71,10 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        log::Debug("drawing with SDL's {} renderer on the {} video driver", info.name,
+                   SDL_GetCurrentVideoDriver());
     sprites_ = std::make_unique<SpriteCache>(renderer_);
     text_ = std::make_unique<TextRenderer>(renderer_);
     ui_ = std::make_unique<UiPainter>(renderer_, *sprites_, *text_);
@@ -149,18 +156,120 @@ void SdlBackend::DrawSprite(const SpriteRenderer& renderer, const WorldView& vie
     // Corners from the top left, clockwise on screen.
     Vec2 p[4] = {view.ToPixels(toWorld.Apply({x0, y1})), view.ToPixels(toWorld.Apply({x1, y1})),
                  view.ToPixels(toWorld.Apply({x1, y0})), view.ToPixels(toWorld.Apply({x0, y0}))};
-    float w = (p[1] - p[0]).Length(), h = (p[3] - p[0]).Length();
+    Vec2 right = p[1] - p[0], down = p[3] - p[0];
+    float w = right.Length(), h = down.Length();
     if (w < 0.5f || h < 0.5f) return;
-    SDL_Texture* texture =
-        sprites_->Get(sprite, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-    if (!texture) return;
     SDL_Color c = ToSdlColor(renderer.color);
+    SDL_Texture* texture =
+        sprites_->Get(sprite, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), c);
+    if (!texture) return;
+    // The colour is in the texture; alpha comes from the texture's modulation on a copy, from
+    // the vertices on triangles.
+    SDL_SetTextureAlphaMod(texture, c.a);
+    c = {255, 255, 255, c.a};
+    // A turned (or mirrored) rectangle is a copy, which the software renderer blits; only a
+    // skewed one needs triangles.
+    float cross = right.x * down.y - right.y * down.x;
+    float dot = right.x * down.x + right.y * down.y;
+    if (std::fabs(dot) < 1e-3f * w * h) {
+        Vec2 centre = (p[0] + p[2]) * 0.5f;
+        float angle = std::atan2(right.y, right.x) / kDegToRad;
+        int flip = SDL_FLIP_NONE;
+        if (cross < 0) {  // mirrored: flip vertically and turn
+            flip = SDL_FLIP_VERTICAL;
+        }
+        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
+            // Upright: the texture's own pixels on whole pixels, an unscaled blit.
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            SDL_Rect exact{static_cast<int>(std::lround(centre.x - static_cast<float>(tw) * 0.5f)),
+                           static_cast<int>(std::lround(centre.y - static_cast<float>(th) * 0.5f)),
+                           tw, th};
+            SDL_RenderCopy(renderer_, texture, nullptr, &exact);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    SDL_SetTextureAlphaMod(texture, 255);
     SDL_Vertex v[4] = {{{p[0].x, p[0].y}, c, {0, 0}},
                        {{p[1].x, p[1].y}, c, {1, 0}},
                        {{p[2].x, p[2].y}, c, {1, 1}},
                        {{p[3].x, p[3].y}, c, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+SDL_Texture* SdlBackend::Disc(int diameter) {
+    if (auto it = discs_.find(diameter); it != discs_.end()) return it->second;
+    int size = diameter + 2;  // a pixel of fading edge on each side
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        float c = static_cast<float>(size) * 0.5f, r = static_cast<float>(diameter) * 0.5f;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < size; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  y * surface->pitch);
+            for (int x = 0; x < size; ++x) {
+                float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
+                float cover = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                row[x] = (static_cast<Uint32>(std::lround(cover * 255)) << 24) | 0xFFFFFFu;
+            }
+        }
+        SDL_UnlockSurface(surface);
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(surface);
+    }
+    discs_[diameter] = texture;
+    return texture;
+}
+
+// An opaque stroke along a pixel row or column: a filled rectangle and two round caps, which
+// the software renderer fills and blits far faster than it rasterises triangles.
+bool SdlBackend::DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color) {
+    bool horizontal = std::fabs(a.y - b.y) < 0.01f, vertical = std::fabs(a.x - b.x) < 0.01f;
+    if ((!horizontal && !vertical) || color.a < 1.0f || radius < 0.5f) return false;
+    int thickness = std::max(1, static_cast<int>(std::lround(radius * 2)));
+    SDL_Texture* disc = Disc(thickness);
+    if (!disc) return false;
+    FlushMesh();
+    SDL_Color c = ToSdlColor(color);
+    int size = thickness + 2;
+    SDL_Rect body;
+    if (horizontal) {
+        int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+        int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+        int y0 = static_cast<int>(std::lround(a.y - static_cast<float>(thickness) * 0.5f));
+        body = {x0, y0, x1 - x0, thickness};
+    } else {
+        int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+        int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+        int x0 = static_cast<int>(std::lround(a.x - static_cast<float>(thickness) * 0.5f));
+        body = {x0, y0, thickness, y1 - y0};
+    }
+    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc, 255);
+    // The caps sit on the body's ends, centred across it.
+    for (int end = 0; end < 2; ++end) {
+        SDL_Rect cap;
+        if (horizontal)
+            cap = {(end == 0 ? body.x : body.x + body.w) - size / 2, body.y - 1, size, size};
+        else
+            cap = {body.x - 1, (end == 0 ? body.y : body.y + body.h) - size / 2, size, size};
+        SDL_RenderCopy(renderer_, disc, nullptr, &cap);
+    }
+    if (body.w > 0 && body.h > 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &body);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    return true;
 }
 
 void SdlBackend::AppendLine(const LineRenderer& line, const WorldView& view) {
@@ -172,9 +281,12 @@ void SdlBackend::AppendLine(const LineRenderer& line, const WorldView& view) {
     }
     Color tint = line.material ? line.material->color : Color::White();
     float ppu = view.PixelsPerUnit();
-    AppendCapsule(mesh_, view.ToPixels(a), view.ToPixels(b), line.startWidth * 0.5f * ppu,
-                  line.endWidth * 0.5f * ppu, Multiply(line.startColor, tint),
-                  Multiply(line.endColor, tint));
+    Vec2 pa = view.ToPixels(a), pb = view.ToPixels(b);
+    Color ca = Multiply(line.startColor, tint), cb = Multiply(line.endColor, tint);
+    if (line.startWidth == line.endWidth && ca == cb &&
+        DrawStraightStroke(pa, pb, line.startWidth * 0.5f * ppu, ca))
+        return;
+    AppendCapsule(mesh_, pa, pb, line.startWidth * 0.5f * ppu, line.endWidth * 0.5f * ppu, ca, cb);
 }
 
 void SdlBackend::AppendParticles(const ParticleSystem& system, const WorldView& view) {
@@ -228,7 +340,9 @@ void SdlBackend::RenderWorld(const World& world) {
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_Color bg = ToSdlColor(view.background.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending needed
     SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     for (const DrawItem& item : CollectDrawItems(world)) {
         switch (item.kind) {

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <unordered_map>
 
 #include "platform/input/sdl_input.h"
 #include "platform/render/backend.h"
@@ -48,6 +49,8 @@ class SdlBackend : public RenderBackend {
     void AppendParticles(const ParticleSystem& particles, const WorldView& view);
     void DrawTextMesh(const TextMesh& text, const WorldView& view);
     void FlushMesh();
+    bool DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color);
+    SDL_Texture* Disc(int diameter);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -57,6 +60,7 @@ class SdlBackend : public RenderBackend {
     SdlTouchInput touch_;
     ScreenLayout layout_;
     Mesh mesh_;
+    std::unordered_map<int, SDL_Texture*> discs_;  // antialiased white discs by diameter
     bool quit_ = false;
     bool minimized_ = false;
     bool focused_ = true;

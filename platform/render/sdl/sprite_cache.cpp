@@ -12,25 +12,42 @@ namespace {
 constexpr std::int64_t kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
 
+// Multiplies the colours of an ARGB8888 surface by the tint.
+void Tint(SDL_Surface& surface, SDL_Color tint) {
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            Uint32 p = row[x];
+            Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255,
+                   b = (p & 0xFF) * tint.b / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
 bool IsSvg(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
 }  // namespace
 
-SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height) {
+SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height, SDL_Color tint) {
     bool svg = IsSvg(sprite.file);
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    std::string key = svg ? sprite.file + '@' + std::to_string(width) + 'x' + std::to_string(height)
-                          : sprite.file;
+    std::string key = sprite.file;
+    if (svg) key += '@' + std::to_string(width) + 'x' + std::to_string(height);
+    key += '#' + std::to_string((tint.r << 16) | (tint.g << 8) | tint.b);
     auto it = entries_.find(key);
     if (it == entries_.end())
-        it = entries_.emplace(key, Entry{Load(sprite, width, height), 0}).first;
+        it = entries_.emplace(key, Entry{Load(sprite, width, height, tint), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.texture;
 }
 
-SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height) {
+SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_Color tint) {
     SDL_Surface* surface = nullptr;
     if (IsSvg(sprite.file)) {
         if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
@@ -45,8 +62,16 @@ SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height) {
         log::Error("can't draw sprite {} from {}: {}", sprite.path, sprite.file, IMG_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // The renderer's own pixel format blits fastest.
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
+    if (!pixels) {
+        log::Error("can't make a texture of sprite {}: {}", sprite.path, SDL_GetError());
+        return nullptr;
+    }
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255) Tint(*pixels, tint);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
     if (!texture) {
         log::Error("can't make a texture of sprite {}: {}", sprite.path, SDL_GetError());
         return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // Textures of sprites, rasterised from their SVG source at the size they take on screen (so
-// that they stay sharp at any window scale), one per sprite and size, dropped when unused for a
-// while. PNG sprites are loaded once at their own size.
+// that they stay sharp at any window scale), one per sprite, size and tint, dropped when unused
+// for a while. PNG sprites are loaded at their own size. The tint's colour is baked into the
+// pixels (sprites meant for tinting are white), since the software renderer blits untinted
+// textures several times faster; alpha stays for the caller to apply.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -19,8 +21,10 @@ class SpriteCache {
     SpriteCache& operator=(const SpriteCache&) = delete;
     ~SpriteCache() { Clear(); }
 
-    // A texture of the sprite for about this many pixels on screen, or nullptr (logged once).
-    SDL_Texture* Get(const Sprite& sprite, int width, int height);
+    // A texture of the sprite for about this many pixels on screen, its colours multiplied by
+    // the tint's, or nullptr (logged once).
+    SDL_Texture* Get(const Sprite& sprite, int width, int height,
+                     SDL_Color tint = {255, 255, 255, 255});
     // Ages the entries; those unused for a few seconds are freed.
     void EndFrame();
     void Clear();
@@ -31,7 +35,7 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;
     };
-    SDL_Texture* Load(const Sprite& sprite, int width, int height);
+    SDL_Texture* Load(const Sprite& sprite, int width, int height, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;

@@ -76,10 +76,14 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
         int w = static_cast<int>(std::ceil(frame.size.x * (x1 - x0) * scale));
         int h = static_cast<int>(std::ceil(frame.size.y * (y1 - y0) * scale));
         if (w < 1 || h < 1) return;
-        texture = sprites_.Get(*image.sprite, w, h);
+        texture = sprites_.Get(*image.sprite, w, h, ToSdlColor(color));
         if (!texture) return;
     }
     SDL_Color c = ToSdlColor(color);
+    if (texture) {  // the colour is in the texture, the alpha in the vertices
+        c = {255, 255, 255, c.a};
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     auto vertex = [&](float fx, float fy) {  // fx, fy: fractions of the sprite's part
         float l = frame.LocalLeft(), b = frame.LocalBottom();
         float rx = x0 + fx * (x1 - x0), ry = y0 + fy * (y1 - y0);

@@ -1,0 +1,114 @@
+// CPU time of one frame of a 12 x 12 fill board during a drag: 144 cells (face and start
+// marker of the board template) and 140 stroke segments, a finger moving every frame. Measured
+// headless (the frame without drawing) and with SDL's software renderer offscreen (the frame
+// plus drawing it at 450 x 800). Target: under 2 ms per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "game/board/fill_geometry.h"
+#include "game/board/templates.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/io/paths.h"
+#include "platform/io/resources.h"
+#include "platform/render/backend.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+
+using namespace engine;
+
+namespace {
+constexpr Color kGrey{195 / 255.0f, 195 / 255.0f, 195 / 255.0f, 1};
+constexpr Color kPack{0, 0x99 / 255.0f, 1, 1};
+
+struct Board {
+    World world;
+    std::vector<LineRenderer*> strokes;
+    std::vector<Vec3> points;  // the snake path through the cells, row by row
+};
+
+std::unique_ptr<Board> MakeBoard() {
+    auto board = std::make_unique<Board>();
+    World& world = board->world;
+    world.clock().SetFixedStep(1.0f / 60.0f);
+    auto* cam = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    cam->backgroundColor = Color::White();
+    CtrlManager::RegisterBoardTemplates();
+    GameObject* point = Resources::LoadTemplate(world, CtrlManager::kPointTemplate);
+    const int w = 12;
+    auto geometry = *CtrlManager::FillGeometryForWidth(w);
+    for (int row = 0; row < w; ++row)
+        for (int k = 0; k < w; ++k) {
+            int col = row % 2 == 0 ? k : w - 1 - k;
+            Vec3 at = CtrlManager::FillReferencePoint(geometry, w, {w, w}, row, col);
+            GameObject* cell = world.Instantiate(*point);
+            cell->SetLocalPosition(at);
+            cell->SetLocalScale({geometry.scale, geometry.scale, 1});
+            cell->GetChild(0)->SetActive(false);
+            cell->GetChild(1)->SetLocalScale({1.2f, 1.2f, 1});
+            cell->GetChild(1)->GetComponent<SpriteRenderer>()->color =
+                row * w + k < 140 ? kPack : kGrey;
+            cell->GetChild(2)->SetActive(row == 0 && k == 0);
+            board->points.push_back(at);
+        }
+    for (int i = 0; i < 140; ++i) {
+        auto* line = world.CreateObject("line")->AddComponent<LineRenderer>();
+        line->sortingOrder = -5;
+        line->startWidth = line->endWidth = 0.15f;
+        line->SetColors(kPack, kPack);
+        line->SetPosition(0, board->points[static_cast<std::size_t>(i)]);
+        line->SetPosition(1, board->points[static_cast<std::size_t>(i + 1)]);
+        board->strokes.push_back(line);
+    }
+    world.Step();
+    return board;
+}
+
+// One frame of a drag: the finger moves, the last stroke follows it.
+void Drag(Board& board, int frame) {
+    float t = static_cast<float>(frame % 60) / 60.0f;
+    Vec3 a = board.points[140], b = board.points[141];
+    Vec3 at = Lerp(a, b, t);
+    board.world.input().InjectMove(0, {225 + at.x * 40, 400 + at.y * 40});
+    board.strokes.back()->SetPosition(1, at);
+    board.world.Step();
+}
+
+void Prepare() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    paths::Configure((std::filesystem::temp_directory_path() / "strandix-bench").string(), "");
+    Resources::ClearCache();
+}
+}  // namespace
+
+static void BM_FillBoardFrameHeadless(benchmark::State& state) {
+    Prepare();
+    auto board = MakeBoard();
+    board->world.input().InjectDown(0, {225, 400});
+    int frame = 0;
+    for (auto _ : state) Drag(*board, frame++);
+}
+BENCHMARK(BM_FillBoardFrameHeadless)->Unit(benchmark::kMillisecond);
+
+static void BM_FillBoardFrameSoftwareRenderer(benchmark::State& state) {
+    Prepare();
+    auto board = MakeBoard();
+    auto backend = CreateSdlBackend();
+    WindowOptions options;
+    options.offscreen = true;
+    if (!backend->Init(board->world, options)) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    BackendAttachment attachment(board->world, *backend);
+    board->world.input().InjectDown(0, {225, 400});
+    int frame = 0;
+    for (int i = 0; i < 10; ++i) Drag(*board, frame++);  // textures rasterised before timing
+    for (auto _ : state) Drag(*board, frame++);
+}
+BENCHMARK(BM_FillBoardFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
