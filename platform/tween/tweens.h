@@ -14,4 +14,5 @@
 #include "platform/tween/sequence.h"          // IWYU pragma: export
 #include "platform/tween/transform_tweens.h"  // IWYU pragma: export
 #include "platform/tween/tween_manager.h"     // IWYU pragma: export
+#include "platform/tween/ui_tweens.h"         // IWYU pragma: export
 #include "platform/tween/value_tweens.h"      // IWYU pragma: export

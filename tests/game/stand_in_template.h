@@ -1,7 +1,8 @@
 #pragma once
-// A stand-in for the cell and node template of the boards: a root with a box collider and four
-// child parts, each with a sprite renderer; part 3 also carries the number text. For a fill
-// cell, part 0 is the circle, part 1 the face and part 2 the start marker.
+// A stand-in for the cell and node template of the boards, for tests that need no shipped
+// sprites: a root with a box collider and four child parts, each with a sprite renderer; part 3
+// also carries the number text. For a fill cell, part 0 is the circle, part 1 the face and
+// part 2 the start marker (as in CtrlManager's "Sprites/Prefab/point").
 #include <string>
 
 #include "platform/core/physics2d.h"

@@ -1,0 +1,82 @@
+#pragma once
+// The short effects of the board and of a few screens, each made of tweens: cells and nodes
+// appearing, the step effect on a pooled copy, the pulsing mark on the current node, hint
+// strokes growing, the burst on completion, the completion star and the pack slide.
+//
+// A board object's parts are its children by position (part k is child k); for a fill cell,
+// part 0 is the circle, part 1 the face and part 2 the start marker. To fade a part is to tween
+// the alpha of its sprite, keeping its colour. Effects without a named easing use the tween
+// library's default (out-quad). The pack colour is ColorsHexOfBg[ColorHexIndex].
+#include <functional>
+
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/render/line_renderer.h"
+
+namespace Tool {
+
+using OnFillClickComplete = std::function<void(engine::GameObject* object)>;
+using OnLineClickComplete = std::function<void(engine::GameObject* object)>;
+using OnLinePromptComplete =
+    std::function<void(engine::GameObject* poolObject, engine::GameObject* realObject, int index)>;
+using OnFillFinishComplete = std::function<void()>;
+using TeachAnimationComplete = std::function<void()>;
+
+class AnimationManager {
+  public:
+    // The id of the one pulsing tween of the current-node mark.
+    static constexpr const char* LoopId = "Loop";
+
+    // Puts the object at startPos and slides its x to targetX in 0.25 s (the anchored position
+    // for an interface item, the local position otherwise).
+    static void SkipAnimation(engine::Vec3 startPos, float targetX, engine::GameObject* moveObject);
+
+    // A fill cell appears: face to 1.2 in 0.45 s with the marker to 1.6 and alpha 0.2 in
+    // 0.5 s; then FillComplete.
+    static void FillStartAnimation(engine::GameObject* startObject);
+    static void FillComplete(engine::GameObject* object);
+    // A line node appears: its circle grows from nothing and fades in over 0.35 s.
+    static void LineStartAnimation(engine::GameObject* nodeObject);
+
+    // The step effect on a pooled copy: circle in the pack colour to scale 2 and alpha 0.2 in
+    // 0.4 s, then the callback with the copy (if any).
+    static void FillClickAnimation(engine::GameObject* clickObject,
+                                   OnFillClickComplete fillClickCallBack);
+    // Restores the copy's circle (scale 1, alpha 1), then the callback (if any).
+    static void FillClickAnimationCallback(engine::GameObject* clickObject,
+                                           OnFillClickComplete fillClickComplete);
+    // The burst on completion: the marker in the pack colour grows to 2.5 and fades out in
+    // 0.7 s. The callback runs at once, as the burst starts.
+    static void FillFinishAnimation(engine::GameObject* fill,
+                                    OnFillFinishComplete onFillFinishComplete);
+    static void LineClickAnimation(engine::GameObject* clickObject,
+                                   OnLineClickComplete lineClickComplete);
+    static void LineClickComplete(engine::GameObject* clickObject,
+                                  OnLineClickComplete lineClickComplete);
+
+    // The pulsing mark on the current node of a line stroke. The pulse is made once; later
+    // calls show the mark, resume the pulse and move the mark to the node.
+    static void RepeatAnimation(engine::GameObject* moveObject, engine::GameObject* posObject);
+    // Pauses the pulse (it is kept so that RepeatAnimation can resume it).
+    static void KillLoop();
+
+    // One segment of a fill hint grows from start to target in 0.2 s after (index - 1) x 0.2 s;
+    // input comes back when the last one (index == totalTweenCount) ends.
+    static void FillPromptAnimation(engine::LineRenderer* line, engine::Vec3 target,
+                                    engine::Vec3 start, int index, int totalTweenCount);
+    static void OnUpdate(engine::LineRenderer* line, engine::Vec3 change);
+    static void OnComplete(int tweenCount, int index);
+
+    // One node of a line hint: after delay, the copy's circle to scale 2 and alpha 0.5 in
+    // 0.5 s, then the callback with (copy, real node, index).
+    static void LinePromptAnimation(engine::GameObject* poolObject, engine::GameObject* realObject,
+                                    float delay, int index,
+                                    OnLinePromptComplete linePromptComplete);
+    static void LinePormptCallback(engine::GameObject* poolObject, engine::GameObject* realObject,
+                                   int index, OnLinePromptComplete linePromptComplete);
+
+    // The completion star: its image fades in over 0.2 s while it shrinks to scale 1 (linear).
+    static void PassAnimation(engine::GameObject* starObject);
+};
+
+}  // namespace Tool
