@@ -106,21 +106,31 @@ TEST_F(RenderTest, SortingLayerThenOrderThenCreationDecideWhatIsOnTop) {
                          {"disabled renderer", Px(0), Py(-5), white}});
 }
 
-TEST_F(RenderTest, ParticleBurstDrawsDiscsThatFadeAway) {
-    auto* obj = world.CreateObject("burst");
-    auto* ps = obj->AddComponent<ParticleSystem>();
-    ps->startColors = {kRed};
-    ps->startSizeMin = ps->startSizeMax = 0.5f;
-    ps->startSpeedMin = ps->startSpeedMax = 0.0f;
-    ps->gravity = 0;
-    ps->lifetimeMin = ps->lifetimeMax = 0.5f;
-    ps->Play();
+TEST_F(RenderTest, ParticleBurstsDrawDiscsOrSpritesThatFadeAway) {
+    auto burst = [&](Vec3 at, Color color, const char* sprite) {
+        auto* obj = world.CreateObject("burst");
+        obj->SetLocalPosition(at);
+        auto* ps = obj->AddComponent<ParticleSystem>();
+        ps->startColors = {color};
+        ps->startSizeMin = ps->startSizeMax = 0.5f;
+        ps->startSpeedMin = ps->startSpeedMax = 0.0f;
+        ps->gravity = 0;
+        ps->lifetimeMin = ps->lifetimeMax = 0.5f;
+        if (sprite) ps->sprite = Resources::LoadSprite(sprite);
+        ps->Play();
+    };
+    burst({0, 0}, kRed, nullptr);
+    burst({3, 3}, kBlue, "Sprites/test/disc");
     RgbaImage image = Frame();
+    // Still almost opaque after one frame.
     EXPECT_TRUE(Near(image.At(Px(0), Py(0)), Color{1, 0.1f, 0.1f, 1}, 0.15f))
         << render_test::Describe(image.At(Px(0), Py(0)));
+    EXPECT_TRUE(Near(image.At(Px(3), Py(3)), Color{0.1f, 0.1f, 1, 1}, 0.15f))
+        << render_test::Describe(image.At(Px(3), Py(3)));
     world.StepFrames(40);
     image = Frame();
     EXPECT_TRUE(Near(image.At(Px(0), Py(0)), render_test::kWhite));
+    EXPECT_TRUE(Near(image.At(Px(3), Py(3)), render_test::kWhite));
 }
 
 TEST_F(RenderTest, WideWindowLetterboxesTheGameAreaInTheMiddle) {

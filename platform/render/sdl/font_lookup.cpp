@@ -7,15 +7,14 @@
 namespace engine::sdl {
 
 namespace {
-// Whether the face of this file has a glyph for a common Chinese character.
+// Whether the face has glyphs for common Chinese characters.
 bool HasChinese(FcPattern* font) {
     FcCharSet* chars = nullptr;
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars) return false;
     return FcCharSetHasChar(chars, 0x4E2D) && FcCharSetHasChar(chars, 0x8BBE);  // 中, 设
 }
-}  // namespace
 
-FontFile FindChineseCapableFont() {
+FontFile Lookup() {
     FontFile found;
     if (!FcInit()) {
         log::Error("can't start fontconfig: no font for texts");
@@ -39,8 +38,19 @@ FontFile FindChineseCapableFont() {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    if (found.path.empty()) log::Error("no font found for texts (install fonts-wqy-microhei)");
+    FcFini();  // nothing else in the process asks fontconfig
     return found;
+}
+}  // namespace
+
+FontFile FindChineseCapableFont() {
+    // Asked once per process: fontconfig reads its whole configuration to answer.
+    static const FontFile font = [] {
+        FontFile found = Lookup();
+        if (found.path.empty()) log::Error("no font found for texts (install fonts-wqy-microhei)");
+        return found;
+    }();
+    return font;
 }
 
 }  // namespace engine::sdl

@@ -291,8 +291,26 @@ void SdlBackend::AppendLine(const LineRenderer& line, const WorldView& view) {
 
 void SdlBackend::AppendParticles(const ParticleSystem& system, const WorldView& view) {
     float ppu = view.PixelsPerUnit();
-    for (const Particle& p : system.particles())
-        AppendDisc(mesh_, view.ToPixels(p.position), p.size * 0.5f * ppu, p.color);
+    if (!system.sprite) {
+        for (const Particle& p : system.particles())
+            AppendDisc(mesh_, view.ToPixels(p.position), p.size * 0.5f * ppu, p.color);
+        return;
+    }
+    FlushMesh();
+    for (const Particle& p : system.particles()) {
+        int px = static_cast<int>(std::lround(p.size * ppu));
+        if (px < 1 || p.color.a <= 0) continue;
+        SDL_Color c = ToSdlColor(p.color);
+        SDL_Texture* texture = sprites_->Get(*system.sprite, px, px, c);
+        if (!texture) return;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        Vec2 at = view.ToPixels(p.position);
+        SDL_Rect dst{static_cast<int>(std::lround(at.x - static_cast<float>(tw) * 0.5f)),
+                     static_cast<int>(std::lround(at.y - static_cast<float>(th) * 0.5f)), tw, th};
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    }
 }
 
 void SdlBackend::DrawTextMesh(const TextMesh& text, const WorldView& view) {
@@ -354,7 +372,6 @@ void SdlBackend::RenderWorld(const World& world) {
                 AppendLine(item.line(), view);
                 break;
             case DrawKind::Particles:
-                if (item.particles().sprite) break;  // drawn as discs only, for now
                 AppendParticles(item.particles(), view);
                 break;
             case DrawKind::Text:

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
 
@@ -50,9 +51,19 @@ SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height, SDL_C
 SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_Color tint) {
     SDL_Surface* surface = nullptr;
     if (IsSvg(sprite.file)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
+        // The rasteriser keeps the picture's shape; a stretched sprite is rasterised at the
+        // larger of its two scales and then squeezed along the other axis.
+        float sx = static_cast<float>(width) / static_cast<float>(std::max(sprite.pixelWidth, 1));
+        float sy = static_cast<float>(height) / static_cast<float>(std::max(sprite.pixelHeight, 1));
+        float s = std::max(sx, sy);
+        int rw = std::max(
+            width, static_cast<int>(std::ceil(static_cast<float>(sprite.pixelWidth) * s - 0.01f)));
+        int rh = std::max(
+            height,
+            static_cast<int>(std::ceil(static_cast<float>(sprite.pixelHeight) * s - 0.01f)));
+        if (SDL_RWops* source = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(source, rw, rh);
+            SDL_RWclose(source);
         }
     } else {
         surface = IMG_Load(sprite.file.c_str());
@@ -68,6 +79,16 @@ SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_
     if (!pixels) {
         log::Error("can't make a texture of sprite {}: {}", sprite.path, SDL_GetError());
         return nullptr;
+    }
+    if (IsSvg(sprite.file) && (pixels->w != width || pixels->h != height)) {
+        SDL_Surface* exact =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (exact && SDL_SoftStretchLinear(pixels, nullptr, exact, nullptr) == 0) {
+            SDL_FreeSurface(pixels);
+            pixels = exact;
+        } else if (exact) {
+            SDL_FreeSurface(exact);
+        }
     }
     if (tint.r != 255 || tint.g != 255 || tint.b != 255) Tint(*pixels, tint);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);

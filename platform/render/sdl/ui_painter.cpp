@@ -28,6 +28,11 @@ Vec2 OnSquare(float angle) {
     float m = std::max(std::fabs(c), std::fabs(s));
     return {0.5f + 0.5f * c / m, 0.5f + 0.5f * s / m};
 }
+// Whether the element is neither turned nor mirrored on screen (then a copy is a plain blit).
+bool Upright(const UiFrame& frame) {
+    return frame.toScreen.m01 == 0 && frame.toScreen.m10 == 0 && frame.toScreen.m00 > 0 &&
+           frame.toScreen.m11 > 0;
+}
 }  // namespace
 
 Vec2 UiPainter::ToDrawable(Vec2 p) const {
@@ -96,7 +101,46 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
     float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
     bool filled = image.type == Image::Type::Filled;
     if (filled && f <= 0) return;
-    if (filled && image.fillMethod == Image::FillMethod::Radial360 && f < 1) {
+    bool radial = filled && image.fillMethod == Image::FillMethod::Radial360 && f < 1;
+    if (Upright(frame) && !radial) {
+        // Blits: the software renderer copies rectangles far faster than it fills triangles.
+        float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1;
+        if (filled && image.fillMethod == Image::FillMethod::Horizontal) {
+            if (image.fillOrigin == 1)
+                fx0 = 1 - f;
+            else
+                fx1 = f;
+        } else if (filled && image.fillMethod == Image::FillMethod::Vertical) {
+            if (image.fillOrigin == 1)
+                fy0 = 1 - f;
+            else
+                fy1 = f;
+        }
+        SDL_Vertex tl = vertex(0, 1);
+        int left = static_cast<int>(std::lround(tl.position.x));
+        int top = static_cast<int>(std::lround(tl.position.y));
+        if (!texture) {
+            SDL_Vertex br = vertex(1, 0);
+            float w = br.position.x - tl.position.x, h = br.position.y - tl.position.y;
+            SDL_FRect rect{tl.position.x + fx0 * w, tl.position.y + (1 - fy1) * h, (fx1 - fx0) * w,
+                           (fy1 - fy0) * h};
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &rect);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{static_cast<int>(std::lround(fx0 * static_cast<float>(tw))),
+                     static_cast<int>(std::lround((1 - fy1) * static_cast<float>(th))), 0, 0};
+        src.w = static_cast<int>(std::lround(fx1 * static_cast<float>(tw))) - src.x;
+        src.h = static_cast<int>(std::lround((1 - fy0) * static_cast<float>(th))) - src.y;
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_Rect dst{left + src.x, top + src.y, src.w, src.h};
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+        return;
+    }
+    if (radial) {
         const float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};
         float start = starts[std::clamp(image.fillOrigin, 0, 3)];
         float sweep = f * 2 * kPi * (image.fillClockwise ? -1.0f : 1.0f);
@@ -167,14 +211,14 @@ void UiPainter::DrawText(const Text& text, const UiFrame& frame, Color tint) {
     };
     SDL_Vertex quad[4] = {vertex(x, top, 0, 0), vertex(x + bw, top, 1, 0),
                           vertex(x + bw, top - bh, 1, 1), vertex(x, top - bh, 0, 1)};
-    if (frame.toScreen.m01 == 0 && frame.toScreen.m10 == 0) {
-        float dx = std::round(quad[0].position.x) - quad[0].position.x;
-        float dy = std::round(quad[0].position.y) - quad[0].position.y;
-        for (auto& q : quad) {
-            q.position.x += dx;
-            q.position.y += dy;
-        }
+    if (Upright(frame)) {
+        SDL_Rect dst{static_cast<int>(std::lround(quad[0].position.x)),
+                     static_cast<int>(std::lround(quad[0].position.y)), block.width, block.height};
+        SDL_SetTextureAlphaMod(block.texture, c.a);
+        SDL_RenderCopy(renderer_, block.texture, nullptr, &dst);
+        return;
     }
+    SDL_SetTextureAlphaMod(block.texture, 255);
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, block.texture, quad, 4, indices, 6);
 }
