@@ -99,6 +99,33 @@ TEST(FillSolver, SearchAgreesWithExactMethodOnRandomBoards) {
     }
 }
 
+TEST(FillSolver, TwoEndedSearchAgreesWithExactMethodOnLargerBoards) {
+    // Boards with exactly one pendant cell take the two-ended search with edge forcing.
+    std::mt19937 rng(777);
+    int checked = 0;
+    for (int trial = 0; checked < 150 && trial < 5000; ++trial) {
+        const int w = 6 + static_cast<int>(rng() % 3);
+        std::vector<int> cells;
+        for (int p = 0; p < w * w; ++p)
+            if (rng() % 100 < 72) cells.push_back(p);
+        if (cells.size() < 2) continue;
+        const FillBoard board(w, cells);
+        const int start = cells[rng() % cells.size()];
+        int pendants = 0;
+        for (int c = 0; c < board.CellCount(); ++c)
+            pendants += board.PositionOf(c) != start && board.Degree(c) == 1;
+        if (pendants != 1) continue;
+        ++checked;
+        const int exact = CountFillSolutionsExact(board, start, 3);
+        const FillCount search = CountFillSolutions(board, start, 3, 0, false);
+        EXPECT_EQ(search.count, exact) << "trial " << trial;
+        if (search.count > 0) {
+            EXPECT_EQ(ReplayFillPath(board, start, search.first), "") << "trial " << trial;
+        }
+    }
+    EXPECT_EQ(checked, 150);
+}
+
 TEST(FillSolver, ExhaustedBudgetFallsBackToTheExactMethod) {
     const auto d = Draw({"S#####", "######", "######", "######", "######", "######"});
     const FillCount limited = CountFillSolutions(d.board, d.start, 2, 3, false);

@@ -16,8 +16,10 @@ FillBoard::FillBoard(int width, const std::vector<int>& cellIndices)
     }
     _neighbours.assign(_cells.size(), {-1, -1, -1, -1});
     _degree.assign(_cells.size(), 0);
+    _colour.assign(_cells.size(), 0);
     for (size_t c = 0; c < _cells.size(); ++c) {
         const int pos = _cells[c];
+        _colour[c] = (pos / width + pos % width) & 1;
         const int col = pos % width;
         const int candidates[4] = {col > 0 ? pos - 1 : -1, col < width - 1 ? pos + 1 : -1,
                                    pos - width, pos + width};
@@ -26,11 +28,6 @@ FillBoard::FillBoard(int width, const std::vector<int>& cellIndices)
             if (n >= 0) _neighbours[c][static_cast<size_t>(_degree[c]++)] = n;
         }
     }
-}
-
-int FillBoard::Colour(int cell) const {
-    const int pos = _cells[cell];
-    return (pos / _width + pos % _width) & 1;
 }
 
 std::string ReplayFillPath(const FillBoard& board, int startPos, const std::vector<int>& path) {

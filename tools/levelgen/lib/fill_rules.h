@@ -27,7 +27,7 @@ class FillBoard {
     const std::array<int, 4>& Neighbours(int cell) const { return _neighbours[cell]; }
     int Degree(int cell) const { return _degree[cell]; }
     // Colour of the cell in the chessboard colouring (grid graphs are bipartite).
-    int Colour(int cell) const;
+    int Colour(int cell) const { return _colour[static_cast<size_t>(cell)]; }
 
   private:
     int _width = 0;
@@ -35,6 +35,7 @@ class FillBoard {
     std::vector<int> _cellOf;
     std::vector<std::array<int, 4>> _neighbours;
     std::vector<int> _degree;
+    std::vector<int> _colour;
 };
 
 // Plays a path (index space positions, in order) through the rules. Returns an empty string

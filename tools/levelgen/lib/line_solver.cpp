@@ -235,7 +235,8 @@ LineAnalysis SolveLine(const LineLevel& level, std::int64_t stateBudget) {
 }
 
 LineAnalysis AnalyseLine(const LineLevel& level, std::int64_t stateBudget) {
-    LineAnalysis out = SolveLine(level, stateBudget);
+    // The solve gets a budget of its own: it is needed even when counting is out of reach.
+    LineAnalysis out = SolveLine(level, std::max<std::int64_t>(stateBudget, 4'000'000));
     if (!out.decided) return out;
     const Graph g(level);
     if (!g.Valid()) return out;

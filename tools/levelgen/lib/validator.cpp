@@ -151,26 +151,26 @@ LineLevelCheck CheckLineLevel(const LineLevel& level, int pack, int number) {
     if (const std::string r = CheckLineHints(level); !r.empty()) f.push_back("hints: " + r);
     if (const std::string r = CheckLayout(level); !r.empty()) f.push_back("layout: " + r);
 
-    // Independent solve, then the solver's stroke through the rule model.
-    const LineAnalysis solved = SolveLine(level);
-    if (!solved.solvable) {
-        f.push_back(solved.decided ? "no solution" : "solver ran out of states");
+    // Independent solve (and, where the states are few enough, an exact count of solutions
+    // and of the random player's success), then the solver's stroke through the rule model.
+    const LineAnalysis a = AnalyseLine(level, 60'000);
+    if (!a.solvable) {
+        f.push_back(a.decided ? "no solution" : "solver ran out of states");
     } else {
         LineStroke stroke(level);
-        stroke.TouchDown(solved.solution[0]);
-        for (size_t i = 1; i < solved.solution.size(); ++i) stroke.MoveTo(solved.solution[i]);
+        stroke.TouchDown(a.solution[0]);
+        for (size_t i = 1; i < a.solution.size(); ++i) stroke.MoveTo(a.solution[i]);
         if (!stroke.IsComplete()) f.push_back("the solver's stroke does not complete the level");
     }
-
-    // Difficulty: exact over the states where that is cheap, simulated otherwise.
-    const LineAnalysis a = AnalyseLine(level, 300'000);
     if (a.decided) {
         out.randomSuccess = a.randomSuccess;
         out.everyStrokeWins = a.everyStrokeWins;
         out.solutions = a.solutions;
     } else {
+        // Too many states to count: simulated strokes measure the difficulty, and a stroke
+        // that gets stuck shows the level is not won by every stroke.
         out.randomSuccess = SimulateRandomStrokes(level, 4000, 7);
-        out.everyStrokeWins = out.randomSuccess == 1.0;  // large levels always get stuck somewhere
+        out.everyStrokeWins = out.randomSuccess == 1.0;
     }
     if (out.everyStrokeWins && !IsTutorial(pack, number))
         f.push_back("every stroke completes the level");
