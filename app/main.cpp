@@ -6,6 +6,7 @@
 #include "app/scenes.h"
 #include "app/window_loop.h"
 #include "game/main_scene.h"
+#include "game/play/headless_play.h"
 #include "platform/core/log.h"
 #include "platform/io/paths.h"
 
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
     app.add_option("--height", loop.height, "Window height in logical pixels")
         ->check(CLI::Range(64, 8192));
     app.add_option("--play", play, "Open one level: MODE:PACK:LEVEL, e.g. fill:easy:3");
+    CtrlManager::HeadlessPlayOptions scripted;
+    app.add_option("--touch-script", scripted.touchScript,
+                   "With --headless --play: play this touch script (world coordinates)");
+    app.add_flag("--exit-on-over", scripted.exitOnOver,
+                 "With --touch-script: exit 0 once the board completes, 1 if it never does");
+    app.add_flag("--dump-board", scripted.dumpBoard,
+                 "With --touch-script: print the laid-out board as JSON first");
     app.add_flag("--mute", mute, "No sound");
     app.add_option("--seed", loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", verbose, "Debug log lines");
@@ -34,6 +42,11 @@ int main(int argc, char** argv) {
 
     engine::log::Init(verbose);
     engine::paths::Configure(dataDir, assetsDir);
+
+    if (loop.headless && !play.empty() && !scripted.touchScript.empty()) {
+        scripted.play = play;
+        return CtrlManager::RunHeadlessPlay(scripted);
+    }
 
     app::SceneSetup setup = [base = app::MainScene()](engine::World& world) {
         base(world);

@@ -59,6 +59,9 @@ ReplayResult ReplayLineSolution(const std::vector<LineNodeRule>& nodes,
         if (r.step != LineStep::Drawn)
             return {false, "edge " + std::to_string(k - 1) + " to node " +
                                std::to_string(visit[k]) + " refused"};
+        if (r.edge != static_cast<int>(k - 1))
+            return {false, "the step along edge " + std::to_string(k - 1) + " draws edge " +
+                               std::to_string(r.edge)};
         if (r.over != (k + 1 == visit.size()))
             return {false, "completion after edge " + std::to_string(k - 1)};
     }

@@ -1,0 +1,121 @@
+#include "game/board/board_holders.h"
+
+#include "game/board/board_parts.h"
+#include "game/board/line_lattice.h"
+#include "game/level/const_data_parameter.h"
+#include "game/level/person_utlity.h"
+#include "platform/core/world.h"
+#include "platform/render/line_renderer.h"
+#include "platform/tween/tweens.h"
+
+namespace GameClass {
+
+using DataManager::ConstData::ConstDataParameter;
+
+namespace {
+constexpr int kStrokeLayer = 9;
+constexpr int kStrokeSortingOrder = -5;
+}  // namespace
+
+void TotalFillLine::Awake() {
+    const ConstDataParameter& c = ConstDataParameter::Instance();
+    _lineWidth = c.LineWidth.at(static_cast<std::size_t>(c.DifficultyChoose));
+}
+
+engine::GameObject* TotalFillLine::CreateLine(engine::GameObject* start, engine::GameObject* end,
+                                              engine::Color color, const std::string& lineName,
+                                              bool /*isPrompt*/) {
+    if (!start || !end) return nullptr;
+    engine::GameObject* object = world().CreateObject(lineName, gameObject());
+    object->layer = kStrokeLayer;
+    auto* line = object->AddComponent<engine::LineRenderer>();
+    line->material = lineMaterial;
+    line->startWidth = line->endWidth = _lineWidth;
+    const auto port =
+        Help::PersonUtlity::SetPortPostion({start->position(), end->position()}, _lineWidth);
+    Help::PersonUtlity::SetLine(line, port.OnePort, port.TwoPort, color);
+    line->sortingOrder = kStrokeSortingOrder;
+    auto* ends = object->AddComponent<AddLine>();
+    ends->TwoPortList = {start->GetComponent<AddFillNode>()->CurrentIndex,
+                         end->GetComponent<AddFillNode>()->CurrentIndex};
+    RendererList.push_back(object->GetHandle());
+    return object;
+}
+
+void TotalFillLine::DeleteLine(engine::GameObject* deleteObject) {
+    const auto* cell = deleteObject ? deleteObject->GetComponent<AddFillNode>() : nullptr;
+    if (!cell) return;
+    std::erase_if(RendererList, [&](const ObjectHandle& h) {
+        engine::GameObject* segment = h.Get();
+        if (!segment || segment->IsMarkedForDestroy()) return false;
+        const auto* ends = segment->GetComponent<AddLine>();
+        if (!ends || ends->TwoPortList.size() < 2 || ends->TwoPortList[1] != cell->CurrentIndex)
+            return false;
+        world().Destroy(segment);
+        return true;
+    });
+}
+
+void TotalFillLine::DeleteAll() {
+    for (engine::GameObject* child : gameObject()->children()) world().Destroy(child);
+    RendererList.clear();
+}
+
+void TotalFillSquare::Awake() {
+    InvokeRepeating("RotateOneSquare", 3.0f, 3.0f, [this] { RotateOneSquare(); });
+}
+
+void TotalFillSquare::RotateOneSquare() {
+    if (Squares.empty()) return;
+    const int pick = world().random().Range(0, static_cast<int>(Squares.size()));
+    engine::GameObject* square = Squares[static_cast<std::size_t>(pick)].Get();
+    if (!square) return;
+    engine::Handle<engine::GameObject> h = square->GetHandle();
+    auto t = engine::tweens::Value(world(), 0.0f, 360.0f, 1.0f, [h](float angle) {
+        if (engine::GameObject* s = h.Get())
+            s->SetLocalRotation(static_cast<float>(static_cast<int>(angle)));
+    });
+    t->SetLink(square);
+    t->SetId(gameObject()->name);
+}
+
+void TotalFillSquare::CancelInvokeMethod() {
+    CancelInvoke("RotateOneSquare");
+    engine::TweenManager::Of(world()).Kill(gameObject()->name);
+}
+
+void TotalLineLine::CheckSameLine() {
+    std::vector<CtrlManager::EdgeEnds> ends;
+    for (const auto& l : CurrentLevelLines) ends.push_back({l.StartIndex(), l.EndIndex()});
+    samePositions_ = CtrlManager::FindSameLines(ends);
+    SameLines.clear();
+    for (const auto& [i, j] : samePositions_)
+        SameLines.push_back({CurrentLevelLines[static_cast<std::size_t>(i)],
+                             CurrentLevelLines[static_cast<std::size_t>(j)]});
+}
+
+void TotalLineLine::SetSameLines() {
+    std::vector<CtrlManager::EdgeEnds> ends;
+    for (const auto& l : CurrentLevelLines) ends.push_back({l.StartIndex(), l.EndIndex()});
+    std::vector<CtrlManager::EdgeStroke> strokes;
+    std::vector<engine::LineRenderer*> lines;
+    for (const ObjectHandle& h : LineObjects) {
+        engine::GameObject* edge = h.Get();
+        auto* line = edge ? edge->GetComponent<engine::LineRenderer>() : nullptr;
+        const auto* two = edge ? edge->GetComponent<AddLine>() : nullptr;
+        if (!line || !two || two->TwoPortList.size() < 2) continue;
+        lines.push_back(line);
+        strokes.push_back({{two->TwoPortList[0], two->TwoPortList[1]},
+                           line->GetPosition(0),
+                           line->GetPosition(1),
+                           line->startWidth});
+    }
+    CtrlManager::SetSameLines(ends, samePositions_, strokes);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        lines[k]->SetPosition(0, strokes[k].p0);
+        lines[k]->SetPosition(1, strokes[k].p1);
+        lines[k]->startWidth = lines[k]->endWidth = strokes[k].width;
+    }
+}
+
+}  // namespace GameClass

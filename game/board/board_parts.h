@@ -1,0 +1,55 @@
+#pragma once
+// The components on the objects of a board: a fill cell (AddFillNode), a line node
+// (AddLineNode) and a stroke segment or edge (AddLine); and access to the parts of the cell
+// and node template by child position (0 circle, 1 face, 2 start marker, 3 number text).
+#include <string>
+#include <vector>
+
+#include "game/level/level_records.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+
+namespace GameClass {
+
+// Part k of a cell or node object, or nullptr.
+engine::GameObject* Part(const engine::GameObject* object, int part);
+engine::SpriteRenderer* PartSprite(const engine::GameObject* object, int part);
+engine::TextMesh* PartText(const engine::GameObject* object, int part);
+void ShowPart(const engine::GameObject* object, int part, bool shown);
+bool PartShown(const engine::GameObject* object, int part);
+
+class AddLine : public engine::ComponentOf<AddLine> {
+  public:
+    std::vector<int> TwoPortList;  // the index of the first end, then of the second
+};
+
+class AddFillNode : public engine::ComponentOf<AddFillNode> {
+  public:
+    std::vector<int> NeighborList;
+    int CurrentIndex = 0;
+    int OrderValue = 0;
+    bool IsPrompt = false;
+
+    void InitializeAttributes(int index,
+                              const std::vector<DataManager::RuntimeData::Fill>& fillData,
+                              int length);
+};
+
+class AddLineNode : public engine::ComponentOf<AddLineNode> {
+  public:
+    DataManager::RuntimeData::Node Node;
+    std::vector<int> ShowList;  // hint numbers of this node
+
+    void AssignData(int index, const DataManager::RuntimeData::LineData& lineData);
+    void AnimationCallBack();
+    void CircleShowTxt();
+    void ClearTxt();
+    void Hide();
+    // The number part 3 shows, as text.
+    std::string ShownText() const;
+    void ShowText(int value);
+};
+
+}  // namespace GameClass

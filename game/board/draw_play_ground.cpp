@@ -1,0 +1,216 @@
+// The board builder's common steps and the fill board.
+#include "game/board/draw_play_ground.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/level/const_data_parameter.h"
+#include "game/level/game_global.h"
+#include "game/level/load_file_manager.h"
+#include "game/level/person_utlity.h"
+#include "game/play/board_effects.h"
+#include "game/play/click_manager.h"
+#include "game/tutorial/teach_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace CtrlManager {
+
+using DataManager::ConstData::ConstDataParameter;
+using DataManager::ConstData::GameGlobal;
+using DataManager::RuntimeData::Fill;
+using DataManager::RuntimeData::FillData;
+using DataManager::RuntimeData::LineData;
+using GameClass::PartSprite;
+using GameClass::ShowPart;
+
+namespace {
+constexpr int kBoardLayer = 10;
+
+engine::Color PackColour(int colourIndex) {
+    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
+    const auto k = static_cast<std::size_t>(std::clamp(colourIndex, 0, 8));
+    return Help::PersonUtlity::String2Color(table[k]);
+}
+
+int LevelSlot() {
+    const int level = ConstDataParameter::Instance().CurrentLevel;
+    return std::clamp(level - 1, 0, LoadDataManager::LoadFileManager::MaxLevels - 1);
+}
+
+int PackSlot() {
+    return std::clamp(static_cast<int>(ConstDataParameter::Instance().DifficultyChoose), 0, 7);
+}
+}  // namespace
+
+FillData& DrawPlayGround::CurrentFillData() const {
+    return LoadDataManager::LoadFileManager::Instance()
+        .FillDatas[static_cast<std::size_t>(PackSlot())][static_cast<std::size_t>(LevelSlot())];
+}
+
+LineData& DrawPlayGround::CurrentLineData() const {
+    return LoadDataManager::LoadFileManager::Instance()
+        .LineDatas[static_cast<std::size_t>(PackSlot())][static_cast<std::size_t>(LevelSlot())];
+}
+
+Lengths DrawPlayGround::GetTwoLengths(const FillData& fillData) {
+    std::vector<int> indices;
+    for (const Fill& f : fillData.Fills) indices.push_back(f.Index());
+    return CtrlManager::GetTwoLengths(indices, fillData.Width);
+}
+
+void DrawPlayGround::Start() {
+    GameGlobal::instance().isPromptOver = false;
+    resources_ = BoardResources::Current(world());
+    const ConstDataParameter& c = ConstDataParameter::Instance();
+    const int level = c.CurrentLevel;
+    bool laidOut = false;
+    if (level < 1 || level > LoadDataManager::LoadFileManager::MaxLevels) {
+        engine::log::Error("board: no level chosen (CurrentLevel {})", level);
+    } else if (!resources_.point) {
+        engine::log::Error("board: the cell template \"Sprites/Prefab/point\" is missing");
+    } else if (c.ModeChoose == ConstDataParameter::Mode::Fill) {
+        laidOut = DrawFillPanel(CurrentFillData());
+    } else if (c.ModeChoose == ConstDataParameter::Mode::Line) {
+        DrawLineBoard();
+        laidOut = nodeHolder_ != nullptr;
+    } else {
+        throw std::invalid_argument("board: unknown mode");
+    }
+    if (laidOut) FinishDraw();
+    world().Destroy(gameObject());
+}
+
+bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
+    const int w = fillData.Width;
+    const auto geometry = FillGeometryForWidth(w);
+    if (!geometry || fillData.Fills.empty()) {
+        engine::log::Error(
+            "board: fill level {} of pack {} cannot be laid out (width {}, {} cells)",
+            ConstDataParameter::Instance().CurrentLevel, PackSlot(), w, fillData.Fills.size());
+        return false;
+    }
+    fillHolder_ =
+        Help::PersonUtlity::CreateObject<GameClass::TotalFillNode>(world(), "TotalFillManager");
+    lineHolder_ =
+        Help::PersonUtlity::CreateObject<GameClass::TotalFillLine>(world(), "TotalLineManager");
+    lineHolder_->GetComponent<GameClass::TotalFillLine>()->lineMaterial = resources_.lineMat;
+    squareHolder_ =
+        Help::PersonUtlity::CreateObject<GameClass::TotalFillSquare>(world(), "TotalSquareManager");
+    auto* cells = fillHolder_->GetComponent<GameClass::TotalFillNode>();
+    Help::PersonUtlity::AssignData(fillData.Fills, cells->Fills);
+    const std::vector<Fill>& fills = cells->Fills;
+
+    // Reference points: where each position of the W x W grid sits, the cells' block centred.
+    const Lengths lengths = GetTwoLengths(fillData);
+    _gameObjects.assign(static_cast<std::size_t>(w),
+                        std::vector<ReferencePoint>(static_cast<std::size_t>(w)));
+    for (int i = 0; i < w; ++i)
+        for (int j = 0; j < w; ++j)
+            _gameObjects[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {
+                FillReferencePoint(*geometry, w, lengths, i, j), geometry->scale};
+
+    for (int m = 0; m < w; ++m)
+        for (int k = 0; k < w; ++k) {
+            const int index = k + m * w;
+            for (const Fill& f : fills)
+                if (f.Index() == index)
+                    CreateObject(
+                        _gameObjects[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)],
+                        fillHolder_, index, fills, w, f.OrderValue() == 1);
+        }
+
+    const bool night = GameGlobal::instance().sceneType == 0;
+    const engine::Color holeColour =
+        night ? engine::Color::Black() : engine::Color(87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1);
+    auto* holes = squareHolder_->GetComponent<GameClass::TotalFillSquare>();
+    std::vector<int> indices;
+    for (const Fill& f : fills) indices.push_back(f.Index());
+    if (engine::GameObject* squareTemplate = resources_.square.Get()) {
+        for (int idx : FillHoleIndices(indices, w, lengths)) {
+            const ReferencePoint& ref =
+                _gameObjects[static_cast<std::size_t>(idx / w)][static_cast<std::size_t>(idx % w)];
+            engine::GameObject* hole = world().Instantiate(*squareTemplate, squareHolder_);
+            if (auto* sprite = hole->GetComponent<engine::SpriteRenderer>())
+                sprite->color = holeColour;
+            hole->SetPosition(ref.position);
+            hole->SetLocalScale(engine::Vec3::One() * (ref.scale * 2));
+            hole->layer = kBoardLayer;
+            hole->name = std::to_string(idx);
+            holes->Squares.push_back(hole->GetHandle());
+        }
+    }
+    return true;
+}
+
+void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameObject* parent,
+                                  int index, const std::vector<Fill>& fills, int length,
+                                  bool show) {
+    const ConstDataParameter& c = ConstDataParameter::Instance();
+    engine::GameObject* cell = world().Instantiate(*resources_.point.Get(), parent);
+    cell->SetLocalScale(engine::Vec3::One() * refrence.scale);
+    cell->SetPosition(refrence.position);
+    cell->name = std::to_string(index);
+    cell->layer = kBoardLayer;
+    auto* node = cell->GetComponent<GameClass::AddFillNode>();
+    if (!node) node = cell->AddComponent<GameClass::AddFillNode>();
+    node->InitializeAttributes(index, fills, length);
+    ShowPart(cell, 0, false);
+    const engine::Color packColour = PackColour(c.ColorHexIndex);
+    if (show) {
+        ShowPart(cell, 1, true);
+        if (auto* p0 = GameClass::Part(cell, 0)) p0->SetLocalScale(engine::Vec3::One() * 0.84f);
+        if (auto* p1 = GameClass::Part(cell, 1)) p1->SetLocalScale(engine::Vec3::One() * 0.01f);
+        if (auto* s0 = PartSprite(cell, 0))
+            s0->sprite =
+                resources_.circleImg[static_cast<std::size_t>(std::clamp(c.ColorHexIndex, 0, 8))];
+        if (auto* s1 = PartSprite(cell, 1)) s1->color = packColour;
+        if (auto* s2 = PartSprite(cell, 2)) s2->color = packColour;
+        ShowPart(cell, 2, true);
+    } else {
+        if (GameGlobal::instance().sceneType == 0) {
+            if (auto* s0 = PartSprite(cell, 0)) {
+                s0->color = engine::Color::White();
+                s0->sprite = resources_.circleImg[0];
+            }
+        }
+        if (auto* s1 = PartSprite(cell, 1)) s1->color = PackColour(0);
+        ShowPart(cell, 0, false);
+        ShowPart(cell, 1, true);
+        ShowPart(cell, 2, false);
+        if (auto* p1 = GameClass::Part(cell, 1)) p1->SetLocalScale(engine::Vec3::One() * 0.01f);
+    }
+    BoardEffects::FillStartAnimation(cell);
+    ShowPart(cell, 3, false);
+    parent->GetComponent<GameClass::TotalFillNode>()->FillObjects.push_back(cell->GetHandle());
+}
+
+void DrawPlayGround::FinishDraw() {
+    const auto mode = ConstDataParameter::Instance().ModeChoose;
+    if (mode == ConstDataParameter::Mode::Fill || mode == ConstDataParameter::Mode::Line)
+        AddScript();
+}
+
+void DrawPlayGround::AddScript() {
+    ConstDataParameter& c = ConstDataParameter::Instance();
+    const bool tutorial = c.DifficultyChoose == ConstDataParameter::Difficulty::Easy &&
+                          (c.CurrentLevel == 1 || c.CurrentLevel == 2);
+    if (!tutorial) {
+        engine::GameObject* object = world().CreateObject("CtrlManager");
+        auto* controller = object->AddComponent<ClickManager>();
+        controller->host = host;
+        controller_ = object->GetHandle();
+        c.GameState = ConstDataParameter::GameStyle::Game;
+        c.CanPress = true;
+    } else {
+        engine::GameObject* object = world().CreateObject("TeachManager");
+        object->AddComponent<TeachManager>();
+        controller_ = object->GetHandle();
+        c.GameState = ConstDataParameter::GameStyle::Teach;
+    }
+}
+
+}  // namespace CtrlManager

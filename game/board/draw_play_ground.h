@@ -1,0 +1,65 @@
+#pragma once
+// The board builder on "playPanel": before its first frame it lays out the current level
+// (fill or line), creates the board's controller and removes itself.
+#include <memory>
+#include <vector>
+
+#include "game/board/board_resources.h"
+#include "game/board/fill_geometry.h"
+#include "game/level/level_records.h"
+#include "game/play/board_host.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+
+namespace CtrlManager {
+
+class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
+  public:
+    static constexpr int ModeLineLength = 64;
+    static constexpr float LineStartX = -5.5f;
+    static constexpr float LineStartY = 6.8f;
+
+    // The screens around the board; set by whoever creates the builder, before its first
+    // frame. Passed on to the controller.
+    std::shared_ptr<BoardHost> host;
+
+    void Start() override;
+
+    DataManager::RuntimeData::FillData& CurrentFillData() const;
+    DataManager::RuntimeData::LineData& CurrentLineData() const;
+    static Lengths GetTwoLengths(const DataManager::RuntimeData::FillData& fillData);
+
+    // Re-centres a level on the lattice the first time it is entered after its pack was chosen.
+    static void ChangeLineData(DataManager::RuntimeData::LineData& lineData);
+
+    // The controller this builder created (empty until it has laid out the board).
+    engine::Handle<engine::GameObject> controller() const { return controller_; }
+
+  private:
+    // A reference point of the fill grid: where a cell of that row and column sits.
+    struct ReferencePoint {
+        engine::Vec3 position;
+        float scale = 1;
+    };
+
+    bool DrawFillPanel(const DataManager::RuntimeData::FillData& fillData);
+    void CreateObject(const ReferencePoint& refrence, engine::GameObject* parent, int index,
+                      const std::vector<DataManager::RuntimeData::Fill>& fills, int length,
+                      bool show);
+    void DrawLineBoard();
+    void DrawLinePanel(const DataManager::RuntimeData::LineData& lineData,
+                       engine::GameObject* nodeParent);
+    void FinishDraw();
+    void AddScript();
+
+    std::vector<std::vector<ReferencePoint>> _gameObjects;
+    BoardResources resources_;
+    engine::GameObject* fillHolder_ = nullptr;
+    engine::GameObject* squareHolder_ = nullptr;
+    engine::GameObject* lineHolder_ = nullptr;
+    engine::GameObject* nodeHolder_ = nullptr;
+    engine::Handle<engine::GameObject> controller_;
+};
+
+}  // namespace CtrlManager

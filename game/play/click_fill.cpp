@@ -1,0 +1,121 @@
+// The fill rules as the board shows them: visited and unvisited cells, stroke segments, the
+// step effect and completion.
+#include <algorithm>
+#include <string>
+
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/level/game_global.h"
+#include "game/level/person_utlity.h"
+#include "game/play/board_effects.h"
+#include "game/play/click_manager.h"
+#include "platform/core/physics2d.h"
+#include "platform/core/world.h"
+
+namespace CtrlManager {
+
+using DataManager::ConstData::ConstDataParameter;
+using DataManager::ConstData::GameGlobal;
+using GameClass::PartSprite;
+using GameClass::ShowPart;
+
+namespace {
+bool Night() {
+    return GameGlobal::instance().sceneType == 0;
+}
+
+std::size_t ColourSlot() {
+    return static_cast<std::size_t>(std::clamp(ConstDataParameter::Instance().ColorHexIndex, 0, 8));
+}
+}  // namespace
+
+engine::GameObject* ClickManager::AccordingIndexToGetObject(int index) const {
+    const auto it = cellByIndex_.find(index);
+    return it == cellByIndex_.end() ? nullptr : it->second.Get();
+}
+
+void ClickManager::ShowVisited(engine::GameObject* cell) const {
+    ShowPart(cell, 0, false);
+    if (Night()) {
+        ShowPart(cell, 1, true);
+        if (auto* s0 = PartSprite(cell, 0)) s0->sprite = resources_.circleImg[ColourSlot()];
+    }
+    if (auto* s1 = PartSprite(cell, 1)) s1->color = _clickColor;
+}
+
+void ClickManager::ShowUnvisited(engine::GameObject* cell) const {
+    ShowPart(cell, 0, false);
+    if (Night()) {
+        ShowPart(cell, 1, true);
+        if (auto* s0 = PartSprite(cell, 0)) s0->sprite = resources_.circleImg[0];
+        if (auto* s1 = PartSprite(cell, 1)) s1->color = _emptyColor;
+    } else if (auto* s1 = PartSprite(cell, 1)) {
+        s1->color = _emptyColor;
+    }
+}
+
+void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchState) {
+    const auto* cell = clickObject ? clickObject->GetComponent<GameClass::AddFillNode>() : nullptr;
+    if (!cell) return;
+    const FillTouchResult r =
+        fill_.FillClick(fillCells_, cell->CurrentIndex, touchState == TouchState::OnBegan);
+    auto* segments = _totalFillLine.Get()
+                         ? _totalFillLine.Get()->GetComponent<GameClass::TotalFillLine>()
+                         : nullptr;
+    switch (r.step) {
+        case FillStep::Ignored:
+        case FillStep::Started:
+            return;
+        case FillStep::CutBack:
+            for (int index : r.removed) {
+                engine::GameObject* removed = AccordingIndexToGetObject(index);
+                if (!removed) continue;
+                if (segments) segments->DeleteLine(removed);
+                const auto* rule = fillCells_.Find(index);
+                if (rule && rule->OrderValue != 1) ShowUnvisited(removed);
+            }
+            Play(BoardSound::Link1);
+            return;
+        case FillStep::Extended:
+            break;
+    }
+    engine::GameObject* prev = AccordingIndexToGetObject(r.previous);
+    ShowVisited(clickObject);
+    if (segments)
+        segments->CreateLine(
+            prev, clickObject, _lineColor,
+            "[" + std::to_string(r.previous) + "," + std::to_string(r.added) + "] line",
+            cell->IsPrompt);
+    Play(BoardSound::Link1);
+    if (_poolManager) {
+        engine::GameObject* copy = _poolManager->UseInstance(clickObject->position());
+        SetInstance(copy, clickObject);
+        engine::Handle<ClickManager> self = HandleOf<ClickManager>();
+        BoardEffects::FillClickAnimation(copy, [self](engine::GameObject* done) {
+            if (ClickManager* controller = self.Get()) controller->FillComplete(done);
+            BoardEffects::FillClickAnimationCallback(done, nullptr);
+        });
+    }
+    if (r.over) RaiseOver();
+}
+
+void ClickManager::FillComplete(engine::GameObject* poolObject) {
+    if (_poolManager && poolObject) _poolManager->RecycleObject(poolObject);
+}
+
+void ClickManager::SetInstance(engine::GameObject* poolObject,
+                               engine::GameObject* refObject) const {
+    if (!poolObject || !refObject) return;
+    poolObject->SetLocalScale(refObject->lossyScale());
+    if (auto* from = PartSprite(refObject, 0))
+        if (auto* to = PartSprite(poolObject, 0)) to->color = from->color;
+    for (int part = 1; part < poolObject->ChildCount(); ++part) ShowPart(poolObject, part, false);
+    if (auto* collider = poolObject->GetComponent<engine::BoxCollider2D>())
+        collider->SetEnabled(false);
+}
+
+bool ClickManager::IsFillOver() const {
+    return fill_.IsFillOver(fillCells_);
+}
+
+}  // namespace CtrlManager

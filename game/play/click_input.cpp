@@ -1,0 +1,229 @@
+// The play controller's start, its touch input and the hit test.
+#include <algorithm>
+
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/level/person_utlity.h"
+#include "game/play/click_manager.h"
+#include "game/play/draw_line.h"
+#include "game/play/if_click.h"
+#include "platform/core/log.h"
+#include "platform/core/physics2d.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/tween/tweens.h"
+
+namespace CtrlManager {
+
+using DataManager::ConstData::ConstDataParameter;
+
+namespace {
+engine::Color TableColour(int colourIndex) {
+    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
+    return Help::PersonUtlity::String2Color(
+        table[static_cast<std::size_t>(std::clamp(colourIndex, 0, 8))]);
+}
+}  // namespace
+
+bool ClickManager::IsFillMode() const {
+    return ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
+}
+
+DrawLine* ClickManager::drawLine() const {
+    engine::GameObject* object = _drawLine.Get();
+    return object ? object->GetComponent<DrawLine>() : nullptr;
+}
+
+void ClickManager::Start() {
+    engine::TweenManager::Of(world()).PlayAll();
+    fill_.FillChangeSave = false;
+    resources_ = BoardResources::Current(world());
+    const ConstDataParameter& c = ConstDataParameter::Instance();
+    if (IsFillMode()) {
+        if (auto* cells = world().FindObjectOfType<GameClass::TotalFillNode>()) {
+            _totalFillNode = cells->gameObject()->GetHandle();
+            std::vector<FillCellRule> rules;
+            for (const ObjectHandle& h : cells->FillObjects) {
+                engine::GameObject* cell = h.Get();
+                const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
+                if (!node) continue;
+                rules.push_back({node->CurrentIndex, node->OrderValue, node->NeighborList});
+                cellByIndex_.emplace(node->CurrentIndex, h);
+            }
+            fillCells_ = FillCells(std::move(rules));
+        }
+        if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
+            _totalFillLine = lines->gameObject()->GetHandle();
+        _promptColor = TableColour(0);
+    } else {
+        auto* nodes = world().FindObjectOfType<GameClass::TotalLineNode>();
+        auto* edges = world().FindObjectOfType<GameClass::TotalLineLine>();
+        if (nodes && edges) {
+            _totalLineNode = nodes->gameObject()->GetHandle();
+            _totalLineLine = edges->gameObject()->GetHandle();
+            std::vector<LineNodeRule> nodeRules;
+            for (const auto& n : nodes->CurrentLevelNodes)
+                nodeRules.push_back({n.LogicIndex(), n.IsSpecial()});
+            std::vector<LineEdge> edgeRules;
+            for (const auto& l : edges->CurrentLevelLines)
+                edgeRules.push_back({l.StartIndex(), l.EndIndex(), l.HaveDir(), l.IsConnect()});
+            stroke_ = LineStroke(std::move(nodeRules), std::move(edgeRules));
+            for (engine::GameObject* child : nodes->gameObject()->children())
+                if (auto* node = child->GetComponent<GameClass::AddLineNode>())
+                    nodeByIndex_.emplace(node->Node.LogicIndex(), child->GetHandle());
+        }
+        engine::GameObject* drawLineObject = world().CreateObject("DrawLine");
+        drawLineObject->AddComponent<DrawLine>();
+        _drawLine = drawLineObject->GetHandle();
+        _drawZevAziz = CreateZevAziz()->GetHandle();
+    }
+    if (resources_.point) {
+        _point = resources_.point;
+        _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
+    }
+    _lineColor = _clickColor = TableColour(c.ColorHexIndex);
+    _emptyColor = TableColour(0);
+    if (host) {
+        std::weak_ptr<BoardHost> weakHost = host;
+        hostSubscription_ = Over.Subscribe([weakHost] {
+            if (auto h = weakHost.lock()) h->OnGameOver();
+        });
+    }
+    if (!IsFillMode())
+        InvokeRepeating("LineNodeAnimationShowTxt", 1.0f, 1.0f,
+                        [this] { LineNodeAnimationShowTxt(); });
+}
+
+engine::GameObject* ClickManager::CreateZevAziz() {
+    engine::GameObject* band = world().CreateObject("zevAziz", _drawLine.Get());
+    band->layer = 9;
+    auto* line = band->AddComponent<engine::LineRenderer>();
+    line->material = resources_.lineMat;
+    line->startWidth = line->endWidth = 0.2f;
+    line->SetPosition(0, {});
+    line->SetPosition(1, {});
+    return band;
+}
+
+void ClickManager::SetRubberBand(engine::Vec3 a, engine::Vec3 b) const {
+    engine::GameObject* band = _drawZevAziz.Get();
+    if (auto* line = band ? band->GetComponent<engine::LineRenderer>() : nullptr)
+        Help::PersonUtlity::SetLinePostion(line, a, b);
+}
+
+void ClickManager::OnDestroy() {
+    if (hostSubscription_ != 0) Over.Unsubscribe(hostSubscription_);
+}
+
+void ClickManager::Update() {
+    if (!ConstDataParameter::Instance().CanPress) return;
+    const engine::Input& input = world().input();
+    if (input.touchCount() != 1) return;
+    switch (input.GetTouch(0).phase) {
+        case engine::TouchPhase::Began:
+            OnDown();
+            break;
+        case engine::TouchPhase::Moved:
+            OnMove();
+            break;
+        case engine::TouchPhase::Ended:
+            OnUp();
+            break;
+        default:
+            break;
+    }
+}
+
+void ClickManager::OnDown() {
+    if (!Tool::IfClick::OnClickDown(world())) return;
+    _touchState = TouchState::OnBegan;
+    RayCast(world().input().GetTouch(0).position, _touchState);
+}
+
+void ClickManager::OnMove() {
+    if (Tool::IfClick::OnClickMove(world())) {
+        _touchState = TouchState::OnMove;
+        RayCast(world().input().GetTouch(0).position, _touchState);
+        return;
+    }
+    if (IsFillMode()) return;
+    // A finger off the board's touch area pulls the rubber band back to the stroke's end.
+    const DrawLine* stroke = drawLine();
+    if (!stroke) return;
+    if (stroke->Points.size() == 1) {
+        SetRubberBand({}, {});
+    } else if (engine::GameObject* band = _drawZevAziz.Get()) {
+        if (auto* line = band->GetComponent<engine::LineRenderer>())
+            line->SetPosition(1, line->GetPosition(0));
+    }
+}
+
+void ClickManager::OnUp() {
+    if (host) host->HideHand();
+    if (IsFillMode()) {
+        fill_.TakeSnapshot();
+    } else {
+        SetRubberBand({}, {});
+        if (engine::GameObject* band = _drawZevAziz.Get()) band->SetActive(false);
+    }
+    fill_.FillChangeSave = false;
+    if (Tool::IfClick::OnClickUp(world()) && !IsFillMode()) {
+        const DrawLine* stroke = drawLine();
+        engine::GameObject* band = _drawZevAziz.Get();
+        auto* line = band ? band->GetComponent<engine::LineRenderer>() : nullptr;
+        if (stroke && line) {
+            if (stroke->Points.size() == 1)
+                SetRubberBand({}, {});
+            else
+                line->SetPosition(1, line->GetPosition(0));
+        }
+    }
+}
+
+bool ClickManager::IsClickInLineNodeArea() const {
+    return _clickPos.y > -5.4f && _clickPos.y < 8.0f;
+}
+
+void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
+    const engine::Camera* camera = engine::Camera::Main(world());
+    if (!camera) {
+        engine::log::Warn("board: no main camera, touch ignored");
+        return;
+    }
+    _clickPos = camera->ScreenToWorldPoint(clickPos);
+    engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(world(), _clickPos.xy());
+    engine::GameObject* hitObject = hit ? hit->gameObject() : nullptr;
+    if (!IsFillMode()) {
+        if (!IsClickInLineNodeArea()) return;
+        engine::GameObject* band = _drawZevAziz.Get();
+        if (touchState == TouchState::OnBegan && band && !band->activeSelf()) band->SetActive(true);
+        if (hitObject) {
+            OnTriggerNode(hitObject, touchState);
+            return;
+        }
+        const DrawLine* stroke = drawLine();
+        if (!stroke || stroke->Points.empty() || !band) return;
+        if (auto* line = band->GetComponent<engine::LineRenderer>())
+            Help::PersonUtlity::SetLineColor(line, _clickColor);
+        const engine::Vec3 finger{_clickPos.x, _clickPos.y, 0};
+        if (stroke->Points.size() == 1) {
+            if (touchState == TouchState::OnMove) SetRubberBand(stroke->Points.front(), finger);
+        } else {
+            SetRubberBand(stroke->Points.back(), finger);
+        }
+        return;
+    }
+    if (hitObject) FillClick(hitObject, touchState);
+}
+
+void ClickManager::RaiseOver() {
+    ConstDataParameter::Instance().CanPress = false;
+    Over.Raise();
+}
+
+void ClickManager::Play(BoardSound sound) const {
+    if (host) host->PlaySound(sound);
+}
+
+}  // namespace CtrlManager

@@ -1,0 +1,103 @@
+// The line rules as the board shows them: drawn edges, turned arrows, the marks on the nodes
+// passed and completion.
+#include <cmath>
+
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/board/line_lattice.h"
+#include "game/level/person_utlity.h"
+#include "game/play/board_effects.h"
+#include "game/play/click_manager.h"
+#include "game/play/draw_line.h"
+#include "platform/core/world.h"
+#include "platform/render/line_renderer.h"
+
+namespace CtrlManager {
+
+engine::GameObject* ClickManager::NodeObject(int logicIndex) const {
+    const auto it = nodeByIndex_.find(logicIndex);
+    return it == nodeByIndex_.end() ? nullptr : it->second.Get();
+}
+
+engine::GameObject* ClickManager::EdgeObject(int edge) const {
+    engine::GameObject* holder = _totalLineLine.Get();
+    return holder && edge >= 0 && edge < holder->ChildCount() ? holder->GetChild(edge) : nullptr;
+}
+
+void ClickManager::SyncStroke() {
+    if (auto* holder = _totalLineLine.Get()) {
+        auto& lines = holder->GetComponent<GameClass::TotalLineLine>()->CurrentLevelLines;
+        for (std::size_t k = 0; k < lines.size() && k < stroke_.Edges.size(); ++k) {
+            lines[k].SetStartIndex(stroke_.Edges[k].StartIndex);
+            lines[k].SetEndIndex(stroke_.Edges[k].EndIndex);
+            lines[k].SetIsConnect(stroke_.Edges[k].IsConnect);
+        }
+    }
+    if (DrawLine* record = drawLine()) {
+        record->DrawLineIndex = stroke_.DrawLineIndex;
+        record->Points.clear();
+        for (int n : stroke_.PointNodes)
+            if (engine::GameObject* node = NodeObject(n))
+                record->Points.push_back(node->position());
+    }
+}
+
+void ClickManager::OnTriggerNode(engine::GameObject* nodeObject, TouchState touchState) {
+    const auto* node = nodeObject ? nodeObject->GetComponent<GameClass::AddLineNode>() : nullptr;
+    if (!node) return;
+    const LineTouchResult r =
+        stroke_.OnTriggerNode(node->Node.LogicIndex(), touchState == TouchState::OnBegan);
+    if (r.step == LineStep::Ignored) return;
+    if (r.step == LineStep::Started) {
+        SyncStroke();
+        return;
+    }
+    AssignColor(EdgeObject(r.edge));
+    MakeLineAndCheckReserve(nodeObject, r.edge, r.reversed);
+}
+
+void ClickManager::AssignColor(engine::GameObject* lineObject) const {
+    auto* line = lineObject ? lineObject->GetComponent<engine::LineRenderer>() : nullptr;
+    if (!line) return;
+    Help::PersonUtlity::SetLineColor(line, _clickColor);
+    for (int p = 0; p < 2; ++p) {
+        engine::Vec3 v = line->GetPosition(p);
+        v.z = 10;
+        line->SetPosition(p, v);
+    }
+}
+
+void ClickManager::MakeLineAndCheckReserve(engine::GameObject* nodeObject, int /*edge*/,
+                                           const std::vector<int>& reversed) {
+    for (int k : reversed) GetReserveZ(k);
+    SyncStroke();
+    if (_poolManager) {
+        // A copy stays on every node passed until the board is removed.
+        SetInstance(_poolManager->UseInstance(nodeObject->position()), nodeObject);
+        if (!_recyleObject) {
+            engine::GameObject* mark = _poolManager->UseInstance(nodeObject->position());
+            SetInstance(mark, nodeObject);
+            _recyleObject = mark->GetHandle();
+        }
+    }
+    Play(BoardSound::Link2);
+    BoardEffects::RepeatAnimation(_recyleObject.Get(), nodeObject);
+    SetRubberBand({}, {});
+    if (stroke_.IsPassLineLevel()) RaiseOver();
+}
+
+void ClickManager::GetReserveZ(int edge) {
+    engine::GameObject* lineObject = EdgeObject(edge);
+    if (!lineObject || lineObject->ChildCount() == 0) return;
+    auto* line = lineObject->GetComponent<engine::LineRenderer>();
+    const auto* ends = lineObject->GetComponent<GameClass::AddLine>();
+    if (!line || !ends || ends->TwoPortList.size() < 2) return;
+    engine::GameObject* arrow = lineObject->GetChild(0);
+    // The edge's points stay where it was laid out; the arrow follows its current direction.
+    const bool turned =
+        stroke_.Edges[static_cast<std::size_t>(edge)].StartIndex != ends->TwoPortList[0];
+    arrow->SetLocalRotation(ReversedArrowAngle(line->GetPosition(0), line->GetPosition(1),
+                                               arrow->localRotation(), turned));
+}
+
+}  // namespace CtrlManager

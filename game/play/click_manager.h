@@ -1,0 +1,125 @@
+#pragma once
+// The play controller of a normal level, on "CtrlManager": reads the single touch every frame,
+// finds the cell or node under the finger and applies the rules of the mode; undo, restart,
+// hints and the removal of the board. It raises Over once when the board is complete.
+//
+// The rules and their state are plain data (FillPath, LineStroke, the hint plans); this class
+// applies them and makes the scene show the result.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/board/board_resources.h"
+#include "game/board/pool_manager.h"
+#include "game/level/const_data_parameter.h"
+#include "game/play/board_host.h"
+#include "game/play/fill_rules.h"
+#include "game/play/hint_plans.h"
+#include "game/play/line_rules.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace CtrlManager {
+
+class DrawLine;
+
+class ClickManager : public engine::ComponentOf<ClickManager> {
+  public:
+    using TouchState = DataManager::ConstData::ConstDataParameter::TouchState;
+    using ObjectHandle = engine::Handle<engine::GameObject>;
+
+    // Raised once when the board is complete, after touches were turned off.
+    GameOverEvent Over;
+    // The screens around the board (set by the board builder before Start).
+    std::shared_ptr<BoardHost> host;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Touch input (click_input.cpp).
+    void OnDown();
+    void OnMove();
+    void OnUp();
+    void RayCast(engine::Vec3 clickPos, TouchState touchState);
+    bool IsClickInLineNodeArea() const;
+    engine::GameObject* CreateZevAziz();
+
+    // Fill rules (click_fill.cpp).
+    void FillClick(engine::GameObject* clickObject, TouchState touchState);
+    engine::GameObject* AccordingIndexToGetObject(int index) const;
+    void SetInstance(engine::GameObject* poolObject, engine::GameObject* refObject) const;
+    bool IsFillOver() const;
+
+    // Line rules (click_line.cpp).
+    void OnTriggerNode(engine::GameObject* nodeObject, TouchState touchState);
+    bool IsPassLineLevel() const { return stroke_.IsPassLineLevel(); }
+
+    // Undo and reset (click_undo.cpp).
+    void GoBack();
+    void Clear();
+    void SetLoopAnimation();
+    engine::GameObject* AccordingPostionToGetObject(engine::Vec3 pos) const;
+    void DeleteManager();
+
+    // Hints (click_hints.cpp).
+    void GetPrompt();
+    void LineNodeAnimationShowTxt();
+
+    // State, for the screens and for tests.
+    const FillPath& fillPath() const { return fill_; }
+    const LineStroke& stroke() const { return stroke_; }
+    DrawLine* drawLine() const;
+    engine::GameObject* rubberBand() const { return _drawZevAziz.Get(); }
+    engine::GameObject* endMarker() const { return _recyleObject.Get(); }
+    const std::vector<ObjectHandle>& promptObjects() const { return _promptObjects; }
+
+  private:
+    bool IsFillMode() const;
+    // Fill.
+    void ShowVisited(engine::GameObject* cell) const;
+    void ShowUnvisited(engine::GameObject* cell) const;
+    void FillComplete(engine::GameObject* poolObject);
+    void FillPrompt();
+    // Line.
+    void MakeLineAndCheckReserve(engine::GameObject* nodeObject, int edge,
+                                 const std::vector<int>& reversed);
+    void AssignColor(engine::GameObject* lineObject) const;
+    void GetReserveZ(int edge);
+    void SyncStroke();
+    engine::GameObject* NodeObject(int logicIndex) const;
+    engine::GameObject* EdgeObject(int edge) const;
+    void SetRubberBand(engine::Vec3 a, engine::Vec3 b) const;
+    void LinePrompt();
+    void LinePromptComplete(engine::GameObject* poolObject, engine::GameObject* realObject,
+                            int index, int releaseIndex);
+    // Both.
+    void RaiseOver();
+    void Play(BoardSound sound) const;
+
+    TouchState _touchState = TouchState::OnBegan;
+    engine::Vec3 _clickPos;
+    ObjectHandle _totalFillNode, _totalFillLine;
+    FillPath fill_;
+    FillCells fillCells_;
+    std::map<int, ObjectHandle> cellByIndex_;
+    std::vector<ObjectHandle> _promptObjects;
+    FillHintPlan fillHints_;
+    engine::Color _promptColor;
+    ObjectHandle _totalLineNode, _totalLineLine;
+    ObjectHandle _drawLine;
+    ObjectHandle _drawZevAziz;
+    LineStroke stroke_;
+    LineHintPlan lineHints_;
+    std::map<int, ObjectHandle> nodeByIndex_;
+    ObjectHandle _recyleObject;
+    std::shared_ptr<Tool::PoolManager> _poolManager;
+    ObjectHandle _point;
+    engine::Color _lineColor, _clickColor, _emptyColor;
+    BoardResources resources_;
+    int hostSubscription_ = 0;
+};
+
+}  // namespace CtrlManager

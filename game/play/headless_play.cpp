@@ -1,0 +1,291 @@
+#include "game/play/headless_play.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/board/draw_play_ground.h"
+#include "game/board/templates.h"
+#include "game/level/game_global.h"
+#include "game/level/load_file_manager.h"
+#include "game/play/click_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/io/file_io.h"
+#include "platform/io/paths.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/ui/ui_element.h"
+
+namespace CtrlManager {
+
+using DataManager::ConstData::ConstDataParameter;
+using DataManager::ConstData::GameGlobal;
+
+namespace {
+constexpr const char* kPackNames[8] = {"easy", "normal", "medium", "advanced",
+                                       "hard", "expert", "master", "supreme"};
+
+std::optional<int> ToInt(std::string_view text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ToFloat(const std::string& text) {
+    std::istringstream in(text);
+    float value = 0;
+    if (!(in >> value) || !in.eof()) return std::nullopt;
+    return value;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+}
+
+// Prints "over" when the board completes.
+class HeadlessHost : public BoardHost {
+  public:
+    bool over = false;
+    void OnGameOver() override {
+        over = true;
+        std::fputs("over\n", stdout);
+        std::fflush(stdout);
+    }
+};
+}  // namespace
+
+std::optional<PlayTarget> ParsePlayTarget(std::string_view text, std::string* why) {
+    auto fail = [&](const std::string& reason) -> std::optional<PlayTarget> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    const auto first = text.find(':');
+    const auto second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos) return fail("expected MODE:PACK:LEVEL");
+    const std::string mode = Lower(text.substr(0, first));
+    const std::string pack = Lower(text.substr(first + 1, second - first - 1));
+    const std::string_view level = text.substr(second + 1);
+    PlayTarget target;
+    if (mode == "fill")
+        target.mode = ConstDataParameter::Mode::Fill;
+    else if (mode == "line")
+        target.mode = ConstDataParameter::Mode::Line;
+    else
+        return fail("MODE must be fill or line");
+    target.pack = -1;
+    for (int p = 0; p < 8; ++p)
+        if (pack == kPackNames[p]) target.pack = p;
+    if (target.pack < 0) {
+        const auto number = ToInt(pack);
+        if (!number || *number < 0 || *number > 7)
+            return fail("PACK must be a pack name or a number from 0 to 7");
+        target.pack = *number;
+    }
+    const auto number = ToInt(level);
+    if (!number || *number < 1 || *number > ConstDataParameter::TotalLevel)
+        return fail("LEVEL must be a number from 1 to 200");
+    target.level = *number;
+    return target;
+}
+
+std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, std::string* why) {
+    std::vector<TouchEvent> events;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        auto fail = [&] {
+            if (why) *why = "line " + std::to_string(number) + ": " + line;
+            return std::nullopt;
+        };
+        TouchEvent e;
+        const std::string verb = Lower(words[0]);
+        if ((verb == "down" || verb == "move") && words.size() == 3) {
+            const auto x = ToFloat(words[1]);
+            const auto y = ToFloat(words[2]);
+            if (!x || !y) return fail();
+            e.kind = verb == "down" ? TouchEvent::Kind::Down : TouchEvent::Kind::Move;
+            e.point = {*x, *y};
+        } else if (verb == "up" && words.size() == 1) {
+            e.kind = TouchEvent::Kind::Up;
+        } else if (verb == "wait" && words.size() == 2) {
+            const auto frames = ToInt(words[1]);
+            if (!frames || *frames < 0) return fail();
+            e.kind = TouchEvent::Kind::Wait;
+            e.frames = *frames;
+        } else {
+            return fail();
+        }
+        events.push_back(e);
+    }
+    return events;
+}
+
+BoardSession::BoardSession(engine::World& world) : world_(world) {
+    SetUpScene();
+}
+
+void BoardSession::SetUpScene() {
+    if (!engine::Camera::Main(world_))
+        world_.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    if (world_.FindIncludingInactive("BoardTouchArea")) return;
+    // The board's touch area: an interface element under the whole board.
+    auto* area = world_.CreateObject("BoardTouchArea")->AddComponent<engine::UiElement>();
+    area->screenRect = {0, 0, static_cast<float>(world_.screenWidth()),
+                        static_cast<float>(world_.screenHeight())};
+}
+
+bool BoardSession::Enter(const PlayTarget& target, std::shared_ptr<BoardHost> host) {
+    SetUpScene();
+    ConstDataParameter& c = ConstDataParameter::Instance();
+    c.ModeChoose = target.mode;
+    c.DifficultyChoose = static_cast<ConstDataParameter::Difficulty>(target.pack);
+    c.ColorHexIndex = target.pack + 1;
+    c.CurrentLevel = target.level;
+    GameGlobal::instance().RefillFirstIntoLevel();
+    auto* builder = world_.CreateObject("playPanel")->AddComponent<DrawPlayGround>();
+    builder->host = std::move(host);
+    world_.StepFrames(2);  // layout, then the controller's start
+    return world_.FindObjectOfType<GameClass::TotalFillNode>() != nullptr ||
+           world_.FindObjectOfType<GameClass::TotalLineNode>() != nullptr;
+}
+
+engine::Vec2 BoardSession::ToScreen(engine::Vec2 worldPoint) const {
+    const engine::Camera* camera = engine::Camera::Main(world_);
+    return camera ? camera->WorldToScreenPoint(worldPoint).xy() : worldPoint;
+}
+
+void BoardSession::Apply(const TouchEvent& event) {
+    engine::Input& input = world_.input();
+    switch (event.kind) {
+        case TouchEvent::Kind::Down:
+            input.InjectDown(0, ToScreen(event.point));
+            break;
+        case TouchEvent::Kind::Move:
+            input.InjectMove(0, ToScreen(event.point));
+            break;
+        case TouchEvent::Kind::Up:
+            input.InjectUp(0);
+            break;
+        case TouchEvent::Kind::Wait:
+            world_.StepFrames(event.frames);
+            return;
+    }
+    world_.Step();
+}
+
+ClickManager* BoardSession::controller() const {
+    return world_.FindObjectOfType<ClickManager>();
+}
+
+engine::json::Json BoardSession::DumpBoard() const {
+    using Json = engine::json::Json;
+    Json board = {{"cells", Json::array()},
+                  {"holes", Json::array()},
+                  {"nodes", Json::array()},
+                  {"edges", Json::array()}};
+    const bool fill = ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
+    board["mode"] = fill ? "fill" : "line";
+    if (auto* cells = world_.FindObjectOfType<GameClass::TotalFillNode>()) {
+        for (const auto& h : cells->FillObjects) {
+            const engine::GameObject* cell = h.Get();
+            const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
+            if (!node) continue;
+            board["cells"].push_back({{"index", node->CurrentIndex},
+                                      {"x", cell->position().x},
+                                      {"y", cell->position().y},
+                                      {"order", node->OrderValue},
+                                      {"neighbours", node->NeighborList}});
+        }
+    }
+    if (auto* holes = world_.FindObjectOfType<GameClass::TotalFillSquare>()) {
+        for (const auto& h : holes->Squares)
+            if (const engine::GameObject* hole = h.Get())
+                board["holes"].push_back({{"index", std::stoi(hole->name)},
+                                          {"x", hole->position().x},
+                                          {"y", hole->position().y}});
+    }
+    if (auto* nodes = world_.FindObjectOfType<GameClass::TotalLineNode>()) {
+        for (const engine::GameObject* child : nodes->gameObject()->children())
+            if (const auto* node = child->GetComponent<GameClass::AddLineNode>())
+                board["nodes"].push_back(
+                    {{"index", node->Node.LogicIndex()},
+                     {"x", child->position().x},
+                     {"y", child->position().y},
+                     {"kind", node->Node.IsSpecial() == kReversingNode ? "reversing" : "plain"}});
+    }
+    if (auto* edges = world_.FindObjectOfType<GameClass::TotalLineLine>()) {
+        for (const auto& l : edges->CurrentLevelLines)
+            board["edges"].push_back(
+                {{"start", l.StartIndex()}, {"end", l.EndIndex()}, {"oneWay", l.HaveDir() == 1}});
+    }
+    return board;
+}
+
+int RunHeadlessPlay(const HeadlessPlayOptions& options) {
+    std::string why;
+    const auto target = ParsePlayTarget(options.play, &why);
+    if (!target) {
+        std::cerr << "--play " << options.play << ": " << why << "\n";
+        return 2;
+    }
+    std::string error;
+    const auto script = engine::io::ReadFile(options.touchScript, &error);
+    if (!script) {
+        std::cerr << "--touch-script " << options.touchScript << ": " << error << "\n";
+        return 2;
+    }
+    const auto events = ParseTouchScript(*script, &why);
+    if (!events) {
+        std::cerr << "--touch-script " << options.touchScript << ": " << why << "\n";
+        return 2;
+    }
+
+    engine::World world;
+    world.clock().SetFixedStep(1.0f / 60.0f);
+    RegisterBoardTemplates();
+    auto& store = LoadDataManager::LoadFileManager::Instance();
+    const auto& folder = engine::paths::StreamingAssetsPath();
+    using LoadDataManager::LevelFileKind;
+    const bool loaded =
+        target->mode == ConstDataParameter::Mode::Fill
+            ? store.LoadLevelFile(LevelFileKind::Fill, target->pack, folder)
+            : store.LoadLevelFile(LevelFileKind::LineNode, target->pack, folder) &&
+                  store.LoadLevelFile(LevelFileKind::LineEdge, target->pack, folder);
+    if (!loaded) {
+        std::cerr << "the level files of pack " << target->pack << " cannot be read from "
+                  << folder.string() << "\n";
+        return 2;
+    }
+
+    BoardSession session(world);
+    auto host = std::make_shared<HeadlessHost>();
+    if (!session.Enter(*target, host)) {
+        std::cerr << "level " << options.play << " cannot be laid out\n";
+        return 2;
+    }
+    if (options.dumpBoard) std::cout << session.DumpBoard().dump() << std::endl;
+    for (const TouchEvent& e : *events) {
+        session.Apply(e);
+        if (host->over && options.exitOnOver) return 0;
+    }
+    if (options.exitOnOver) return host->over ? 0 : 1;
+    return 0;
+}
+
+}  // namespace CtrlManager

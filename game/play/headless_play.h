@@ -1,0 +1,83 @@
+#pragma once
+// Playing one level without the screens: the level is entered as the level grid enters it,
+// touches come from a script in world coordinates, and completion is reported. Used by the
+// command `strandix --headless --play MODE:PACK:LEVEL --touch-script FILE`, and by tests.
+//
+// Touch script: one event a line, each one frame of single-touch input:
+//   down X Y    move X Y    up    wait N (N frames)    # a comment
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/level/const_data_parameter.h"
+#include "game/play/board_host.h"
+#include "platform/core/math.h"
+#include "platform/io/json.h"
+
+namespace engine {
+class World;
+}
+
+namespace CtrlManager {
+
+class ClickManager;
+
+struct PlayTarget {
+    DataManager::ConstData::ConstDataParameter::Mode mode =
+        DataManager::ConstData::ConstDataParameter::Mode::Fill;
+    int pack = 0;   // Difficulty, 0 to 7
+    int level = 1;  // 1 to 200
+};
+
+// "fill:easy:12", "line:3:200"; nothing (and the reason) for anything else.
+std::optional<PlayTarget> ParsePlayTarget(std::string_view text, std::string* why);
+
+struct TouchEvent {
+    enum class Kind { Down, Move, Up, Wait };
+    Kind kind = Kind::Wait;
+    engine::Vec2 point;  // world coordinates (Down, Move)
+    int frames = 1;      // Wait
+};
+
+// The events of a touch script; nothing (and the line at fault) when a line is malformed.
+std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, std::string* why);
+
+// A world set up for one board: the main camera and the board's touch area.
+class BoardSession {
+  public:
+    explicit BoardSession(engine::World& world);
+    // The main camera and the touch area, made when missing (after a scene load, say).
+    void SetUpScene();
+
+    // Chooses mode, pack, level and colour as the level grid does (refilling the pack's
+    // first-entry flags), lays the board out and runs its first frame. False when no board
+    // could be laid out.
+    bool Enter(const PlayTarget& target, std::shared_ptr<BoardHost> host);
+    // One event: Down, Move and Up take one frame each, Wait its number of frames.
+    void Apply(const TouchEvent& event);
+
+    engine::World& world() { return world_; }
+    // The play controller of the board, or nullptr (a tutorial level, or no board).
+    ClickManager* controller() const;
+    engine::Vec2 ToScreen(engine::Vec2 worldPoint) const;
+    // The laid-out board: cells, holes, nodes and edges.
+    engine::json::Json DumpBoard() const;
+
+  private:
+    engine::World& world_;
+};
+
+struct HeadlessPlayOptions {
+    std::string play;         // MODE:PACK:LEVEL
+    std::string touchScript;  // file
+    bool exitOnOver = false;
+    bool dumpBoard = false;
+};
+
+// Loads the pack's level files from the shipped data folder and plays the script; prints
+// "over" when the board completes. Returns the exit status.
+int RunHeadlessPlay(const HeadlessPlayOptions& options);
+
+}  // namespace CtrlManager

@@ -1,0 +1,191 @@
+// The fill board in a headless world: layout, the controller chosen, play by touches,
+// completion, undo, restart and hints.
+#include <gtest/gtest.h>
+
+#include "board_scene_fixture.h"
+#include "game/play/draw_line.h"
+#include "game/tutorial/teach_manager.h"
+#include "platform/render/line_renderer.h"
+
+using namespace board_test;
+
+namespace {
+// 5 wide, a 5 x 4 block with a hole at 11 (row 2, column 1); 19 cells.
+const FillLevel kLevel = ParseFill({"1 2 3 4 5", "10 9 8 7 6", "11 . 15 16 17", "12 13 14 19 18"});
+
+std::vector<int> SolutionCells(const FillLevel& level) {
+    std::vector<int> cells(level.indices.size());
+    for (std::size_t k = 0; k < level.indices.size(); ++k)
+        cells[static_cast<std::size_t>(level.orderValues[k] - 1)] = level.indices[k];
+    return cells;
+}
+
+class FillBoard : public BoardScene {
+  protected:
+    void SetUp() override {
+        StoreFill(1, 5, kLevel);
+        ASSERT_TRUE(Enter(Mode::Fill, 1, 5));
+        ASSERT_NE(Controller(), nullptr);
+        cells = SolutionCells(kLevel);
+    }
+    // Drags along the solution from its first cell to cell number `upTo` (1-based), then lifts.
+    void DragSolution(int upTo) {
+        Down(CellAt(cells[0]));
+        for (int k = 1; k < upTo; ++k) Move(CellAt(cells[static_cast<std::size_t>(k)]));
+        Up();
+    }
+    int SegmentCount() { return world.Find("TotalLineManager")->ChildCount(); }
+    engine::Color Face(int index) {
+        return GameClass::PartSprite(
+                   world.Find("TotalFillManager")->FindChild(std::to_string(index)), 1)
+            ->color;
+    }
+    std::vector<int> cells;
+};
+}  // namespace
+
+TEST_F(FillBoard, LayoutCentresTheBlockAndMarksTheStartCell) {
+    const engine::Vec2 first = CellAt(0);
+    EXPECT_FLOAT_EQ(first.x, -4.0f);
+    EXPECT_FLOAT_EQ(first.y, 4.0f);  // shifted down by half a spacing
+    EXPECT_FLOAT_EQ(CellAt(4).x, 4.0f);
+    auto* holder = world.Find("TotalFillManager");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->ChildCount(), 19);
+    EXPECT_EQ(world.Find("TotalSquareManager")->ChildCount(), 1);
+    EXPECT_EQ(world.Find("TotalSquareManager")->GetChild(0)->name, "11");
+    EXPECT_EQ(world.Find("playPanel"), nullptr) << "the builder removes itself";
+    const engine::GameObject* start = holder->FindChild("0");
+    EXPECT_TRUE(GameClass::PartShown(start, 2));
+    const engine::Color pack = Help::PersonUtlity::String2Color(Const().ColorsHexOfBg[2]);
+    EXPECT_EQ(GameClass::PartSprite(start, 2)->color, pack);
+    EXPECT_EQ(Face(0), pack);
+    EXPECT_EQ(Face(1), Help::PersonUtlity::String2Color("C3C3C3"));
+    EXPECT_FALSE(GameClass::PartShown(holder->FindChild("1"), 2));
+    EXPECT_EQ(Const().GameState, ConstDataParameter::GameStyle::Game);
+    EXPECT_TRUE(Const().CanPress);
+    EXPECT_NE(world.Find("CtrlManager"), nullptr);
+    EXPECT_NE(world.Find("PoolManager"), nullptr);
+}
+
+TEST_F(FillBoard, DraggingTheSolutionCompletesOnceAndTurnsTouchesOff) {
+    DragSolution(static_cast<int>(cells.size()));
+    EXPECT_EQ(host->overs, 1);
+    EXPECT_FALSE(Const().CanPress);
+    EXPECT_EQ(SegmentCount(), 18);
+    EXPECT_NE(world.Find("TotalLineManager")->FindChild("[0,1] line"), nullptr);
+    // Further touches change nothing.
+    Down(CellAt(cells[3]));
+    Up();
+    EXPECT_EQ(Controller()->fillPath().TotalFillList.size(), cells.size());
+    EXPECT_EQ(host->overs, 1);
+}
+
+TEST_F(FillBoard, CutBackRemovesSegmentsAndGreysTheCells) {
+    DragSolution(6);
+    EXPECT_EQ(SegmentCount(), 5);
+    EXPECT_EQ(Face(cells[5]), Help::PersonUtlity::String2Color(Const().ColorsHexOfBg[2]));
+    Down(CellAt(cells[2]));
+    Up();
+    world.Step();  // segments go at the end of the frame
+    EXPECT_EQ(SegmentCount(), 2);
+    EXPECT_EQ(Face(cells[5]), Help::PersonUtlity::String2Color("C3C3C3"));
+    EXPECT_EQ(Controller()->fillPath().TotalFillList.size(), 3u);
+}
+
+TEST_F(FillBoard, TouchesOffTheBoardAreaOrWithTwoFingersDoNothing) {
+    Down(CellAt(cells[0]));
+    world.input().InjectDown(1, session.ToScreen(CellAt(cells[1])));
+    world.Step();
+    world.input().InjectMove(0, session.ToScreen(CellAt(cells[1])));
+    world.Step();
+    EXPECT_EQ(Controller()->fillPath().TotalFillList.size(), 1u);
+    // Without the touch area under the board, touches do not count.
+    world.Find("BoardTouchArea")->SetActive(false);
+    world.input().InjectUp(1);
+    world.Step();
+    world.Step();
+    Move(CellAt(cells[1]));
+    EXPECT_EQ(Controller()->fillPath().TotalFillList.size(), 1u);
+}
+
+TEST_F(FillBoard, UndoRestoresEarlierTouchesWithTheirSegments) {
+    DragSolution(3);  // snapshot [1..3]
+    Down(CellAt(cells[2]));
+    Move(CellAt(cells[3]));
+    Move(CellAt(cells[4]));
+    Up();  // snapshot [1..5]
+    Controller()->GoBack();
+    world.Step();
+    EXPECT_EQ(Controller()->fillPath().TotalFillList,
+              (std::vector<int>{cells[0], cells[1], cells[2]}));
+    EXPECT_EQ(SegmentCount(), 2);
+    EXPECT_EQ(Face(cells[4]), Help::PersonUtlity::String2Color("C3C3C3"));
+    Controller()->GoBack();
+    world.Step();
+    EXPECT_TRUE(Controller()->fillPath().TotalFillList.empty());
+    EXPECT_EQ(SegmentCount(), 0);
+}
+
+TEST_F(FillBoard, HintsRevealFiveCellsAndKeepTheirProgressOverRestart) {
+    Controller()->GetPrompt();
+    EXPECT_FALSE(Const().CanPress);
+    Wait(55);  // five strokes of 0.2 s, one after another
+    EXPECT_FALSE(Const().CanPress);
+    Wait(10);
+    EXPECT_TRUE(Const().CanPress);
+    EXPECT_EQ(Controller()->promptObjects().size(), 6u);
+    EXPECT_NE(world.Find("CtrlManager")->FindChild("[0,1] prompt Line"), nullptr);
+    Controller()->Clear();
+    Controller()->GetPrompt();
+    Wait(90);
+    EXPECT_EQ(Controller()->promptObjects().size(), 11u);
+    EXPECT_FALSE(GameGlobal::instance().isPromptOver);
+    // The player can still play the whole board after hints.
+    DragSolution(static_cast<int>(cells.size()));
+    EXPECT_EQ(host->overs, 1);
+}
+
+TEST_F(FillBoard, DeleteManagerRemovesTheWholeBoard) {
+    DragSolution(4);
+    Controller()->DeleteManager();
+    world.Step();
+    for (const char* name : {"TotalFillManager", "TotalLineManager", "TotalSquareManager",
+                             "CtrlManager", "PoolManager"})
+        EXPECT_EQ(world.FindIncludingInactive(name), nullptr) << name;
+}
+
+TEST_F(BoardScene, TutorialLevelsGetTheTutorialController) {
+    struct Case {
+        Mode mode;
+        int pack, level;
+        bool tutorial;
+    } cases[] = {
+        {Mode::Fill, 0, 1, true},  {Mode::Fill, 0, 2, true}, {Mode::Fill, 0, 3, false},
+        {Mode::Fill, 1, 1, false}, {Mode::Line, 0, 2, true}, {Mode::Line, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        StoreFill(c.pack, c.level, kLevel);
+        LineData line;
+        line.Nodes = {Node(100, 0, 1), Node(110, 0, 2)};
+        line.Lines = {Line(100, 110, 0)};
+        StoreLine(c.pack, c.level, line);
+        ASSERT_TRUE(Enter(c.mode, c.pack, c.level));
+        const bool teach = world.FindObjectOfType<CtrlManager::TeachManager>() != nullptr;
+        EXPECT_EQ(teach, c.tutorial) << c.pack << ":" << c.level;
+        EXPECT_EQ(Controller() != nullptr, !c.tutorial) << c.pack << ":" << c.level;
+        EXPECT_EQ(Const().GameState, c.tutorial ? ConstDataParameter::GameStyle::Teach
+                                                : ConstDataParameter::GameStyle::Game);
+        world.LoadScene([](engine::World&) {});
+    }
+}
+
+TEST_F(BoardScene, BrokenFillLevelsAreRefusedWithoutABoard) {
+    FillLevel wide = kLevel;
+    wide.width = 4;
+    StoreFill(2, 7, wide);
+    EXPECT_FALSE(Enter(Mode::Fill, 2, 7));
+    StoreFill(2, 8, FillLevel{5, {}, {}});
+    EXPECT_FALSE(Enter(Mode::Fill, 2, 8));
+    EXPECT_EQ(Controller(), nullptr);
+}
