@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/board/fill_geometry.h"
 
 namespace GameClass {
@@ -27,6 +29,15 @@ void ShowPart(const engine::GameObject* object, int part, bool shown) {
 bool PartShown(const engine::GameObject* object, int part) {
     engine::GameObject* p = Part(object, part);
     return p && p->activeSelf();
+}
+
+std::string SegmentName(int first, int second) {
+    return fmt::format("[{},{}] line", first, second);
+}
+
+std::string SegmentName(const std::string& first, const std::string& second,
+                        const std::string& kind) {
+    return fmt::format("[{},{}] {}", first, second, kind);
 }
 
 void AddFillNode::InitializeAttributes(int index,

@@ -20,6 +20,11 @@ engine::TextMesh* PartText(const engine::GameObject* object, int part);
 void ShowPart(const engine::GameObject* object, int part, bool shown);
 bool PartShown(const engine::GameObject* object, int part);
 
+// The name of a stroke segment or edge between two ends: "[a,b] line".
+std::string SegmentName(int first, int second);
+std::string SegmentName(const std::string& first, const std::string& second,
+                        const std::string& kind);
+
 class AddLine : public engine::ComponentOf<AddLine> {
   public:
     std::vector<int> TwoPortList;  // the index of the first end, then of the second

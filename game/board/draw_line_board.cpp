@@ -133,9 +133,8 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
     for (const Line& l : edges->CurrentLevelLines) {
         const engine::Vec3 start = nodeObjects.at(l.StartIndex())->position();
         const engine::Vec3 end = nodeObjects.at(l.EndIndex())->position();
-        engine::GameObject* edge = world().CreateObject(
-            "[" + std::to_string(l.StartIndex()) + "," + std::to_string(l.EndIndex()) + "] line",
-            lineHolder_);
+        engine::GameObject* edge =
+            world().CreateObject(GameClass::SegmentName(l.StartIndex(), l.EndIndex()), lineHolder_);
         if (l.HaveDir() == 1) {
             engine::GameObject* arrow = world().CreateObject("Arrow", edge);
             arrow->AddComponent<engine::SpriteRenderer>()->sprite = resources_.arrow;

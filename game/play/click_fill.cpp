@@ -82,10 +82,8 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
     engine::GameObject* prev = AccordingIndexToGetObject(r.previous);
     ShowVisited(clickObject);
     if (segments)
-        segments->CreateLine(
-            prev, clickObject, _lineColor,
-            "[" + std::to_string(r.previous) + "," + std::to_string(r.added) + "] line",
-            cell->IsPrompt);
+        segments->CreateLine(prev, clickObject, _lineColor,
+                             GameClass::SegmentName(r.previous, r.added), cell->IsPrompt);
     Play(BoardSound::Link1);
     if (_poolManager) {
         engine::GameObject* copy = _poolManager->UseInstance(clickObject->position());

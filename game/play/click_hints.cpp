@@ -72,7 +72,7 @@ void ClickManager::FillPrompt() {
         engine::GameObject* cur = AccordingIndexToGetObject(to);
         if (!prev || !cur) continue;
         engine::GameObject* stroke = world().CreateObject(
-            "[" + prev->name + "," + cur->name + "] prompt Line", gameObject());
+            GameClass::SegmentName(prev->name, cur->name, "prompt Line"), gameObject());
         stroke->layer = 9;
         auto* line = stroke->AddComponent<engine::LineRenderer>();
         line->material = resources_.lineMat;

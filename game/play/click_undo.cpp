@@ -54,10 +54,8 @@ void ClickManager::GoBack() {
             if (!prev || !cur) continue;
             ShowVisited(cur);
             if (segments)
-                segments->CreateLine(
-                    prev, cur, _lineColor,
-                    "[" + std::to_string(path[k - 1]) + "," + std::to_string(path[k]) + "] line",
-                    false);
+                segments->CreateLine(prev, cur, _lineColor,
+                                     GameClass::SegmentName(path[k - 1], path[k]), false);
         }
         return;
     }

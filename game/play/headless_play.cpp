@@ -1,6 +1,7 @@
 #include "game/play/headless_play.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -49,6 +50,11 @@ std::string Lower(std::string_view text) {
     for (char& ch : out)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     return out;
+}
+
+// World coordinates as the dump prints them: to 1/10000 of a unit.
+double Coord(float v) {
+    return std::round(static_cast<double>(v) * 10000.0) / 10000.0;
 }
 
 // Prints "over" when the board completes.
@@ -207,8 +213,8 @@ engine::json::Json BoardSession::DumpBoard() const {
             const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
             if (!node) continue;
             board["cells"].push_back({{"index", node->CurrentIndex},
-                                      {"x", cell->position().x},
-                                      {"y", cell->position().y},
+                                      {"x", Coord(cell->position().x)},
+                                      {"y", Coord(cell->position().y)},
                                       {"order", node->OrderValue},
                                       {"neighbours", node->NeighborList}});
         }
@@ -217,16 +223,16 @@ engine::json::Json BoardSession::DumpBoard() const {
         for (const auto& h : holes->Squares)
             if (const engine::GameObject* hole = h.Get())
                 board["holes"].push_back({{"index", std::stoi(hole->name)},
-                                          {"x", hole->position().x},
-                                          {"y", hole->position().y}});
+                                          {"x", Coord(hole->position().x)},
+                                          {"y", Coord(hole->position().y)}});
     }
     if (auto* nodes = world_.FindObjectOfType<GameClass::TotalLineNode>()) {
         for (const engine::GameObject* child : nodes->gameObject()->children())
             if (const auto* node = child->GetComponent<GameClass::AddLineNode>())
                 board["nodes"].push_back(
                     {{"index", node->Node.LogicIndex()},
-                     {"x", child->position().x},
-                     {"y", child->position().y},
+                     {"x", Coord(child->position().x)},
+                     {"y", Coord(child->position().y)},
                      {"kind", node->Node.IsSpecial() == kReversingNode ? "reversing" : "plain"}});
     }
     if (auto* edges = world_.FindObjectOfType<GameClass::TotalLineLine>()) {

@@ -1,0 +1,129 @@
+// The headless play command: its arguments, touch scripts, the board dump and the exit status.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "board_scene_fixture.h"
+#include "game/play/headless_play.h"
+
+using namespace board_test;
+using CtrlManager::ParsePlayTarget;
+using CtrlManager::ParseTouchScript;
+using CtrlManager::TouchEvent;
+
+TEST(HeadlessPlay, PlayTargets) {
+    struct Case {
+        const char* text;
+        bool ok;
+        Mode mode;
+        int pack, level;
+    } cases[] = {
+        {"fill:easy:12", true, Mode::Fill, 0, 12},  {"line:3:200", true, Mode::Line, 3, 200},
+        {"Line:Supreme:1", true, Mode::Line, 7, 1}, {"fill:master:7", true, Mode::Fill, 6, 7},
+        {"fill:easy:0", false, Mode::Fill, 0, 0},   {"fill:easy:201", false, Mode::Fill, 0, 0},
+        {"fill:8:1", false, Mode::Fill, 0, 0},      {"dots:easy:1", false, Mode::Fill, 0, 0},
+        {"fill:easy", false, Mode::Fill, 0, 0},     {"fill:easy:1x", false, Mode::Fill, 0, 0},
+        {"fill:-1:3", false, Mode::Fill, 0, 0},     {"", false, Mode::Fill, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const auto target = ParsePlayTarget(c.text, &why);
+        ASSERT_EQ(target.has_value(), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_FALSE(why.empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(target->mode, c.mode) << c.text;
+        EXPECT_EQ(target->pack, c.pack) << c.text;
+        EXPECT_EQ(target->level, c.level) << c.text;
+    }
+}
+
+TEST(HeadlessPlay, TouchScripts) {
+    const auto events = ParseTouchScript(
+        "# a comment\n\ndown 1.5 -2\nmove 2 -2.25   # trailing comment\nwait 3\nup\n", nullptr);
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->size(), 4u);
+    EXPECT_EQ((*events)[0].kind, TouchEvent::Kind::Down);
+    EXPECT_EQ((*events)[0].point, (engine::Vec2{1.5f, -2}));
+    EXPECT_EQ((*events)[1].point, (engine::Vec2{2, -2.25f}));
+    EXPECT_EQ((*events)[2].frames, 3);
+    EXPECT_EQ((*events)[3].kind, TouchEvent::Kind::Up);
+    for (const char* bad :
+         {"down 1", "jump 1 2", "wait -1", "move a b", "up 3", "wait 2.5", "down 1 2 3"}) {
+        std::string why;
+        EXPECT_FALSE(ParseTouchScript(std::string("up\n") + bad + "\n", &why)) << bad;
+        EXPECT_NE(why.find("line 2"), std::string::npos) << bad << ": " << why;
+    }
+}
+
+namespace {
+class HeadlessCommand : public BoardScene {
+  protected:
+    std::string WriteScript(const std::string& name, const std::string& text) {
+        const std::string path = dataDir_ + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    // Runs the command and returns its exit status; its standard output goes to *out.
+    int Run(const std::string& play, const std::string& script, bool exitOnOver, bool dump,
+            std::string* out) {
+        LoadDataManager::LoadFileManager::ResetForTests();
+        ConstDataParameter::ResetForTests();
+        GameGlobal::ResetForTests();
+        testing::internal::CaptureStdout();
+        const int status = CtrlManager::RunHeadlessPlay({play, script, exitOnOver, dump});
+        *out = testing::internal::GetCapturedStdout();
+        return status;
+    }
+    // The stored solution as a script, from the board dump.
+    std::string SolutionScript(const engine::json::Json& board, std::size_t steps) {
+        std::string script = "# solution\n";
+        auto at = [](const engine::json::Json& p) {
+            return std::to_string(p["x"].get<double>()) + " " +
+                   std::to_string(p["y"].get<double>());
+        };
+        std::vector<engine::json::Json> points;
+        if (board["mode"] == "fill") {
+            std::vector<engine::json::Json> cells(board["cells"].begin(), board["cells"].end());
+            std::sort(cells.begin(), cells.end(),
+                      [](const auto& a, const auto& b) { return a["order"] < b["order"]; });
+            points = cells;
+        } else {
+            std::map<int, engine::json::Json> nodes;
+            for (const auto& n : board["nodes"]) nodes[n["index"].get<int>()] = n;
+            points.push_back(nodes[board["edges"][0]["start"].get<int>()]);
+            for (const auto& e : board["edges"]) points.push_back(nodes[e["end"].get<int>()]);
+        }
+        for (std::size_t k = 0; k < points.size() && k < steps; ++k)
+            script += (k == 0 ? "down " : "move ") + at(points[k]) + "\n";
+        return script + "up\nwait 2\n";
+    }
+};
+}  // namespace
+
+TEST_F(HeadlessCommand, PlaysAStoredSolutionAndReportsOver) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    for (const char* play : {"fill:normal:4", "line:hard:17"}) {
+        std::string out;
+        const std::string empty = WriteScript("empty.txt", "wait 1\n");
+        ASSERT_EQ(Run(play, empty, false, true, &out), 0) << play;
+        const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+        ASSERT_TRUE(board) << out;
+        EXPECT_FALSE((*board)[std::string(play).starts_with("fill") ? "cells" : "edges"].empty());
+
+        const std::string whole = WriteScript("whole.txt", SolutionScript(*board, 10000));
+        EXPECT_EQ(Run(play, whole, true, false, &out), 0) << play;
+        EXPECT_EQ(out, "over\n") << play;
+        const std::string part = WriteScript("part.txt", SolutionScript(*board, 3));
+        EXPECT_EQ(Run(play, part, true, false, &out), 1) << play;
+        EXPECT_EQ(out, "") << play;
+        EXPECT_EQ(Run(play, part, false, false, &out), 0) << play;
+    }
+    std::string out;
+    EXPECT_EQ(Run("fill:easy:999", "none", true, false, &out), 2);
+    EXPECT_EQ(Run("fill:easy:3", dataDir_ + "/missing.txt", true, false, &out), 2);
+}
