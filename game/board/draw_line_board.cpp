@@ -12,7 +12,7 @@
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_effects.h"
+#include "game/play/animation_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
@@ -125,7 +125,7 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
         GameClass::ShowPart(node, 1, false);
         GameClass::ShowPart(node, 2, false);
         node->AddComponent<GameClass::AddLineNode>()->AssignData(index, lineData);
-        BoardEffects::LineStartAnimation(node);
+        Tool::AnimationManager::LineStartAnimation(node);
         nodeObjects[index] = node;
     }
 

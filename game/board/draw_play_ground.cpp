@@ -11,7 +11,7 @@
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_effects.h"
+#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
@@ -183,7 +183,7 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
         ShowPart(cell, 2, false);
         if (auto* p1 = GameClass::Part(cell, 1)) p1->SetLocalScale(engine::Vec3::One() * 0.01f);
     }
-    BoardEffects::FillStartAnimation(cell);
+    Tool::AnimationManager::FillStartAnimation(cell);
     ShowPart(cell, 3, false);
     parent->GetComponent<GameClass::TotalFillNode>()->FillObjects.push_back(cell->GetHandle());
 }

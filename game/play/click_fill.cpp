@@ -7,7 +7,7 @@
 #include "game/board/board_parts.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_effects.h"
+#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "platform/core/physics2d.h"
 #include "platform/core/world.h"
@@ -89,9 +89,9 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
         engine::GameObject* copy = _poolManager->UseInstance(clickObject->position());
         SetInstance(copy, clickObject);
         engine::Handle<ClickManager> self = HandleOf<ClickManager>();
-        BoardEffects::FillClickAnimation(copy, [self](engine::GameObject* done) {
+        Tool::AnimationManager::FillClickAnimation(copy, [self](engine::GameObject* done) {
             if (ClickManager* controller = self.Get()) controller->FillComplete(done);
-            BoardEffects::FillClickAnimationCallback(done, nullptr);
+            Tool::AnimationManager::FillClickAnimationCallback(done, nullptr);
         });
     }
     if (r.over) RaiseOver();

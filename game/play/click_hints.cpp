@@ -7,7 +7,7 @@
 #include "game/board/board_parts.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_effects.h"
+#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/play/draw_line.h"
 #include "platform/core/world.h"
@@ -79,7 +79,8 @@ void ClickManager::FillPrompt() {
         Help::PersonUtlity::SetLine(line, prev->position(), prev->position(), _promptColor);
         line->startWidth = line->endWidth = width;
         line->sortingOrder = -6;  // under the player's own stroke
-        BoardEffects::FillPromptAnimation(stroke, cur->position(), prev->position(), n, total);
+        Tool::AnimationManager::FillPromptAnimation(line, cur->position(), prev->position(), n,
+                                                    total);
         if (night) {
             if (auto* s0 = PartSprite(cur, 0)) s0->sprite = resources_.circleImg[0];
             ShowPart(cur, 0, false);
@@ -100,7 +101,7 @@ void ClickManager::LinePrompt() {
     }
     // Clear the stroke first.
     stroke_.Clear();
-    BoardEffects::KillLoop();
+    Tool::AnimationManager::KillLoop();
     if (engine::GameObject* mark = _recyleObject.Get())
         if (mark->activeSelf() && _poolManager) {
             _poolManager->RecycleObject(mark);
@@ -130,14 +131,14 @@ void ClickManager::LinePrompt() {
         if (!_poolManager) continue;
         engine::GameObject* copy = _poolManager->UseInstance(node->position());
         SetInstance(copy, node);
-        BoardEffects::LinePromptAnimation(
+        Tool::AnimationManager::LinePromptAnimation(
             copy, node, static_cast<float>(number.delayIndex) * 0.8f, number.delayIndex,
             [self, releaseIndex](engine::GameObject* pooled, engine::GameObject* real, int index) {
                 ClickManager* controller = self.Get();
                 if (!controller) return;
                 controller->Play(BoardSound::Tip);
                 controller->LinePromptComplete(pooled, real, index, releaseIndex);
-                BoardEffects::LinePormptCallback(pooled, real, index, nullptr);
+                Tool::AnimationManager::LinePormptCallback(pooled, real, index, nullptr);
             });
     }
     if (hint.promptOver) {

@@ -6,7 +6,7 @@
 #include "game/board/board_parts.h"
 #include "game/board/line_lattice.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_effects.h"
+#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/play/draw_line.h"
 #include "platform/core/world.h"
@@ -81,7 +81,7 @@ void ClickManager::MakeLineAndCheckReserve(engine::GameObject* nodeObject, int /
         }
     }
     Play(BoardSound::Link2);
-    BoardEffects::RepeatAnimation(_recyleObject.Get(), nodeObject);
+    Tool::AnimationManager::RepeatAnimation(_recyleObject.Get(), nodeObject);
     SetRubberBand({}, {});
     if (stroke_.IsPassLineLevel()) RaiseOver();
 }

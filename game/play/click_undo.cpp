@@ -5,7 +5,7 @@
 #include "game/board/board_parts.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_effects.h"
+#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/play/draw_line.h"
 #include "platform/core/world.h"
@@ -69,10 +69,11 @@ void ClickManager::GoBack() {
     if (!undo.forgot && record && !record->Points.empty()) {
         SetRubberBand(record->Points.back(), record->Points.back());
         if (engine::GameObject* mark = _recyleObject.Get())
-            BoardEffects::RepeatAnimation(mark, AccordingPostionToGetObject(record->Points.back()));
+            Tool::AnimationManager::RepeatAnimation(
+                mark, AccordingPostionToGetObject(record->Points.back()));
     } else {
         SetRubberBand({}, {});
-        BoardEffects::KillLoop();
+        Tool::AnimationManager::KillLoop();
         if (engine::GameObject* mark = _recyleObject.Get())
             if (mark->activeSelf()) mark->SetActive(false);
     }
@@ -110,7 +111,7 @@ void ClickManager::Clear() {
 }
 
 void ClickManager::SetLoopAnimation() {
-    BoardEffects::KillLoop();
+    Tool::AnimationManager::KillLoop();
     engine::GameObject* mark = _recyleObject.Get();
     if (mark && mark->activeSelf() && _poolManager) {
         _poolManager->RecycleObject(mark);
@@ -136,7 +137,7 @@ void ClickManager::DeleteManager() {
         }
         if (engine::GameObject* edges = _totalLineLine.Get()) world().Destroy(edges);
         if (engine::GameObject* record = _drawLine.Get()) world().Destroy(record);
-        BoardEffects::KillLoop();
+        Tool::AnimationManager::KillLoop();
     }
     if (_poolManager) _poolManager->DeletePool();
     world().Destroy(gameObject());

@@ -58,7 +58,7 @@ TEST_F(FillBoard, LayoutCentresTheBlockAndMarksTheStartCell) {
     const engine::GameObject* start = holder->FindChild("0");
     EXPECT_TRUE(GameClass::PartShown(start, 2));
     const engine::Color pack = Help::PersonUtlity::String2Color(Const().ColorsHexOfBg[2]);
-    EXPECT_EQ(GameClass::PartSprite(start, 2)->color, pack);
+    EXPECT_EQ(GameClass::PartSprite(start, 2)->color.WithAlpha(1), pack) << "fading in";
     EXPECT_EQ(Face(0), pack);
     EXPECT_EQ(Face(1), Help::PersonUtlity::String2Color("C3C3C3"));
     EXPECT_FALSE(GameClass::PartShown(holder->FindChild("1"), 2));

@@ -62,7 +62,7 @@ TEST_F(LineBoard, LayoutPlacesNodesOnTheLatticeWithGreyEdges) {
     EXPECT_EQ(edges->GetChild(1)->name,
               "[" + std::to_string(B) + "," + std::to_string(C) + "] line");
     for (int k = 0; k < 5; ++k) EXPECT_EQ(Edge(k)->startColor, Grey()) << k;
-    EXPECT_EQ(GameClass::PartSprite(NodeObject(A), 0)->color, Pack());
+    EXPECT_EQ(GameClass::PartSprite(NodeObject(A), 0)->color.WithAlpha(1), Pack()) << "fading in";
     // The one-way edge b->c runs straight down: its arrow is turned by -90 degrees.
     ASSERT_EQ(edges->GetChild(1)->ChildCount(), 1);
     EXPECT_FLOAT_EQ(edges->GetChild(1)->GetChild(0)->localRotation(), -90.0f);
