@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "game/play/solution_replay.h"
 #include "tools/levelgen/lib/fill_rules.h"
 #include "tools/levelgen/lib/fill_solver.h"
 #include "tools/levelgen/lib/level_json.h"
@@ -80,6 +81,15 @@ FillLevelCheck CheckFillLevel(const FillLevel& level, int pack, int number) {
     const std::vector<int> stored = StoredPath(level);
     if (const std::string r = ReplayFillPath(board, start, stored); !r.empty())
         f.push_back("stored solution: " + r);
+    {
+        std::vector<int> cellIndices, cellOrders;
+        for (const auto& c : level.cells) {
+            cellIndices.push_back(c.index);
+            cellOrders.push_back(c.order);
+        }
+        const auto game = CtrlManager::ReplayFillSolution(level.width, cellIndices, cellOrders);
+        if (!game.ok) f.push_back("the game's rules refuse the stored solution: " + game.why);
+    }
 
     // Independent solve from the start cell only.
     const FillCount count = CountFillSolutions(board, start, 2);
@@ -148,6 +158,14 @@ LineLevelCheck CheckLineLevel(const LineLevel& level, int pack, int number) {
 
     if (const std::string r = ReplayStoredLineOrder(level); !r.empty())
         f.push_back("stored order: " + r);
+    {
+        std::vector<CtrlManager::LineNodeRule> gameNodes;
+        for (const auto& n : level.nodes) gameNodes.push_back({n.logicIndex, n.special});
+        std::vector<CtrlManager::LineEdge> gameEdges;
+        for (const auto& e : level.edges) gameEdges.push_back({e.a, e.b, e.dir, false});
+        const auto game = CtrlManager::ReplayLineSolution(gameNodes, gameEdges);
+        if (!game.ok) f.push_back("the game's rules refuse the stored order: " + game.why);
+    }
     if (const std::string r = CheckLineHints(level); !r.empty()) f.push_back("hints: " + r);
     if (const std::string r = CheckLayout(level); !r.empty()) f.push_back("layout: " + r);
 
