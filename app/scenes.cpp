@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "game/play/headless_play.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -20,9 +21,12 @@ SceneSetup MainScene() {
 }
 
 SceneSetup PlayScene(const std::string& spec, std::string& error) {
-    (void)spec;
-    error = "playing a single level needs the board code, which this build does not have yet";
-    return {};
+    const auto target = CtrlManager::ParsePlayTarget(spec, &error);
+    if (!target) return {};
+    return [base = MainScene(), level = *target](engine::World& world) {
+        base(world);
+        CtrlManager::OpenLevel(world, level);
+    };
 }
 
 }  // namespace app

@@ -157,6 +157,13 @@ void BoardSession::SetUpScene() {
 }
 
 bool BoardSession::Enter(const PlayTarget& target, std::shared_ptr<BoardHost> host) {
+    Begin(target, std::move(host));
+    world_.StepFrames(2);  // layout, then the controller's start
+    return world_.FindObjectOfType<GameClass::TotalFillNode>() != nullptr ||
+           world_.FindObjectOfType<GameClass::TotalLineNode>() != nullptr;
+}
+
+void BoardSession::Begin(const PlayTarget& target, std::shared_ptr<BoardHost> host) {
     SetUpScene();
     ConstDataParameter& c = ConstDataParameter::Instance();
     c.ModeChoose = target.mode;
@@ -166,9 +173,22 @@ bool BoardSession::Enter(const PlayTarget& target, std::shared_ptr<BoardHost> ho
     GameGlobal::instance().RefillFirstIntoLevel();
     auto* builder = world_.CreateObject("playPanel")->AddComponent<DrawPlayGround>();
     builder->host = std::move(host);
-    world_.StepFrames(2);  // layout, then the controller's start
-    return world_.FindObjectOfType<GameClass::TotalFillNode>() != nullptr ||
-           world_.FindObjectOfType<GameClass::TotalLineNode>() != nullptr;
+}
+
+bool LoadPackLevels(const PlayTarget& target) {
+    auto& store = LoadDataManager::LoadFileManager::Instance();
+    const auto& folder = engine::paths::StreamingAssetsPath();
+    using LoadDataManager::LevelFileKind;
+    if (target.mode == ConstDataParameter::Mode::Fill)
+        return store.LoadLevelFile(LevelFileKind::Fill, target.pack, folder);
+    return store.LoadLevelFile(LevelFileKind::LineNode, target.pack, folder) &&
+           store.LoadLevelFile(LevelFileKind::LineEdge, target.pack, folder);
+}
+
+void OpenLevel(engine::World& world, const PlayTarget& target) {
+    RegisterBoardTemplates();
+    LoadPackLevels(target);
+    BoardSession(world).Begin(target, nullptr);
 }
 
 engine::Vec2 BoardSession::ToScreen(engine::Vec2 worldPoint) const {
@@ -265,17 +285,9 @@ int RunHeadlessPlay(const HeadlessPlayOptions& options) {
     engine::World world;
     world.clock().SetFixedStep(1.0f / 60.0f);
     RegisterBoardTemplates();
-    auto& store = LoadDataManager::LoadFileManager::Instance();
-    const auto& folder = engine::paths::StreamingAssetsPath();
-    using LoadDataManager::LevelFileKind;
-    const bool loaded =
-        target->mode == ConstDataParameter::Mode::Fill
-            ? store.LoadLevelFile(LevelFileKind::Fill, target->pack, folder)
-            : store.LoadLevelFile(LevelFileKind::LineNode, target->pack, folder) &&
-                  store.LoadLevelFile(LevelFileKind::LineEdge, target->pack, folder);
-    if (!loaded) {
+    if (!LoadPackLevels(*target)) {
         std::cerr << "the level files of pack " << target->pack << " cannot be read from "
-                  << folder.string() << "\n";
+                  << engine::paths::StreamingAssetsPath().string() << "\n";
         return 2;
     }
 

@@ -55,6 +55,8 @@ class BoardSession {
     // first-entry flags), lays the board out and runs its first frame. False when no board
     // could be laid out.
     bool Enter(const PlayTarget& target, std::shared_ptr<BoardHost> host);
+    // The same without running a frame: the board is laid out in the world's next frame.
+    void Begin(const PlayTarget& target, std::shared_ptr<BoardHost> host);
     // One event: Down, Move and Up take one frame each, Wait its number of frames.
     void Apply(const TouchEvent& event);
 
@@ -68,6 +70,14 @@ class BoardSession {
   private:
     engine::World& world_;
 };
+
+// Reads the level files of the target's mode and pack from the shipped data folder into the
+// level store; false (logged) when one cannot be read.
+bool LoadPackLevels(const PlayTarget& target);
+
+// Opens one level in a world as the only thing in it (the window's --play): the board
+// templates, the pack's level files, the camera, the touch area and the board builder.
+void OpenLevel(engine::World& world, const PlayTarget& target);
 
 struct HeadlessPlayOptions {
     std::string play;         // MODE:PACK:LEVEL
