@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
             engine::log::Error("--play {}: {}", play, error);
             return 2;
         }
+        loop.onKey = app::PlaySceneKey;
     }
     return app::RunWindowLoop(loop, setup);
 }

@@ -1,9 +1,13 @@
 #include "app/scenes.h"
 
-#include "game/play/headless_play.h"
+#include "app/window_play.h"
+#include "game/board/templates.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace app {
 
@@ -14,6 +18,16 @@ void AddMainCamera(engine::World& world) {
     camera->orthographicSize = 10.0f;
     camera->backgroundColor = {1, 1, 1, 1};
 }
+// The board takes touches only over an interface element: a clear image under the whole
+// board, stretched over the game area whatever the window's size.
+void AddBoardTouchArea(engine::World& world) {
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = -100;
+    canvas->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* area = world.CreateObject("BoardTouchArea", canvas);
+    area->AddComponent<engine::RectTransform>()->Stretch();
+    area->AddComponent<engine::Image>()->color = engine::Color::Clear();
+}
 }  // namespace
 
 SceneSetup MainScene() {
@@ -21,12 +35,20 @@ SceneSetup MainScene() {
 }
 
 SceneSetup PlayScene(const std::string& spec, std::string& error) {
-    const auto target = CtrlManager::ParsePlayTarget(spec, &error);
+    auto target = CtrlManager::ParsePlayTarget(spec, &error);
     if (!target) return {};
-    return [base = MainScene(), level = *target](engine::World& world) {
-        base(world);
-        CtrlManager::OpenLevel(world, level);
+    CtrlManager::RegisterBoardTemplates();
+    if (!LoadPackFiles(*target, error)) return {};
+    return [target = *target](engine::World& world) {
+        AddMainCamera(world);
+        AddBoardTouchArea(world);
+        auto* play = world.CreateObject("WindowPlay")->AddComponent<WindowPlay>();
+        play->target = target;
     };
+}
+
+void PlaySceneKey(engine::World& world, const std::string& key) {
+    for (WindowPlay* play : world.FindObjectsOfType<WindowPlay>()) play->OnKey(key);
 }
 
 }  // namespace app

@@ -8,7 +8,10 @@ namespace app {
 
 // The main scene: the camera of the board's coordinates and the game.
 SceneSetup MainScene();
-// One level given as MODE:PACK:LEVEL; an empty function and a reason when the text is not one.
+// One level given as MODE:PACK:LEVEL, played in the window (its pack's files are read first);
+// an empty function and a reason when the text is not one or the files cannot be read.
 SceneSetup PlayScene(const std::string& spec, std::string& error);
+// The keys of PlayScene's window (undo, restart, hint, next and previous level).
+void PlaySceneKey(engine::World& world, const std::string& key);
 
 }  // namespace app

@@ -25,6 +25,9 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     window.height = options.height;
     window.offscreen = options.headless;
     if (!backend->Init(world, window)) return 1;
+    if (options.onKey)
+        backend->SetKeyListener(
+            [&world, &options](const std::string& key) { options.onKey(world, key); });
 
     // Sound: SDL_mixer where a device opens, else the silent backend (logged by the mixer).
     std::unique_ptr<engine::SdlAudioBackend> audio;

@@ -22,6 +22,8 @@ struct LoopOptions {
     int width = 450;  // logical window size
     int height = 800;
     bool sound = true;
+    // Keys pressed in the window, with the world they were pressed over.
+    std::function<void(engine::World&, const std::string& key)> onKey;
 };
 
 // Exit code of the process: 0, or 1 when the window or the screenshot failed.

@@ -55,6 +55,10 @@ class RenderBackend {
     virtual bool QuitRequested() const = 0;
     // Changes the window's size (tests of wide and tall windows).
     virtual void ResizeWindow(World& world, int width, int height) = 0;
+    // Called with the name of each key pressed (SDL's names: "U", "Space", "Escape", ...).
+    virtual void SetKeyListener(std::function<void(const std::string& key)> listener) {
+        (void)listener;
+    }
 };
 
 std::unique_ptr<RenderBackend> CreateHeadlessBackend();

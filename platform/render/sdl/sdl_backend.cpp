@@ -110,6 +110,10 @@ void SdlBackend::PollInput(World& world) {
             quit_ = true;
             continue;
         }
+        if (e.type == SDL_KEYDOWN) {
+            if (keyListener_ && !e.key.repeat) keyListener_(SDL_GetKeyName(e.key.keysym.sym));
+            continue;
+        }
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -38,6 +38,9 @@ class SdlBackend : public RenderBackend {
     bool Screenshot(const std::string& pngFile) override;
     bool QuitRequested() const override { return quit_; }
     void ResizeWindow(World& world, int width, int height) override;
+    void SetKeyListener(std::function<void(const std::string& key)> listener) override {
+        keyListener_ = std::move(listener);
+    }
 
     const ScreenLayout& layout() const { return layout_; }
 
@@ -61,6 +64,7 @@ class SdlBackend : public RenderBackend {
     ScreenLayout layout_;
     Mesh mesh_;
     std::unordered_map<int, SDL_Texture*> discs_;  // antialiased white discs by diameter
+    std::function<void(const std::string&)> keyListener_;
     bool quit_ = false;
     bool minimized_ = false;
     bool focused_ = true;

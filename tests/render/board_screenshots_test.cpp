@@ -1,0 +1,176 @@
+// Laid-out boards of the shipped levels on screen, at the pixel level: a fill board (start cell
+// in the pack colour, other cells grey, holes in the theme's hole colour), a drawn stroke, and
+// a line board (grey edges, nodes in the pack colour, arrows, two thin lines for an edge that is
+// drawn twice).
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/board/templates.h"
+#include "game/level/load_file_manager.h"
+#include "game/play/click_manager.h"
+#include "game/play/headless_play.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "tests/render/render_fixture.h"
+
+using namespace engine;
+using render_test::Near;
+using render_test::RenderTest;
+
+namespace {
+using DataManager::ConstData::ConstDataParameter;
+constexpr Color kEasy{0xE9 / 255.0f, 0xE7 / 255.0f, 0x3E / 255.0f, 1};
+constexpr Color kNormal{0x5B / 255.0f, 0xE2 / 255.0f, 0x17 / 255.0f, 1};
+constexpr Color kHoleByDay{87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1};
+
+class BoardScreenshotsTest : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        paths::Configure((std::filesystem::temp_directory_path() / "strandix-board-shots").string(),
+                         (std::filesystem::path(STRANDIX_SOURCE_DIR) / "assets").string());
+        Resources::ClearCache();
+        CtrlManager::RegisterBoardTemplates();
+        session = std::make_unique<CtrlManager::BoardSession>(world);
+    }
+    void TearDown() override {
+        session.reset();
+        RenderTest::TearDown();
+    }
+
+    // Enters levels of the pack from `first` on until `fits` accepts the laid-out board.
+    int EnterFirst(ConstDataParameter::Mode mode, int pack, int first,
+                   const std::function<bool()>& fits) {
+        auto& store = LoadDataManager::LoadFileManager::Instance();
+        const auto& folder = paths::StreamingAssetsPath();
+        using LoadDataManager::LevelFileKind;
+        if (mode == ConstDataParameter::Mode::Fill)
+            EXPECT_TRUE(store.LoadLevelFile(LevelFileKind::Fill, pack, folder));
+        else
+            EXPECT_TRUE(store.LoadLevelFile(LevelFileKind::LineNode, pack, folder) &&
+                        store.LoadLevelFile(LevelFileKind::LineEdge, pack, folder));
+        for (int level = first; level <= 200; ++level) {
+            if (auto* c = session->controller()) c->DeleteManager();
+            world.StepFrames(2);
+            if (!session->Enter({mode, pack, level}, nullptr)) continue;
+            world.StepFrames(60);  // the appearance effects end
+            if (fits()) return level;
+        }
+        return 0;
+    }
+
+    static Vec3 At(const Handle<GameObject>& h) { return h.Get()->position(); }
+    Color Pixel(const RgbaImage& image, Vec3 p) const { return image.At(Px(p.x), Py(p.y)); }
+
+    std::unique_ptr<CtrlManager::BoardSession> session;
+};
+}  // namespace
+
+TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStroke) {
+    GameClass::TotalFillSquare* holes = nullptr;
+    int level = EnterFirst(ConstDataParameter::Mode::Fill, 0, 3, [&] {
+        holes = world.FindObjectOfType<GameClass::TotalFillSquare>(false);
+        return holes && !holes->Squares.empty();
+    });
+    ASSERT_GT(level, 0) << "an Easy fill level with holes";
+    auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>(false);
+    ASSERT_NE(cells, nullptr);
+    GameObject* start = nullptr;
+    GameObject* other = nullptr;
+    for (const auto& h : cells->FillObjects) {
+        auto* node = h.Get()->GetComponent<GameClass::AddFillNode>();
+        (node->OrderValue == 1 ? start : other) = h.Get();
+    }
+    ASSERT_NE(start, nullptr);
+    RgbaImage image = Frame();
+    backend->Screenshot(
+        (std::filesystem::temp_directory_path() / "strandix-fill-board.png").string());
+    EXPECT_TRUE(Near(Pixel(image, start->position()), kEasy, 0.08f))
+        << render_test::Describe(Pixel(image, start->position()));
+    EXPECT_TRUE(Near(Pixel(image, other->position()), render_test::kGrey, 0.08f))
+        << render_test::Describe(Pixel(image, other->position()));
+    for (const auto& hole : holes->Squares)
+        EXPECT_TRUE(Near(Pixel(image, At(hole)), kHoleByDay, 0.06f))
+            << "hole " << hole.Get()->name << " " << render_test::Describe(Pixel(image, At(hole)));
+
+    // One step of the stroke from the start cell to its first neighbour.
+    int next = start->GetComponent<GameClass::AddFillNode>()->NeighborList.at(0);
+    GameObject* neighbour = nullptr;
+    for (const auto& h : cells->FillObjects)
+        if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == next)
+            neighbour = h.Get();
+    ASSERT_NE(neighbour, nullptr);
+    Vec3 a = start->position(), b = neighbour->position();
+    session->Apply({CtrlManager::TouchEvent::Kind::Down, a.xy()});
+    session->Apply({CtrlManager::TouchEvent::Kind::Move, Lerp(a, b, 0.5f).xy()});
+    session->Apply({CtrlManager::TouchEvent::Kind::Move, b.xy()});
+    session->Apply({CtrlManager::TouchEvent::Kind::Up, {}});
+    world.StepFrames(40);
+    image = Frame();
+    backend->Screenshot(
+        (std::filesystem::temp_directory_path() / "strandix-fill-stroke.png").string());
+    EXPECT_TRUE(Near(Pixel(image, Lerp(a, b, 0.5f)), kEasy, 0.08f))
+        << "the stroke between the cells " << render_test::Describe(Pixel(image, Lerp(a, b, 0.5f)));
+    EXPECT_TRUE(Near(Pixel(image, b), kEasy, 0.08f))
+        << "the visited cell " << render_test::Describe(Pixel(image, b));
+}
+
+TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdges) {
+    GameClass::TotalLineLine* edges = nullptr;
+    int level = EnterFirst(ConstDataParameter::Mode::Line, 1, 1, [&] {
+        edges = world.FindObjectOfType<GameClass::TotalLineLine>(false);
+        if (!edges || edges->SameLines.empty()) return false;
+        for (const auto& l : edges->CurrentLevelLines)
+            if (l.HaveDir() == 1) return true;
+        return false;
+    });
+    ASSERT_GT(level, 0) << "a Normal line level with a one-way and a twice-drawn edge";
+    RgbaImage image = Frame();
+    backend->Screenshot(
+        (std::filesystem::temp_directory_path() / "strandix-line-board.png").string());
+    // Nodes in the pack colour.
+    auto* nodes = world.FindObjectOfType<GameClass::TotalLineNode>(false);
+    ASSERT_NE(nodes, nullptr);
+    for (const GameObject* node : nodes->gameObject()->children())
+        EXPECT_TRUE(Near(Pixel(image, node->position()), kNormal, 0.08f))
+            << "node " << node->name << " "
+            << render_test::Describe(Pixel(image, node->position()));
+    int plain = 0, arrows = 0, twice = 0;
+    for (std::size_t k = 0; k < edges->LineObjects.size(); ++k) {
+        GameObject* edge = edges->LineObjects[k].Get();
+        auto* line = edge->GetComponent<LineRenderer>();
+        Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
+        Vec3 mid = Lerp(p0, p1, 0.5f);
+        Vec3 quarter = Lerp(p0, p1, 0.3f);
+        bool halved = line->startWidth < 0.15f;
+        bool oneWay = edges->CurrentLevelLines[k].HaveDir() == 1;
+        if (halved) {
+            // Each of the two thin lines is grey, and the middle between them is not drawn.
+            ++twice;
+            EXPECT_TRUE(Near(Pixel(image, quarter), render_test::kGrey, 0.1f))
+                << "thin line " << edge->name << " "
+                << render_test::Describe(Pixel(image, quarter));
+        } else if (oneWay) {
+            ++arrows;
+            EXPECT_FALSE(Near(Pixel(image, mid), render_test::kGrey, 0.1f))
+                << "arrow on " << edge->name << " " << render_test::Describe(Pixel(image, mid));
+            EXPECT_TRUE(Near(Pixel(image, quarter), render_test::kGrey, 0.1f)) << edge->name;
+        } else {
+            ++plain;
+            EXPECT_TRUE(Near(Pixel(image, quarter), render_test::kGrey, 0.1f))
+                << "edge " << edge->name << " " << render_test::Describe(Pixel(image, quarter));
+        }
+    }
+    EXPECT_GT(arrows, 0);
+    EXPECT_GE(twice, 2);
+    // Between the two thin lines of a twice-drawn edge: the background shows.
+    const auto& same = edges->SameLines.front();
+    Vec3 s{}, e{};
+    for (const GameObject* node : nodes->gameObject()->children()) {
+        int index = node->GetComponent<GameClass::AddLineNode>()->Node.LogicIndex();
+        if (index == same.Lineone.StartIndex()) s = node->position();
+        if (index == same.Lineone.EndIndex()) e = node->position();
+    }
+    Vec3 between = Lerp(s, e, 0.3f);
+    EXPECT_TRUE(Near(Pixel(image, between), render_test::kWhite, 0.1f))
+        << "between the twice-drawn lines " << render_test::Describe(Pixel(image, between));
+}
