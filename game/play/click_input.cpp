@@ -186,7 +186,11 @@ bool ClickManager::IsClickInLineNodeArea() const {
 }
 
 void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
-    const engine::Camera* camera = engine::Camera::Main(world());
+    if (!camera_ || !camera_->IsActiveAndEnabled()) {
+        engine::Camera* main = engine::Camera::Main(world());
+        camera_ = main ? main->HandleOf<engine::Camera>() : nullptr;
+    }
+    const engine::Camera* camera = camera_.Get();
     if (!camera) {
         engine::log::Warn("board: no main camera, touch ignored");
         return;

@@ -21,6 +21,10 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace CtrlManager {
 
 class DrawLine;
@@ -120,6 +124,7 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     engine::Color _lineColor, _clickColor, _emptyColor;
     BoardResources resources_;
     int hostSubscription_ = 0;
+    engine::Handle<engine::Camera> camera_;  // the main camera, found at the first touch
 };
 
 }  // namespace CtrlManager

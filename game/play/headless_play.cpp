@@ -192,7 +192,11 @@ void OpenLevel(engine::World& world, const PlayTarget& target) {
 }
 
 engine::Vec2 BoardSession::ToScreen(engine::Vec2 worldPoint) const {
-    const engine::Camera* camera = engine::Camera::Main(world_);
+    if (!camera_ || !camera_->IsActiveAndEnabled()) {
+        engine::Camera* main = engine::Camera::Main(world_);
+        camera_ = main ? main->HandleOf<engine::Camera>() : nullptr;
+    }
+    const engine::Camera* camera = camera_.Get();
     return camera ? camera->WorldToScreenPoint(worldPoint).xy() : worldPoint;
 }
 

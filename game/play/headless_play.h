@@ -13,12 +13,14 @@
 
 #include "game/level/const_data_parameter.h"
 #include "game/play/board_host.h"
+#include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/io/json.h"
 
 namespace engine {
+class Camera;
 class World;
-}
+}  // namespace engine
 
 namespace CtrlManager {
 
@@ -69,6 +71,7 @@ class BoardSession {
 
   private:
     engine::World& world_;
+    mutable engine::Handle<engine::Camera> camera_;
 };
 
 // Reads the level files of the target's mode and pack from the shipped data folder into the

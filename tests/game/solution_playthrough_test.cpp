@@ -84,6 +84,7 @@ class Playthrough : public BoardScene {
 TEST_F(Playthrough, GeneratedFillAndLinePacksCompleteOncePerLevel) {
     std::mt19937 rng(20261223);
     constexpr int kLevels = 40;
+    std::size_t objectsAfterFirst = 0;
     for (int level = 1; level <= kLevels; ++level) {
         StoreFill(3, level, {});
         Store().FillDatas[3][static_cast<std::size_t>(level - 1)] = FixtureFill(rng);
@@ -92,7 +93,10 @@ TEST_F(Playthrough, GeneratedFillAndLinePacksCompleteOncePerLevel) {
     for (int level = 1; level <= kLevels; ++level) {
         EXPECT_EQ(PlayStoredSolution(Mode::Fill, 3, level), 1) << "fill level " << level;
         EXPECT_EQ(PlayStoredSolution(Mode::Line, 5, level), 1) << "line level " << level;
+        if (level == 1) objectsAfterFirst = world.ObjectCount();
     }
+    // Leaving a level removes everything it made.
+    EXPECT_EQ(world.ObjectCount(), objectsAfterFirst);
 }
 
 TEST_F(Playthrough, ShippedPacksCompleteOncePerLevel) {
