@@ -1,0 +1,111 @@
+#include "servicelib/ads/ad_request_timer.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "servicelib/ads/ad_type.h"
+#include "servicelib/ads/ads_manager.h"
+
+namespace VantorLib {
+
+namespace {
+VideoLoads* g_videoLoads = nullptr;
+
+// True (and the clock back at 0) when the clock has reached its period.
+bool Due(float& clock, int period) {
+    if (clock < static_cast<float>(period)) return false;
+    clock = 0;
+    return true;
+}
+}  // namespace
+
+void AdRequestTimer::RestoreDefaultPeriods() {
+    adP1CheckTime = 45;
+    adP2CheckTime = 50;
+    adP3CheckTime = 55;
+    adP4CheckTime = 60;
+    adOthersCheckTime = 60;
+}
+
+void AdRequestTimer::SetVideoLoads(VideoLoads* videoLoads) {
+    g_videoLoads = videoLoads;
+}
+
+void AdRequestTimer::Awake() {
+    if (instance && instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void AdRequestTimer::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AdRequestTimer::Start() {
+    p1_ = p2_ = p3_ = p4_ = other_ = 0;
+}
+
+void AdRequestTimer::Update() {
+    if (instance != this) return;
+    // Frames at the target rate, not measured time; without a target rate, real time.
+    const int fps = world().clock().targetFrameRate();
+    const float step =
+        fps > 0 ? 1.0f / static_cast<float>(fps) : world().clock().unscaledDeltaTime();
+    p1_ += step;
+    p2_ += step;
+    p3_ += step;
+    p4_ += step;
+    other_ += step;
+    if (Due(p1_, adP1CheckTime)) {
+        AdRequest("1");
+        AdBannerRequest();
+    }
+    if (Due(p2_, adP2CheckTime)) AdRequest("2");
+    if (Due(p3_, adP3CheckTime)) AdRequest("3");
+    if (Due(p4_, adP4CheckTime)) AdRequest("4");
+    if (Due(other_, adOthersCheckTime)) AdOthersRequest();
+}
+
+void AdRequestTimer::AdRequest(const std::string& groupKey) {
+    AdsManager& ads = AdsManager::instance();
+    for (const VersionAd& ad : ads.GetInterVersionAdsGroup(groupKey))
+        if (ad.a > 0) ads.PreLoadInter(ad.i);
+    if (!g_videoLoads) return;
+    for (const VersionAd& ad : g_videoLoads->GetVideoVersionAdsGroup(groupKey))
+        if (ad.a > 0) g_videoLoads->PreLoadVideo(ad.i);
+}
+
+void AdRequestTimer::AdBannerRequest() {
+    AdsManager& ads = AdsManager::instance();
+    for (int type = 0; type < AD_NUM; ++type) {
+        if (ads.GetBannerAmount(type) <= 0) continue;
+        engine::log::Info("--banner preload {}", AdTypeName(type));
+        if (!ads.IsBannerReady(type)) ads.PreLoadBanner(type);
+    }
+}
+
+void AdRequestTimer::AdOthersRequest() {
+    AdsManager& ads = AdsManager::instance();
+    for (const VersionAd& ad : ads.GetInterVersionAdsOthers())
+        if (ads.GetInterAmount(ad.i) > 0) ads.PreLoadInter(ad.i);
+    if (!g_videoLoads) return;
+    for (const VersionAd& ad : g_videoLoads->GetVideoVersionAdsOthers())
+        if (g_videoLoads->GetVideoAmount(ad.i) > 0) g_videoLoads->PreLoadVideo(ad.i);
+}
+
+void AdRequestTimer::ReseTimerHalfTime(int group) {
+    float* clocks[] = {&p1_, &p2_, &p3_, &p4_};
+    const int periods[] = {adP1CheckTime, adP2CheckTime, adP3CheckTime, adP4CheckTime};
+    if (group < 1 || group > 4) return;
+    const auto k = static_cast<std::size_t>(group - 1);
+    const float half = static_cast<float>(periods[k] / 2);
+    if (*clocks[k] > half) {
+        *clocks[k] = half;
+        engine::log::Info("--reset ad timer {}", group);
+    }
+}
+
+}  // namespace VantorLib

@@ -1,0 +1,15 @@
+#include "servicelib/ads/banner_show.h"
+
+#include "servicelib/ads/ads_manager.h"
+
+namespace VantorLib {
+
+void BannerShow::Awake() {
+    AdsManager::instance();
+}
+
+void BannerShow::Start() {
+    AdsManager::instance().ShowADBanner(BannerAlign::BOTTOM_Y_0);
+}
+
+}  // namespace VantorLib

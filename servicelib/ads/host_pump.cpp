@@ -1,0 +1,35 @@
+#include "servicelib/ads/host_pump.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/host/host_activity.h"
+#include "servicelib/ads/android_plugin_callback.h"
+
+namespace VantorLib {
+
+HostPump* HostPump::Ensure(engine::World& world) {
+    if (instance && !instance->IsDestroyed() && &instance->world() == &world) return instance;
+    return world.CreateObject("VantorHostPump")->AddComponent<HostPump>();
+}
+
+void HostPump::Awake() {
+    if (instance && instance != this && !instance->IsDestroyed() &&
+        &instance->world() == &world()) {
+        world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void HostPump::Update() {
+    if (instance != this) return;
+    engine::HostActivity::Current().Pump();
+    AndroidPluginCallback::instance().DeliverQueued();
+}
+
+void HostPump::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+}  // namespace VantorLib

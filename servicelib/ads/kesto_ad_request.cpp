@@ -1,0 +1,115 @@
+#include "servicelib/ads/kesto_ad_request.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
+#include "platform/io/player_prefs.h"
+#include "platform/io/web_request.h"
+#include "servicelib/ads/ad_distribution_json.h"
+#include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/config_server.h"
+#include "servicelib/ads/configuration.h"
+#include "servicelib/ads/download_handler_json.h"
+
+namespace VantorLib {
+
+namespace {
+std::function<void(const std::string&)>& ShowTipSlot() {
+    static std::function<void(const std::string&)> slot;
+    return slot;
+}
+
+// Sends a GET and waits for it; the answer is read on the main thread once it is done.
+struct Fetch {
+    std::shared_ptr<engine::WebRequest> request;
+    explicit Fetch(const std::string& url) : request(engine::WebRequest::Get(url)) {
+        request->Send();
+    }
+    bool Done() const { return request->isDone(); }
+    std::string Body() const {
+        return request->error().empty() ? DownloadHandlerJson::GetContent(*request) : std::string();
+    }
+};
+}  // namespace
+
+std::string KestoAdRequest::LivePath() {
+    return fmt::format("client/versionitem/v2/{}/{}/{}-{}-{}", Configuration::APP_NAME,
+                       Configuration::CHANNEL, Configuration::AD_BANNER_VERSION,
+                       Configuration::AD_INTER_VERSION, Configuration::AD_VIDEO_VERSION);
+}
+
+std::string KestoAdRequest::TestPath() {
+    return fmt::format("client/versionitemTest/{}/{}", Configuration::APP_NAME,
+                       Configuration::CHANNEL);
+}
+
+void KestoAdRequest::SetShowTip(std::function<void(const std::string&)> showTip) {
+    ShowTipSlot() = std::move(showTip);
+}
+
+void KestoAdRequest::Start() {
+    instance = this;
+    StartRoutine(LiveRequest());
+}
+
+void KestoAdRequest::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void KestoAdRequest::GetAdConfigTest() {
+    adTestGet = true;
+    StartRoutine(TestRequest());
+}
+
+engine::Routine KestoAdRequest::LiveRequest() {
+    auto fetch = std::make_shared<Fetch>(ConfigServer::Url(LivePath()));
+    // A named awaitable: a temporary one in the co_await expression is destroyed twice by
+    // some compilers.
+    const engine::WaitUntil done{[fetch] { return fetch->Done(); }};
+    co_await done;
+    HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+}
+
+engine::Routine KestoAdRequest::TestRequest() {
+    const std::string url = ConfigServer::Url(TestPath());
+    engine::log::Info("--url kesto request {}", url);
+    auto fetch = std::make_shared<Fetch>(url);
+    // A named awaitable: a temporary one in the co_await expression is destroyed twice by
+    // some compilers.
+    const engine::WaitUntil done{[fetch] { return fetch->Done(); }};
+    co_await done;
+    const bool applied =
+        HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+    // A garbage answer applied nothing, so it is shown as a failure too.
+    const std::string result = applied ? "success" : "fail";
+    if (!adTestGet) co_return;
+    if (auto& showTip = ShowTipSlot())
+        showTip(result);
+    else
+        engine::log::Info("--test distribution {}", result);
+}
+
+bool KestoAdRequest::HandleAnswer(const std::string& error, long status, const std::string& body) {
+    if (!error.empty() || status < 200 || status > 299) {
+        engine::log::Error("kesto request error {}",
+                           error.empty() ? fmt::format("HTTP status {}", status) : error);
+        return false;
+    }
+    engine::log::Info("kesto request success");
+    const std::string wrapped = "{\"Items\":[" + body + "]}";
+    engine::log::Info("{}", wrapped);
+    engine::PlayerPrefs::SetString(AD_DIST_SAVE, wrapped);
+    std::string why;
+    auto items = ReadAdItems(wrapped, &why);
+    if (!items || items->empty()) {
+        engine::log::Error(
+            "--ad distribution answer is not a distribution record ({}); the "
+            "tables in force stay",
+            items ? "empty" : why);
+        return false;
+    }
+    AdsManager::instance().SetAdValue(*items);
+    return true;
+}
+
+}  // namespace VantorLib
