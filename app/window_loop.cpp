@@ -7,11 +7,23 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/sdl_audio.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/backend.h"
 
 namespace app {
+
+namespace {
+// Holds the sound while the application is paused (the window minimised or left).
+class SoundPause : public engine::ComponentOf<SoundPause> {
+  public:
+    engine::SdlAudioBackend* audio = nullptr;
+    void OnApplicationPause(bool paused) override {
+        if (audio) audio->PauseAll(paused);
+    }
+};
+}  // namespace
 
 int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     const bool draws = !options.headless || !options.screenshot.empty();
@@ -50,6 +62,11 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
                 if (world.clock().frameCount() >= frames)
                     screenshotFailed = !backend->Screenshot(options.screenshot);
             });
+        }
+        if (audio) {
+            engine::GameObject* holder = world.CreateObject("SoundPause");
+            holder->AddComponent<SoundPause>()->audio = audio.get();
+            world.DontDestroyOnLoad(holder);
         }
         world.LoadScene(setup);
         if (counted) {

@@ -30,6 +30,7 @@ bool SdlAudioBackend::Open() {
     }
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, 0);
+    channelPaused_.assign(kChannels, false);
     open_ = true;
     return true;
 }
@@ -43,6 +44,8 @@ void SdlAudioBackend::Close() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     channelVoice_.clear();
+    channelPaused_.clear();
+    allPaused_ = false;
     open_ = false;
 }
 
@@ -64,12 +67,15 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
         int n = Mix_AllocateChannels(-1) + 8;
         Mix_AllocateChannels(n);
         channelVoice_.resize(static_cast<std::size_t>(n), 0);
+        channelPaused_.resize(static_cast<std::size_t>(n), false);
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) return 0;
     }
     Mix_Volume(channel, MixVolume(volume));
     int voice = nextVoice_++;
     channelVoice_[static_cast<std::size_t>(channel)] = voice;
+    channelPaused_[static_cast<std::size_t>(channel)] = false;
+    if (allPaused_) Mix_Pause(channel);
     return voice;
 }
 
@@ -99,10 +105,22 @@ void SdlAudioBackend::SetVolume(int voice, float volume) {
 void SdlAudioBackend::SetPaused(int voice, bool paused) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
+    channelPaused_[static_cast<std::size_t>(ch)] = paused;
     if (paused)
         Mix_Pause(ch);
-    else
+    else if (!allPaused_)
         Mix_Resume(ch);
+}
+
+void SdlAudioBackend::PauseAll(bool paused) {
+    if (!open_ || allPaused_ == paused) return;
+    allPaused_ = paused;
+    for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
+        if (paused)
+            Mix_Pause(static_cast<int>(ch));
+        else if (!channelPaused_[ch])
+            Mix_Resume(static_cast<int>(ch));
+    }
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class SdlAudioBackend : public AudioBackend {
     bool IsPlaying(int voice) const override;
     void SetVolume(int voice, float volume) override;
     void SetPaused(int voice, bool paused) override;
+    // Holds every sound (the application went to the background) and lets them go on; voices
+    // paused on their own stay paused.
+    void PauseAll(bool paused);
 
   private:
     Mix_Chunk* Decode(const AudioClip& clip);
@@ -37,6 +40,8 @@ class SdlAudioBackend : public AudioBackend {
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null: could not be read
     std::vector<int> channelVoice_;                       // the voice on each channel
+    std::vector<bool> channelPaused_;                     // paused through SetPaused
+    bool allPaused_ = false;
     int nextVoice_ = 1;
 };
 

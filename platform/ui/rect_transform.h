@@ -2,7 +2,8 @@
 // The rectangle of an interface element inside its parent's rectangle, in canvas units with y
 // upwards: anchors (fractions of the parent), a pivot (fraction of its own size), a size
 // added to the anchors' span, and the pivot's position from the anchors' reference point. The
-// object's local scale and rotation apply about the pivot; its local position is not used.
+// object's local scale and rotation apply about the pivot, and its local position (x, y) moves
+// it further, in canvas units, so that a move tween works on interface objects too.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 

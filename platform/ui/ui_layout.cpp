@@ -59,6 +59,7 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
         f.pivot = {0.5f, 0.5f};
         pivotAt = {pMin.x + parent.size.x * 0.5f, pMin.y + parent.size.y * 0.5f};
     }
+    pivotAt = pivotAt + child.localPosition().xy();
     f.toScreen = parent.toScreen.Then(Translate(pivotAt))
                      .Then(RotateScale(child.localRotation(), child.localScale()));
     return f;

@@ -69,6 +69,9 @@ TEST_F(InterfaceTest, RectTransformsPlaceElementsInTheScaledCanvas) {
     EXPECT_NEAR(r.x, 0, 0.01);
     EXPECT_NEAR(r.width, 60, 0.01);
     EXPECT_NEAR(r.height, 60, 0.01);
+    // A move of the object (a tween, say) shifts the element in canvas units.
+    corner->SetLocalPosition({50, 0});
+    EXPECT_NEAR(image->ScreenRect().x, 30, 0.01);
 }
 
 TEST_F(InterfaceTest, ImageFillAmountShowsOnlyThatPart) {

@@ -78,3 +78,18 @@ TEST_F(SdlAudioTest, AFileThatIsNotASoundPlaysNothing) {
     EXPECT_FALSE(audio.IsPlaying(0));
     std::filesystem::remove(bad);
 }
+
+TEST_F(SdlAudioTest, PausingEverythingHoldsTheMusicAndKeepsOwnPauses) {
+    auto music = Resources::LoadAudioClip("Sounds/bgmusic");
+    ASSERT_NE(music, nullptr);
+    int a = audio.Play(*music, 1.0f, true);
+    int b = audio.Play(*music, 1.0f, true);
+    audio.SetPaused(b, true);
+    audio.PauseAll(true);
+    int c = audio.Play(*music, 1.0f, true);  // started while everything is held
+    audio.PauseAll(false);
+    EXPECT_TRUE(audio.IsPlaying(a));
+    EXPECT_TRUE(audio.IsPlaying(c));
+    audio.SetPaused(b, false);
+    EXPECT_TRUE(audio.IsPlaying(b));
+}
