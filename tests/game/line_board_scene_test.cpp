@@ -161,6 +161,26 @@ TEST_F(LineBoard, HintsNumberNodesAndSurviveRestart) {
     EXPECT_EQ(host->overs, 1);
 }
 
+TEST_F(LineBoard, AfterRestartEveryNodePassedKeepsItsMarkAndTheEndMarkerIsItsOwn) {
+    Stroke({A, B});
+    Up();
+    Controller()->Clear();
+    Stroke({A, B, C, D, A, D});
+    Up();
+    ASSERT_EQ(host->overs, 1);
+    engine::GameObject* pool = world.Find("PoolManager");
+    engine::GameObject* marker = Controller()->endMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->position().xy(), NodeAt(D));
+    for (int node : {B, C, D, A}) {
+        int copies = 0;
+        for (engine::GameObject* copy : pool->children())
+            if (copy != marker && copy->activeSelf() && copy->position().xy() == NodeAt(node))
+                ++copies;
+        EXPECT_GE(copies, 1) << "node " << node;
+    }
+}
+
 TEST_F(LineBoard, DeleteManagerRemovesTheWholeBoard) {
     Stroke({A, B});
     Controller()->DeleteManager();
