@@ -146,6 +146,24 @@ TEST_F(FillBoard, HintsRevealFiveCellsAndKeepTheirProgressOverRestart) {
     EXPECT_EQ(host->overs, 1);
 }
 
+TEST_F(FillBoard, AHintWipesThePathAndUndoBringsBackAPathFromBefore) {
+    DragSolution(3);
+    Down(CellAt(cells[2]));
+    Move(CellAt(cells[3]));
+    Up();
+    Controller()->GetPrompt();
+    world.Step();
+    EXPECT_TRUE(Controller()->fillPath().TotalFillList.empty());
+    EXPECT_EQ(SegmentCount(), 0);
+    EXPECT_EQ(Face(cells[3]), Help::PersonUtlity::String2Color("C3C3C3"));
+    Wait(70);
+    Controller()->GoBack();
+    world.Step();
+    EXPECT_EQ(Controller()->fillPath().TotalFillList,
+              (std::vector<int>{cells[0], cells[1], cells[2]}));
+    EXPECT_EQ(SegmentCount(), 2);
+}
+
 TEST_F(FillBoard, DeleteManagerRemovesTheWholeBoard) {
     DragSolution(4);
     Controller()->DeleteManager();
@@ -178,6 +196,31 @@ TEST_F(BoardScene, TutorialLevelsGetTheTutorialController) {
                                                 : ConstDataParameter::GameStyle::Game);
         world.LoadScene([](engine::World&) {});
     }
+}
+
+TEST_F(BoardScene, NightThemeShowsVisitedCellsWithThePackDisc) {
+    GameGlobal::instance().sceneType = 0;
+    StoreFill(1, 5, kLevel);
+    ASSERT_TRUE(Enter(Mode::Fill, 1, 5));
+    const std::vector<int> path = SolutionCells(kLevel);
+    auto* holder = world.Find("TotalFillManager");
+    auto disc = [&](int index) {
+        const auto* sprite = GameClass::PartSprite(holder->FindChild(std::to_string(index)), 0);
+        return sprite && sprite->sprite ? sprite->sprite->path : std::string();
+    };
+    EXPECT_EQ(disc(path[1]), "Sprites/icon/q0");
+    EXPECT_EQ(world.Find("TotalSquareManager")
+                  ->GetChild(0)
+                  ->GetComponent<engine::SpriteRenderer>()
+                  ->color,
+              engine::Color::Black());
+    Down(CellAt(path[0]));
+    Move(CellAt(path[1]));
+    Move(CellAt(path[2]));
+    EXPECT_EQ(disc(path[2]), "Sprites/icon/q2");
+    EXPECT_TRUE(GameClass::PartShown(holder->FindChild(std::to_string(path[2])), 1));
+    Move(CellAt(path[1]));
+    EXPECT_EQ(disc(path[2]), "Sprites/icon/q0");
 }
 
 TEST_F(BoardScene, BrokenFillLevelsAreRefusedWithoutABoard) {

@@ -106,6 +106,13 @@ TEST_F(LineBoard, OneWayEdgeAgainstItsArrowAndTouchesOffTheNodeAreaAreIgnored) {
 
 TEST_F(LineBoard, RubberBandFollowsTheFingerFromTheStrokeEnd) {
     Down(NodeAt(A));
+    Up();
+    // With one point, going down away from any node leaves the band alone; moving stretches it.
+    Down({NodeAt(A).x + 0.9f, NodeAt(A).y - 0.9f});
+    EXPECT_EQ(Controller()->rubberBand()->GetComponent<engine::LineRenderer>()->GetPosition(1),
+              engine::Vec3{});
+    Up();
+    Down(NodeAt(A));
     const engine::Vec2 off{NodeAt(A).x + 0.9f, NodeAt(A).y - 0.9f};
     Move(off);
     auto* band = Controller()->rubberBand()->GetComponent<engine::LineRenderer>();
