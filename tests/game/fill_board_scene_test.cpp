@@ -2,6 +2,8 @@
 // completion, undo, restart and hints.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board_scene_fixture.h"
 #include "game/play/draw_line.h"
 #include "game/tutorial/teach_manager.h"
@@ -162,6 +164,20 @@ TEST_F(FillBoard, AHintWipesThePathAndUndoBringsBackAPathFromBefore) {
     EXPECT_EQ(Controller()->fillPath().TotalFillList,
               (std::vector<int>{cells[0], cells[1], cells[2]}));
     EXPECT_EQ(SegmentCount(), 2);
+}
+
+TEST_F(FillBoard, HolesTurnEveryThreeSecondsUntilStopped) {
+    engine::GameObject* hole = world.Find("TotalSquareManager")->GetChild(0);
+    Wait(170);
+    EXPECT_EQ(hole->localRotation(), 0.0f);
+    Wait(30);  // 3.5 s after the holder was made: half-way through a turn
+    const float angle = hole->localRotation();
+    EXPECT_GT(angle, 0.0f);
+    EXPECT_LT(angle, 360.0f);
+    EXPECT_EQ(angle, std::floor(angle)) << "whole degrees";
+    world.FindObjectOfType<GameClass::TotalFillSquare>()->CancelInvokeMethod();
+    Wait(400);
+    EXPECT_EQ(hole->localRotation(), angle) << "the turn is killed and no new one starts";
 }
 
 TEST_F(FillBoard, DeleteManagerRemovesTheWholeBoard) {
