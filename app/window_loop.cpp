@@ -82,6 +82,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
                 world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
                 // Paces the loop where the renderer has no vertical sync.
                 double budget = 1.0 / std::max(world.clock().targetFrameRate(), 1);
+                if (world.applicationPaused()) budget = 0.1;  // minimised: a few frames a second
                 double spent = std::chrono::duration<double>(Clock::now() - now).count();
                 if (spent < budget)
                     std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));

@@ -42,8 +42,9 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Init(World& world, const WindowOptions& options) {
     if (options.offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Over whatever the environment asks for: there may be no display at all.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         // The window's own memory, not a GL texture, receives the frames: nothing to show them.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
