@@ -25,7 +25,13 @@ class PathSearch {
           _hasEnd(static_cast<size_t>(_n)),
           _cutChildren(static_cast<size_t>(_n)),
           _parent(static_cast<size_t>(_n)),
-          _iter(static_cast<size_t>(_n)) {}
+          _iter(static_cast<size_t>(_n)),
+          _free(static_cast<size_t>(_n)) {
+        for (int c = 0; c < _n; ++c) {
+            _free[c] = _board.Degree(c);
+            Bucket(c);
+        }
+    }
 
     void Run(int start, FillCount& out) {
         _out = &out;
@@ -44,39 +50,64 @@ class PathSearch {
     }
 
     bool Visit(int c) {
+        Bucket(c);
         _visited[c] = 1;
         --_colourLeft[_board.Colour(c)];
+        for (int v : _board.Neighbours(c)) {
+            if (v < 0) break;
+            if (!_visited[v]) Bucket(v);
+            --_free[v];
+            if (!_visited[v]) Bucket(v);
+        }
         return true;
     }
     void Unvisit(int c) {
+        for (int v : _board.Neighbours(c)) {
+            if (v < 0) break;
+            if (!_visited[v]) Bucket(v);
+            ++_free[v];
+            if (!_visited[v]) Bucket(v);
+        }
         _visited[c] = 0;
         ++_colourLeft[_board.Colour(c)];
+        Bucket(c);
     }
 
   private:
+    // Toggles cell c in the tallies of unvisited cells with no or one unvisited neighbour
+    // (called once to take it out and once to put it back around every change).
+    void Bucket(int c) {
+        const int f = _free[c];
+        if (f > 1) return;
+        _fewCount[f] += _bucketSign[c] ? -1 : 1;
+        _bucketSign[c] ^= 1;
+        if (f == 1) _oneXor ^= c;
+    }
+
+    // The ways into an unvisited cell are its unvisited neighbours and the head, if it is
+    // next to it. Only cells with at most one unvisited neighbour can fall short, and only
+    // those next to the head gain a way, so the tallies and a look at the head suffice.
     bool LinksFeasible(int head) {
-        int ends = 0;
-        bool headHasNext = false;
         _endCandidate = -1;
-        for (int u = 0; u < _n; ++u) {
-            if (_visited[u]) continue;
-            int links = 0;
-            bool nextToHead = false;
-            for (int v : _board.Neighbours(u)) {
-                if (v < 0) break;
-                if (!_visited[v]) ++links;
-                if (v == head) nextToHead = true;
-            }
-            if (nextToHead) {
-                ++links;
-                headHasNext = true;
-            }
-            if (links == 0) return false;
-            if (links == 1) {
-                _endCandidate = u;
-                if (++ends > 1) return false;
+        int nearNone = 0, nearOne = 0, nearOneXor = 0, nearEnd = -1;
+        bool headHasNext = false;
+        for (int v : _board.Neighbours(head)) {
+            if (v < 0) break;
+            if (_visited[v]) continue;
+            headHasNext = true;
+            if (_free[v] == 0) {
+                ++nearNone;
+                nearEnd = v;
+            } else if (_free[v] == 1) {
+                ++nearOne;
+                nearOneXor ^= v;
             }
         }
+        if (_fewCount[0] - nearNone > 0) return false;  // a cell with no way in
+        const int farEnds = _fewCount[1] - nearOne;
+        const int ends = farEnds + nearNone;
+        if (ends > 1) return false;
+        if (ends == 1) _endCandidate = nearNone ? nearEnd : (_oneXor ^ nearOneXor);
         return headHasNext;
     }
 
@@ -228,6 +259,10 @@ class PathSearch {
     std::vector<unsigned> _seen;
     unsigned _stamp = 0;
     std::vector<int> _disc, _low, _size, _dark, _hasEnd, _cutChildren, _parent, _iter;
+    std::vector<int> _free;  // unvisited neighbours of every cell
+    std::vector<char> _bucketSign = std::vector<char>(static_cast<size_t>(_n), 0);
+    int _fewCount[2] = {0, 0};  // unvisited cells with 0 and with 1 unvisited neighbour
+    int _oneXor = 0;            // xor of the unvisited cells with 1 unvisited neighbour
     std::vector<int> _path;
     int _colourLeft[2] = {0, 0};
     int _endCandidate = -1;

@@ -22,6 +22,7 @@ constexpr int kFillTutorialLevels = 2;
 constexpr int kLineFirstOneWay = 10;
 constexpr int kLineFirstTwice = 20;
 constexpr int kMaxLevelsPerFile = 250;
+constexpr int kMaxCrossings = 4;
 
 bool IsTutorial(int pack, int number) {
     return pack == 0 && number <= 2;
@@ -168,6 +169,9 @@ LineLevelCheck CheckLineLevel(const LineLevel& level, int pack, int number) {
     }
     if (const std::string r = CheckLineHints(level); !r.empty()) f.push_back("hints: " + r);
     if (const std::string r = CheckLayout(level); !r.empty()) f.push_back("layout: " + r);
+    out.crossings = CountCrossings(level);
+    if (out.crossings > kMaxCrossings)
+        f.push_back(std::to_string(out.crossings) + " crossings make the drawing hard to read");
 
     // Independent solve (and, where the states are few enough, an exact count of solutions
     // and of the random player's success), then the solver's stroke through the rule model.
@@ -289,9 +293,10 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
         if (levels.size() < static_cast<size_t>(kLevelsPerPack) ||
             levels.size() > kMaxLevelsPerFile)
             report.faults.push_back(file + ": holds " + std::to_string(levels.size()) + " levels");
-        std::vector<int> nodes, edges;
+        std::vector<int> nodes, edges, crossings;
         std::vector<double> success;
-        int oneWay = 0, totalEdges = 0, twice = 0, reversingLevels = 0;
+        std::vector<std::uint64_t> solutions;
+        int oneWay = 0, totalEdges = 0, twice = 0, reversingLevels = 0, counted = 0;
         for (size_t k = 0; k < levels.size(); ++k, ++j) {
             const auto& c = lineChecks[j];
             for (const auto& fault : c.faults)
@@ -300,6 +305,11 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
             edges.push_back(static_cast<int>(levels[k].edges.size()));
             totalEdges += static_cast<int>(levels[k].edges.size());
             success.push_back(c.randomSuccess);
+            crossings.push_back(c.crossings);
+            if (c.solutions > 0) {
+                solutions.push_back(c.solutions);
+                ++counted;
+            }
             oneWay += c.oneWay;
             twice += c.twice;
             reversingLevels += c.reversing > 0;
@@ -312,12 +322,16 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
                 ", edges " +
                 Fmt("%.0f/%.0f/%.0f", *std::min_element(edges.begin(), edges.end()), Median(edges),
                     *std::max_element(edges.begin(), edges.end())) +
+                ", crossings " +
+                Fmt("%.0f/%.0f/%.0f", *std::min_element(crossings.begin(), crossings.end()),
+                    Median(crossings), *std::max_element(crossings.begin(), crossings.end())) +
                 ", one-way " + Fmt("%.1f%%", 100.0 * oneWay / std::max(1, totalEdges), 0, 0) +
                 ", twice-drawn " + std::to_string(twice) + ", levels with reversing nodes " +
                 std::to_string(reversingLevels) + ", random stroke success " +
                 Fmt("%.4f/%.4f/%.4f", *std::min_element(success.begin(), success.end()),
                     Median(success), *std::max_element(success.begin(), success.end())) +
-                "\n";
+                " (min/median/max), solutions median " + std::to_string(Median(solutions)) +
+                " over the " + std::to_string(counted) + " levels counted exactly\n";
     }
     return report;
 }

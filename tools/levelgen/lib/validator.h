@@ -26,6 +26,7 @@ struct LineLevelCheck {
     int oneWay = 0;
     int twice = 0;
     int reversing = 0;
+    int crossings = 0;
 };
 
 // level is 1-based within pack.
