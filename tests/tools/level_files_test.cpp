@@ -15,6 +15,12 @@ namespace {
 
 const std::string kAssets = std::string(STRANDIX_SOURCE_DIR) + "/assets";
 
+bool HasFault(const std::vector<std::string>& faults, const std::string& part) {
+    for (const auto& f : faults)
+        if (f.find(part) != std::string::npos) return true;
+    return false;
+}
+
 TEST(LevelJson, RoundTripKeepsWhatTheGameReads) {
     const std::vector<FillLevel> fill = {FillTutorialLevel(1), FillTutorialLevel(2)};
     std::string error;
@@ -88,6 +94,24 @@ TEST(Validator, FindsFaultsInBrokenLevels) {
     EXPECT_FALSE(CheckLineLevel(reversed, 1, 5).faults.empty());
     EXPECT_FALSE(CheckLineLevel(oneWayTutorial, 0, 1).faults.empty());
     EXPECT_TRUE(CheckLineLevel(LineTutorialLevel(1), 0, 1).faults.empty());
+
+    // A triangle is completed by every stroke: fine for a tutorial, not for a puzzle.
+    const auto at = [](int col, int row) { return row * 64 + col; };
+    LineLevel triangle;
+    triangle.nodes = {{at(20, 20), 0, 1}, {at(44, 20), 0, 2}, {at(32, 42), 0, 3}};
+    triangle.edges = {
+        {at(20, 20), at(44, 20), 0}, {at(44, 20), at(32, 42), 0}, {at(32, 42), at(20, 20), 0}};
+    EXPECT_TRUE(HasFault(CheckLineLevel(triangle, 1, 5).faults, "every stroke"));
+    // A one-way edge turned once by a reversing node before its turn breaks the stored order.
+    LineLevel turned = triangle;
+    turned.nodes[1].special = kReversingNode;
+    turned.edges[1].dir = 1;
+    const auto faults = CheckLineLevel(turned, 3, 5).faults;
+    EXPECT_TRUE(HasFault(faults, "stored order")) << (faults.empty() ? "" : faults[0]);
+    EXPECT_TRUE(HasFault(CheckLineLevel(triangle, 0, 9).faults, "every stroke"));
+    LineLevel early = triangle;
+    early.edges[0].dir = 1;
+    EXPECT_TRUE(HasFault(CheckLineLevel(early, 0, 9).faults, "one-way edge before level 10"));
 }
 
 TEST(ShippedLevels, EasyPacksRegenerateByteForByte) {
