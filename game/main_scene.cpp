@@ -2,6 +2,7 @@
 
 #include "game/board/templates.h"
 #include "game/level/loading_manager.h"
+#include "game/screens/screen_builder.h"
 #include "platform/core/world.h"
 
 namespace strandix {
@@ -10,6 +11,8 @@ void LoadMainScene(engine::World& world) {
     // The loader takes the board templates by path, so they are registered before it wakes.
     CtrlManager::RegisterBoardTemplates();
     world.CreateObject("LoadingManager")->AddComponent<LoadDataManager::LoadingManager>();
+    // The screens start on the next frame, after the loader has set language and progress.
+    UIManager::BuildScreens(world);
 }
 
 }  // namespace strandix

@@ -1,0 +1,415 @@
+// The life of one level as the screens see it: starting it, the game panel's buttons, the
+// completion (celebration, saving the pass, unlocking, the completion panel, reports) and the
+// ways out of the completion panel.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/board/draw_play_ground.h"
+#include "game/level/change_or_check_data_manager.h"
+#include "game/level/game_global.h"
+#include "game/level/loading_manager.h"
+#include "game/level/person_utlity.h"
+#include "game/play/animation_manager.h"
+#include "game/play/click_manager.h"
+#include "game/screens/screen_services.h"
+#include "game/screens/screens_board_host.h"
+#include "game/screens/sound_controller.h"
+#include "game/screens/ui_helpers.h"
+#include "game/screens/user_interface_manager.h"
+#include "game/tutorial/teach_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/io/player_prefs.h"
+#include "platform/render/particle_system.h"
+
+namespace UIManager {
+
+using DataManager::ConstData::GameGlobal;
+using LoadDataManager::ChangeOrCheckDataManager;
+using LoadDataManager::LoadFileManager;
+
+namespace {
+bool Night() {
+    return GameGlobal::instance().sceneType == 0;
+}
+bool Contains(std::initializer_list<int> values, int v) {
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+int TotalPassed(const LoadDataManager::PackProgress& records) {
+    int total = 0;
+    for (const LevelRecord& r : records) total += r.PassLevel;
+    return total;
+}
+}  // namespace
+
+void ScreensBoardHost::OnGameOver() {
+    if (auto* s = screens_.Get()) s->OnGameOver();
+}
+
+void ScreensBoardHost::HideHand() {
+    if (auto* s = screens_.Get()) Show(s->hand, false);
+}
+
+void ScreensBoardHost::ShowTeachingPanel(bool firstChild, bool secondChild) {
+    auto* s = screens_.Get();
+    engine::GameObject* panel = s ? s->TeachingPanel.Get() : nullptr;
+    if (!panel) return;
+    panel->SetActive(true);
+    Show(Child(panel, 0), firstChild);
+    Show(Child(panel, 1), secondChild);
+    s->SetSceneType(Child(panel, 0));
+    s->SetSceneType(Child(panel, 1));
+}
+
+void ScreensBoardHost::PlaySound(CtrlManager::BoardSound sound) {
+    SoundController* s = SoundController::instance;
+    if (!s) return;
+    switch (sound) {
+        case CtrlManager::BoardSound::Link1:
+            s->PlayLink_1_Sound();
+            break;
+        case CtrlManager::BoardSound::Link2:
+            s->PlayLink_2_Sound();
+            break;
+        case CtrlManager::BoardSound::Tip:
+            s->PlayTipSound();
+            break;
+    }
+}
+
+std::string UserInterfaceManager::GetLevelTxt() {
+    return fmt::format("{:03d}", Const::Instance().CurrentLevel);
+}
+
+std::string UserInterfaceManager::LevelTitle() {
+    const Const& c = Const::Instance();
+    const auto pack = static_cast<std::size_t>(c.DifficultyChoose);
+    if (c.Language == 1)
+        return c.DifficultyChineseLanguage[pack] + " 第" + std::to_string(c.CurrentLevel) + "关";
+    return c.DifficultyEnglishLanguage[pack] + " " + GetLevelTxt();
+}
+
+bool UserInterfaceManager::IfShowInterAd() {
+    const Const& c = Const::Instance();
+    return c.CurrentLevel > 2 || static_cast<int>(c.DifficultyChoose) > 1;
+}
+
+void UserInterfaceManager::CreatePlayPanel() {
+    if (!boardHost_)
+        boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
+    auto* builder = world().CreateObject("playPanel")->AddComponent<CtrlManager::DrawPlayGround>();
+    builder->host = boardHost_;
+}
+
+void UserInterfaceManager::RemoveBoardController() {
+    if (Const::Instance().GameState == Const::GameStyle::Game) {
+        if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+            controller->DeleteManager();
+        return;
+    }
+    // The tutorial controller removes its board itself once it exists; until then its object
+    // and the board it was given go by their fixed names.
+    for (const char* name : {"TeachManager", "TotalFillManager", "TotalLineManager",
+                             "TotalSquareManager", "TotalNodeManager", "DrawLine"})
+        if (engine::GameObject* o = world().FindIncludingInactive(name)) world().Destroy(o);
+}
+
+void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
+                                          std::optional<DisplayPanel> displayPanel) {
+    if (openLevelNumber < thisNumber) return;
+    if (!displayPanel) throw std::invalid_argument("displayPanel: it can not be null");
+    engine::log::Debug("----- level is {}", thisNumber);
+    Show(Child(Panel[static_cast<std::size_t>(*displayPanel)].Get(), 1), false);
+    Const& c = Const::Instance();
+    c.CurrentLevel = thisNumber;
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Skip, true);
+    // The game panel's variants are addressed by position.
+    engine::GameObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    Show(Child(game, 0), Night());
+    Show(Child(game, 1), !Night());
+    SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
+    GameGlobal::instance().isPromptOver = false;
+    CreatePlayPanel();
+}
+
+void UserInterfaceManager::SkipToSelecet() {
+    SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
+    const auto pack = static_cast<std::size_t>(Const::Instance().DifficultyChoose);
+    ShowLevelPanel(Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get(), static_cast<int>(pack),
+                   ModeRecords()[pack]);
+    Const::Instance().CanPress = false;
+}
+
+void UserInterfaceManager::BackToLevel() {
+    SkipToSelecet();
+    RemoveBoardController();
+    AskInterstitial("GameBackToLevel");
+}
+
+void UserInterfaceManager::Restart() {
+    const Const& c = Const::Instance();
+    if (c.GameState != Const::GameStyle::Game) return;
+    auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
+    if (!controller) return;
+    if (c.ModeChoose == Const::Mode::Line) controller->SetLoopAnimation();
+    // Clear takes the strokes and colours back to the laid-out board.
+    controller->Clear();
+}
+
+void UserInterfaceManager::GoBackBtn() {
+    if (Const::Instance().GameState != Const::GameStyle::Game) return;
+    engine::log::Debug("----- click to go back");
+    if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+        controller->GoBack();
+}
+
+void UserInterfaceManager::GameCompleteEffect(bool play) {
+    for (const Obj& h : effectParticles) {
+        engine::GameObject* o = h.Get();
+        if (!o) continue;
+        o->SetActive(play);
+        if (!play) continue;
+        if (auto* ps = o->GetComponent<engine::ParticleSystem>()) ps->Play();
+        for (engine::GameObject* child : o->children())
+            if (auto* ps = child->GetComponent<engine::ParticleSystem>()) ps->Play();
+    }
+}
+
+void UserInterfaceManager::OnGameOver() {
+    if (SoundController* s = SoundController::instance) s->PlayWinSound();
+    if (engine::GameObject* pool = world().Find("PoolManager"))
+        for (engine::GameObject* copy : pool->children()) Show(Child(copy, 0), false);
+    GameCompleteEffect(true);
+    const Const& c = Const::Instance();
+    if (c.ModeChoose == Const::Mode::Line) {
+        if (engine::GameObject* nodes = world().FindIncludingInactive("TotalNodeManager"))
+            for (engine::GameObject* node : nodes->children())
+                Tool::AnimationManager::FillFinishAnimation(node, nullptr);
+    } else if (c.GameState == Const::GameStyle::Game) {
+        auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
+        const std::vector<int> visited =
+            controller ? controller->fillPath().TotalFillList : std::vector<int>{};
+        engine::GameObject* cells = world().FindIncludingInactive("TotalFillManager");
+        if (!visited.empty() && cells)
+            for (engine::GameObject* cell : cells->children()) {
+                const auto* node = cell->GetComponent<GameClass::AddFillNode>();
+                if (node &&
+                    (node->CurrentIndex == visited.front() || node->CurrentIndex == visited.back()))
+                    Tool::AnimationManager::FillFinishAnimation(cell, nullptr);
+            }
+    }
+    if (auto* star = (Night() ? Star : Star_d).Get()) {
+        star->color = {1, 1, 1, 0};
+        star->gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    }
+    Invoke("Over", 1.0f, [this] { Over(); });
+}
+
+void UserInterfaceManager::Over() {
+    ShowObjectOf(NextLevelOpenTxt, false);
+    ShowObjectOf(NextLevelOpenTxt_d, false);
+    Const& c = Const::Instance();
+    LoadDataManager::PackProgress& records = ModeRecords();
+    const int pack = static_cast<int>(c.DifficultyChoose);
+    if (c.CurrentLevel == 100 && pack <= 6) {
+        LevelRecord& next = records[static_cast<std::size_t>(pack + 1)];
+        if (next.Lock) {
+            next.Lock = false;
+            ShowObjectOf(NextLevelOpenTxt, true);
+            ShowObjectOf(NextLevelOpenTxt_d, true);
+        }
+    }
+    GetHintPanelPop();
+    const bool fill = c.ModeChoose == Const::Mode::Fill;
+    ChangeOrCheckDataManager::SaveChangeData(
+        pack, records, fill ? LoadFileManager::FillFileName : LoadFileManager::LineFileName);
+    if (c.DifficultyChoose == Const::Difficulty::Easy && c.CurrentLevel == 1) {
+        const char* key = fill ? Const::FillTeach : Const::LineTeach;
+        if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetInt(key, 1);
+    }
+    ReportLeaderboard();
+    c.CanPress = false;
+    SwitchPanel(DisplayPanel::OverPanel, Panel, PanelStyle::Float, true);
+    if (auto* star = (Night() ? Star : Star_d).Get())
+        Tool::AnimationManager::PassAnimation(star->gameObject());
+    LevelTrackEvent();
+    AFTrackEvent();
+    AFCompleteTrack();
+    const int rated = engine::PlayerPrefs::GetInt(Const::isComment);
+    if (rated >= 0) {
+        const int count = rated + 1;
+        engine::PlayerPrefs::SetInt(Const::isComment, count);
+        if (count > 24 && c.CurrentLevel % 10 != 0) {
+            engine::PlayerPrefs::SetInt(Const::isComment, 0);
+            Show(Night() ? comment : comment_d, true);
+        }
+    }
+    AskInterstitial("Complete");
+}
+
+void UserInterfaceManager::ReportLeaderboard() {
+    const bool fill = Const::Instance().ModeChoose == Const::Mode::Fill;
+    if (auto& fn = ScreenServices::Instance().ReportScore)
+        fn(TotalPassed(ModeRecords()), fill ? 0 : 1);
+}
+
+void UserInterfaceManager::LevelTrackEvent() {
+    const Const& c = Const::Instance();
+    const int p = static_cast<int>(c.DifficultyChoose) + 1;
+    const int L = c.CurrentLevel;
+    const bool due = p == 1 ? (L <= 10 || L % 5 == 0) : (L == 1 || L % 5 == 0);
+    if (!due) return;
+    const std::string M =
+        c.ModeChoose == Const::Mode::Fill ? "Complete_VudoDodu" : "Complete_ZevAziz";
+    if (auto& fn = ScreenServices::Instance().Track)
+        fn(M, std::to_string(p), fmt::format("{:03d}", L));
+}
+
+void UserInterfaceManager::AFTrackEvent() {
+    const Const& c = Const::Instance();
+    const int p = static_cast<int>(c.DifficultyChoose) + 1;
+    const int L = c.CurrentLevel;
+    const bool due =
+        p == 1 ? Contains({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40, 50, 75, 100, 200}, L)
+               : Contains({1, 5, 10, 25, 50, 100, 200}, L);
+    if (!due) return;
+    const std::string M =
+        c.ModeChoose == Const::Mode::Fill ? "Complete_VudoDodu" : "Complete_ZevAziz";
+    if (auto& fn = ScreenServices::Instance().AFTrack)
+        fn(M + "_Sub_" + std::to_string(p) + "_" + fmt::format("{:03d}", L));
+}
+
+void UserInterfaceManager::AFCompleteTrack() {
+    auto& track = ScreenServices::Instance().AFTrack;
+    if (!track) return;
+    const bool fill = Const::Instance().ModeChoose == Const::Mode::Fill;
+    const int T = TotalPassed(ModeRecords());
+    if (Contains({10, 25, 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300,
+                  1400, 1500, 1600},
+                 T))
+        track((fill ? "Complete_Total_VudoDodu_" : "Complete_Total_ZevAziz_") + std::to_string(T));
+    const LoadFileManager& store = LoadFileManager::Instance();
+    const int F = store.FillLevels[0].PassLevel;
+    const int N = store.LineLevels[0].PassLevel;
+    if (F == 1 && N == 0)
+        track("UserActivate_Mode_1");
+    else if (N == 1 && F == 0)
+        track("UserActivate_Mode_2");
+}
+
+void UserInterfaceManager::NextLevel() {
+    RemoveBoardController();
+    Const& c = Const::Instance();
+    if (c.CurrentLevel < Const::TotalLevel) {
+        SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+        c.CurrentLevel += 1;
+        SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
+        c.CanPress = true;
+        GameGlobal::instance().isPromptOver = false;
+        CreatePlayPanel();
+    } else {
+        c.CurrentLevel = -1;
+        c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
+        SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+        SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
+        ShowDifficultyPanel();
+    }
+    GameCompleteEffect(false);
+    AskInterstitial("CompleteToNext");
+}
+
+void UserInterfaceManager::RetryLevel() {
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+    Const& c = Const::Instance();
+    if (c.GameState == Const::GameStyle::Game) {
+        if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+            controller->Clear();
+    }
+    c.CanPress = true;
+    GameCompleteEffect(false);
+    AskInterstitial("CompleteAndRetry");
+}
+
+void UserInterfaceManager::ReturnMain() {
+    RemoveBoardController();
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+    SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+    GameCompleteEffect(false);
+    AskInterstitial("CompleteToMain");
+}
+
+void UserInterfaceManager::GameOverCommentBtn() {
+    engine::PlayerPrefs::SetInt(Const::isComment, -1);
+    if (auto& fn = ScreenServices::Instance().RateStar) fn();
+    Show(comment, false);
+    Show(comment_d, false);
+}
+
+void UserInterfaceManager::GameOverCommentNoBtn() {
+    Show(comment, false);
+    Show(comment_d, false);
+}
+
+void UserInterfaceManager::BtnTeachingPanelOK() {
+    Show(TeachingPanel, false);
+    Const::Instance().CanPress = true;
+}
+
+void UserInterfaceManager::RecolourFillBoard() const {
+    const Const& c = Const::Instance();
+    const bool night = Night();
+    const engine::Color hole =
+        night ? engine::Color{0, 0, 0, 1} : engine::Color{87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1};
+    if (engine::GameObject* holes = world().FindIncludingInactive("TotalSquareManager"))
+        for (engine::GameObject* h : holes->children())
+            if (auto* sprite = h->GetComponentInChildren<engine::SpriteRenderer>(true))
+                sprite->color = hole;
+    std::vector<int> visited;
+    if (engine::GameObject* lines = world().FindIncludingInactive("TotalLineManager"))
+        for (engine::GameObject* segment : lines->children())
+            if (const auto* line = segment->GetComponent<GameClass::AddLine>())
+                for (std::size_t k = 0; k < std::min<std::size_t>(2, line->TwoPortList.size()); ++k)
+                    if (std::find(visited.begin(), visited.end(), line->TwoPortList[k]) ==
+                        visited.end())
+                        visited.push_back(line->TwoPortList[k]);
+    const auto colourIndex = static_cast<std::size_t>(std::clamp(c.ColorHexIndex, 0, 8));
+    const engine::Color P = Help::PersonUtlity::String2Color(c.ColorsHexOfBg[colourIndex]);
+    const engine::Color G = Help::PersonUtlity::String2Color(c.ColorsHexOfBg[0]);
+    const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;
+    engine::GameObject* cells = world().FindIncludingInactive("TotalFillManager");
+    if (!cells) return;
+    for (engine::GameObject* cell : cells->children()) {
+        const auto* node = cell->GetComponent<GameClass::AddFillNode>();
+        if (!node) continue;
+        engine::SpriteRenderer* circle = GameClass::PartSprite(cell, 0);
+        engine::SpriteRenderer* face = GameClass::PartSprite(cell, 1);
+        const bool isVisited =
+            std::find(visited.begin(), visited.end(), node->CurrentIndex) != visited.end();
+        const bool isStart = node->OrderValue == 1;
+        if (isVisited) {
+            if (circle) {
+                circle->color = engine::Color::White();
+                if (night && l) circle->sprite = l->circleImg[colourIndex];
+            }
+            if (face) face->color = P;
+        } else {
+            if (!night) {
+                if (face) face->color = isStart ? P : G;
+            } else if (isStart) {
+                if (circle && l) circle->sprite = l->circleImg[colourIndex];
+                if (face) face->color = P;
+            } else if (circle && l) {
+                circle->sprite = l->circleImg[0];
+            }
+            if (circle) circle->color = engine::Color::White();
+        }
+        Show(circle ? circle->gameObject() : nullptr, false);
+        Show(face ? face->gameObject() : nullptr, true);
+    }
+}
+
+}  // namespace UIManager

@@ -1,0 +1,348 @@
+// The level selection: entering a mode, the pack list with its locks and stars, the locked-pack
+// message, the level grid of one pack on the paged carousel, and the way back.
+#include <stdexcept>
+
+#include "game/level/game_global.h"
+#include "game/level/loading_manager.h"
+#include "game/level/person_utlity.h"
+#include "game/play/animation_manager.h"
+#include "game/screens/level_button.h"
+#include "game/screens/ui_helpers.h"
+#include "game/screens/user_interface_manager.h"
+#include "platform/io/player_prefs.h"
+#include "platform/tween/tweens.h"
+#include "servicelib/promo/role_scroll.h"
+
+namespace UIManager {
+
+using DataManager::ConstData::GameGlobal;
+using Help::PersonUtlity;
+using LoadDataManager::LoadFileManager;
+
+namespace {
+bool Night() {
+    return GameGlobal::instance().sceneType == 0;
+}
+bool Chinese() {
+    return Const::Instance().Language == 1;
+}
+engine::Color TableColour(int index) {
+    return PersonUtlity::String2Color(
+        Const::Instance().ColorsHexOfBg[static_cast<std::size_t>(std::clamp(index, 0, 8))]);
+}
+engine::RectTransform* RectOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
+engine::Text* TextOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::Text>() : nullptr;
+}
+constexpr engine::Color kDarkInk{0x2B / 255.0f, 0x31 / 255.0f, 0x40 / 255.0f, 1};
+[[noreturn]] void MissingPanel() {
+    throw std::invalid_argument("displayPanel: it can not be null");
+}
+}  // namespace
+
+LoadDataManager::PackProgress& UserInterfaceManager::ModeRecords() {
+    LoadFileManager& store = LoadFileManager::Instance();
+    return Const::Instance().ModeChoose == Const::Mode::Fill ? store.FillLevels : store.LineLevels;
+}
+
+void UserInterfaceManager::EnterFillMode() {
+    SetTexts(ModeTxt, ModeTxt_d, Chinese() ? "zave" : "Vudo Dodu");
+    EnterDifficultyPanel(Const::Mode::Fill);
+}
+
+void UserInterfaceManager::EnterLineMode() {
+    SetTexts(ModeTxt, ModeTxt_d, Chinese() ? "razi" : "Zev Aziz");
+    EnterDifficultyPanel(Const::Mode::Line);
+}
+
+void UserInterfaceManager::EnterDifficultyPanel(Const::Mode mode) {
+    if (mode == Const::Mode::Fill)
+        SillyOpration(Const::FillTeach, Const::Mode::Fill);
+    else
+        SillyOpration(Const::LineTeach, Const::Mode::Line);
+}
+
+void UserInterfaceManager::SillyOpration(const std::string& kay, Const::Mode mode) {
+    Const& c = Const::Instance();
+    c.ModeChoose = mode;
+    if (engine::PlayerPrefs::HasKey(kay)) {
+        c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
+        SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
+        ShowDifficultyPanel();
+        return;
+    }
+    // The mode's tutorial was never passed: level 1 of Easy starts at once.
+    c.DifficultyChoose = Const::Difficulty::Easy;
+    c.CurrentLevel = 1;
+    c.ColorHexIndex = 1;
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Skip, true);
+    if (mode == Const::Mode::Line) GameGlobal::instance().RefillFirstIntoLevel();
+    SingleLevelBtn(1, 1, DisplayPanel::GamePanel);
+}
+
+void UserInterfaceManager::ShowDifficultyPanel() {
+    engine::GameObject* select = Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get();
+    engine::GameObject* night = Child(select, 0);
+    engine::GameObject* day = Child(select, 1);
+    engine::GameObject* shown = Night() ? night : day;
+    Show(Night() ? day : night, false);
+    Show(shown, true);
+    Show(Child(shown, 0), true);
+    Show(Child(shown, 1), false);
+    const auto& items = Night() ? AllDifficultyArray : AllDifficultyArray_d;
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject* item = items[static_cast<std::size_t>(i)].Get();
+        if (!item) continue;
+        const engine::Vec3 p = GetStartPos(item, i);
+        Tool::AnimationManager::SkipAnimation(p, 0, item);
+    }
+    DifficultyTitleUIEffect(Child(Child(shown, 0), 0));
+    SetTotalStar();
+    ShowDifficultyContent();
+}
+
+engine::Vec3 UserInterfaceManager::GetStartPos(engine::GameObject* object, int index) {
+    const float x = index % 2 == 1 ? 700.0f : -700.0f;
+    if (auto* rect = RectOf(object)) {
+        rect->anchoredPosition.x = x;
+        return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+    }
+    engine::Vec3 p = object->localPosition();
+    p.x = x;
+    object->SetLocalPosition(p);
+    return p;
+}
+
+engine::Vec3 UserInterfaceManager::SetStartPos(engine::GameObject* object, int index) {
+    return GetStartPos(object, index);
+}
+
+void UserInterfaceManager::DifficultyTitleUIEffect(engine::GameObject* title) {
+    auto* rect = RectOf(title);
+    if (!rect) return;
+    rect->anchoredPosition.y = 800;
+    engine::tweens::AnchorPosY(rect, 500, 0.25f)->SetEase(engine::Ease::Linear);
+}
+
+Const::Star UserInterfaceManager::GetStar(const LoadDataManager::PackProgress& records) {
+    Const::Star star;
+    for (const LevelRecord& r : records) {
+        star.GetTotal += r.TotalLevel;
+        star.GetPass += r.Star;
+    }
+    return star;
+}
+
+void UserInterfaceManager::SetTotalStar() {
+    const Const::Star s = GetStar(ModeRecords());
+    SetTexts(TotalDifficultyStarTxt, TotalDifficultyStarTxt_d,
+             std::to_string(s.GetPass) + "/" + std::to_string(s.GetTotal));
+}
+
+void UserInterfaceManager::ShowDifficultyContent() {
+    ShowSingleDifficultyContent(ModeRecords());
+}
+
+void UserInterfaceManager::ShowGetPass(engine::Text* text, const LevelRecord& record) {
+    if (text)
+        text->text = std::to_string(record.PassLevel) + "/" + std::to_string(record.TotalLevel);
+}
+
+void UserInterfaceManager::ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
+    const auto& items = Night() ? AllDifficultyArray : AllDifficultyArray_d;
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject* item = items[static_cast<std::size_t>(i)].Get();
+        if (!item) continue;
+        const LevelRecord& record = records[static_cast<std::size_t>(i)];
+        if (auto* name = TextOf(Child(item, 1)))
+            name->text = _difficultyName[static_cast<std::size_t>(i)];
+        engine::GameObject* pass = Child(item, 2);
+        if (i == 0) {
+            ShowGetPass(TextOf(pass), record);
+        } else if (record.Lock) {
+            Show(pass, false);
+            Show(Child(item, 3), true);
+        } else {
+            Show(pass, true);
+            ShowGetPass(TextOf(pass), record);
+            Show(Child(item, 3), false);
+        }
+        if (auto* button = item->GetComponent<engine::Button>()) {
+            button->onClick.RemoveAllListeners();
+            // The record is read at the click: the pack list may be shown again before it.
+            button->onClick.AddListener([this, i] {
+                ClickSingleDifficultyBtn(ModeRecords()[static_cast<std::size_t>(i)], i,
+                                         Const::Instance().ShowPanel);
+            });
+        }
+    }
+}
+
+void UserInterfaceManager::ClickSingleDifficultyBtn(const LevelRecord& record, int index,
+                                                    std::optional<DisplayPanel> displayPanel) {
+    if (!displayPanel) MissingPanel();
+    engine::GameObject* parent = Panel[static_cast<std::size_t>(*displayPanel)].Get();
+    if (record.Lock) {
+        SetSentences(ThemeVariant(parent), index);
+    } else {
+        Const& c = Const::Instance();
+        c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Level;
+        c.ColorHexIndex = index + 1;
+        c.DifficultyChoose = static_cast<Const::Difficulty>(index);
+        ShowLevelPanel(parent, index, record);
+    }
+    GameGlobal::instance().RefillFirstIntoLevel();
+}
+
+std::string UserInterfaceManager::MakeNewLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '\\' && k + 1 < text.size() && text[k + 1] == 'n') {
+            out += '\n';
+            ++k;
+        } else {
+            out += text[k];
+        }
+    }
+    return out;
+}
+
+void UserInterfaceManager::SetSentences(engine::GameObject* superParent, int index) {
+    engine::GameObject* message = Child(superParent, 2);
+    if (!message || index < 1) return;
+    Show(message, true);
+    engine::GameObject* box = Child(message, 0);
+    if (auto* title = TextOf(Child(box, 0))) title->text = Chinese() ? "未解锁" : "LOCKED";
+    const std::string& previous = _difficultyName[static_cast<std::size_t>(index - 1)];
+    const std::string format = Chinese()
+                                   ? "去解锁，需要\\n完成100个<color=#FF0000>{0}</color>级别关卡。"
+                                   : "To unlock, you need to\\n complete 100 levels in "
+                                     "<color=#FF0000>{0}</color>.";
+    std::string text = format;
+    text.replace(text.find("{0}"), 3, previous);
+    if (auto* body = TextOf(Child(box, 1))) body->text = MakeNewLine(text);
+}
+
+void UserInterfaceManager::CloseUnLock() {
+    engine::GameObject* panel = Panel[static_cast<std::size_t>(Const::Instance().ShowPanel)].Get();
+    Show(Child(Child(panel, 0), 2), false);
+    Show(Child(Child(panel, 1), 2), false);
+}
+
+void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
+                                          const LevelRecord& record) {
+    Const& c = Const::Instance();
+    c.CurrentLevel = -1;
+    c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Level;
+    engine::GameObject* variant = ThemeVariant(parent);
+    // The theme may have changed while a level was played.
+    Show(Child(parent, Night() ? 1 : 0), false);
+    Show(variant, true);
+    Show(Child(variant, 0), false);
+    engine::GameObject* grid = Child(variant, 1);
+    SetTexts(DifficultyTxt, DifficultyTxt_d, _difficultyName[static_cast<std::size_t>(index)]);
+    SetTexts(OneDifficultyStarTxt, OneDifficultyStarTxt_d,
+             std::to_string(record.Star) + "/" + std::to_string(record.TotalLevel));
+    engine::GameObject* scroller = Child(grid, 1);
+    engine::GameObject* pages = Child(scroller, 0);
+    auto* roles = scroller ? scroller->GetComponent<VantorLib::RoleScroll>() : nullptr;
+    // The carousel drops its subscribers whenever it is disabled, so it is shown after this.
+    Show(grid, false);
+    if (roles) {
+        roles->initialPage = [] {
+            const Const& k = Const::Instance();
+            const int level =
+                k.CurrentLevel >= 0
+                    ? k.CurrentLevel
+                    : ModeRecords()[static_cast<std::size_t>(k.DifficultyChoose)].OpenLevel;
+            return VantorLib::RoleScroll::PageOfLevel(level);
+        };
+    }
+    Show(grid, true);
+    if (roles) roles->PageChanged.Subscribe([this](int page) { PageChanged(page); });
+    PageChanged((record.OpenLevel - 1) / LevelsPerPage);
+
+    const engine::Color packColour = TableColour(index + 1);
+    const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;
+    for (int p = 0; p < PageCount; ++p) {
+        engine::GameObject* page = Child(pages, p);
+        for (int s = 0; s < LevelsPerPage; ++s) {
+            engine::GameObject* button = Child(page, s);
+            if (!button) continue;
+            const int n = LevelsPerPage * p + s + 1;
+            button->name = "Level_" + std::to_string(n);
+            auto* level = button->GetComponent<LevelButton>();
+            if (!level) {
+                level = button->AddComponent<LevelButton>();
+                level->buttonAct.push_back(
+                    [this](int open, int number, std::optional<DisplayPanel> panel) {
+                        SingleLevelBtn(open, number, panel);
+                    });
+            }
+            level->btnIndex = n;
+            level->openLevelNumber = record.OpenLevel;
+            level->ShowPanel = c.ShowPanel;
+
+            auto* image = button->GetComponent<engine::Image>();
+            engine::GameObject* number = Child(button, 0);
+            engine::GameObject* passed = Child(button, 1);
+            engine::GameObject* tenth = Child(button, 2);
+            const bool open = n <= record.OpenLevel;
+            if (auto* t = TextOf(number)) {
+                t->text = std::to_string(n);
+                // Dark ink reads best on the grey and the yellow discs, white on the others.
+                t->color = !open || index == 0 ? kDarkInk : engine::Color::White();
+            }
+            if (image) {
+                if (Night()) {
+                    if (l)
+                        image->sprite =
+                            l->circleImg[open ? static_cast<std::size_t>(index + 1) : 0];
+                    image->color = engine::Color::White();
+                } else {
+                    image->color = open ? packColour : TableColour(0);
+                }
+            }
+            if (!open) {
+                Show(passed, false);
+                if (n % 10 == 0) {
+                    Show(number, false);
+                    Show(tenth, true);
+                }
+            } else {
+                Show(passed, n <= record.PassLevel);
+                if (n % 10 == 0) {
+                    const bool gift = n == record.OpenLevel;
+                    Show(number, !gift);
+                    Show(tenth, gift);
+                }
+            }
+        }
+    }
+}
+
+void UserInterfaceManager::PageChanged(int index) {
+    const auto& dots = Night() ? PageArray : PageArray_d;
+    const engine::Color rest = Night() ? PersonUtlity::String2Color("8B8B8B")
+                                       : engine::Color{165 / 255.0f, 165 / 255.0f, 165 / 255.0f, 1};
+    const engine::Color lit = TableColour(Const::Instance().ColorHexIndex);
+    for (int k = 0; k < PageCount; ++k)
+        if (auto* dot = dots[static_cast<std::size_t>(k)].Get())
+            dot->color = k == index ? lit : rest;
+}
+
+void UserInterfaceManager::PressDifficultyPanelBackBtn() {
+    Const& c = Const::Instance();
+    if (c.ShowLevelOrDifficulty == Const::LevelOrDifficulty::Difficulty) {
+        SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+    } else {
+        c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
+        c.CurrentLevel = -1;
+        ShowDifficultyPanel();
+    }
+}
+
+}  // namespace UIManager

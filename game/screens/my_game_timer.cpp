@@ -1,0 +1,85 @@
+#include "game/screens/my_game_timer.h"
+
+#include <ctime>
+
+#include "game/level/game_global.h"
+#include "game/screens/user_interface_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace UIManager {
+
+using DataManager::ConstData::GameGlobal;
+
+MyGameTimer* MyGameTimer::instance = nullptr;
+
+namespace {
+int LocalHour() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour;
+}
+bool Active(const Obj& o) {
+    const engine::GameObject* g = o.Get();
+    return g && g->activeInHierarchy();
+}
+}  // namespace
+
+void MyGameTimer::Awake() {
+    if (instance && instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void MyGameTimer::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MyGameTimer::Start() {
+    ChangeTheme.emplace_back([this] {
+        if (auto* u = world().FindObjectOfType<UserInterfaceManager>()) u->ChangeTheme();
+    });
+    InvokeRepeating("CheckGameTheme", CheckPeriod, CheckPeriod, [this] { CheckGameTheme(); });
+}
+
+void MyGameTimer::CheckGameTheme() {
+    GameGlobal& g = GameGlobal::instance();
+    if (g.chgThemeByHand) return;
+    hour = clockHour ? clockHour() : LocalHour();
+    engine::log::Debug("-- now hour is {}", hour);
+    const int theme = ThemeOfHour(hour);
+    if ((theme == 1) == (g.sceneType > 0)) return;
+    g.sceneType = theme;
+    const auto handlers = ChangeTheme;
+    for (const auto& fn : handlers) fn();
+}
+
+bool MyGameTimer::OnUnPlaying() const {
+    const UserInterfaceManager* u = UserInterfaceManager::instance;
+    return !u || !Active(u->Panel[static_cast<int>(DisplayPanel::GamePanel)]);
+}
+
+bool MyGameTimer::OnPopUpPanel() const {
+    const UserInterfaceManager* u = UserInterfaceManager::instance;
+    if (!u || !Active(u->Panel[static_cast<int>(DisplayPanel::GamePanel)])) return false;
+    for (DisplayPanel p : {DisplayPanel::PausePanel, DisplayPanel::PromptPanel,
+                           DisplayPanel::OverPanel, DisplayPanel::GetHintPanel})
+        if (Active(u->Panel[static_cast<std::size_t>(p)])) return true;
+    return Active(u->TeachingPanel);
+}
+
+void MyGameTimer::ShowPause() const {
+    UserInterfaceManager* u = UserInterfaceManager::instance;
+    if (u && Active(u->Panel[static_cast<int>(DisplayPanel::GamePanel)])) u->ShowPausePanel();
+}
+
+void CreateGameTimer(engine::World& world) {
+    if (!MyGameTimer::instance) world.CreateObject("MyGameTimer")->AddComponent<MyGameTimer>();
+}
+
+}  // namespace UIManager

@@ -1,0 +1,44 @@
+#pragma once
+// The automatic colour theme: day from 06:00 to 17:59 by the device's clock, night otherwise,
+// until the player picks a theme by hand. The check runs at start and then once a minute. The
+// answers the library's pause handler will ask for (in play? a pop-up open?) live here too.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace engine {
+class World;
+}
+
+namespace UIManager {
+
+using OnChangeTheme = std::function<void()>;
+
+class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
+  public:
+    static MyGameTimer* instance;
+    static constexpr float CheckPeriod = 60.0f;
+
+    std::vector<OnChangeTheme> ChangeTheme;
+    int hour = 0;
+    // The hour of the local clock (replaced by tests).
+    std::function<int()> clockHour;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void CheckGameTheme();
+    bool OnUnPlaying() const;
+    bool OnPopUpPanel() const;
+    void ShowPause() const;
+
+    // The theme an hour shows: 1 day, 0 night.
+    static int ThemeOfHour(int hour) { return hour >= 6 && hour <= 17 ? 1 : 0; }
+};
+
+void CreateGameTimer(engine::World& world);
+
+}  // namespace UIManager

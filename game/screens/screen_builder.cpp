@@ -1,0 +1,270 @@
+// The screens of the start scene and the menus: start, settings and selection panels.
+#include "game/screens/screen_builder.h"
+
+#include <string>
+
+#include "game/screens/my_game_timer.h"
+#include "game/screens/screen_parts.h"
+#include "game/screens/sound_controller.h"
+#include "game/screens/user_interface_manager.h"
+#include "platform/core/world.h"
+#include "platform/io/resources.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "servicelib/promo/adapt_screen.h"
+#include "servicelib/promo/role_scroll.h"
+
+namespace UIManager {
+
+using namespace parts;
+using U = UserInterfaceManager;
+
+namespace {
+constexpr int kPanelCount = UserInterfaceManager::PanelCount;
+
+// A round icon button of the theme ("Sprites/icon/n_home").
+engine::Image* IconButton(engine::GameObject* parent, const std::string& name,
+                          const std::string& icon, bool night, engine::Vec2 anchor,
+                          engine::Vec2 position, float size, std::function<void()> fn) {
+    engine::Image* image =
+        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
+    Clicks(image->gameObject(), std::move(fn));
+    return image;
+}
+}  // namespace
+
+namespace build {
+
+void StartPanel(U& u, engine::GameObject* panel) {
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
+        engine::Image* logo = Img(variant, "Logo", "", {0.5f, 0.75f}, {640, 260}, {0, 69});
+        (night ? u.Logo : u.Logo_d) = Ref(logo);
+        engine::GameObject* top = Fill(variant, "Buttons");
+        IconButton(top, "Rank", "rank", night, kBottom, {-60, 170}, 110,
+                   Call(&u, &U::ClickRankBtn));
+        IconButton(top, "Setting", "settings", night, kBottom, {60, 170}, 110,
+                   Call(&u, &U::ShowSetting));
+        engine::GameObject* modes = Fill(variant, "Modes");
+        Fill(modes, "Shadow");
+        Fill(modes, "Glow");
+        const char* art[2] = {"ui/mode_fill", "ui/mode_line"};
+        const std::function<void()> enter[2] = {Call(&u, &U::EnterFillMode),
+                                                Call(&u, &U::EnterLineMode)};
+        for (int m = 0; m < 2; ++m) {
+            engine::GameObject* button = Node(modes, m == 0 ? "FillMode" : "LineMode", kCentre,
+                                              {250, 330}, {m == 0 ? -136.0f : 136.0f, -90});
+            auto* hit = button->AddComponent<engine::Image>();
+            hit->color = engine::Color::Clear();
+            Clicks(button, enter[m]);
+            engine::Image* disc = Img(button, "Icon", art[m], kTop, {240, 240}, {0, -120});
+            (night ? u.modeBtns : u.modeBtns_d)[static_cast<std::size_t>(m)] =
+                Ref(disc->gameObject());
+            engine::Text* caption =
+                Txt(button, "Caption", kBottom, {300, 60}, {0, 30}, 36, Ink(night));
+            (night ? u.ModeLanguageArray : u.ModeLanguageArray_d)[static_cast<std::size_t>(m)] =
+                Ref(caption);
+        }
+    }
+}
+
+void SettingPanel(U& u, engine::GameObject* panel) {
+    engine::GameObject* bar = Node(panel, "TitleBar", kCentre, {600, 100}, {0, 500});
+    u.SettingTxt = Ref(Txt(bar, "SettingTxt", kCentre, {600, 100}, {}, 56, Ink(true)));
+    u.SettingTxt_d = Ref(Txt(bar, "SettingTxt_d", kCentre, {600, 100}, {}, 56, Ink(false)));
+    auto image = [&](const char* name, float x, float y, std::function<void()> fn) {
+        engine::Image* i = Img(panel, name, "", kCentre, {120, 120}, {x, y});
+        Clicks(i->gameObject(), std::move(fn));
+        return Ref(i);
+    };
+    u.backBtnImg = Ref(Img(panel, "Back", "", kTopLeft, {100, 100}, {80, -80}));
+    Clicks(u.backBtnImg->gameObject(), Call(&u, &U::PressBtnFromSettingToStart));
+    u.musicBtnImg = image("Music", -210, 200, Call(&u, &U::PressMusic));
+    u.commentBtnImg = image("Comment", -70, 200, Call(&u, &U::PressRating));
+    u.languageBtnImg = image("Language", 70, 200, Call(&u, &U::ChangeLanguage));
+    u.moreGameBtnImg = image("MoreGame", 210, 200, [] {});
+    u.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
+    u.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)), "theme");
+
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* popup = Fill(panel, night ? "LanguagePanel_n" : "LanguagePanel_d");
+        Overlay(popup, night);
+        engine::GameObject* box =
+            Img(popup, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440})
+                ->gameObject();
+        box->GetComponent<engine::Image>()->raycastTarget = true;
+        (night ? u.languageText : u.languageText_d) =
+            Ref(Txt(box, "Title", kCentre, {500, 80}, {0, 150}, 44, Ink(night)));
+        const char* labels[2] = {"English", "中文"};
+        for (int k = 0; k < 2; ++k) {
+            engine::Image* row =
+                Img(box, k == 0 ? "English" : "Chinese", "ui/" + ThemePrefix(night) + "button_alt",
+                    kCentre, {420, 96}, {0, k == 0 ? 30.0f : -90.0f});
+            Clicks(row->gameObject(), k == 0 ? Call(&u, &U::ChangeLanguageToEnglish)
+                                             : Call(&u, &U::ChangeLanguageToChinese));
+            Txt(row->gameObject(), "Text", kCentre, {300, 80}, {-30, 0}, 34, Ink(night));
+            row->gameObject()->GetChild(0)->GetComponent<engine::Text>()->text = labels[k];
+            engine::Image* mark =
+                Img(row->gameObject(), "Mark", "icon/" + ThemePrefix(night) + "check", kCentre,
+                    {64, 64}, {160, 0});
+            Obj& field = k == 0 ? (night ? u.languageDotEn : u.languageDotEn_d)
+                                : (night ? u.languageDotCn : u.languageDotCn_d);
+            field = Ref(mark->gameObject());
+        }
+        IconButton(box, "Close", "close", night, kTopRight, {-40, -40}, 72,
+                   Call(&u, &U::LanguagePanelClose));
+        (night ? u.languageChangePanel : u.languageChangePanel_d) = Ref(popup);
+        popup->SetActive(false);
+    }
+}
+
+void SelectPanel(U& u, engine::GameObject* panel) {
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        const std::string t = ThemePrefix(night);
+        engine::GameObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
+
+        // The pack list.
+        engine::GameObject* list = Fill(variant, "PackList");
+        engine::GameObject* title = Node(list, "Title", kCentre, {600, 130}, {0, 500});
+        (night ? u.ModeTxt : u.ModeTxt_d) =
+            Ref(Txt(title, "ModeTxt", kCentre, {600, 70}, {0, 25}, 52, Ink(night)));
+        Img(title, "Star", "icon/star_small", kCentre, {40, 40}, {-95, -38});
+        (night ? u.TotalDifficultyStarTxt : u.TotalDifficultyStarTxt_d) =
+            Ref(Txt(title, "Stars", kCentre, {200, 50}, {30, -38}, 30, SoftInk(night),
+                    engine::TextAnchor::MiddleLeft));
+        for (int i = 0; i < 8; ++i) {
+            engine::Image* item = Img(list, "Pack" + std::to_string(i), "ui/" + t + "pack_item",
+                                      kCentre, {640, 110}, {0, 370.0f - 122.0f * i});
+            engine::GameObject* o = item->gameObject();
+            item->raycastTarget = true;
+            o->AddComponent<engine::Button>();
+            Img(o, "Disc", "icon/q" + std::to_string(i + 1), kCentre, {64, 64}, {-255, 0});
+            Txt(o, "Name", kCentre, {300, 70}, {-60, 0}, 38, Ink(night),
+                engine::TextAnchor::MiddleLeft);
+            Txt(o, "Pass", kCentre, {200, 60}, {180, 0}, 32, SoftInk(night),
+                engine::TextAnchor::MiddleRight);
+            // The first pack is never locked.
+            Img(o, "Lock", "icon/" + t + "lock", kCentre, {72, 72}, {250, 0})
+                ->gameObject()
+                ->SetActive(i > 0);
+            (night ? u.AllDifficultyArray : u.AllDifficultyArray_d)[static_cast<std::size_t>(i)] =
+                Ref(o);
+        }
+        IconButton(list, "Back", "back", night, kTopLeft, {80, -80}, 100,
+                   Call(&u, &U::PressDifficultyPanelBackBtn));
+
+        // The level grid of one pack on the carousel.
+        engine::GameObject* grid = Fill(variant, "LevelGrid");
+        engine::GameObject* header = Node(grid, "Header", kTop, {600, 140}, {0, -90});
+        (night ? u.DifficultyTxt : u.DifficultyTxt_d) =
+            Ref(Txt(header, "Name", kCentre, {500, 70}, {0, 20}, 50, Ink(night)));
+        Img(header, "Star", "icon/star_small", kCentre, {40, 40}, {-85, -40});
+        (night ? u.OneDifficultyStarTxt : u.OneDifficultyStarTxt_d) =
+            Ref(Txt(header, "Stars", kCentre, {200, 50}, {40, -40}, 30, SoftInk(night),
+                    engine::TextAnchor::MiddleLeft));
+        engine::GameObject* scroller = Node(grid, "Scroll", kCentre, {750, 1040}, {0, -40});
+        auto* area = scroller->AddComponent<engine::Image>();
+        area->color = engine::Color::Clear();
+        auto* roles = scroller->AddComponent<VantorLib::RoleScroll>();
+        roles->tapSound = [] {
+            if (SoundController* s = SoundController::instance) s->PlayButtonClicked();
+        };
+        engine::GameObject* pages = Fill(scroller, "Pages");
+        for (int p = 0; p < UserInterfaceManager::PageCount; ++p) {
+            engine::GameObject* page =
+                Node(pages, "Page" + std::to_string(p), kCentre, {810, 1098}, {810.0f * p, 0});
+            for (int s = 0; s < UserInterfaceManager::LevelsPerPage; ++s) {
+                const int col = s % 5, row = s / 5;
+                engine::Image* button =
+                    Img(page, "Level", night ? "icon/q0" : "ui/level_d", kCentre, {104, 104},
+                        {(col - 2) * 140.0f, 437.0f - row * 125.0f});
+                button->raycastTarget = true;
+                engine::GameObject* b = button->gameObject();
+                Txt(b, "Number", kCentre, {104, 104}, {0, 0}, 38,
+                    engine::Color{0x2B / 255.0f, 0x31 / 255.0f, 0x40 / 255.0f, 1});
+                Img(b, "Passed", "icon/passed", kCentre, {44, 44}, {36, -36});
+                Img(b, "Gift", "icon/gift", kCentre, {64, 64}, {0, 0})
+                    ->gameObject()
+                    ->SetActive(false);
+            }
+            roles->roles.push_back(page->GetHandle());
+        }
+        engine::GameObject* dots = Node(grid, "Dots", kBottom, {300, 40}, {0, 50});
+        for (int k = 0; k < UserInterfaceManager::PageCount; ++k)
+            (night ? u.PageArray : u.PageArray_d)[static_cast<std::size_t>(k)] =
+                Ref(Img(dots, "Dot", "ui/dot", kCentre, {24, 24}, {(k - 2) * 44.0f, 0}));
+        IconButton(grid, "Back", "back", night, kTopLeft, {80, -80}, 100,
+                   Call(&u, &U::PressDifficultyPanelBackBtn));
+        grid->SetActive(false);
+
+        // The locked-pack message.
+        engine::GameObject* message = Fill(variant, "Locked");
+        DimOn(message, night);
+        engine::GameObject* box =
+            Img(message, "Box", "ui/" + t + "dialog", kCentre, {600, 440})->gameObject();
+        box->GetComponent<engine::Image>()->raycastTarget = true;
+        Txt(box, "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night));
+        Txt(box, "Message", kCentre, {520, 170}, {0, 20}, 32, Ink(night));
+        (night ? u.UnlockBtnText : u.UnlockBtnText_d) =
+            Ref(PillButton(box, "OK", "ui/button", {0, -140}, {240, 84}, engine::Color::White(),
+                           Call(&u, &U::CloseUnLock)));
+        message->SetActive(false);
+    }
+}
+
+}  // namespace build
+
+UserInterfaceManager* BuildScreens(engine::World& world) {
+    // The scene background behind the board and every panel.
+    engine::GameObject* bg = world.CreateObject("BackGround");
+    auto* bgSprite = bg->AddComponent<engine::SpriteRenderer>();
+    bgSprite->sprite = engine::Resources::LoadSprite("Sprites/ui/white");
+    bgSprite->sortingOrder = -1000;
+    bg->SetLocalScale({600, 600, 1});
+
+    CreateSoundObjects(world);
+    CreateGameTimer(world);
+
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->SetActive(false);  // the adapter reads its scaler when it wakes
+    canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    auto* adapt = canvas->AddComponent<VantorLib::AdaptScreen>();
+    adapt->canvasScaler = scaler->HandleOf<engine::CanvasScaler>();
+    if (auto* camera = engine::Camera::Main(world))
+        adapt->orthographicsCamera.push_back(camera->HandleOf<engine::Camera>());
+
+    engine::GameObject* root = world.CreateObject("UIManager");
+    auto* u = root->AddComponent<UserInterfaceManager>();
+    u->backGround = bgSprite->HandleOf<engine::SpriteRenderer>();
+
+    const char* names[kPanelCount] = {"StartPanel",  "SettingPanel", "SelectPanel", "GamePanel",
+                                      "PromptPanel", "PausePanel",   "OverPanel",   "GetHintPanel"};
+    std::array<engine::GameObject*, kPanelCount> panels{};
+    // Drawing order: the menus, the game panel, the tutorial pop-up, then the floating panels.
+    for (int k : {0, 1, 2, 3}) panels[static_cast<std::size_t>(k)] = Fill(canvas, names[k]);
+    build::TeachingPanel(*u, canvas);
+    for (int k : {4, 5, 6, 7}) panels[static_cast<std::size_t>(k)] = Fill(canvas, names[k]);
+    build::StartPanel(*u, panels[0]);
+    build::SettingPanel(*u, panels[1]);
+    build::SelectPanel(*u, panels[2]);
+    build::GamePanel(*u, panels[3]);
+    build::PromptPanel(*u, panels[4]);
+    build::PausePanel(*u, panels[5]);
+    build::OverPanel(*u, panels[6]);
+    build::GetHintPanel(*u, panels[7]);
+    build::TipPopup(*u, canvas);
+    for (int k = 0; k < kPanelCount; ++k) {
+        u->Panel[static_cast<std::size_t>(k)] = panels[static_cast<std::size_t>(k)]->GetHandle();
+        panels[static_cast<std::size_t>(k)]->SetActive(false);
+    }
+    canvas->SetActive(true);
+    return u;
+}
+
+}  // namespace UIManager

@@ -1,0 +1,195 @@
+// The screens of play: the game panel over the board, the hint, pause, completion and get-hint
+// panels, the tutorial pop-up and the tip.
+#include <string>
+
+#include "game/screens/screen_builder.h"
+#include "game/screens/screen_parts.h"
+#include "game/screens/user_interface_manager.h"
+#include "platform/core/world.h"
+#include "platform/ui/rect_transform.h"
+#include "servicelib/promo/poptip.h"
+
+namespace UIManager {
+
+using namespace parts;
+using U = UserInterfaceManager;
+
+namespace {
+engine::Image* IconButton(engine::GameObject* parent, const std::string& name,
+                          const std::string& icon, bool night, engine::Vec2 anchor,
+                          engine::Vec2 position, float size, std::function<void()> fn) {
+    engine::Image* image =
+        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
+    Clicks(image->gameObject(), std::move(fn));
+    return image;
+}
+// A floating panel's variant: the dimming overlay and a card in the middle.
+engine::GameObject* Card(engine::GameObject* panel, bool night, engine::Vec2 size) {
+    engine::GameObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
+    Overlay(variant, night);
+    engine::Image* card = Img(variant, "Card", "ui/" + ThemePrefix(night) + "panel", kCentre, size);
+    card->raycastTarget = true;
+    return card->gameObject();
+}
+const engine::Color kGold{0xFF / 255.0f, 0xB0 / 255.0f, 0x20 / 255.0f, 1};
+}  // namespace
+
+namespace build {
+
+void GamePanel(U& u, engine::GameObject* panel) {
+    // The panel itself is the board's touch area: the board takes touches over the interface.
+    auto* area = panel->AddComponent<engine::Image>();
+    area->color = engine::Color::Clear();
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
+        IconButton(variant, "Back", "back", night, kTopLeft, {80, -80}, 100,
+                   Call(&u, &U::BackToLevel));
+        (night ? u.ModeAndLevelTxt : u.ModeAndLevelTxt_d) =
+            Ref(Txt(variant, "Title", kTop, {440, 90}, {0, -80}, 46, Ink(night)));
+        IconButton(variant, "Pause", "pause", night, kTopRight, {-80, -80}, 100,
+                   Call(&u, &U::ShowPausePanel));
+        IconButton(variant, "Restart", "restart", night, kBottom, {-200, 130}, 120,
+                   Call(&u, &U::Restart));
+        IconButton(variant, "Undo", "undo", night, kBottom, {0, 130}, 120, Call(&u, &U::GoBackBtn));
+        engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, 130}, 120,
+                                         Call(&u, &U::PressPromptBtn));
+        engine::Image* badge =
+            Img(hint->gameObject(), "Badge", "ui/badge", kCentre, {52, 52}, {42, 42});
+        (night ? u.AnswerTxt : u.AnswerTxt_d) = Ref(Txt(
+            badge->gameObject(), "Count", kCentre, {52, 52}, {0, 1}, 28, engine::Color::White()));
+    }
+    engine::Image* hand = Img(panel, "hand", "Prefab/finger_hand", kCentre, {220, 220});
+    u.hand = Ref(hand->gameObject());
+    hand->gameObject()->SetActive(false);
+}
+
+void PromptPanel(U& u, engine::GameObject* panel) {
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* card = Card(panel, night, {560, 620});
+        Img(card, "Bulb", "icon/" + ThemePrefix(night) + "hint", kCentre, {180, 180}, {0, 110});
+        engine::Image* video = Img(card, "Video", "ui/button_gold", kCentre, {300, 100}, {0, -130});
+        Clicks(video->gameObject(), Call(&u, &U::GetRewardVideo));
+        Img(video->gameObject(), "Play", "icon/d_play", kCentre, {70, 70}, {-70, 0});
+        Txt(video->gameObject(), "One", kCentre, {120, 80}, {40, 2}, 40, engine::Color::White())
+            ->text = "+1";
+        (night ? u.RewardVideoBtn : u.RewardVideoBtn_d) = Ref(video->gameObject());
+        (night ? u.CountTimeTxt : u.CountTimeTxt_d) =
+            Ref(Txt(card, "Cooldown", kCentre, {300, 100}, {0, -130}, 48, Ink(night)));
+        IconButton(card, "Close", "close", night, kTopRight, {-50, -50}, 80,
+                   Call(&u, &U::CloseShowTips));
+    }
+}
+
+void PausePanel(U& u, engine::GameObject* panel) {
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* card = Card(panel, night, {560, 520});
+        IconButton(card, "Resume", "play", night, kCentre, {0, 90}, 170,
+                   Call(&u, &U::ClosePausePanel));
+        engine::Image* sound = Img(card, "Sound", "", kCentre, {120, 120}, {-130, -120});
+        Clicks(sound->gameObject(), Call(&u, &U::PressMusic));
+        (night ? u.pauseSoundBtnImg : u.pauseSoundBtnImg_d) = Ref(sound);
+        IconButton(card, "Home", "home", night, kCentre, {130, -120}, 120,
+                   Call(&u, &U::ReturnMainPanel));
+    }
+}
+
+void OverPanel(U& u, engine::GameObject* panel) {
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* card = Card(panel, night, {600, 760});
+        (night ? u.Star : u.Star_d) =
+            Ref(Img(card, "Star", "icon/star", kCentre, {240, 240}, {0, 190}));
+        (night ? u.NextLevelOpenTxt : u.NextLevelOpenTxt_d) =
+            Ref(Txt(card, "Unlocked", kCentre, {540, 60}, {0, 30}, 30, kGold));
+        (night ? u.NextLevelTxt : u.NextLevelTxt_d) =
+            Ref(PillButton(card, "Next", "ui/button", {0, -90}, {320, 104}, engine::Color::White(),
+                           Call(&u, &U::NextLevel)));
+        (night ? u.RetryTxt : u.RetryTxt_d) =
+            Ref(PillButton(card, "Replay", "ui/" + ThemePrefix(night) + "button_alt", {0, -215},
+                           {320, 104}, Ink(night), Call(&u, &U::RetryLevel)));
+        IconButton(card, "Home", "home", night, kTopLeft, {70, -70}, 90, Call(&u, &U::ReturnMain));
+
+        // The rating prompt over the card.
+        engine::GameObject* prompt = Fill(card->parent(), "Comment");
+        DimOn(prompt, night);
+        engine::GameObject* box =
+            Img(prompt, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440})
+                ->gameObject();
+        box->GetComponent<engine::Image>()->raycastTarget = true;
+        const std::string t = ThemePrefix(night);
+        engine::Image* en =
+            Img(box, "EN", "english/" + t + "rate_text", kCentre, {560, 140}, {0, 80});
+        engine::Image* ch =
+            Img(box, "CH", "chinese/" + t + "rate_text", kCentre, {560, 140}, {0, 80});
+        (night ? u.commentTextEN : u.commentTextEN_d) = Ref(en->gameObject());
+        (night ? u.commentTextCH : u.commentTextCH_d) = Ref(ch->gameObject());
+        (night ? u.commentText : u.commentText_d) =
+            Ref(PillButton(box, "Rate", "ui/button", {-135, -120}, {240, 84},
+                           engine::Color::White(), Call(&u, &U::GameOverCommentBtn)));
+        (night ? u.commentNoThankText : u.commentNoThankText_d) =
+            Ref(PillButton(box, "NoThanks", "ui/" + t + "button_alt", {135, -120}, {240, 84},
+                           Ink(night), Call(&u, &U::GameOverCommentNoBtn)));
+        (night ? u.comment : u.comment_d) = Ref(prompt);
+        prompt->SetActive(false);
+    }
+}
+
+void GetHintPanel(U& u, engine::GameObject* panel) {
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* card = Card(panel, night, {560, 640});
+        (night ? u.getHintText : u.getHintText_d) =
+            Ref(Txt(card, "Title", kCentre, {480, 80}, {0, 230}, 50, Ink(night)));
+        Img(card, "Gift", "icon/gift", kCentre, {170, 170}, {0, 80});
+        (night ? u.btn_getHitText : u.btn_getHitText_d) =
+            Ref(PillButton(card, "Video", "ui/button_gold", {0, -100}, {320, 104},
+                           engine::Color::White(), Call(&u, &U::BtnGet3Hints)));
+        (night ? u.btn_OKText : u.btn_OKText_d) =
+            Ref(PillButton(card, "Claim", "ui/button", {0, -225}, {320, 104},
+                           engine::Color::White(), Call(&u, &U::BtnGetHintOK)));
+    }
+}
+
+void TeachingPanel(U& u, engine::GameObject* canvas) {
+    engine::GameObject* panel = Fill(canvas, "TeachingPanel");
+    DimOn(panel, true);
+    for (int k = 0; k < 2; ++k) {
+        engine::GameObject* lesson = Fill(panel, k == 0 ? "Directional" : "Twice");
+        for (int v = 0; v < 2; ++v) {
+            const bool night = v == 0;
+            engine::GameObject* variant = Fill(lesson, night ? "Panel_n" : "Panel_d");
+            engine::Image* box =
+                Img(variant, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440});
+            box->raycastTarget = true;
+            TextRef& title = k == 0 ? (night ? u.odTitleText : u.odTitleText_d)
+                                    : (night ? u.dtTitleText : u.dtTitleText_d);
+            TextRef& ok = k == 0 ? (night ? u.odBtnOKText : u.odBtnOKText_d)
+                                 : (night ? u.dtBtnOKText : u.dtBtnOKText_d);
+            title =
+                Ref(Txt(box->gameObject(), "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night)));
+            ok = Ref(PillButton(box->gameObject(), "OK", "ui/button", {0, -140}, {240, 84},
+                                engine::Color::White(), Call(&u, &U::BtnTeachingPanelOK)));
+            variant->SetActive(night);
+        }
+    }
+    u.TeachingPanel = Ref(panel);
+    panel->SetActive(false);
+}
+
+void TipPopup(U& u, engine::GameObject* canvas) {
+    engine::GameObject* ui = Fill(canvas, "VantorUI");
+    engine::Image* toast = Img(ui, "Tip", "ui/toast", kCentre, {520, 96}, {0, -200});
+    toast->gameObject()->AddComponent<VantorLib::PoptipMove>();
+    engine::Text* text =
+        Txt(toast->gameObject(), "Text", kCentre, {480, 90}, {0, 0}, 32, engine::Color::White());
+    text->gameObject()->AddComponent<VantorLib::PoptipAlfa>();
+    u.tipText = Ref(text);
+    toast->gameObject()->SetActive(false);
+}
+
+}  // namespace build
+
+}  // namespace UIManager

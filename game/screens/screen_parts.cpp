@@ -1,0 +1,84 @@
+#include "game/screens/screen_parts.h"
+
+#include "platform/core/world.h"
+#include "platform/io/resources.h"
+#include "platform/ui/rect_transform.h"
+
+namespace UIManager::parts {
+
+engine::Color Ink(bool night) {
+    return night ? engine::Color{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1}
+                 : engine::Color{0x3A / 255.0f, 0x41 / 255.0f, 0x52 / 255.0f, 1};
+}
+
+engine::Color SoftInk(bool night) {
+    return night ? engine::Color{0xB8 / 255.0f, 0xC0 / 255.0f, 0xD0 / 255.0f, 1}
+                 : engine::Color{0x7A / 255.0f, 0x82 / 255.0f, 0x92 / 255.0f, 1};
+}
+
+std::string ThemePrefix(bool night) {
+    return night ? "n_" : "d_";
+}
+
+engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                         engine::Vec2 size, engine::Vec2 position) {
+    engine::GameObject* o = parent->world().CreateObject(name, parent);
+    o->AddComponent<engine::RectTransform>()->Place(anchor, size, position);
+    return o;
+}
+
+engine::GameObject* Fill(engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* o = parent->world().CreateObject(name, parent);
+    o->AddComponent<engine::RectTransform>()->Stretch();
+    return o;
+}
+
+engine::Image* Img(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                   engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
+                   engine::Color color) {
+    auto* image = Node(parent, name, anchor, size, position)->AddComponent<engine::Image>();
+    if (!sprite.empty()) image->sprite = engine::Resources::LoadSprite("Sprites/" + sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* Txt(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                  engine::Vec2 size, engine::Vec2 position, int fontSize, engine::Color color,
+                  engine::TextAnchor alignment) {
+    auto* text = Node(parent, name, anchor, size, position)->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Button* Clicks(engine::GameObject* object, std::function<void()> fn) {
+    if (auto* image = object->GetComponent<engine::Image>()) image->raycastTarget = true;
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(fn));
+    return button;
+}
+
+engine::Image* Overlay(engine::GameObject* parent, bool night) {
+    return DimOn(Fill(parent, "Overlay"), night);
+}
+
+engine::Image* DimOn(engine::GameObject* o, bool night) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = engine::Resources::LoadSprite("Sprites/ui/white");
+    image->color =
+        night ? engine::Color{0.05f, 0.07f, 0.1f, 0.6f} : engine::Color{0.2f, 0.22f, 0.26f, 0.35f};
+    return image;
+}
+
+engine::Text* PillButton(engine::GameObject* parent, const std::string& name,
+                         const std::string& sprite, engine::Vec2 position, engine::Vec2 size,
+                         engine::Color ink, std::function<void()> fn) {
+    engine::Image* pill = Img(parent, name, sprite, kCentre, size, position);
+    Clicks(pill->gameObject(), std::move(fn));
+    return Txt(pill->gameObject(), "Text", kCentre, size, {0, 2}, 34, ink);
+}
+
+}  // namespace UIManager::parts

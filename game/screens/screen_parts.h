@@ -1,0 +1,68 @@
+#pragma once
+// The building blocks of the screens: interface objects placed on the 750 x 1334 reference
+// canvas with the game's art, in the colours of either theme.
+#include <functional>
+#include <string>
+
+#include "game/screens/user_interface_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/render/text_mesh.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace UIManager::parts {
+
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
+inline constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vec2 kTopRight{1.0f, 1.0f};
+
+// Ink of texts and of the dim overlay in each theme.
+engine::Color Ink(bool night);
+engine::Color SoftInk(bool night);
+// "n_" at night, "d_" by day.
+std::string ThemePrefix(bool night);
+
+// An object with a rect transform: at an anchor of its parent, of a size, at a position.
+engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                         engine::Vec2 size, engine::Vec2 position = {});
+// The same, filling its parent.
+engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
+// An image of a sprite path under "Sprites/" (a plain rectangle for an empty path).
+engine::Image* Img(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                   engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
+                   engine::Color color = engine::Color::White());
+engine::Text* Txt(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                  engine::Vec2 size, engine::Vec2 position, int fontSize, engine::Color color,
+                  engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A button on an object, calling fn when clicked.
+engine::Button* Clicks(engine::GameObject* object, std::function<void()> fn);
+// A dimming overlay over the whole canvas that also keeps touches off what lies under it.
+engine::Image* Overlay(engine::GameObject* parent, bool night);
+// The same dimming on an object of its own (whose children then lie over it).
+engine::Image* DimOn(engine::GameObject* object, bool night);
+// A text button on a pill sprite ("ui/button", "ui/button_gold", "ui/n_button_alt").
+engine::Text* PillButton(engine::GameObject* parent, const std::string& name,
+                         const std::string& sprite, engine::Vec2 position, engine::Vec2 size,
+                         engine::Color ink, std::function<void()> fn);
+
+// A handler that calls an operation of the screen controller while it lives.
+template <class Method>
+std::function<void()> Call(UserInterfaceManager* screens, Method method) {
+    return [h = screens->HandleOf<UserInterfaceManager>(), method] {
+        if (UserInterfaceManager* s = h.Get()) (s->*method)();
+    };
+}
+
+template <class C>
+engine::Handle<C> Ref(C* component) {
+    return component ? component->template HandleOf<C>() : engine::Handle<C>{};
+}
+inline Obj Ref(engine::GameObject* object) {
+    return object ? object->GetHandle() : Obj{};
+}
+
+}  // namespace UIManager::parts

@@ -1,0 +1,34 @@
+#pragma once
+// What the screens ask of the services library: interstitials at the breaks, rewarded videos,
+// the leaderboard, rating, sharing and analytics. Until the library provides them each entry is
+// empty and the screens go on without it: no ad is shown, a video is never ready.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace UIManager {
+
+struct ScreenServices {
+    // The interstitial timing, asked with the name of the break ("Complete", "PauseToMain").
+    std::function<void(const std::string& name)> InterShowTiming;
+    // Rewarded video: whether one is ready, and showing one at an offer position.
+    std::function<bool()> VideoReady;
+    std::function<void(const std::string& position, std::function<void()> reward,
+                       std::function<void()> fail)>
+        ShowADVideo;
+    // Leaderboard (0 the fill board, 1 the line board), rating and sharing.
+    std::function<void(std::int64_t score, int board)> ReportScore;
+    std::function<void()> ShowLeaderboard;
+    std::function<void()> RateStar;
+    std::function<void()> Share;
+    // Analytics.
+    std::function<void(const std::string& eventId, const std::string& paramName,
+                       const std::string& content)>
+        Track;
+    std::function<void(const std::string& eventId)> AFTrack;
+
+    // The one set of seams of the process.
+    static ScreenServices& Instance();
+};
+
+}  // namespace UIManager

@@ -1,0 +1,122 @@
+#include "game/screens/sound_controller.h"
+
+#include "game/level/game_global.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/io/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+
+namespace UIManager {
+
+using DataManager::ConstData::GameGlobal;
+
+SoundController* SoundController::instance = nullptr;
+BgMusicController* BgMusicController::instance = nullptr;
+
+namespace {
+std::shared_ptr<engine::AudioClip> Clip(const char* name) {
+    auto clip = engine::Resources::LoadAudioClip(std::string("Sounds/") + name);
+    if (!clip) engine::log::Warn("sound {} not loaded: {}", name, engine::Resources::LastError());
+    return clip;
+}
+}  // namespace
+
+void SoundController::Awake() {
+    if (instance && instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void SoundController::Start() {
+    if (auto* source = gameObject()->GetComponent<engine::AudioSource>())
+        thisAudio = source->HandleOf<engine::AudioSource>();
+}
+
+void SoundController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SoundController::Update() {
+    // Every interface button clicks when it is released, without each handler asking for it.
+    const engine::Input& input = world().input();
+    if (input.touchCount() < 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
+    engine::GameObject* selected = engine::EventSystem::CurrentSelectedGameObject(world());
+    if (!selected) return;
+    const auto* button = selected->GetComponent<engine::Button>();
+    if (button && button->IsInteractable()) PlayOneShot(buttonClicked);
+}
+
+void SoundController::PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (GameGlobal::instance().soundOpen <= 0) return;
+    ++played_;
+    if (auto* source = thisAudio.Get(); source && clip) source->PlayOneShot(clip);
+}
+
+void BgMusicController::Awake() {
+    if (instance && instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void BgMusicController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BgMusicController::Start() {
+    if (auto* source = gameObject()->GetComponent<engine::AudioSource>())
+        thisAudio = source->HandleOf<engine::AudioSource>();
+    CheckPlayBackgroundMusic();
+    // Ads neither pause nor resume the music: the mediation core's ad hooks stay empty.
+}
+
+void BgMusicController::MusicPlay() {
+    playing_ = true;
+    if (auto* source = thisAudio.Get()) {
+        source->Stop();
+        source->Play();
+    }
+}
+
+void BgMusicController::MusicStop() {
+    playing_ = false;
+    if (auto* source = thisAudio.Get()) source->Stop();
+}
+
+void BgMusicController::CheckPlayBackgroundMusic() {
+    if (GameGlobal::instance().soundOpen <= 0)
+        MusicStop();
+    else
+        MusicPlay();
+}
+
+void CreateSoundObjects(engine::World& world) {
+    if (!SoundController::instance) {
+        engine::GameObject* sound = world.CreateObject("SoundController");
+        auto* source = sound->AddComponent<engine::AudioSource>();
+        source->volume = 0.8f;
+        auto* controller = sound->AddComponent<SoundController>();
+        controller->buttonClicked = Clip("buttonClicked");
+        controller->win = Clip("win");
+        controller->link_1 = Clip("link_1");
+        controller->link_2 = Clip("link_2");
+        controller->tip = Clip("tip");
+    }
+    if (!BgMusicController::instance) {
+        engine::GameObject* music = world.CreateObject("BgMusicController");
+        auto* source = music->AddComponent<engine::AudioSource>();
+        source->clip = Clip("bgmusic");
+        source->loop = true;
+        source->volume = 0.5f;
+        music->AddComponent<BgMusicController>();
+    }
+}
+
+}  // namespace UIManager

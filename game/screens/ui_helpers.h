@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers of the screen controller: texts and objects set in both theme twins.
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+#include "platform/ui/text.h"
+
+namespace UIManager {
+
+inline void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+    if (auto* t = text.Get()) t->text = value;
+}
+inline void SetTexts(const engine::Handle<engine::Text>& night,
+                     const engine::Handle<engine::Text>& day, const std::string& value) {
+    SetText(night, value);
+    SetText(day, value);
+}
+inline void Show(engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+inline void Show(const engine::Handle<engine::GameObject>& object, bool on) {
+    Show(object.Get(), on);
+}
+template <class C>
+void ShowObjectOf(const engine::Handle<C>& component, bool on) {
+    if (auto* c = component.Get()) Show(c->gameObject(), on);
+}
+inline engine::GameObject* Child(engine::GameObject* object, int index) {
+    return object ? object->GetChild(index) : nullptr;
+}
+
+}  // namespace UIManager

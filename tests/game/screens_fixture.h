@@ -1,0 +1,151 @@
+#pragma once
+// The start scene of the game in a headless world: a temporary data folder, the shipped level
+// files and art, fresh game records, the main camera and the screens. Buttons are pressed by
+// injected touches at their centre on screen; a fill board is solved from its stored solution.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
+#include "game/level/const_data_parameter.h"
+#include "game/level/game_global.h"
+#include "game/level/load_file_manager.h"
+#include "game/main_scene.h"
+#include "game/play/click_manager.h"
+#include "game/play/solution_replay.h"
+#include "game/screens/screen_services.h"
+#include "game/screens/user_interface_manager.h"
+#include "platform/core/world.h"
+#include "platform/io/paths.h"
+#include "platform/io/player_prefs.h"
+#include "platform/io/resources.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_layout.h"
+
+namespace screens_test {
+
+using DataManager::ConstData::ConstDataParameter;
+using DataManager::ConstData::GameGlobal;
+using DisplayPanel = ConstDataParameter::DisplayPanel;
+using UIManager::UserInterfaceManager;
+
+class ScreensScene : public ::testing::Test {
+  protected:
+    ScreensScene() {
+        char pattern[] = "/tmp/strandix-screens-XXXXXX";
+        dataDir_ = mkdtemp(pattern);
+        engine::paths::Configure(dataDir_, std::string(STRANDIX_SOURCE_DIR) + "/assets");
+        engine::PlayerPrefs::Reload();
+        ConstDataParameter::ResetForTests();
+        GameGlobal::ResetForTests();
+        LoadDataManager::LoadFileManager::ResetForTests();
+        UIManager::ScreenServices::Instance() = {};
+        world.clock().SetFixedStep(1.0f / 60.0f);
+    }
+    ~ScreensScene() override {
+        UIManager::ScreenServices::Instance() = {};
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    // Preferences written before the scene starts (a returning player).
+    void SetPref(const char* key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+
+    void StartScene() {
+        auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+        camera->orthographicSize = 10.0f;
+        strandix::LoadMainScene(world);
+        world.StepFrames(30);  // level files read, the start panel's entrance done
+        ui = UserInterfaceManager::instance;
+        ASSERT_NE(ui, nullptr);
+    }
+
+    static ConstDataParameter& Const() { return ConstDataParameter::Instance(); }
+    static auto& Store() { return LoadDataManager::LoadFileManager::Instance(); }
+
+    engine::GameObject* PanelObject(DisplayPanel p) const {
+        return ui->Panel[static_cast<std::size_t>(p)].Get();
+    }
+    bool PanelShown(DisplayPanel p) const {
+        const engine::GameObject* o = PanelObject(p);
+        return o && o->activeInHierarchy();
+    }
+    // The variant of a panel the current theme shows.
+    engine::GameObject* Shown(DisplayPanel p) const {
+        return UserInterfaceManager::ThemeVariant(PanelObject(p));
+    }
+    // A descendant by a path of child names ("PackList/Pack3").
+    static engine::GameObject* At(engine::GameObject* root, const std::string& path) {
+        engine::GameObject* o = root;
+        std::size_t from = 0;
+        while (o && from <= path.size()) {
+            const std::size_t slash = path.find('/', from);
+            const std::string name = path.substr(from, slash - from);
+            o = o->FindChild(name);
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        return o;
+    }
+
+    // Where an interface object is on screen; fails the test when it has no frame.
+    engine::Vec2 ScreenCentre(const engine::GameObject* object) {
+        engine::UiFrame frame;
+        if (!object || !engine::ComputeUiFrame(*object, frame)) {
+            ADD_FAILURE() << "no interface frame for " << (object ? object->name : "nothing");
+            return {};
+        }
+        const engine::Rect r = frame.Bounds();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // A finger pressed and lifted on the object, then a few frames for the effects.
+    void Tap(const engine::GameObject* object, int framesAfter = 2) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeInHierarchy()) << object->name << " is hidden";
+        const engine::Vec2 p = ScreenCentre(object);
+        world.input().InjectDown(0, p);
+        world.Step();
+        world.input().InjectUp(0);
+        world.Step();
+        world.StepFrames(framesAfter);
+    }
+
+    // Plays the stored solution of the fill board on screen by touches.
+    void SolveFillBoard() {
+        auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+        ASSERT_NE(cells, nullptr);
+        std::vector<int> indices, orders;
+        for (const auto& f : cells->Fills) {
+            indices.push_back(f.Index());
+            orders.push_back(f.OrderValue());
+        }
+        const std::vector<int> path = CtrlManager::FillSolutionOrder(indices, orders);
+        auto cellScreen = [&](int index) {
+            for (const auto& h : cells->FillObjects)
+                if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
+                    return engine::Camera::Main(world)
+                        ->WorldToScreenPoint(h.Get()->position())
+                        .xy();
+            ADD_FAILURE() << "no cell " << index;
+            return engine::Vec2{};
+        };
+        world.input().InjectDown(0, cellScreen(path.front()));
+        world.Step();
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            world.input().InjectMove(0, cellScreen(path[k]));
+            world.Step();
+        }
+        world.input().InjectUp(0);
+        world.Step();
+    }
+
+    std::string dataDir_;
+    engine::World world;
+    UserInterfaceManager* ui = nullptr;
+};
+
+}  // namespace screens_test

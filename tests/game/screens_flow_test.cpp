@@ -1,0 +1,273 @@
+// The flow of the game through its screens, driven by touches on the buttons: a mode, a pack,
+// a level, the board solved from its stored solution, the completion panel, the next level.
+#include <fmt/format.h>
+
+#include "game/level/json_helper.h"
+#include "game/tutorial/teach_manager.h"
+#include "screens_fixture.h"
+
+using namespace screens_test;
+
+namespace {
+
+class ScreensFlow : public ScreensScene {
+  protected:
+    // A player who has passed the fill tutorial and the first levels of Easy.
+    void ReturningFillPlayer(int passed) {
+        SetPref(ConstDataParameter::FillTeach, 1);
+        StartScene();
+        auto& easy = Store().FillLevels[0];
+        easy.PassLevel = easy.Star = passed;
+        easy.OpenLevel = passed + 1;
+    }
+    engine::GameObject* StartButton(const std::string& path) {
+        return At(Shown(DisplayPanel::StartPanel), path);
+    }
+    engine::GameObject* Select(const std::string& path) {
+        return At(Shown(DisplayPanel::SelectPanel), path);
+    }
+    engine::GameObject* LevelButton(int n) {
+        const int page = (n - 1) / 40;
+        return At(Shown(DisplayPanel::SelectPanel),
+                  fmt::format("LevelGrid/Scroll/Pages/Page{}/Level_{}", page, n));
+    }
+    std::string TitleText() const { return ui->ModeAndLevelTxt_d->text; }
+    // The pass of the level, a second for the celebration, and the completion panel.
+    void SolveAndWaitForCompletion() {
+        SolveFillBoard();
+        world.StepFrames(70);
+    }
+};
+
+TEST_F(ScreensFlow, FirstEntryOfAModeStartsItsTutorialLevelAtOnce) {
+    StartScene();
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 3);
+    Tap(StartButton("Modes/FillMode"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_FALSE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(Const().CurrentLevel, 1);
+    EXPECT_EQ(Const().GameState, ConstDataParameter::GameStyle::Teach);
+    EXPECT_NE(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
+    EXPECT_EQ(TitleText(), "Easy 001");
+}
+
+TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
+    ReturningFillPlayer(2);
+    Tap(StartButton("Modes/FillMode"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_TRUE(Select("PackList")->activeInHierarchy());
+    EXPECT_EQ(ui->ModeTxt_d->text, "Vudo Dodu");
+    EXPECT_EQ(ui->TotalDifficultyStarTxt_d->text, "2/1600");
+    EXPECT_EQ(At(Select("PackList/Pack0"), "Pass")->GetComponent<engine::Text>()->text, "2/200");
+    EXPECT_FALSE(At(Select("PackList/Pack1"), "Pass")->activeSelf());
+    EXPECT_TRUE(At(Select("PackList/Pack1"), "Lock")->activeSelf());
+
+    world.StepFrames(20);  // the pack items slide in
+    Tap(Select("PackList/Pack0"));
+    ASSERT_TRUE(Select("LevelGrid")->activeInHierarchy());
+    EXPECT_FALSE(Select("PackList")->activeInHierarchy());
+    EXPECT_EQ(ui->DifficultyTxt_d->text, "Easy");
+    // Level 3 is open, not passed; level 10 is locked and shows its gift.
+    EXPECT_FALSE(At(LevelButton(3), "Passed")->activeSelf());
+    EXPECT_TRUE(At(LevelButton(2), "Passed")->activeSelf());
+    EXPECT_TRUE(At(LevelButton(10), "Gift")->activeSelf());
+    EXPECT_FALSE(At(LevelButton(10), "Number")->activeSelf());
+
+    Tap(LevelButton(5));  // locked: nothing happens
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    Tap(LevelButton(3));
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_FALSE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(TitleText(), "Easy 003");
+    ASSERT_NE(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_TRUE(Const().CanPress);
+
+    SolveAndWaitForCompletion();
+    EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));  // the completion panel floats over it
+    EXPECT_EQ(Const().ShowPanel, DisplayPanel::OverPanel);
+    EXPECT_FALSE(Const().CanPress);
+    EXPECT_FALSE(ui->NextLevelOpenTxt_d->gameObject()->activeSelf());
+    // The pass is recorded and written.
+    EXPECT_EQ(Store().FillLevels[0].PassLevel, 3);
+    EXPECT_EQ(Store().FillLevels[0].OpenLevel, 4);
+    LoadDataManager::PackProgress saved{};
+    LoadDataManager::LoadFileManager::LoadingFillLevelsData(
+        LoadDataManager::LoadFileManager::FillFileName, saved);
+    EXPECT_EQ(saved[0].PassLevel, 3);
+
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Next"));
+    EXPECT_FALSE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_EQ(Const().ShowPanel, DisplayPanel::GamePanel);
+    EXPECT_EQ(Const().CurrentLevel, 4);
+    EXPECT_EQ(TitleText(), "Easy 004");
+    EXPECT_TRUE(Const().CanPress);
+    world.StepFrames(2);
+    EXPECT_EQ(world.FindObjectsOfType<CtrlManager::ClickManager>().size(), 1u);
+}
+
+TEST_F(ScreensFlow, ALockedPackSaysWhichPackOpensIt) {
+    ReturningFillPlayer(2);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack1"));
+    engine::GameObject* message = Select("Locked");
+    ASSERT_TRUE(message->activeInHierarchy());
+    EXPECT_EQ(At(message, "Box/Title")->GetComponent<engine::Text>()->text, "LOCKED");
+    EXPECT_EQ(At(message, "Box/Message")->GetComponent<engine::Text>()->text,
+              "To unlock, you need to\n complete 100 levels in <color=#FF0000>Easy</color>.");
+    EXPECT_EQ(Const().DifficultyChoose, ConstDataParameter::Difficulty::Easy);
+    EXPECT_TRUE(Select("PackList")->activeInHierarchy());
+    Tap(At(message, "Box/OK"));
+    EXPECT_FALSE(message->activeInHierarchy());
+}
+
+TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
+    ReturningFillPlayer(99);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    ui->SingleLevelBtn(100, 100, DisplayPanel::SelectPanel);
+    world.StepFrames(2);
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_TRUE(ui->NextLevelOpenTxt_d->gameObject()->activeSelf());
+    EXPECT_FALSE(Store().FillLevels[1].Lock);
+    EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 4);
+    Tap(At(PanelObject(DisplayPanel::GetHintPanel), "Panel_d/Card/Claim"));
+    EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
+    EXPECT_EQ(ui->AnswerTxt_d->text, "4");
+
+    // Home, and the pack list shows Normal open.
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Home"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    world.StepFrames(30);
+    Tap(StartButton("Modes/FillMode"));
+    EXPECT_TRUE(At(Select("PackList/Pack1"), "Pass")->activeSelf());
+    EXPECT_FALSE(At(Select("PackList/Pack1"), "Lock")->activeSelf());
+}
+
+TEST_F(ScreensFlow, PauseFloatsOverTheGameAndHomeLeavesTheLevel) {
+    ReturningFillPlayer(2);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    Tap(At(game, "Pause"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_FALSE(Const().CanPress);
+    Tap(At(PanelObject(DisplayPanel::PausePanel), "Panel_d/Card/Resume"));
+    EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
+    EXPECT_EQ(Const().ShowPanel, DisplayPanel::GamePanel);
+    EXPECT_TRUE(Const().CanPress);
+
+    Tap(At(game, "Back"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_TRUE(Select("LevelGrid")->activeInHierarchy());
+    world.StepFrames(2);
+    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(world.FindIncludingInactive("TotalFillManager"), nullptr);
+
+    Tap(LevelButton(3));
+    Tap(At(game, "Pause"));
+    Tap(At(PanelObject(DisplayPanel::PausePanel), "Panel_d/Card/Home"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_FALSE(PanelShown(DisplayPanel::GamePanel));
+    world.StepFrames(2);
+    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+}
+
+TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
+    SetPref(ConstDataParameter::Prompt, 1);
+    ReturningFillPlayer(2);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    EXPECT_EQ(ui->AnswerTxt_d->text, "1");
+    Tap(At(game, "Hint"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 0);
+    EXPECT_EQ(ui->AnswerTxt_d->text, "+");
+    world.StepFrames(120);  // the hint strokes grow, then touches come back
+    ASSERT_TRUE(Const().CanPress);
+    Tap(At(game, "Hint"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::PromptPanel));
+
+    // No video ready: the tip says so and the panel stays.
+    Tap(At(PanelObject(DisplayPanel::PromptPanel), "Panel_d/Card/Video"));
+    EXPECT_EQ(ui->tipText->text, "No resource");
+    EXPECT_TRUE(PanelShown(DisplayPanel::PromptPanel));
+
+    // A video watched: one hint, the panel closes and the cooldown starts.
+    auto& services = UIManager::ScreenServices::Instance();
+    std::vector<std::string> positions;
+    services.VideoReady = [] { return true; };
+    services.ShowADVideo = [&](const std::string& position, std::function<void()> reward,
+                               std::function<void()>) {
+        positions.push_back(position);
+        reward();
+    };
+    Tap(At(PanelObject(DisplayPanel::PromptPanel), "Panel_d/Card/Video"));
+    EXPECT_EQ(positions, std::vector<std::string>{"get 1 hints"});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 1);
+    EXPECT_FALSE(PanelShown(DisplayPanel::PromptPanel));
+    EXPECT_EQ(Const().ShowPanel, DisplayPanel::GamePanel);
+    EXPECT_EQ(ui->CountTimeTxt_d->text.substr(0, 3), "00:");
+    EXPECT_FALSE(ui->RewardVideoBtn_d->activeSelf());
+}
+
+TEST_F(ScreensFlow, InterstitialsAreAskedOnlyFromTheThirdLevelOrTheMediumPack) {
+    struct Case {
+        ConstDataParameter::Difficulty pack;
+        int level;
+        bool asks;
+    };
+    const Case cases[] = {{ConstDataParameter::Difficulty::Easy, 2, false},
+                          {ConstDataParameter::Difficulty::Easy, 3, true},
+                          {ConstDataParameter::Difficulty::Medium, 1, true},
+                          {ConstDataParameter::Difficulty::Normal, 1, false}};
+    for (const Case& c : cases) {
+        Const().DifficultyChoose = c.pack;
+        Const().CurrentLevel = c.level;
+        EXPECT_EQ(UserInterfaceManager::IfShowInterAd(), c.asks)
+            << static_cast<int>(c.pack) << ":" << c.level;
+    }
+    Const().DifficultyChoose = ConstDataParameter::Difficulty::Easy;
+    Const().CurrentLevel = 7;
+    EXPECT_EQ(UserInterfaceManager::LevelTitle(), "Easy 007");
+    Const().Language = 1;
+    EXPECT_EQ(UserInterfaceManager::LevelTitle(), "简单 第7关");
+}
+
+TEST_F(ScreensFlow, TheRatingPromptComesOnTheTwentyFifthCompletionButNotOnATenthLevel) {
+    struct Case {
+        int countBefore;
+        int level;
+        bool prompt;
+        int countAfter;
+    };
+    const Case cases[] = {{24, 35, true, 0},
+                          {24, 40, false, 25},
+                          {25, 41, true, 0},
+                          {-1, 35, false, -1},
+                          {3, 35, false, 4}};
+    ReturningFillPlayer(60);
+    for (const Case& c : cases) {
+        SetPref(ConstDataParameter::isComment, c.countBefore);
+        Const().CurrentLevel = c.level;
+        ui->GameOverCommentNoBtn();
+        ui->Over();
+        EXPECT_EQ(ui->comment_d->activeSelf(), c.prompt) << c.countBefore << " at " << c.level;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::isComment), c.countAfter);
+        ui->SwitchPanel(DisplayPanel::GamePanel, ui->Panel, ConstDataParameter::PanelStyle::Float,
+                        false);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The screens drawn: the start panel by day and by night, the level grid, a level in play and
+// the completion panel. With STRANDIX_SCREENSHOT_DIR set, each frame is also written there as
+// a PNG to look at.
+#include <cstdlib>
+#include <memory>
+
+#include "platform/render/backend.h"
+#include "tests/game/screens_fixture.h"
+#include "tests/render/render_fixture.h"
+
+using namespace screens_test;
+
+namespace {
+
+class ScreensDrawn : public ScreensScene {
+  protected:
+    void SetUp() override {
+        engine::Resources::ClearCache();
+        backend = engine::CreateSdlBackend();
+        engine::WindowOptions options;
+        options.width = 450;
+        options.height = 800;
+        options.offscreen = true;
+        ASSERT_TRUE(backend->Init(world, options));
+    }
+    void TearDown() override {
+        backend.reset();
+        engine::Resources::ClearCache();
+    }
+    engine::RgbaImage Frame(const char* name) {
+        world.Step();
+        backend->RenderWorld(world);
+        if (const char* dir = std::getenv("STRANDIX_SCREENSHOT_DIR"))
+            backend->Screenshot(std::string(dir) + "/" + name + ".png");
+        return backend->ReadPixels();
+    }
+    std::unique_ptr<engine::RenderBackend> backend;
+};
+
+TEST_F(ScreensDrawn, StartPanelInBothThemesAndALevelToItsCompletion) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    StartScene();
+    engine::RgbaImage day = Frame("start_day");
+    EXPECT_TRUE(render_test::Near(day.At(10, 10), render_test::kWhite))
+        << render_test::Describe(day.At(10, 10));
+
+    ui->ShowSetting();
+    world.StepFrames(30);
+    Frame("settings_day");
+    ui->ChangeSceneType();
+    world.StepFrames(2);
+    engine::RgbaImage settingsNight = Frame("settings_night");
+    const engine::Color nightBackground{50 / 255.0f, 59 / 255.0f, 77 / 255.0f, 1};
+    EXPECT_TRUE(render_test::Near(settingsNight.At(10, 10), nightBackground))
+        << render_test::Describe(settingsNight.At(10, 10));
+    ui->ChangeLanguage();
+    world.StepFrames(2);
+    Frame("language_night");
+    ui->LanguagePanelClose();
+    ui->PressBtnFromSettingToStart();
+    world.StepFrames(30);
+    Frame("start_night");
+
+    auto& easy = Store().FillLevels[0];
+    easy.PassLevel = easy.Star = 12;
+    easy.OpenLevel = 13;
+    ui->EnterFillMode();
+    world.StepFrames(30);
+    Frame("packs_night");
+    ui->ClickSingleDifficultyBtn(easy, 0, DisplayPanel::SelectPanel);
+    world.StepFrames(30);
+    Frame("grid_night");
+    ui->ChangeSceneType();
+    ui->PressDifficultyPanelBackBtn();
+    ui->ClickSingleDifficultyBtn(easy, 0, DisplayPanel::SelectPanel);
+    world.StepFrames(30);
+    Frame("grid_day");
+    ui->SingleLevelBtn(13, 13, DisplayPanel::SelectPanel);
+    world.StepFrames(40);
+    engine::RgbaImage game = Frame("game_day");
+    EXPECT_TRUE(render_test::Near(game.At(10, 400), render_test::kWhite));
+    SolveFillBoard();
+    world.StepFrames(75);
+    Frame("over_day");
+    ui->ChangeSceneType();
+    world.StepFrames(2);
+    Frame("over_night");
+}
+
+}  // namespace
