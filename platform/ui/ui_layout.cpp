@@ -5,6 +5,7 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -40,9 +41,24 @@ UiFrame RootFrame(const GameObject& object, const Canvas& canvas) {
     return f;
 }
 
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width),
+          y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
     UiFrame f;
     f.canvas = parent.canvas;
+    f.clipped = parent.clipped;
+    f.clip = parent.clip;
+    if (const GameObject* owner = child.parent()) {
+        if (const auto* mask = owner->GetComponent<RectMask2D>(); mask && mask->enabled()) {
+            f.clip = f.clipped ? Intersect(f.clip, parent.Bounds()) : parent.Bounds();
+            f.clipped = true;
+        }
+    }
     Vec2 pMin{parent.LocalLeft(), parent.LocalBottom()};
     Vec2 pivotAt;
     if (const auto* rt = child.GetComponent<RectTransform>()) {
@@ -105,6 +121,7 @@ Rect UiFrame::Bounds() const {
 }
 
 bool UiFrame::Contains(Vec2 p) const {
+    if (clipped && !clip.Contains(p)) return false;
     Affine inverse;
     if (!toScreen.Invert(inverse)) return false;
     Vec3 local = inverse.Apply({p.x, p.y});

@@ -17,6 +17,8 @@ struct UiFrame {
     Vec2 size;        // of the rectangle, canvas units
     Vec2 pivot{0.5f, 0.5f};
     const Canvas* canvas = nullptr;
+    bool clipped = false;  // under a rect mask: only `clip` shows and catches the pointer
+    Rect clip;             // game-area pixels
 
     float LocalLeft() const { return -pivot.x * size.x; }
     float LocalBottom() const { return -pivot.y * size.y; }

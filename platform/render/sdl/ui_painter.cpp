@@ -42,7 +42,24 @@ Vec2 UiPainter::ToDrawable(Vec2 p) const {
 
 void UiPainter::Paint(const World& world, const ScreenLayout& layout) {
     viewport_ = layout.viewport;
+    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    bool clipping = false;
     ForEachUiObject(world, [&](const GameObject& object, const UiFrame& frame) {
+        // Masked objects draw inside their mask's rectangle only.
+        if (frame.clipped) {
+            Vec2 topLeft = ToDrawable({frame.clip.x, frame.clip.y + frame.clip.height});
+            SDL_Rect mask{static_cast<int>(std::lround(topLeft.x)),
+                          static_cast<int>(std::lround(topLeft.y)),
+                          static_cast<int>(std::lround(frame.clip.width)),
+                          static_cast<int>(std::lround(frame.clip.height))};
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&mask, &area, &both)) return;
+            SDL_RenderSetClipRect(renderer_, &both);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer_, &area);
+            clipping = false;
+        }
         const Button* button = object.GetComponent<Button>();
         Color tint =
             button && button->IsActiveAndEnabled() ? button->CurrentTint() : Color::White();
@@ -54,6 +71,7 @@ void UiPainter::Paint(const World& world, const ScreenLayout& layout) {
                 DrawText(*text, frame, Color::White());
         }
     });
+    if (clipping) SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) {
