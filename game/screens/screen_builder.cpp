@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/level/person_utlity.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/screen_parts.h"
 #include "game/screens/sound_controller.h"
@@ -10,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -23,6 +25,10 @@ using U = UserInterfaceManager;
 
 namespace {
 constexpr int kPanelCount = UserInterfaceManager::PanelCount;
+
+const std::array<std::string, 9>& ConstDataParameterColours() {
+    return Const::Instance().ColorsHexOfBg;
+}
 
 // A round icon button of the theme ("Sprites/icon/n_home").
 engine::Image* IconButton(engine::GameObject* parent, const std::string& name,
@@ -227,6 +233,31 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     bgSprite->sortingOrder = -1000;
     bg->SetLocalScale({600, 600, 1});
 
+    // The completion celebration: confetti and sparks from both upper corners of the board.
+    const char* effects[2] = {"Sprites/effect/confetti", "Sprites/effect/spark"};
+    std::vector<Obj> celebration;
+    for (int k = 0; k < 2; ++k) {
+        engine::GameObject* burst = world.CreateObject(k == 0 ? "Confetti" : "Sparks");
+        burst->SetLocalPosition({k == 0 ? -3.2f : 3.2f, 6.0f, 0});
+        auto* particles = burst->AddComponent<engine::ParticleSystem>();
+        particles->sprite = engine::Resources::LoadSprite(effects[k]);
+        particles->burstCount = k == 0 ? 60 : 30;
+        particles->duration = 1.6f;
+        particles->startSpeedMin = 4.0f;
+        particles->startSpeedMax = 9.0f;
+        particles->startSizeMin = k == 0 ? 0.2f : 0.3f;
+        particles->startSizeMax = k == 0 ? 0.35f : 0.6f;
+        particles->lifetimeMin = 0.9f;
+        particles->lifetimeMax = 1.6f;
+        particles->gravity = -9.0f;
+        particles->startColors.clear();
+        for (int c = 1; c <= 8; ++c)
+            particles->startColors.push_back(Help::PersonUtlity::String2Color(
+                ConstDataParameterColours()[static_cast<std::size_t>(c)]));
+        burst->SetActive(false);
+        celebration.push_back(burst->GetHandle());
+    }
+
     CreateSoundObjects(world);
     CreateGameTimer(world);
 
@@ -242,6 +273,7 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     engine::GameObject* root = world.CreateObject("UIManager");
     auto* u = root->AddComponent<UserInterfaceManager>();
     u->backGround = bgSprite->HandleOf<engine::SpriteRenderer>();
+    u->effectParticles = celebration;
 
     const char* names[kPanelCount] = {"StartPanel",  "SettingPanel", "SelectPanel", "GamePanel",
                                       "PromptPanel", "PausePanel",   "OverPanel",   "GetHintPanel"};

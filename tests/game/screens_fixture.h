@@ -24,6 +24,7 @@
 #include "platform/io/player_prefs.h"
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_layout.h"
 
 namespace screens_test {

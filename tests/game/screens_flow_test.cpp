@@ -271,3 +271,67 @@ TEST_F(ScreensFlow, TheRatingPromptComesOnTheTwentyFifthCompletionButNotOnATenth
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, AfterTheLastLevelOfAPackThePackListComesBack) {
+    ReturningFillPlayer(199);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    ui->SingleLevelBtn(200, 200, DisplayPanel::SelectPanel);
+    world.StepFrames(2);
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel));  // 200 is a tenth level too
+    ui->BtnGetHintOK();
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Next"));
+    EXPECT_EQ(Const().CurrentLevel, -1);
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_FALSE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_TRUE(Select("PackList")->activeInHierarchy());
+    EXPECT_EQ(Const().ShowLevelOrDifficulty, ConstDataParameter::LevelOrDifficulty::Difficulty);
+    world.StepFrames(2);
+    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(Store().FillLevels[0].PassLevel, 200);
+}
+
+TEST_F(ScreensFlow, TheLineModeHasItsOwnTutorialKeyAndBoard) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    Store().LineLevels[0].OpenLevel = 3;
+    Tap(StartButton("Modes/LineMode"));
+    EXPECT_EQ(ui->ModeTxt_d->text, "Zev Aziz");
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_EQ(Const().ModeChoose, ConstDataParameter::Mode::Line);
+    EXPECT_NE(world.FindObjectOfType<GameClass::TotalLineNode>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    // Back to the level list removes the line board as well.
+    Tap(At(Shown(DisplayPanel::GamePanel), "Back"));
+    world.StepFrames(2);
+    EXPECT_EQ(world.FindObjectOfType<GameClass::TotalLineNode>(), nullptr);
+    EXPECT_EQ(world.FindIncludingInactive("DrawLine"), nullptr);
+}
+
+TEST_F(ScreensFlow, PassingTheFirstTutorialLevelWritesOnlyItsModesKey) {
+    StartScene();
+    Tap(StartButton("Modes/FillMode"));
+    ASSERT_EQ(Const().CurrentLevel, 1);
+    // The tutorial controller reports the pass.
+    ui->OnGameOver();
+    world.StepFrames(70);
+    EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::FillTeach), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ConstDataParameter::LineTeach));
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Home"));
+    world.StepFrames(30);
+    EXPECT_EQ(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
+    Tap(StartButton("Modes/FillMode"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+}
+
+}  // namespace

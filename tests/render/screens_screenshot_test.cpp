@@ -79,12 +79,43 @@ TEST_F(ScreensDrawn, StartPanelInBothThemesAndALevelToItsCompletion) {
     world.StepFrames(40);
     engine::RgbaImage game = Frame("game_day");
     EXPECT_TRUE(render_test::Near(game.At(10, 400), render_test::kWhite));
+    ui->PressPromptBtn();
+    world.StepFrames(30);
+    Frame("hint_day");
+    ui->ShowPausePanel();
+    world.StepFrames(2);
+    Frame("pause_day");
+    ui->ClosePausePanel();
+    world.StepFrames(30);
+    ui->Restart();
+    world.StepFrames(2);
     SolveFillBoard();
-    world.StepFrames(75);
+    world.StepFrames(20);
+    Frame("celebration_day");
+    world.StepFrames(55);
     Frame("over_day");
     ui->ChangeSceneType();
     world.StepFrames(2);
     Frame("over_night");
+    ui->NextLevel();
+    ui->ShowTipsPanel();
+    world.StepFrames(2);
+    Frame("prompt_night");
+    ui->CloseShowTips();
+    Const().Language = 1;
+    engine::PlayerPrefs::SetInt(ConstDataParameter::LanguageSave, 1);
+    ui->LoadResourcesAndText();
+    ui->BackToLevel();
+    ui->PressDifficultyPanelBackBtn();
+    world.StepFrames(30);
+    Frame("packs_night_chinese");
+    ui->ClickSingleDifficultyBtn(Store().FillLevels[1], 1, DisplayPanel::SelectPanel);
+    world.StepFrames(2);
+    Frame("locked_night_chinese");
+    ui->CloseUnLock();
+    ui->PressDifficultyPanelBackBtn();
+    world.StepFrames(30);
+    Frame("start_night_chinese");
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// Themes, languages, the sound switch and the automatic theme by the hour, through the
+// settings panel's buttons.
+#include "game/level/loading_manager.h"
+#include "game/screens/my_game_timer.h"
+#include "game/screens/sound_controller.h"
+#include "screens_fixture.h"
+
+using namespace screens_test;
+
+namespace {
+
+class ScreensTheme : public ScreensScene {
+  protected:
+    engine::GameObject* Setting(const std::string& path) {
+        return At(PanelObject(DisplayPanel::SettingPanel), path);
+    }
+    void OpenSettings() {
+        Tap(At(Shown(DisplayPanel::StartPanel), "Buttons/Setting"), 30);
+        ASSERT_TRUE(PanelShown(DisplayPanel::SettingPanel));
+    }
+    static std::string SpritePath(const UIManager::ImageRef& image) {
+        return image.Get() && image->sprite ? image->sprite->path : "";
+    }
+};
+
+TEST_F(ScreensTheme, FirstLaunchIsDayWithSoundOn) {
+    StartScene();
+    EXPECT_EQ(GameGlobal::instance().sceneType, 1);
+    EXPECT_FALSE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeSelf());
+    EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_d")->activeSelf());
+    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundon");
+    EXPECT_TRUE(UIManager::BgMusicController::instance->playing());
+}
+
+TEST_F(ScreensTheme, TheThemeButtonSwitchesEveryTwinAndIsRemembered) {
+    StartScene();
+    OpenSettings();
+    EXPECT_TRUE(ui->SettingTxt_d->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->SettingTxt->gameObject()->activeSelf());
+    Tap(Setting("Theme"));
+    EXPECT_EQ(GameGlobal::instance().sceneType, 0);
+    EXPECT_TRUE(GameGlobal::instance().chgThemeByHand);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::SceneType), 0);
+    EXPECT_TRUE(ui->SettingTxt->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->SettingTxt_d->gameObject()->activeSelf());
+    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/n_soundon");
+    EXPECT_EQ(SpritePath(ui->backBtnImg), "Sprites/icon/n_back");
+    const engine::Color bg = ui->backGround->color;
+    EXPECT_NEAR(bg.r, 50 / 255.0f, 1e-4);
+    EXPECT_NEAR(bg.b, 77 / 255.0f, 1e-4);
+    // The start panel takes its night variant when it is shown again.
+    Tap(Setting("Back"), 30);
+    EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeSelf());
+    EXPECT_FALSE(At(PanelObject(DisplayPanel::StartPanel), "Panel_d")->activeSelf());
+
+    // The hour no longer changes the theme once the player chose one.
+    UIManager::MyGameTimer* timer = UIManager::MyGameTimer::instance;
+    ASSERT_NE(timer, nullptr);
+    timer->clockHour = [] { return 12; };
+    timer->CheckGameTheme();
+    EXPECT_EQ(GameGlobal::instance().sceneType, 0);
+}
+
+TEST_F(ScreensTheme, TheHourPicksTheThemeUntilThePlayerDoes) {
+    StartScene();
+    UIManager::MyGameTimer* timer = UIManager::MyGameTimer::instance;
+    ASSERT_NE(timer, nullptr);
+    struct Case {
+        int hour;
+        int theme;
+    };
+    for (const Case c : {Case{5, 0}, Case{6, 1}, Case{17, 1}, Case{18, 0}, Case{0, 0}}) {
+        timer->clockHour = [c] { return c.hour; };
+        timer->CheckGameTheme();
+        EXPECT_EQ(GameGlobal::instance().sceneType, c.theme) << c.hour;
+        EXPECT_EQ(SpritePath(ui->backBtnImg),
+                  c.theme == 0 ? "Sprites/icon/n_back" : "Sprites/icon/d_back")
+            << c.hour;
+    }
+    // The automatic theme is not stored.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::SceneType), 1);
+    // A check that finds the theme right raises nothing.
+    int raised = 0;
+    timer->ChangeTheme.emplace_back([&] { ++raised; });
+    timer->clockHour = [] { return 3; };
+    timer->CheckGameTheme();
+    EXPECT_EQ(raised, 0);
+    timer->clockHour = [] { return 9; };
+    timer->CheckGameTheme();
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
+    StartScene();
+    OpenSettings();
+    Tap(Setting("Language"));
+    engine::GameObject* popup = ui->languageChangePanel_d.Get();
+    ASSERT_TRUE(popup->activeInHierarchy());
+    EXPECT_FALSE(ui->languageChangePanel->activeSelf());
+    EXPECT_TRUE(ui->languageDotEn_d->activeSelf());
+    EXPECT_FALSE(ui->languageDotCn_d->activeSelf());
+    Tap(At(popup, "Box/Chinese"));
+    EXPECT_EQ(Const().Language, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::LanguageSave), 1);
+    EXPECT_TRUE(ui->languageDotCn_d->activeSelf());
+    EXPECT_TRUE(popup->activeInHierarchy());  // the pop-up stays open
+    for (const UIManager::TextRef& t : {ui->SettingTxt, ui->SettingTxt_d})
+        EXPECT_EQ(t->text, "设置");
+    EXPECT_EQ(ui->ModeLanguageArray[0]->text, "zave");
+    EXPECT_EQ(ui->ModeLanguageArray_d[1]->text, "razi");
+    EXPECT_EQ(ui->NextLevelTxt->text, "下一关");
+    EXPECT_EQ(ui->NextLevelTxt_d->text, "下一关");
+    EXPECT_EQ(SpritePath(ui->Logo_d), "Sprites/chinese/d_logo");
+    EXPECT_TRUE(ui->commentTextCH_d->activeSelf());
+    EXPECT_FALSE(ui->commentTextEN_d->activeSelf());
+    EXPECT_EQ(ui->_difficultyName[7], "至尊");
+
+    // Choosing the language already chosen reloads nothing.
+    ui->SettingTxt_d->text = "marker";
+    Tap(At(popup, "Box/Chinese"));
+    EXPECT_EQ(ui->SettingTxt_d->text, "marker");
+    Tap(At(popup, "Box/English"));
+    EXPECT_EQ(ui->SettingTxt_d->text, "Settings");
+    Tap(At(popup, "Box/Close"));
+    EXPECT_FALSE(popup->activeInHierarchy());
+}
+
+TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
+    SetPref(ConstDataParameter::MusicType, 0);
+    StartScene();
+    UIManager::SoundController* sound = UIManager::SoundController::instance;
+    UIManager::BgMusicController* music = UIManager::BgMusicController::instance;
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->playing());
+    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundoff");
+    const int before = sound->playedCount();
+    OpenSettings();  // a button press, but the sound is off
+    EXPECT_EQ(sound->playedCount(), before);
+    Tap(Setting("Music"));
+    EXPECT_TRUE(music->playing());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::MusicType), 1);
+    EXPECT_EQ(GameGlobal::instance().soundOpen, 1);
+    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundon");
+    const int on = sound->playedCount();
+    Tap(Setting("Comment"));  // any button now clicks
+    EXPECT_EQ(sound->playedCount(), on + 1);
+    Tap(Setting("Music"));
+    EXPECT_FALSE(music->playing());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::MusicType), 0);
+}
+
+TEST_F(ScreensTheme, AThemeSwitchDuringAFillLevelRecoloursTheBoard) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    StartScene();
+    auto& easy = Store().FillLevels[0];
+    easy.OpenLevel = 3;
+    ui->EnterFillMode();
+    ui->ClickSingleDifficultyBtn(easy, 0, DisplayPanel::SelectPanel);
+    ui->SingleLevelBtn(3, 3, DisplayPanel::SelectPanel);
+    world.StepFrames(40);
+    engine::GameObject* holes = world.FindIncludingInactive("TotalSquareManager");
+    ASSERT_NE(holes, nullptr);
+    ASSERT_GT(holes->ChildCount(), 0);
+    ui->ChangeSceneType();
+    EXPECT_TRUE(At(PanelObject(DisplayPanel::GamePanel), "Panel_n")->activeSelf());
+    EXPECT_FALSE(At(PanelObject(DisplayPanel::GamePanel), "Panel_d")->activeSelf());
+    const auto* hole = holes->GetChild(0)->GetComponentInChildren<engine::SpriteRenderer>(true);
+    EXPECT_EQ(hole->color.r, 0.0f);
+    ui->ChangeSceneType();
+    EXPECT_NEAR(hole->color.r, 87 / 255.0f, 1e-4);
+}
+
+}  // namespace
