@@ -77,9 +77,9 @@ LineTargets LineTargetsFor(int pack, int slot) {
         double maxSuccess;
     };
     static const Row rows[kPackCount] = {
-        {0, 0, 0, 0, 0, 0, 0},         {9, 14, 0.35, 1, 0, 2, 0.30},  {11, 16, 0.35, 2, 1, 2, 0.15},
-        {13, 18, 0.40, 2, 1, 3, 0.08}, {15, 21, 0.40, 2, 2, 3, 0.05}, {17, 24, 0.40, 3, 2, 3, 0.03},
-        {19, 27, 0.45, 3, 2, 4, 0.02}, {21, 30, 0.45, 3, 3, 4, 0.01},
+        {0, 0, 0, 0, 0, 0, 0},         {9, 14, 0.35, 2, 0, 2, 0.30},  {11, 16, 0.40, 2, 1, 2, 0.15},
+        {13, 18, 0.43, 3, 1, 3, 0.08}, {15, 21, 0.47, 3, 2, 3, 0.05}, {17, 24, 0.50, 4, 2, 3, 0.03},
+        {19, 27, 0.53, 4, 2, 4, 0.02}, {21, 30, 0.56, 5, 3, 4, 0.01},
     };
     const Row& row = rows[pack];
     // Edge counts rise through the pack.
@@ -89,7 +89,7 @@ LineTargets LineTargetsFor(int pack, int slot) {
     t.maxEdges = std::min(t.maxEdges, row.maxEdges);
     t.oneWayShare = row.oneWay;
     t.maxTwice = row.maxTwice;
-    t.twiceChance = 0.15;
+    t.twiceChance = 0.12 + 0.02 * pack;  // special edges grow from pack to pack
     t.reversingNodes = row.reversing;
     t.requireReversing = row.reversing > 0;
     t.maxCrossings = row.crossings;

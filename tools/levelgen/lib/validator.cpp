@@ -152,6 +152,8 @@ LineLevelCheck CheckLineLevel(const LineLevel& level, int pack, int number) {
         touched.insert(e.b);
     }
     if (touched.size() != nodeSet.size()) f.push_back("a node has no edge");
+    for (const auto& e : level.edges)
+        out.special += e.dir == 1 || pairs[{std::min(e.a, e.b), std::max(e.a, e.b)}] == 2;
     for (const auto& n : level.nodes)
         if (n.logicIndex == level.edges[0].a && n.order != 1)
             f.push_back("the start node does not carry order value 1");
@@ -296,7 +298,7 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
         std::vector<int> nodes, edges, crossings;
         std::vector<double> success;
         std::vector<std::uint64_t> solutions;
-        int oneWay = 0, totalEdges = 0, twice = 0, reversingLevels = 0, counted = 0;
+        int oneWay = 0, totalEdges = 0, twice = 0, special = 0, reversingLevels = 0, counted = 0;
         for (size_t k = 0; k < levels.size(); ++k, ++j) {
             const auto& c = lineChecks[j];
             for (const auto& fault : c.faults)
@@ -312,6 +314,7 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
             }
             oneWay += c.oneWay;
             twice += c.twice;
+            special += c.special;
             reversingLevels += c.reversing > 0;
         }
         if (levels.empty()) continue;
@@ -326,8 +329,10 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
                 Fmt("%.0f/%.0f/%.0f", *std::min_element(crossings.begin(), crossings.end()),
                     Median(crossings), *std::max_element(crossings.begin(), crossings.end())) +
                 ", one-way " + Fmt("%.1f%%", 100.0 * oneWay / std::max(1, totalEdges), 0, 0) +
-                ", twice-drawn " + std::to_string(twice) + ", levels with reversing nodes " +
-                std::to_string(reversingLevels) + ", random stroke success " +
+                ", twice-drawn pairs " + std::to_string(twice) + ", special edges " +
+                Fmt("%.1f%%", 100.0 * special / std::max(1, totalEdges), 0, 0) +
+                ", levels with reversing nodes " + std::to_string(reversingLevels) +
+                ", random stroke success " +
                 Fmt("%.4f/%.4f/%.4f", *std::min_element(success.begin(), success.end()),
                     Median(success), *std::max_element(success.begin(), success.end())) +
                 " (min/median/max), solutions median " + std::to_string(Median(solutions)) +

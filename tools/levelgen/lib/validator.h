@@ -25,6 +25,7 @@ struct LineLevelCheck {
     std::uint64_t solutions = 0;  // 0 when not counted (too many states)
     int oneWay = 0;
     int twice = 0;
+    int special = 0;  // one-way edges and copies of twice-drawn edges
     int reversing = 0;
     int crossings = 0;
 };
