@@ -1,9 +1,13 @@
 #pragma once
 // Counting the solutions of a fill board from its start cell.
 //
-// CountFillSolutions runs a pruned depth-first search (bipartite balance, dead ends, one free
-// end, connectivity) within a node budget; when the budget runs out it falls back to
-// CountFillSolutionsExact, a frontier dynamic programme over the rows that always finishes.
+// CountFillSolutions runs a pruned depth-first search within a node budget. A board with one
+// cell besides the start that has a single neighbour has its end fixed there: the path then
+// grows from both ends with edge forcing (a cell with only two usable edges uses both, forced
+// edges may not close a loop) and cut-cell rules. Other boards are searched from the start
+// with colour balance, dead-end, connectivity and cut-cell rules. When the budget runs out the
+// count falls back to CountFillSolutionsExact, a frontier dynamic programme over the rows that
+// always finishes.
 
 #include <cstdint>
 #include <vector>
