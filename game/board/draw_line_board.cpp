@@ -37,6 +37,12 @@ engine::Color TableColour(int colourIndex) {
         table[static_cast<std::size_t>(std::clamp(colourIndex, 0, 8))]);
 }
 
+bool IsReversingNode(const LineData& data, int logicIndex) {
+    return std::any_of(data.Nodes.begin(), data.Nodes.end(), [&](const Node& n) {
+        return n.LogicIndex() == logicIndex && n.IsSpecial() == 2;
+    });
+}
+
 // Why a line level cannot be laid out, or empty when it can.
 std::string LineLevelFault(const LineData& data) {
     if (data.Nodes.empty()) return "no nodes";
@@ -123,7 +129,10 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
         GameClass::ShowPart(node, 3, false);
         if (auto* s0 = GameClass::PartSprite(node, 0)) s0->color = packColour;
         GameClass::ShowPart(node, 1, false);
-        GameClass::ShowPart(node, 2, false);
+        // A reversing node wears the ring of the template around its disc, so that the player
+        // can see which nodes turn the one-way edges; ordinary nodes hide it.
+        GameClass::ShowPart(node, 2, IsReversingNode(lineData, index));
+        if (auto* ring = GameClass::PartSprite(node, 2)) ring->color = packColour;
         node->AddComponent<GameClass::AddLineNode>()->AssignData(index, lineData);
         Tool::AnimationManager::LineStartAnimation(node);
         nodeObjects[index] = node;

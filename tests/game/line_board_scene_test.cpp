@@ -215,6 +215,21 @@ TEST_F(BoardScene, ReversingNodeTurnsArrowsBothWays) {
     EXPECT_EQ(host->overs, 1);
 }
 
+TEST_F(BoardScene, OnlyReversingNodesShowTheirRing) {
+    LineData data;
+    data.Nodes = {Node(A, 0, 1), Node(B, 2, 2), Node(C, 0, 3)};
+    data.Lines = {Line(A, B, 0), Line(B, C, 0)};
+    StoreLine(4, 5, data);
+    ASSERT_TRUE(Enter(Mode::Line, 4, 5));
+    auto* nodes = world.Find("TotalNodeManager");
+    ASSERT_NE(nodes, nullptr);
+    for (int index : {A, B, C}) {
+        engine::GameObject* node = nodes->FindChild(std::to_string(index));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->GetChild(2)->activeSelf(), index == B) << index;
+    }
+}
+
 TEST_F(BoardScene, LineLevelIsReCentredOnceUntilThePackIsChosenAgain) {
     LineData data;
     data.Nodes = {Node(At(30, 20), 0, 1), Node(At(40, 50), 0, 2)};
