@@ -4,12 +4,16 @@
 // plus drawing it at 450 x 800). Target: under 2 ms per frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "game/board/board_holders.h"
 #include "game/board/fill_geometry.h"
 #include "game/board/templates.h"
+#include "game/play/headless_play.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
@@ -112,3 +116,42 @@ static void BM_FillBoardFrameSoftwareRenderer(benchmark::State& state) {
     for (auto _ : state) Drag(*board, frame++);
 }
 BENCHMARK(BM_FillBoardFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
+
+// A shipped line board of the last pack (its edges run at every angle, so they are drawn as
+// triangles) with the finger dragging the stroke's loose end around.
+static void BM_LineBoardFrameSoftwareRenderer(benchmark::State& state) {
+    Prepare();
+    World world;
+    world.clock().SetFixedStep(1.0f / 60.0f);
+    auto backend = CreateSdlBackend();
+    WindowOptions options;
+    options.offscreen = true;
+    if (!backend->Init(world, options)) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    BackendAttachment attachment(world, *backend);
+    paths::Configure((std::filesystem::temp_directory_path() / "strandix-bench").string(), "");
+    CtrlManager::RegisterBoardTemplates();
+    CtrlManager::PlayTarget target{DataManager::ConstData::ConstDataParameter::Mode::Line, 7, 200};
+    CtrlManager::BoardSession session(world);
+    if (!CtrlManager::LoadPackLevels(target) || !session.Enter(target, nullptr)) {
+        state.SkipWithError("no line level");
+        return;
+    }
+    world.StepFrames(60);
+    auto* nodes = world.FindObjectOfType<GameClass::TotalLineNode>(false);
+    Vec2 start = nodes->gameObject()->children().front()->position().xy();
+    world.input().InjectDown(0, session.ToScreen(start));
+    world.Step();
+    int frame = 0;
+    for (auto _ : state) {
+        float a = static_cast<float>(frame++) * 0.05f;
+        world.input().InjectMove(
+            0, session.ToScreen(start + Vec2{std::cos(a) * 0.5f, std::sin(a) * 0.5f}));
+        world.Step();
+    }
+    state.counters["edges"] = static_cast<double>(
+        world.FindObjectOfType<GameClass::TotalLineLine>(false)->LineObjects.size());
+}
+BENCHMARK(BM_LineBoardFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);

@@ -76,22 +76,34 @@ void AppendCapsule(Mesh& mesh, Vec2 a, Vec2 b, float radiusA, float radiusB, Col
     d = d * (1.0f / len);
     Vec2 n{-d.y, d.x};
     SDL_Color ca = ToSdlColor(colorA), cb = ToSdlColor(colorB);
-    SDL_Color clearA{ca.r, ca.g, ca.b, 0}, clearB{cb.r, cb.g, cb.b, 0};
     float inA = std::max(radiusA - kFringe, 0.0f), outA = radiusA + kFringe;
     float inB = std::max(radiusB - kFringe, 0.0f), outB = radiusB + kFringe;
 
-    // Body: the solid core and a fading strip along each side.
-    int aOutL = AddVertex(mesh, a + n * outA, clearA);
-    int aInL = AddVertex(mesh, a + n * inA, ca);
-    int aInR = AddVertex(mesh, a - n * inA, ca);
-    int aOutR = AddVertex(mesh, a - n * outA, clearA);
-    int bOutL = AddVertex(mesh, b + n * outB, clearB);
-    int bInL = AddVertex(mesh, b + n * inB, cb);
-    int bInR = AddVertex(mesh, b - n * inB, cb);
-    int bOutR = AddVertex(mesh, b - n * outB, clearB);
-    AddQuad(mesh, aOutL, bOutL, bInL, aInL);
-    AddQuad(mesh, aInL, bInL, bInR, aInR);
-    AddQuad(mesh, aInR, bInR, bOutR, aOutR);
+    // Body: the solid core and a fading strip along each side. A slanted body is cut into short
+    // pieces: the software renderer scans each triangle's bounding box, which for a long thin
+    // slanted triangle is mostly empty.
+    bool slanted = std::fabs(d.x) > 0.01f && std::fabs(d.y) > 0.01f;
+    int pieces = slanted ? std::max(1, static_cast<int>(std::ceil(len / 24.0f))) : 1;
+    auto side = [&](float t, float offset, float alpha) {
+        Vec2 p = a + (b - a) * t + n * offset;
+        Color c = Lerp(colorA, colorB, t);
+        SDL_Color sc = ToSdlColor(c);
+        sc.a = static_cast<Uint8>(std::lround(static_cast<float>(sc.a) * alpha));
+        return AddVertex(mesh, p, sc);
+    };
+    for (int i = 0; i < pieces; ++i) {
+        float t0 = static_cast<float>(i) / static_cast<float>(pieces);
+        float t1 = static_cast<float>(i + 1) / static_cast<float>(pieces);
+        float in0 = Lerp(inA, inB, t0), out0 = Lerp(outA, outB, t0);
+        float in1 = Lerp(inA, inB, t1), out1 = Lerp(outA, outB, t1);
+        int aOutL = side(t0, out0, 0), aInL = side(t0, in0, 1), aInR = side(t0, -in0, 1),
+            aOutR = side(t0, -out0, 0);
+        int bOutL = side(t1, out1, 0), bInL = side(t1, in1, 1), bInR = side(t1, -in1, 1),
+            bOutR = side(t1, -out1, 0);
+        AddQuad(mesh, aOutL, bOutL, bInL, aInL);
+        AddQuad(mesh, aInL, bInL, bInR, aInR);
+        AddQuad(mesh, aInR, bInR, bOutR, aOutR);
+    }
 
     // Round caps: half discs on the outer side of each end.
     float angle = std::atan2(d.y, d.x);
