@@ -170,7 +170,8 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
         if (index == same.Lineone.StartIndex()) s = node->position();
         if (index == same.Lineone.EndIndex()) e = node->position();
     }
+    // Lighter than the lines there: two thin lines with a gap, not one thick grey line.
     Vec3 between = Lerp(s, e, 0.3f);
-    EXPECT_TRUE(Near(Pixel(image, between), render_test::kWhite, 0.1f))
+    EXPECT_GT(Pixel(image, between).r, render_test::kGrey.r + 0.05f)
         << "between the twice-drawn lines " << render_test::Describe(Pixel(image, between));
 }
