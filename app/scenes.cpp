@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/window_play.h"
+#include "game/board/line_lattice.h"
 #include "game/board/templates.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -12,10 +13,12 @@
 namespace app {
 
 namespace {
-// The world camera keeps the board's coordinates: half-height 10 at the origin.
+// The world camera keeps the board's coordinates: half-height 10 at the origin, widened so
+// that the widest boards (half-width 6) always fit.
 void AddMainCamera(engine::World& world) {
     auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = 10.0f;
+    camera->minHalfWidth = CtrlManager::kBoardHalfWidth;
     camera->backgroundColor = {1, 1, 1, 1};
 }
 // The board takes touches only over an interface element: a clear image under the whole

@@ -13,6 +13,9 @@ inline constexpr int kModeLineLength = 64;
 inline constexpr float kLineStartX = -5.5f;
 inline constexpr float kLineStartY = 6.8f;
 inline constexpr float kLineSpacing = 0.175f;
+// Half the width of the widest board of either mode (a 12-wide fill board, the full lattice)
+// with its cells; the main camera keeps at least this much in view.
+inline constexpr float kBoardHalfWidth = 6.0f;
 
 // World position of lattice index j + 64 * i.
 engine::Vec3 LatticePosition(int logicIndex);

@@ -1,5 +1,7 @@
 #include "game/play/headless_play.h"
 
+#include "game/board/line_lattice.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -148,7 +150,8 @@ BoardSession::BoardSession(engine::World& world) : world_(world) {
 
 void BoardSession::SetUpScene() {
     if (!engine::Camera::Main(world_))
-        world_.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+        world_.CreateObject("Main Camera")->AddComponent<engine::Camera>()->minHalfWidth =
+            kBoardHalfWidth;
     if (world_.FindIncludingInactive("BoardTouchArea")) return;
     // The board's touch area: an interface element under the whole board.
     auto* area = world_.CreateObject("BoardTouchArea")->AddComponent<engine::UiElement>();

@@ -10,7 +10,14 @@ namespace engine {
 class Camera : public ComponentOf<Camera> {
   public:
     float orthographicSize = 10.0f;
+    // The view widens (a larger half-height) until at least this half-width fits, so that a
+    // board laid out for a 9:16 screen is never cut off on a narrower one. 0: no minimum.
+    float minHalfWidth = 0.0f;
     Color backgroundColor = Color::Black();
+
+    // The half-height actually shown for a screen of this aspect (width / height).
+    float ViewHalfHeight(float aspect) const;
+    float ViewHalfHeight() const;
 
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 worldPoint) const;

@@ -11,7 +11,9 @@ WorldView MakeWorldView(const World& world, PixelRect viewport) {
     view.viewport = viewport;
     if (const Camera* cam = Camera::Main(world)) {
         view.center = cam->gameObject()->position().xy();
-        if (cam->orthographicSize > 0) view.orthographicSize = cam->orthographicSize;
+        const float aspect =
+            viewport.h > 0 ? static_cast<float>(viewport.w) / static_cast<float>(viewport.h) : 1.0f;
+        if (cam->orthographicSize > 0) view.orthographicSize = cam->ViewHalfHeight(aspect);
         view.background = cam->backgroundColor;
     }
     return view;

@@ -138,3 +138,25 @@ TEST(ApplicationPause, ComponentsHearPauseAndResumeOnce) {
     world.SetApplicationPaused(false);
     EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
 }
+
+TEST(CameraConversion, AMinimumHalfWidthWidensTheViewOnNarrowScreens) {
+    World world;
+    auto* cam = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    cam->minHalfWidth = 6.0f;
+    struct Case {
+        int width, height;
+        float halfWidth, halfHeight;
+    } cases[] = {
+        {450, 800, 6.0f, 6.0f * 800 / 450},  // 9:16: widened
+        {390, 845, 6.0f, 6.0f * 845 / 390},  // a tall phone: more so
+        {800, 800, 10.0f, 10.0f},            // wide enough already: half-height 10
+    };
+    for (const auto& c : cases) {
+        world.SetScreenSize(c.width, c.height);
+        EXPECT_NEAR(cam->HalfWidth(), c.halfWidth, 1e-4) << c.width << "x" << c.height;
+        EXPECT_NEAR(cam->ViewHalfHeight(), c.halfHeight, 1e-4) << c.width << "x" << c.height;
+        Vec3 corner = cam->ScreenToWorldPoint({static_cast<float>(c.width), 0, 0});
+        EXPECT_NEAR(corner.x, c.halfWidth, 1e-3);
+        EXPECT_NEAR(corner.y, -c.halfHeight, 1e-3);
+    }
+}
