@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
+#include "platform/render/particle_system.h"
 
 namespace app {
 
@@ -68,7 +69,37 @@ void WindowPlay::Solved() {
     auto* source = gameObject()->GetComponent<engine::AudioSource>();
     if (!source) source = gameObject()->AddComponent<engine::AudioSource>();
     if (auto clip = engine::Resources::LoadAudioClip("Sounds/win")) source->PlayOneShot(clip);
+    Celebrate();
     if (target.level < ConstDataParameter::TotalLevel) Invoke("Next", 1.5f, [this] { Step(1); });
+}
+
+void WindowPlay::Celebrate() {
+    // Sparks in the pack colours over the board, gone before the next level comes.
+    engine::GameObject* burst = world().CreateObject("Celebration");
+    burst->SetLocalPosition({0, 1.5f});
+    auto* sparks = burst->AddComponent<engine::ParticleSystem>();
+    sparks->sprite = engine::Resources::LoadSprite("Sprites/effect/spark");
+    sparks->burstCount = 70;
+    sparks->startSpeedMin = 3;
+    sparks->startSpeedMax = 9;
+    sparks->startSizeMin = 0.25f;
+    sparks->startSizeMax = 0.6f;
+    sparks->lifetimeMin = 0.7f;
+    sparks->lifetimeMax = 1.3f;
+    sparks->gravity = -7;
+    sparks->startColors.clear();
+    for (const char* hex :
+         {"E9E73E", "5BE217", "12D7BA", "0099FF", "FF6699", "FF6600", "CC0033", "9900CC"}) {
+        unsigned v = static_cast<unsigned>(std::stoul(hex, nullptr, 16));
+        sparks->startColors.push_back({static_cast<float>((v >> 16) & 0xFF) / 255.0f,
+                                       static_cast<float>((v >> 8) & 0xFF) / 255.0f,
+                                       static_cast<float>(v & 0xFF) / 255.0f, 1});
+    }
+    sparks->Play();
+    engine::Handle<engine::GameObject> handle = burst->GetHandle();
+    Invoke("EndCelebration", 1.4f, [this, handle] {
+        if (auto* b = handle.Get()) world().Destroy(b);
+    });
 }
 
 void WindowPlay::OnKey(const std::string& key) {

@@ -20,6 +20,7 @@ class WindowPlay : public engine::ComponentOf<WindowPlay> {
     void Step(int by);  // to another level of the pack
     void OnKey(const std::string& key);
     void Solved();
+    void Celebrate();
     void PlaySound(CtrlManager::BoardSound sound);
 
   private:
