@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/io/paths.h"
 #include "platform/render/backend.h"
 
 namespace app {
@@ -36,6 +37,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     window.width = options.width;
     window.height = options.height;
     window.offscreen = options.headless;
+    window.iconFile = (engine::paths::StreamingAssetsPath() / "Sprites/ui/mode_fill.svg").string();
     if (!backend->Init(world, window)) return 1;
     if (options.onKey)
         backend->SetKeyListener(

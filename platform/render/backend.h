@@ -20,6 +20,7 @@ struct WindowOptions {
     int height = 800;
     std::string title = "Strandix";
     bool offscreen = false;  // SDL's offscreen video driver with the software renderer
+    std::string iconFile;    // a picture (SVG or PNG) for the window's icon; empty: none
 };
 
 // The pixels of a rendered frame, 8-bit RGBA, rows from the top.

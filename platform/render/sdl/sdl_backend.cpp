@@ -63,6 +63,21 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
         log::Error("can't open the window: {}", SDL_GetError());
         return false;
     }
+    if (!options.iconFile.empty()) {
+        SDL_Surface* icon = nullptr;
+        const std::string& name = options.iconFile;
+        bool svg = name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0;
+        if (SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb")) {
+            icon = svg ? IMG_LoadSizedSVG_RW(file, 64, 64) : IMG_Load_RW(file, 0);
+            SDL_RWclose(file);
+        }
+        if (icon) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            log::Warn("no window icon from {}: {}", options.iconFile, IMG_GetError());
+        }
+    }
     if (!options.offscreen)
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -327,7 +342,8 @@ void SdlBackend::DrawTextMesh(const TextMesh& text, const WorldView& view) {
     TextBlock block =
         text_->Block(text.text, text.color, static_cast<int>(std::lround(px)), 0, h, true);
     if (!block.texture) return;
-    // The anchor names the point of the block that sits at the object's position.
+    // The anchor names the point of the block that sits at the object's position; world texts
+    // stay upright (the node numbers never turn).
     Vec2 at = view.ToPixels(object.position());
     float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
     float x = std::round(h < 0 ? at.x : h > 0 ? at.x - bw : at.x - bw * 0.5f);
