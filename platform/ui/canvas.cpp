@@ -26,8 +26,11 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::Awake() {
-    if (!world().FindObjectOfType<UiInputModule>())
-        world().CreateObject("EventSystem")->AddComponent<UiInputModule>();
+    if (world().FindObjectOfType<UiInputModule>()) return;
+    // One for the whole run: a canvas kept across scene loads must still get its pointer events.
+    GameObject* module = world().CreateObject("EventSystem");
+    module->AddComponent<UiInputModule>();
+    world().DontDestroyOnLoad(module);
 }
 
 }  // namespace engine

@@ -243,3 +243,17 @@ TEST_F(InterfaceTest, RaycastFindsEveryElementUnderThePointTopmostFirst) {
     EXPECT_EQ(EventSystem::RaycastUi(world, {225 + 28, 400 + 28})->gameObject(),
               back);  // a cut corner
 }
+
+TEST_F(InterfaceTest, ButtonsOfAPersistentCanvasStillClickAfterASceneLoad) {
+    world.DontDestroyOnLoad(canvasObject);
+    GameObject* obj = AddElement("button", {300, 150});
+    obj->AddComponent<Image>();
+    int clicks = 0;
+    obj->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    world.LoadScene([](World&) {});
+    world.input().InjectDown(0, {225, 400});
+    world.Step();
+    world.input().InjectUp(0);
+    world.StepFrames(2);
+    EXPECT_EQ(clicks, 1);
+}
