@@ -25,6 +25,7 @@
 #include "platform/core/world.h"
 #include "platform/io/player_prefs.h"
 #include "platform/render/particle_system.h"
+#include "servicelib/ads/configuration.h"
 
 namespace UIManager {
 
@@ -254,7 +255,7 @@ void UserInterfaceManager::Over() {
 void UserInterfaceManager::ReportLeaderboard() {
     const bool fill = Const::Instance().ModeChoose == Const::Mode::Fill;
     if (auto& fn = ScreenServices::Instance().ReportScore)
-        fn(TotalPassed(ModeRecords()), fill ? 0 : 1);
+        fn(TotalPassed(ModeRecords()), VantorLib::Configuration::LEADERBOARD_ID[fill ? 0 : 1]);
 }
 
 void UserInterfaceManager::LevelTrackEvent() {

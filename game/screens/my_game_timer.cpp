@@ -59,6 +59,15 @@ void MyGameTimer::CheckGameTheme() {
     for (const auto& fn : handlers) fn();
 }
 
+void MyGameTimer::OnApplicationPause(bool paused) {
+    if (paused) {
+        leftOutOfPlay_ = OnUnPlaying();
+        leftWithPopUp_ = OnPopUpPanel();
+        return;
+    }
+    if (!leftOutOfPlay_ && !leftWithPopUp_) ShowPause();
+}
+
 bool MyGameTimer::OnUnPlaying() const {
     const UserInterfaceManager* u = UserInterfaceManager::instance;
     return !u || !Active(u->Panel[static_cast<int>(DisplayPanel::GamePanel)]);

@@ -30,6 +30,10 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
     void Start() override;
     void OnDestroy() override;
 
+    // Until the library's pause handler asks these itself, the timer records them when the app
+    // leaves and shows the pause panel on return when neither was true.
+    void OnApplicationPause(bool paused) override;
+
     void CheckGameTheme();
     bool OnUnPlaying() const;
     bool OnPopUpPanel() const;
@@ -37,6 +41,10 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
 
     // The theme an hour shows: 1 day, 0 night.
     static int ThemeOfHour(int hour) { return hour >= 6 && hour <= 17 ? 1 : 0; }
+
+  private:
+    bool leftOutOfPlay_ = false;
+    bool leftWithPopUp_ = false;
 };
 
 void CreateGameTimer(engine::World& world);

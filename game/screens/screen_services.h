@@ -16,8 +16,8 @@ struct ScreenServices {
     std::function<void(const std::string& position, std::function<void()> reward,
                        std::function<void()> fail)>
         ShowADVideo;
-    // Leaderboard (0 the fill board, 1 the line board), rating and sharing.
-    std::function<void(std::int64_t score, int board)> ReportScore;
+    // Leaderboard (by its id), rating and sharing.
+    std::function<void(std::int64_t score, const std::string& leaderboardId)> ReportScore;
     std::function<void()> ShowLeaderboard;
     std::function<void()> RateStar;
     std::function<void()> Share;

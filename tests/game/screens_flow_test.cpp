@@ -83,7 +83,21 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     ASSERT_NE(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
     EXPECT_TRUE(Const().CanPress);
 
+    auto& services = UIManager::ScreenServices::Instance();
+    std::vector<std::string> reports;
+    services.ReportScore = [&](std::int64_t score, const std::string& board) {
+        reports.push_back(fmt::format("score {} {}", score, board));
+    };
+    services.Track = [&](const std::string& id, const std::string& param,
+                         const std::string& content) {
+        reports.push_back(id + " " + param + " " + content);
+    };
+    services.AFTrack = [&](const std::string& id) { reports.push_back(id); };
+    services.InterShowTiming = [&](const std::string& name) { reports.push_back("ad " + name); };
     SolveAndWaitForCompletion();
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{"score 3 CgkIstrandixFillAQ", "Complete_VudoDodu 1 003",
+                                        "Complete_VudoDodu_Sub_1_003", "ad Complete"}));
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));  // the completion panel floats over it
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::OverPanel);
@@ -102,6 +116,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::GamePanel);
     EXPECT_EQ(Const().CurrentLevel, 4);
     EXPECT_EQ(TitleText(), "Easy 004");
+    EXPECT_EQ(reports.back(), "ad CompleteToNext");
     EXPECT_TRUE(Const().CanPress);
     world.StepFrames(2);
     EXPECT_EQ(world.FindObjectsOfType<CtrlManager::ClickManager>().size(), 1u);
@@ -332,6 +347,37 @@ TEST_F(ScreensFlow, PassingTheFirstTutorialLevelWritesOnlyItsModesKey) {
     EXPECT_EQ(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
     Tap(StartButton("Modes/FillMode"));
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanel) {
+    ReturningFillPlayer(2);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    world.Step();
+    EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
+    ui->ClosePausePanel();
+
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    world.Step();
+    EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
+
+    ui->ReturnMain();
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    world.Step();
+    EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
 }
 
 }  // namespace
