@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/core/component.h"
+#include "platform/input/sdl_input.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -133,4 +134,33 @@ TEST_F(WindowInputTest, QuitEventEndsTheLoop) {
     SDL_PushEvent(&e);
     world.Step();
     EXPECT_TRUE(backend->QuitRequested());
+}
+
+TEST(SdlTouchInput, DenseDisplaysAndLetterboxedWindowsMapToGameAreaPixels) {
+    struct Case {
+        const char* what;
+        int drawableW, drawableH, windowW, windowH;
+        int mouseX, mouseY;
+        Vec2 touch;
+    };
+    const Case cases[] = {
+        {"twice as dense", 900, 1600, 450, 800, 100, 700, {200, 200}},
+        {"same density", 450, 800, 450, 800, 100, 700, {100, 100}},
+        // 1000 x 600: the game area is 337 wide, from x 331.
+        {"bars beside the game", 1000, 600, 1000, 600, 400, 100, {69, 500}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        SdlTouchInput input;
+        ScreenLayout layout = ComputeScreenLayout(c.drawableW, c.drawableH);
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = c.mouseX;
+        e.button.y = c.mouseY;
+        EXPECT_TRUE(input.Handle(e, world, layout, c.windowW, c.windowH));
+        world.Step();
+        ASSERT_EQ(world.input().touchCount(), 1) << c.what;
+        EXPECT_EQ(world.input().GetTouch(0).position, c.touch) << c.what;
+    }
 }
