@@ -222,8 +222,15 @@ void SdlBackend::DrawSprite(const SpriteRenderer& renderer, const WorldView& vie
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
-SDL_Texture* SdlBackend::Disc(int diameter) {
-    if (auto it = discs_.find(diameter); it != discs_.end()) return it->second;
+SDL_Texture* SdlBackend::Disc(int diameter, SDL_Color color) {
+    // Coloured in its pixels: the software renderer blits untinted textures fastest.
+    const std::int64_t key =
+        (static_cast<std::int64_t>(diameter) << 24) | (color.r << 16) | (color.g << 8) | color.b;
+    if (auto it = discs_.find(key); it != discs_.end()) return it->second;
+    if (discs_.size() >= 512) {  // colours that were tweened: start afresh
+        for (auto& [k, t] : discs_) SDL_DestroyTexture(t);
+        discs_.clear();
+    }
     int size = diameter + 2;  // a pixel of fading edge on each side
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -237,7 +244,9 @@ SDL_Texture* SdlBackend::Disc(int diameter) {
             for (int x = 0; x < size; ++x) {
                 float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
                 float cover = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-                row[x] = (static_cast<Uint32>(std::lround(cover * 255)) << 24) | 0xFFFFFFu;
+                row[x] = (static_cast<Uint32>(std::lround(cover * 255)) << 24) |
+                         (static_cast<Uint32>(color.r) << 16) |
+                         (static_cast<Uint32>(color.g) << 8) | color.b;
             }
         }
         SDL_UnlockSurface(surface);
@@ -245,7 +254,7 @@ SDL_Texture* SdlBackend::Disc(int diameter) {
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(surface);
     }
-    discs_[diameter] = texture;
+    discs_[key] = texture;
     return texture;
 }
 
@@ -255,10 +264,10 @@ bool SdlBackend::DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color) {
     bool horizontal = std::fabs(a.y - b.y) < 0.01f, vertical = std::fabs(a.x - b.x) < 0.01f;
     if ((!horizontal && !vertical) || color.a < 1.0f || radius < 0.5f) return false;
     int thickness = std::max(1, static_cast<int>(std::lround(radius * 2)));
-    SDL_Texture* disc = Disc(thickness);
+    SDL_Color c = ToSdlColor(color);
+    SDL_Texture* disc = Disc(thickness, c);
     if (!disc) return false;
     FlushMesh();
-    SDL_Color c = ToSdlColor(color);
     int size = thickness + 2;
     SDL_Rect body;
     if (horizontal) {
@@ -272,8 +281,6 @@ bool SdlBackend::DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color) {
         int x0 = static_cast<int>(std::lround(a.x - static_cast<float>(thickness) * 0.5f));
         body = {x0, y0, thickness, y1 - y0};
     }
-    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(disc, 255);
     // The caps sit on the body's ends, centred across it.
     for (int end = 0; end < 2; ++end) {
         SDL_Rect cap;

@@ -4,6 +4,7 @@
 // window minimise or focus loss as application pause.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -53,7 +54,7 @@ class SdlBackend : public RenderBackend {
     void DrawTextMesh(const TextMesh& text, const WorldView& view);
     void FlushMesh();
     bool DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color);
-    SDL_Texture* Disc(int diameter);
+    SDL_Texture* Disc(int diameter, SDL_Color color);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -63,7 +64,7 @@ class SdlBackend : public RenderBackend {
     SdlTouchInput touch_;
     ScreenLayout layout_;
     Mesh mesh_;
-    std::unordered_map<int, SDL_Texture*> discs_;  // antialiased white discs by diameter
+    std::unordered_map<std::int64_t, SDL_Texture*> discs_;  // antialiased discs by size, colour
     std::function<void(const std::string&)> keyListener_;
     bool quit_ = false;
     bool minimized_ = false;
