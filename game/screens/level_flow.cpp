@@ -191,6 +191,7 @@ void UserInterfaceManager::OnGameOver() {
             for (engine::GameObject* node : nodes->children())
                 Tool::AnimationManager::FillFinishAnimation(node, nullptr);
     } else if (c.GameState == Const::GameStyle::Game) {
+        // On a tutorial board the path is the tutorial controller's clickList, once it has one.
         auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
         const std::vector<int> visited =
             controller ? controller->fillPath().TotalFillList : std::vector<int>{};
@@ -326,6 +327,7 @@ void UserInterfaceManager::NextLevel() {
 void UserInterfaceManager::RetryLevel() {
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
     Const& c = Const::Instance();
+    // A tutorial board is reset by the tutorial controller's Reset, once it has one.
     if (c.GameState == Const::GameStyle::Game) {
         if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
             controller->Clear();

@@ -381,3 +381,26 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    Store().LineLevels[0].OpenLevel = 10;
+    ui->EnterLineMode();
+    ui->ClickSingleDifficultyBtn(Store().LineLevels[0], 0, DisplayPanel::SelectPanel);
+    ui->SingleLevelBtn(10, 10, DisplayPanel::SelectPanel);
+    world.StepFrames(3);
+    engine::GameObject* lessons = ui->TeachingPanel.Get();
+    ASSERT_TRUE(lessons->activeInHierarchy());
+    EXPECT_TRUE(lessons->GetChild(0)->activeSelf());
+    EXPECT_FALSE(lessons->GetChild(1)->activeSelf());
+    EXPECT_EQ(ui->odTitleText_d->text, "Directional");
+    Tap(At(lessons, "Directional/Panel_d/Box/OK"));
+    EXPECT_FALSE(lessons->activeInHierarchy());
+    EXPECT_TRUE(Const().CanPress);
+}
+
+}  // namespace
