@@ -31,7 +31,11 @@ std::vector<DrawItem> CollectDrawItems(const World& world) {
             if (s->sprite && s->color.a > 0)
                 items.push_back({DrawKind::Sprite, s->sortingLayer, s->sortingOrder, c});
         } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
-            if (l->positionCount >= 2)
+            // A line collapsed onto one point (a rubber band at rest) shows nothing, caps
+            // included.
+            const bool collapsed =
+                l->positions[0].x == l->positions[1].x && l->positions[0].y == l->positions[1].y;
+            if (l->positionCount >= 2 && !collapsed)
                 items.push_back({DrawKind::Line, l->sortingLayer, l->sortingOrder, c});
         } else if (auto* t = dynamic_cast<TextMesh*>(c)) {
             if (!t->text.empty()) items.push_back({DrawKind::Text, 0, t->sortingOrder, c});
