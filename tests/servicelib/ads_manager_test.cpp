@@ -65,7 +65,7 @@ TEST_F(AdsManagerTest, AGroupIsLeftOnlyWhenNoneOfItsWeightedNetworksIsReady) {
     struct Case {
         const char* name;
         std::vector<VersionAd> inters;
-        std::initializer_list<int> ready;
+        std::vector<int> ready;
         AdType expected;
     };
     const std::vector<Case> cases = {
