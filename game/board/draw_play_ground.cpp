@@ -207,7 +207,8 @@ void DrawPlayGround::AddScript() {
         c.CanPress = true;
     } else {
         engine::GameObject* object = world().CreateObject("TeachManager");
-        object->AddComponent<TeachManager>();
+        auto* controller = object->AddComponent<TeachManager>();
+        controller->host = host;
         controller_ = object->GetHandle();
         c.GameState = ConstDataParameter::GameStyle::Teach;
     }

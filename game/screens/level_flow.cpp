@@ -112,6 +112,10 @@ void UserInterfaceManager::RemoveBoardController() {
             controller->DeleteManager();
         return;
     }
+    if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>()) {
+        teach->DeleteTeachManager();
+        return;
+    }
     // The tutorial controller removes its board itself once it exists; until then its object
     // and the board it was given go by their fixed names.
     for (const char* name : {"TeachManager", "TotalFillManager", "TotalLineManager",
@@ -331,6 +335,8 @@ void UserInterfaceManager::RetryLevel() {
     if (c.GameState == Const::GameStyle::Game) {
         if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
             controller->Clear();
+    } else if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>()) {
+        teach->Reset();
     }
     c.CanPress = true;
     GameCompleteEffect(false);

@@ -1,0 +1,75 @@
+// The headless play command on the shipped tutorial levels: a script that waits out the hand's
+// first demonstration and follows the guided stroke completes the level; one that does not wait
+// is ignored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "board_scene_fixture.h"
+#include "game/play/headless_play.h"
+
+using namespace board_test;
+
+namespace {
+
+class TutorialCommand : public BoardScene {
+  protected:
+    std::string WriteScript(const std::string& text) {
+        const std::string path = dataDir_ + "/script.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+    int Run(const std::string& play, const std::string& script, bool dump, std::string* out) {
+        LoadDataManager::LoadFileManager::ResetForTests();
+        ConstDataParameter::ResetForTests();
+        GameGlobal::ResetForTests();
+        testing::internal::CaptureStdout();
+        const int status = CtrlManager::RunHeadlessPlay({play, script, true, dump});
+        *out = testing::internal::GetCapturedStdout();
+        return status;
+    }
+    // The guided stroke of a tutorial board: fill cells in order in one stroke, line edges in
+    // list order, one stroke each.
+    static std::string GuidedScript(const engine::json::Json& board, int waitFrames) {
+        std::string script = "wait " + std::to_string(waitFrames) + "\n";
+        auto at = [](const engine::json::Json& p) {
+            return std::to_string(p["x"].get<double>()) + " " +
+                   std::to_string(p["y"].get<double>()) + "\n";
+        };
+        if (board["mode"] == "fill") {
+            std::vector<engine::json::Json> cells(board["cells"].begin(), board["cells"].end());
+            std::sort(cells.begin(), cells.end(),
+                      [](const auto& a, const auto& b) { return a["order"] < b["order"]; });
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                script += (k == 0 ? "down " : "move ") + at(cells[k]);
+            return script + "up\n";
+        }
+        std::map<int, engine::json::Json> nodes;
+        for (const auto& n : board["nodes"]) nodes[n["index"].get<int>()] = n;
+        for (const auto& e : board["edges"])
+            script += "down " + at(nodes[e["start"].get<int>()]) + "move " +
+                      at(nodes[e["end"].get<int>()]) + "up\n";
+        return script;
+    }
+};
+
+TEST_F(TutorialCommand, TheGuidedStrokeCompletesEachTutorialLevel) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    for (const char* play : {"fill:easy:1", "fill:easy:2", "line:easy:1", "line:easy:2"}) {
+        std::string out;
+        ASSERT_EQ(Run(play, WriteScript("wait 1\n"), true, &out), 1) << play;
+        const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+        ASSERT_TRUE(board) << out;
+        EXPECT_EQ(Run(play, WriteScript(GuidedScript(*board, 50)), false, &out), 0) << play;
+        EXPECT_EQ(out, "over\n") << play;
+        // Before the hand's first demonstration the board takes no touch.
+        EXPECT_EQ(Run(play, WriteScript(GuidedScript(*board, 1)), false, &out), 1) << play;
+        EXPECT_EQ(out, "") << play;
+    }
+}
+
+}  // namespace
