@@ -149,13 +149,21 @@ void UserInterfaceManager::SkipToSelecet() {
     Const::Instance().CanPress = false;
 }
 
+bool UserInterfaceManager::Completing() const {
+    return IsInvoking("Over");
+}
+
 void UserInterfaceManager::BackToLevel() {
+    // A solved level is left through the completion panel: leaving during the celebration
+    // would record the pass against no level and float the panel over the selection.
+    if (Completing()) return;
     SkipToSelecet();
     RemoveBoardController();
     AskInterstitial("GameBackToLevel");
 }
 
 void UserInterfaceManager::Restart() {
+    if (Completing()) return;
     const Const& c = Const::Instance();
     if (c.GameState != Const::GameStyle::Game) return;
     auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
@@ -166,7 +174,7 @@ void UserInterfaceManager::Restart() {
 }
 
 void UserInterfaceManager::GoBackBtn() {
-    if (Const::Instance().GameState != Const::GameStyle::Game) return;
+    if (Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
     engine::log::Debug("----- click to go back");
     if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
         controller->GoBack();

@@ -360,6 +360,8 @@ void UserInterfaceManager::ChangeTheme() {
 }
 
 void UserInterfaceManager::ShowPausePanel() {
+    // The completion panel is due within the second: a pause panel under it could not close.
+    if (Completing()) return;
     SwitchPanel(DisplayPanel::PausePanel, Panel, PanelStyle::Float, true);
     Const::Instance().CanPress = false;
     engine::TweenManager::Of(world()).PauseAll();

@@ -170,6 +170,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void GameOverCommentNoBtn();
     void BtnTeachingPanelOK();
     static bool IfShowInterAd();
+    // The level is solved and the completion panel is due (the second of celebration).
+    bool Completing() const;
 
     // Hints.
     void SetPromptNumText();

@@ -404,3 +404,32 @@ TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, DuringTheCelebrationTheGamePanelsButtonsWait) {
+    ReturningFillPlayer(2);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    SolveFillBoard();
+    ASSERT_TRUE(ui->Completing());
+    Tap(At(game, "Pause"), 0);
+    Tap(At(game, "Back"), 0);
+    Tap(At(game, "Restart"), 0);
+    EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    world.StepFrames(70);
+    EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_EQ(Const().CurrentLevel, 3);
+    EXPECT_EQ(Store().FillLevels[0].PassLevel, 3);
+    // Afterwards the pause button works again.
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Replay"));
+    EXPECT_FALSE(ui->Completing());
+    Tap(At(game, "Pause"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
+}
+
+}  // namespace
