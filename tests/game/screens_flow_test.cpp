@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/level/json_helper.h"
+#include "game/screens/sound_controller.h"
 #include "game/tutorial/teach_manager.h"
 #include "screens_fixture.h"
 
@@ -430,6 +431,61 @@ TEST_F(ScreensFlow, DuringTheCelebrationTheGamePanelsButtonsWait) {
     EXPECT_FALSE(ui->Completing());
     Tap(At(game, "Pause"));
     EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, TheTenthLevelGivesOneHintAtOnceAndTwoMoreForAVideoOnlyTheFirstTime) {
+    ReturningFillPlayer(19);
+    auto& services = UIManager::ScreenServices::Instance();
+    std::vector<std::string> positions;
+    services.VideoReady = [] { return true; };
+    services.ShowADVideo = [&](const std::string& position, std::function<void()> reward,
+                               std::function<void()>) {
+        positions.push_back(position);
+        reward();
+    };
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    ui->SingleLevelBtn(20, 20, DisplayPanel::SelectPanel);
+    world.StepFrames(2);
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 4);
+    Tap(At(PanelObject(DisplayPanel::GetHintPanel), "Panel_d/Card/Video"));
+    EXPECT_EQ(positions, std::vector<std::string>{"get 3 hints"});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 6);
+    EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
+    EXPECT_EQ(ui->AnswerTxt_d->text, "6");
+
+    // Replaying the level later gives nothing.
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Replay"));
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 6);
+}
+
+TEST_F(ScreensFlow, ASceneLoadKeepsTheOneSoundControllerAndShowsTheStartPanelAgain) {
+    StartScene();
+    UIManager::SoundController* sound = UIManager::SoundController::instance;
+    UIManager::BgMusicController* music = UIManager::BgMusicController::instance;
+    world.LoadScene([](engine::World& w) {
+        w.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+        strandix::LoadMainScene(w);
+    });
+    world.StepFrames(30);
+    EXPECT_EQ(UIManager::SoundController::instance, sound);
+    EXPECT_EQ(UIManager::BgMusicController::instance, music);
+    EXPECT_EQ(world.FindObjectsOfType<UIManager::SoundController>(true).size(), 1u);
+    ui = UserInterfaceManager::instance;
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    Tap(StartButton("Modes/LineMode"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
 }
 
 }  // namespace
