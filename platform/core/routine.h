@@ -9,6 +9,11 @@
 //
 // A routine is started by Component::StartRoutine, runs at once up to its first wait,
 // and is resumed by the world once per frame after the delayed calls.
+//
+// GCC 12 may destroy a temporary awaitable twice when it holds a lambda with captures and is
+// written inside the co_await expression; bind such a WaitUntil to a named local first:
+//     WaitUntil ready{[request] { return request->isDone(); }};
+//     co_await ready;
 #include <coroutine>
 #include <cstdint>
 #include <exception>
