@@ -6,6 +6,7 @@
 #include "game/level/person_utlity.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/screen_parts.h"
+#include "game/screens/share.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
@@ -260,6 +261,9 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
 
     CreateSoundObjects(world);
     CreateGameTimer(world);
+    auto* share = world.CreateObject("Share")->AddComponent<Share>();
+    share->title = "Strandix";
+    share->content = "Strandix: one stroke through every cell, every line. Can you solve them all?";
 
     engine::GameObject* canvas = world.CreateObject("Canvas");
     canvas->SetActive(false);  // the adapter reads its scaler when it wakes

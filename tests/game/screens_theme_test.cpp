@@ -172,3 +172,32 @@ TEST_F(ScreensTheme, AThemeSwitchDuringAFillLevelRecoloursTheBoard) {
 }
 
 }  // namespace
+
+#include "game/screens/share.h"
+#include "platform/host/host_activity.h"
+
+namespace {
+
+class RecordingHost : public engine::NullHost {
+  public:
+    std::vector<std::string> shared;
+    void Share(const std::string& title, const std::string& subject,
+               const std::string& text) override {
+        shared.push_back(title + "|" + subject + "|" + text);
+    }
+};
+
+TEST_F(ScreensTheme, TheMenuKeySharesTheGamesTitleAndText) {
+    RecordingHost host;
+    engine::HostActivity::SetCurrent(&host);
+    StartScene();
+    auto* share = world.FindObjectOfType<UIManager::Share>();
+    ASSERT_NE(share, nullptr);
+    share->title = "T";
+    share->content = "C";
+    share->MenuKeyReleased();
+    engine::HostActivity::SetCurrent(nullptr);
+    EXPECT_EQ(host.shared, std::vector<std::string>{"T||C"});
+}
+
+}  // namespace
