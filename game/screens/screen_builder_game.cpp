@@ -5,6 +5,7 @@
 #include "game/screens/screen_builder.h"
 #include "game/screens/screen_parts.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/tutorial/edge_lessons.h"
 #include "platform/core/world.h"
 #include "platform/ui/rect_transform.h"
 #include "servicelib/promo/poptip.h"
@@ -172,8 +173,13 @@ void TeachingPanel(U& u, engine::GameObject* canvas) {
                 Ref(Txt(box->gameObject(), "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night)));
             ok = Ref(PillButton(box->gameObject(), "OK", "ui/button", {0, -140}, {240, 84},
                                 engine::Color::White(), Call(&u, &U::BtnTeachingPanelOK)));
+            CtrlManager::BuildEdgeLessonDrawing(box->gameObject(), k == 1, night);
             variant->SetActive(night);
         }
+        if (k == 0)
+            lesson->AddComponent<CtrlManager::OneDirectionalTeaching>();
+        else
+            lesson->AddComponent<CtrlManager::DrawTwiceTeaching>();
     }
     u.TeachingPanel = Ref(panel);
     panel->SetActive(false);

@@ -1,0 +1,71 @@
+#pragma once
+// The looping demonstrations of the two line-mode lesson pop-ups of the teaching panel: a hand
+// traces a miniature drawing while its strokes fill in. OneDirectionalTeaching traces a closed
+// path of four strokes (one-way edges), DrawTwiceTeaching one stroke there and back (an edge
+// drawn twice). Each is a component on its pop-up and runs only while the pop-up is shown;
+// hiding it stops its schedule, its routines and its tweens, and showing it again starts from
+// node 0 with empty strokes.
+//
+// Structure expected in the pop-up: a night variant (first child) and a day variant (second);
+// in each, objects named "Hand", "node" (child k = node point k) and "coverLine" (child k =
+// the filled image of stroke k). The node points and the hand are placed in the same frame.
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+
+namespace CtrlManager {
+
+// The parts of the shown variant that a demonstration drives.
+struct LessonParts {
+    engine::Handle<engine::GameObject> node;
+    engine::Handle<engine::GameObject> hand;
+    engine::Handle<engine::GameObject> coverLine;
+};
+
+class OneDirectionalTeaching : public engine::ComponentOf<OneDirectionalTeaching> {
+  public:
+    static constexpr const char* TweenId = "OneDirectionalTeaching";
+    static constexpr float FirstRun = 1.0f;
+    static constexpr float RepeatPeriod = 8.0f;
+
+    engine::Handle<engine::GameObject> node, hand, coverLine;
+    int moveIndex = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void FillAmountInit();
+    void HandMoveAnimation();
+
+  private:
+    engine::Routine HandMoveDelay();
+    engine::Routine InitUI();
+};
+
+class DrawTwiceTeaching : public engine::ComponentOf<DrawTwiceTeaching> {
+  public:
+    static constexpr const char* TweenId = "DrawTwiceTeaching";
+    static constexpr float FirstRun = 1.0f;
+    static constexpr float RepeatPeriod = 4.0f;
+
+    engine::Handle<engine::GameObject> node, hand, coverLine;
+    int moveIndex = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void FillAmountInit();
+    void HandMoveAnimation();
+
+  private:
+    engine::Routine HandMoveDelay();
+};
+
+// The miniature drawing of a lesson inside one theme variant of its pop-up: the node points,
+// the grey track and the filled stroke images over it, and the hand on top.
+void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night);
+
+}  // namespace CtrlManager

@@ -1,0 +1,189 @@
+// The lesson pop-ups of one-way and twice-drawn edges: the variant of the theme animates, the
+// hand and the strokes keep their timings, closing stops everything and reopening starts over.
+#include <gtest/gtest.h>
+
+#include "game/level/const_data_parameter.h"
+#include "game/level/game_global.h"
+#include "game/tutorial/edge_lessons.h"
+#include "platform/core/world.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+using DataManager::ConstData::ConstDataParameter;
+using DataManager::ConstData::GameGlobal;
+
+class LessonPopup : public ::testing::Test {
+  protected:
+    LessonPopup() {
+        ConstDataParameter::ResetForTests();
+        GameGlobal::ResetForTests();
+        world.clock().SetFixedStep(1.0f / 60.0f);
+    }
+
+    // A pop-up with both theme variants, hidden until Open.
+    engine::GameObject* Build(bool twice) {
+        popup = world.CreateObject(twice ? "Twice" : "Directional");
+        popup->AddComponent<engine::RectTransform>();
+        popup->SetActive(false);
+        for (int v = 0; v < 2; ++v) {
+            engine::GameObject* variant = world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", popup);
+            variant->AddComponent<engine::RectTransform>();
+            CtrlManager::BuildEdgeLessonDrawing(variant, twice, v == 0);
+        }
+        if (twice)
+            popup->AddComponent<CtrlManager::DrawTwiceTeaching>();
+        else
+            popup->AddComponent<CtrlManager::OneDirectionalTeaching>();
+        return popup;
+    }
+    void Open() { popup->SetActive(true); }
+    void Close() { popup->SetActive(false); }
+    // Time since the pop-up was opened.
+    void At(float seconds) {
+        const int frame = static_cast<int>(seconds * 60.0f + 0.5f);
+        world.StepFrames(frame - frames_);
+        frames_ = frame;
+    }
+    void Restart() { frames_ = 0; }
+
+    engine::GameObject* Variant(int v) { return popup->GetChild(v); }
+    engine::GameObject* Shown() { return Variant(GameGlobal::instance().sceneType == 0 ? 0 : 1); }
+    engine::GameObject* Named(engine::GameObject* root, const std::string& name) {
+        for (engine::GameObject* child : root->children())
+            if (child->name == name) return child;
+        return nullptr;
+    }
+    engine::GameObject* Hand() { return Named(Shown(), "Hand"); }
+    float Stroke(int k) {
+        return Named(Shown(), "coverLine")->GetChild(k)->GetComponent<engine::Image>()->fillAmount;
+    }
+    engine::Vec2 HandPlace() {
+        return Hand()->GetComponent<engine::RectTransform>()->anchoredPosition;
+    }
+    engine::Vec2 NodePlace(int k) {
+        return Named(Shown(), "node")
+            ->GetChild(k)
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition;
+    }
+    bool Busy(const char* id) { return engine::TweenManager::Of(world).IsTweening(id); }
+
+    engine::World world;
+    engine::GameObject* popup = nullptr;
+    int frames_ = 0;
+};
+
+TEST_F(LessonPopup, TheDayThemeAnimatesTheDayVariant) {
+    GameGlobal::instance().sceneType = 1;
+    Build(false);
+    Variant(0)->SetActive(true);
+    Open();
+    EXPECT_FALSE(Variant(0)->activeSelf());
+    EXPECT_TRUE(Variant(1)->activeSelf());
+    auto* lesson = popup->GetComponent<CtrlManager::OneDirectionalTeaching>();
+    EXPECT_EQ(lesson->hand.Get(), Named(Variant(1), "Hand"));
+    At(2.6f);
+    EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
+    EXPECT_FLOAT_EQ(
+        Named(Variant(0), "coverLine")->GetChild(0)->GetComponent<engine::Image>()->fillAmount,
+        0.0f);
+}
+
+TEST_F(LessonPopup, OneWayRunTracesFourStrokesInEightSeconds) {
+    GameGlobal::instance().sceneType = 0;
+    Build(false);
+    Open();
+    EXPECT_EQ(HandPlace(), NodePlace(0));
+    At(1.4f);
+    EXPECT_FLOAT_EQ(Stroke(0), 0.0f);  // the first run waits 1 s, then half a second
+    At(2.0f);
+    EXPECT_NEAR(Stroke(0), 0.5f, 0.05f);
+    At(2.7f);
+    EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
+    EXPECT_EQ(HandPlace(), NodePlace(1));
+    EXPECT_FLOAT_EQ(Stroke(1), 0.0f);
+    At(7.5f);
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Stroke(k), 1.0f) << k;
+    EXPECT_EQ(HandPlace(), NodePlace(0));
+    EXPECT_TRUE(Hand()->activeSelf());
+    At(8.5f);
+    EXPECT_FALSE(Hand()->activeSelf());
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Stroke(k), 0.0f) << k;
+    At(9.2f);
+    EXPECT_TRUE(Hand()->activeSelf());
+    At(10.7f);  // the second run, one period after the first
+    EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
+}
+
+TEST_F(LessonPopup, TwiceRunGoesThereAndBackInFourSeconds) {
+    GameGlobal::instance().sceneType = 0;
+    Build(true);
+    Open();
+    At(1.5f);
+    EXPECT_NEAR(Stroke(0), 0.5f, 0.05f);
+    At(2.2f);
+    EXPECT_EQ(HandPlace(), NodePlace(1));
+    EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
+    EXPECT_FLOAT_EQ(Stroke(1), 0.0f);
+    At(3.7f);
+    EXPECT_EQ(HandPlace(), NodePlace(0));
+    EXPECT_FLOAT_EQ(Stroke(1), 1.0f);
+    At(4.2f);
+    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FLOAT_EQ(Stroke(0), 0.0f);
+    EXPECT_FLOAT_EQ(Stroke(1), 0.0f);
+    At(4.7f);
+    EXPECT_TRUE(Hand()->activeSelf());
+    At(5.5f);  // the next run
+    EXPECT_NEAR(Stroke(0), 0.5f, 0.05f);
+}
+
+TEST_F(LessonPopup, ClosingMidStrokeStopsEverythingAndReopeningStartsOver) {
+    for (bool twice : {false, true}) {
+        Build(twice);
+        const char* id = twice ? CtrlManager::DrawTwiceTeaching::TweenId
+                               : CtrlManager::OneDirectionalTeaching::TweenId;
+        Restart();
+        Open();
+        At(1.8f);
+        ASSERT_TRUE(Busy(id)) << twice;
+        Close();
+        world.Step();
+        EXPECT_FALSE(Busy(id)) << twice;
+        // Nothing moves while the pop-up is closed: no routine, call or tween is left.
+        const float filled = Stroke(0);
+        const engine::Vec2 place = HandPlace();
+        world.StepFrames(5 * 60);
+        EXPECT_FLOAT_EQ(Stroke(0), filled) << twice;
+        EXPECT_EQ(HandPlace(), place) << twice;
+        EXPECT_TRUE(Hand()->activeSelf()) << twice;
+        Restart();
+        Open();
+        EXPECT_FLOAT_EQ(Stroke(0), 0.0f) << twice;
+        EXPECT_EQ(HandPlace(), NodePlace(0)) << twice;
+        At(0.9f);
+        EXPECT_FALSE(Busy(id)) << twice;
+        At(2.2f);
+        EXPECT_NEAR(Stroke(0), twice ? 1.0f : 0.7f, 0.02f) << twice;
+        world.Destroy(popup);
+        world.Step();
+    }
+}
+
+TEST_F(LessonPopup, AOneWayRunWithFewerStrokesStopsAfterTheLast) {
+    Build(false);
+    for (int v = 0; v < 2; ++v) world.Destroy(Named(Variant(v), "coverLine")->GetChild(3));
+    world.Step();
+    Open();
+    At(7.5f);
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(Stroke(k), 1.0f) << k;
+    EXPECT_EQ(HandPlace(), NodePlace(3));
+    At(8.5f);
+    EXPECT_TRUE(Hand()->activeSelf());  // no end step
+    EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
+}
+
+}  // namespace
