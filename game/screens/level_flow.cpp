@@ -112,15 +112,8 @@ void UserInterfaceManager::RemoveBoardController() {
             controller->DeleteManager();
         return;
     }
-    if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>()) {
+    if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>())
         teach->DeleteTeachManager();
-        return;
-    }
-    // The tutorial controller removes its board itself once it exists; until then its object
-    // and the board it was given go by their fixed names.
-    for (const char* name : {"TeachManager", "TotalFillManager", "TotalLineManager",
-                             "TotalSquareManager", "TotalNodeManager", "DrawLine"})
-        if (engine::GameObject* o = world().FindIncludingInactive(name)) world().Destroy(o);
 }
 
 void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
@@ -202,11 +195,15 @@ void UserInterfaceManager::OnGameOver() {
         if (engine::GameObject* nodes = world().FindIncludingInactive("TotalNodeManager"))
             for (engine::GameObject* node : nodes->children())
                 Tool::AnimationManager::FillFinishAnimation(node, nullptr);
-    } else if (c.GameState == Const::GameStyle::Game) {
-        // On a tutorial board the path is the tutorial controller's clickList, once it has one.
-        auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
-        const std::vector<int> visited =
-            controller ? controller->fillPath().TotalFillList : std::vector<int>{};
+    } else {
+        // The two ends of the path burst: the play controller's path, or the tutorial's.
+        std::vector<int> visited;
+        if (c.GameState == Const::GameStyle::Game) {
+            if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+                visited = controller->fillPath().TotalFillList;
+        } else if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>()) {
+            visited = teach->clickList();
+        }
         engine::GameObject* cells = world().FindIncludingInactive("TotalFillManager");
         if (!visited.empty() && cells)
             for (engine::GameObject* cell : cells->children()) {
@@ -339,7 +336,6 @@ void UserInterfaceManager::NextLevel() {
 void UserInterfaceManager::RetryLevel() {
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
     Const& c = Const::Instance();
-    // A tutorial board is reset by the tutorial controller's Reset, once it has one.
     if (c.GameState == Const::GameStyle::Game) {
         if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
             controller->Clear();

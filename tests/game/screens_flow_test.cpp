@@ -337,8 +337,8 @@ TEST_F(ScreensFlow, PassingTheFirstTutorialLevelWritesOnlyItsModesKey) {
     StartScene();
     Tap(StartButton("Modes/FillMode"));
     ASSERT_EQ(Const().CurrentLevel, 1);
-    // The tutorial controller reports the pass.
-    ui->OnGameOver();
+    world.StepFrames(60);  // the hand's first demonstration begins
+    SolveFillBoard();      // along the demonstrated path
     world.StepFrames(70);
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::FillTeach), 1);
