@@ -6,6 +6,7 @@
 #include "game/screens/sound_controller.h"
 #include "game/tutorial/teach_manager.h"
 #include "screens_fixture.h"
+#include "servicelib/promo/role_scroll.h"
 
 using namespace screens_test;
 
@@ -486,6 +487,29 @@ TEST_F(ScreensFlow, ASceneLoadKeepsTheOneSoundControllerAndShowsTheStartPanelAga
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
     Tap(StartButton("Modes/LineMode"));
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
+    ReturningFillPlayer(44);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    world.StepFrames(30);
+    auto* scroll = Select("LevelGrid/Scroll")->GetComponent<VantorLib::RoleScroll>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->SelectedRoleIndex(), 1);
+    const engine::Color lit = ui->PageArray_d[1]->color;
+    const engine::Color rest = ui->PageArray_d[0]->color;
+    EXPECT_NEAR(lit.r, 0xE9 / 255.0f, 1e-3);  // the Easy colour
+    EXPECT_NEAR(rest.r, 165 / 255.0f, 1e-3);
+    // Level 45 is on screen and starts when tapped.
+    Tap(LevelButton(45));
+    EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_EQ(TitleText(), "Easy 045");
 }
 
 }  // namespace
