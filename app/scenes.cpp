@@ -37,8 +37,8 @@ SceneSetup MainScene() {
     return [](engine::World& world) { AddMainCamera(world); };
 }
 
-SceneSetup PlayScene(const std::string& spec, std::string& error) {
-    auto target = CtrlManager::ParsePlayTarget(spec, &error);
+SceneSetup PlayScene(const std::string& playTarget, std::string& error) {
+    auto target = CtrlManager::ParsePlayTarget(playTarget, &error);
     if (!target) return {};
     CtrlManager::RegisterBoardTemplates();
     if (!LoadPackFiles(*target, error)) return {};

@@ -10,7 +10,7 @@ namespace app {
 SceneSetup MainScene();
 // One level given as MODE:PACK:LEVEL, played in the window (its pack's files are read first);
 // an empty function and a reason when the text is not one or the files cannot be read.
-SceneSetup PlayScene(const std::string& spec, std::string& error);
+SceneSetup PlayScene(const std::string& playTarget, std::string& error);
 // The keys of PlayScene's window (undo, restart, hint, next and previous level).
 void PlaySceneKey(engine::World& world, const std::string& key);
 

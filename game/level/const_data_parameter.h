@@ -79,6 +79,12 @@ class ConstDataParameter {
     int Language = 0;       // 0 English, 1 Chinese
     int CurrentLevel = -1;  // 1-based level in the chosen pack; -1 when none is chosen
     int ColorHexIndex = 0;  // Difficulty + 1 once a pack is chosen
+    // ColorHexIndex as a safe index into the nine-entry colour and sprite tables.
+    std::size_t ColourSlot() const {
+        return static_cast<std::size_t>(ColorHexIndex < 0   ? 0
+                                        : ColorHexIndex > 8 ? 8
+                                                            : ColorHexIndex);
+    }
     Mode ModeChoose = Mode::Fill;
     Difficulty DifficultyChoose = Difficulty::Easy;
     LevelOrDifficulty ShowLevelOrDifficulty = LevelOrDifficulty::Level;

@@ -12,6 +12,7 @@ class GameGlobal {
 
     int soundOpen = 0;  // sounds play only while > 0
     int sceneType = 1;  // 1 day, 0 night
+    bool IsNight() const { return sceneType == 0; }
     bool chgThemeByHand = false;
     bool isPromptOver = false;
     std::vector<bool> firstIntoLevel;  // one flag per level of the chosen pack

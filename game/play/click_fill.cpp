@@ -19,16 +19,6 @@ using DataManager::ConstData::GameGlobal;
 using GameClass::PartSprite;
 using GameClass::ShowPart;
 
-namespace {
-bool Night() {
-    return GameGlobal::instance().sceneType == 0;
-}
-
-std::size_t ColourSlot() {
-    return static_cast<std::size_t>(std::clamp(ConstDataParameter::Instance().ColorHexIndex, 0, 8));
-}
-}  // namespace
-
 engine::GameObject* ClickManager::AccordingIndexToGetObject(int index) const {
     const auto it = cellByIndex_.find(index);
     return it == cellByIndex_.end() ? nullptr : it->second.Get();
@@ -36,16 +26,17 @@ engine::GameObject* ClickManager::AccordingIndexToGetObject(int index) const {
 
 void ClickManager::ShowVisited(engine::GameObject* cell) const {
     ShowPart(cell, 0, false);
-    if (Night()) {
+    if (GameGlobal::instance().IsNight()) {
         ShowPart(cell, 1, true);
-        if (auto* s0 = PartSprite(cell, 0)) s0->sprite = resources_.circleImg[ColourSlot()];
+        if (auto* s0 = PartSprite(cell, 0))
+            s0->sprite = resources_.circleImg[ConstDataParameter::Instance().ColourSlot()];
     }
     if (auto* s1 = PartSprite(cell, 1)) s1->color = _clickColor;
 }
 
 void ClickManager::ShowUnvisited(engine::GameObject* cell) const {
     ShowPart(cell, 0, false);
-    if (Night()) {
+    if (GameGlobal::instance().IsNight()) {
         ShowPart(cell, 1, true);
         if (auto* s0 = PartSprite(cell, 0)) s0->sprite = resources_.circleImg[0];
         if (auto* s1 = PartSprite(cell, 1)) s1->color = _emptyColor;

@@ -34,9 +34,6 @@ using LoadDataManager::ChangeOrCheckDataManager;
 using LoadDataManager::LoadFileManager;
 
 namespace {
-bool Night() {
-    return GameGlobal::instance().sceneType == 0;
-}
 bool Contains(std::initializer_list<int> values, int v) {
     return std::find(values.begin(), values.end(), v) != values.end();
 }
@@ -127,8 +124,8 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Skip, true);
     // The game panel's variants are addressed by position.
     engine::GameObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
-    Show(Child(game, 0), Night());
-    Show(Child(game, 1), !Night());
+    Show(Child(game, 0), GameGlobal::instance().IsNight());
+    Show(Child(game, 1), !GameGlobal::instance().IsNight());
     SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
     GameGlobal::instance().isPromptOver = false;
     CreatePlayPanel();
@@ -213,7 +210,7 @@ void UserInterfaceManager::OnGameOver() {
                     Tool::AnimationManager::FillFinishAnimation(cell, nullptr);
             }
     }
-    if (auto* star = (Night() ? Star : Star_d).Get()) {
+    if (auto* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get()) {
         star->color = {1, 1, 1, 0};
         star->gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
     }
@@ -245,7 +242,7 @@ void UserInterfaceManager::Over() {
     ReportLeaderboard();
     c.CanPress = false;
     SwitchPanel(DisplayPanel::OverPanel, Panel, PanelStyle::Float, true);
-    if (auto* star = (Night() ? Star : Star_d).Get())
+    if (auto* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get())
         Tool::AnimationManager::PassAnimation(star->gameObject());
     LevelTrackEvent();
     AFTrackEvent();
@@ -256,7 +253,7 @@ void UserInterfaceManager::Over() {
         engine::PlayerPrefs::SetInt(Const::isComment, count);
         if (count > 24 && c.CurrentLevel % 10 != 0) {
             engine::PlayerPrefs::SetInt(Const::isComment, 0);
-            Show(Night() ? comment : comment_d, true);
+            Show(GameGlobal::instance().IsNight() ? comment : comment_d, true);
         }
     }
     AskInterstitial("Complete");
@@ -374,7 +371,7 @@ void UserInterfaceManager::BtnTeachingPanelOK() {
 
 void UserInterfaceManager::RecolourFillBoard() const {
     const Const& c = Const::Instance();
-    const bool night = Night();
+    const bool night = GameGlobal::instance().IsNight();
     const engine::Color hole =
         night ? engine::Color{0, 0, 0, 1} : engine::Color{87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1};
     if (engine::GameObject* holes = world().FindIncludingInactive("TotalSquareManager"))

@@ -20,9 +20,6 @@ using Help::PersonUtlity;
 using LoadDataManager::LoadFileManager;
 
 namespace {
-bool Night() {
-    return GameGlobal::instance().sceneType == 0;
-}
 bool Chinese() {
     return Const::Instance().Language == 1;
 }
@@ -86,12 +83,13 @@ void UserInterfaceManager::ShowDifficultyPanel() {
     engine::GameObject* select = Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get();
     engine::GameObject* night = Child(select, 0);
     engine::GameObject* day = Child(select, 1);
-    engine::GameObject* shown = Night() ? night : day;
-    Show(Night() ? day : night, false);
+    engine::GameObject* shown = GameGlobal::instance().IsNight() ? night : day;
+    Show(GameGlobal::instance().IsNight() ? day : night, false);
     Show(shown, true);
     Show(Child(shown, 0), true);
     Show(Child(shown, 1), false);
-    const auto& items = Night() ? AllDifficultyArray : AllDifficultyArray_d;
+    const auto& items =
+        GameGlobal::instance().IsNight() ? AllDifficultyArray : AllDifficultyArray_d;
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* item = items[static_cast<std::size_t>(i)].Get();
         if (!item) continue;
@@ -151,7 +149,8 @@ void UserInterfaceManager::ShowGetPass(engine::Text* text, const LevelRecord& re
 }
 
 void UserInterfaceManager::ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
-    const auto& items = Night() ? AllDifficultyArray : AllDifficultyArray_d;
+    const auto& items =
+        GameGlobal::instance().IsNight() ? AllDifficultyArray : AllDifficultyArray_d;
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* item = items[static_cast<std::size_t>(i)].Get();
         if (!item) continue;
@@ -239,7 +238,7 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
     c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Level;
     engine::GameObject* variant = ThemeVariant(parent);
     // The theme may have changed while a level was played.
-    Show(Child(parent, Night() ? 1 : 0), false);
+    Show(Child(parent, GameGlobal::instance().IsNight() ? 1 : 0), false);
     Show(variant, true);
     Show(Child(variant, 0), false);
     engine::GameObject* grid = Child(variant, 1);
@@ -297,7 +296,7 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
                 t->color = !open || index == 0 ? kDarkInk : engine::Color::White();
             }
             if (image) {
-                if (Night()) {
+                if (GameGlobal::instance().IsNight()) {
                     if (l)
                         image->sprite =
                             l->circleImg[open ? static_cast<std::size_t>(index + 1) : 0];
@@ -325,9 +324,10 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
 }
 
 void UserInterfaceManager::PageChanged(int index) {
-    const auto& dots = Night() ? PageArray : PageArray_d;
-    const engine::Color rest = Night() ? PersonUtlity::String2Color("8B8B8B")
-                                       : engine::Color{165 / 255.0f, 165 / 255.0f, 165 / 255.0f, 1};
+    const auto& dots = GameGlobal::instance().IsNight() ? PageArray : PageArray_d;
+    const engine::Color rest = GameGlobal::instance().IsNight()
+                                   ? PersonUtlity::String2Color("8B8B8B")
+                                   : engine::Color{165 / 255.0f, 165 / 255.0f, 165 / 255.0f, 1};
     const engine::Color lit = TableColour(Const::Instance().ColorHexIndex);
     for (int k = 0; k < PageCount; ++k)
         if (auto* dot = dots[static_cast<std::size_t>(k)].Get())

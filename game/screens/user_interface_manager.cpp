@@ -26,9 +26,6 @@ namespace {
 constexpr engine::Color kNightBackground{50 / 255.0f, 59 / 255.0f, 77 / 255.0f, 1};
 constexpr engine::Color kDayBackground{1, 1, 1, 1};
 
-bool Night() {
-    return GameGlobal::instance().sceneType == 0;
-}
 bool Chinese() {
     return Const::Instance().Language == 1;
 }
@@ -99,8 +96,8 @@ void UserInterfaceManager::Start() {
     for (const Obj& panel : Panel) Show(panel, false);
     engine::GameObject* start = Panel[static_cast<int>(DisplayPanel::StartPanel)].Get();
     Show(start, true);
-    Show(Child(start, 0), Night());
-    Show(Child(start, 1), !Night());
+    Show(Child(start, 0), GameGlobal::instance().IsNight());
+    Show(Child(start, 1), !GameGlobal::instance().IsNight());
     GameStartUIEffect();
     CountRewardTime();
     InvokeRepeating("RotateModeButton", 2.0f, 4.0f, [this] { RotateModeButton(); });
@@ -134,7 +131,7 @@ void UserInterfaceManager::SwitchPanel(DisplayPanel displayPanel,
 
 void UserInterfaceManager::SetSceneType(engine::GameObject* obj) const {
     if (!obj) return;
-    const bool night = Night();
+    const bool night = GameGlobal::instance().IsNight();
     auto pair = [&](const char* nightName, const char* dayName) {
         engine::GameObject* shown = obj->FindChild(night ? nightName : dayName);
         engine::GameObject* hidden = obj->FindChild(night ? dayName : nightName);
@@ -147,21 +144,21 @@ void UserInterfaceManager::SetSceneType(engine::GameObject* obj) const {
 }
 
 engine::GameObject* UserInterfaceManager::ThemeVariant(engine::GameObject* panel) {
-    return Child(panel, Night() ? 0 : 1);
+    return Child(panel, GameGlobal::instance().IsNight() ? 0 : 1);
 }
 
 void UserInterfaceManager::RefreshSoundIcons() const {
     const LoadingManager* l = LoadingManager::Instance;
     if (!l) return;
     const bool on = engine::PlayerPrefs::GetInt(Const::MusicType) >= 1;
-    const auto& icon =
-        on ? (Night() ? l->MusicOn : l->MusicOn_d) : (Night() ? l->MusicOff : l->MusicOff_d);
+    const auto& icon = on ? (GameGlobal::instance().IsNight() ? l->MusicOn : l->MusicOn_d)
+                          : (GameGlobal::instance().IsNight() ? l->MusicOff : l->MusicOff_d);
     for (const ImageRef& img : {musicBtnImg, pauseSoundBtnImg, pauseSoundBtnImg_d})
         if (auto* i = img.Get()) i->sprite = icon;
 }
 
 void UserInterfaceManager::LoadResourcesAndText() {
-    const bool night = Night();
+    const bool night = GameGlobal::instance().IsNight();
     const engine::Color background = night ? kNightBackground : kDayBackground;
     if (auto* bg = backGround.Get()) bg->color = background;
     if (auto* camera = engine::Camera::Main(world())) camera->backgroundColor = background;
@@ -310,8 +307,8 @@ void UserInterfaceManager::SetLanguageMarks() const {
 }
 
 void UserInterfaceManager::ChangeLanguage() {
-    Show(languageChangePanel, Night());
-    Show(languageChangePanel_d, !Night());
+    Show(languageChangePanel, GameGlobal::instance().IsNight());
+    Show(languageChangePanel_d, !GameGlobal::instance().IsNight());
     SetLanguageMarks();
 }
 
@@ -348,8 +345,8 @@ void UserInterfaceManager::ChangeTheme() {
     LoadResourcesAndText();
     engine::GameObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
     if (!game || !game->activeInHierarchy()) return;
-    Show(Child(game, 0), Night());
-    Show(Child(game, 1), !Night());
+    Show(Child(game, 0), GameGlobal::instance().IsNight());
+    Show(Child(game, 1), !GameGlobal::instance().IsNight());
     for (DisplayPanel floating :
          {DisplayPanel::PausePanel, DisplayPanel::PromptPanel, DisplayPanel::OverPanel}) {
         engine::GameObject* p = Panel[static_cast<std::size_t>(floating)].Get();

@@ -20,16 +20,6 @@ using DataManager::ConstData::GameGlobal;
 using GameClass::PartSprite;
 using GameClass::ShowPart;
 
-namespace {
-bool Night() {
-    return GameGlobal::instance().sceneType == 0;
-}
-
-std::size_t ColourSlot() {
-    return static_cast<std::size_t>(std::clamp(ConstDataParameter::Instance().ColorHexIndex, 0, 8));
-}
-}  // namespace
-
 void TeachManager::Fill(engine::GameObject* fillObject, TouchState touchState) {
     const auto* cell = fillObject ? fillObject->GetComponent<GameClass::AddFillNode>() : nullptr;
     if (!cell || _isPass) return;
@@ -70,10 +60,10 @@ void TeachManager::CheckAdd(engine::GameObject* clickObject, int previous) {
 
 void TeachManager::ShowVisited(engine::GameObject* cell) const {
     ShowPart(cell, 0, false);
-    if (Night()) {
+    if (GameGlobal::instance().IsNight()) {
         ShowPart(cell, 1, true);
         if (auto* s0 = PartSprite(cell, 0)) {
-            s0->sprite = resources_.circleImg[ColourSlot()];
+            s0->sprite = resources_.circleImg[ConstDataParameter::Instance().ColourSlot()];
             s0->color = engine::Color::White();
         }
     }
