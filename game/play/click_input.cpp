@@ -4,6 +4,7 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/person_utlity.h"
+#include "game/play/board_hit.h"
 #include "game/play/click_manager.h"
 #include "game/play/draw_line.h"
 #include "game/play/if_click.h"
@@ -186,18 +187,10 @@ bool ClickManager::IsClickInLineNodeArea() const {
 }
 
 void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
-    if (!camera_ || !camera_->IsActiveAndEnabled()) {
-        engine::Camera* main = engine::Camera::Main(world());
-        camera_ = main ? main->HandleOf<engine::Camera>() : nullptr;
-    }
-    const engine::Camera* camera = camera_.Get();
-    if (!camera) {
-        engine::log::Warn("board: no main camera, touch ignored");
-        return;
-    }
-    _clickPos = camera->ScreenToWorldPoint(clickPos);
-    engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(world(), _clickPos.xy());
-    engine::GameObject* hitObject = hit ? hit->gameObject() : nullptr;
+    const auto hit = HitTestBoard(world(), camera_, clickPos, "board");
+    if (!hit) return;
+    _clickPos = hit->worldPoint;
+    engine::GameObject* hitObject = hit->object;
     if (!IsFillMode()) {
         if (!IsClickInLineNodeArea()) return;
         engine::GameObject* band = _drawZevAziz.Get();

@@ -1,6 +1,8 @@
 // The tutorial controller's set-up, its touch input and its demonstrating hand.
 #include "game/tutorial/teach_manager.h"
 
+#include "game/play/board_hit.h"
+
 #include <algorithm>
 
 #include "game/board/board_holders.h"
@@ -247,18 +249,10 @@ float TeachManager::GetAngle(engine::Vec3 drawVector) const {
 }
 
 void TeachManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
-    if (!camera_ || !camera_->IsActiveAndEnabled()) {
-        engine::Camera* main = engine::Camera::Main(world());
-        camera_ = main ? main->HandleOf<engine::Camera>() : nullptr;
-    }
-    const engine::Camera* camera = camera_.Get();
-    if (!camera) {
-        engine::log::Warn("tutorial: no main camera, touch ignored");
-        return;
-    }
-    clickPos_ = camera->ScreenToWorldPoint(clickPos);
-    engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(world(), clickPos_.xy());
-    engine::GameObject* hitObject = hit ? hit->gameObject() : nullptr;
+    const auto hit = HitTestBoard(world(), camera_, clickPos, "tutorial");
+    if (!hit) return;
+    clickPos_ = hit->worldPoint;
+    engine::GameObject* hitObject = hit->object;
     if (IsFillMode()) {
         if (hitObject) Fill(hitObject, touchState);
         return;

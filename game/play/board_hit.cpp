@@ -1,0 +1,29 @@
+#include "game/play/board_hit.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/physics2d.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+
+namespace CtrlManager {
+
+std::optional<BoardHit> HitTestBoard(engine::World& world, engine::Handle<engine::Camera>& camera,
+                                     engine::Vec3 screenPoint, const char* who) {
+    if (!camera || !camera->IsActiveAndEnabled()) {
+        engine::Camera* main = engine::Camera::Main(world);
+        camera = main ? main->HandleOf<engine::Camera>() : nullptr;
+    }
+    const engine::Camera* cam = camera.Get();
+    if (!cam) {
+        engine::log::Warn("{}: no main camera, touch ignored", who);
+        return std::nullopt;
+    }
+    BoardHit hit;
+    hit.worldPoint = cam->ScreenToWorldPoint(screenPoint);
+    if (engine::BoxCollider2D* c = engine::Physics2D::OverlapPoint(world, hit.worldPoint.xy()))
+        hit.object = c->gameObject();
+    return hit;
+}
+
+}  // namespace CtrlManager

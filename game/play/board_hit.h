@@ -1,0 +1,27 @@
+#pragma once
+// The hit test both board controllers share: the touch's screen point through the main camera
+// to a world point, and the cell or node whose collider lies under it (a zero-length ray cast).
+#include <optional>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace CtrlManager {
+
+struct BoardHit {
+    engine::Vec3 worldPoint;
+    engine::GameObject* object = nullptr;  // nothing under the finger
+};
+
+// `camera` caches the main camera between touches. Nothing when there is no camera (logged
+// with `who` naming the controller).
+std::optional<BoardHit> HitTestBoard(engine::World& world, engine::Handle<engine::Camera>& camera,
+                                     engine::Vec3 screenPoint, const char* who);
+
+}  // namespace CtrlManager
