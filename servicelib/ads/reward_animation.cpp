@@ -1,0 +1,76 @@
+#include "servicelib/ads/reward_animation.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/tween.h"
+#include "servicelib/ads/timer.h"
+
+namespace VantorLib {
+
+void RewardProgress::OnEnable() {
+    engine::Vec3 p = gameObject()->position();
+    p.z = 0;
+    gameObject()->SetPosition(p);
+}
+
+void RewardProgress::Start() {
+    const engine::Vec3 from = gameObject()->position();
+    engine::log::Info("pos ({}, {}, {}),target ({}, {}, {})", from.x, from.y, from.z,
+                      targetPosition.x, targetPosition.y, targetPosition.z);
+    const float seconds = world().random().Range(kMinFlightSeconds, kMaxFlightSeconds);
+    engine::Handle<engine::GameObject> self = gameObject()->GetHandle();
+    engine::tweens::Move(gameObject(), targetPosition, seconds)
+        ->SetEase(engine::Ease::InOutQuart)
+        .OnComplete([self] {
+            if (engine::GameObject* token = self.Get()) token->world().Destroy(token);
+        });
+}
+
+void VideoReward::Awake() {
+    rewardObjects.assign(static_cast<std::size_t>(std::max(rewardNum, 0)), {});
+}
+
+void VideoReward::RewardStart() {
+    if (RewardCallback* callback = rewardCallback.Get()) callback->RewardBegin();
+    engine::GameObject* spawn = rewardSpawnLocation.Get();
+    engine::GameObject* token = rewardTemplate.Get();
+    if (spawn && !token) engine::log::Warn("--reward animation without a token template");
+    if (spawn && token) {
+        engine::GameObject* target = rewardTarget.Get();
+        // Without a target the tokens stay where they start.
+        const engine::Vec3 to = target ? target->position() : spawn->position();
+        rewardObjects.resize(static_cast<std::size_t>(std::max(rewardNum, 0)));
+        for (auto& slot : rewardObjects) {
+            engine::GameObject* copy = world().Instantiate(*token, spawn);
+            copy->SetLocalPosition({0, 0, 0});
+            if (auto* progress = copy->GetComponent<RewardProgress>())
+                progress->targetPosition = {to.x, to.y, 0};
+            slot = copy->GetHandle();
+        }
+    }
+    Timer* timer = Timer::createTimer(world(), "RewardFinisheddTimer");
+    engine::Handle<VideoReward> self = HandleOf<VideoReward>();
+    timer->startTiming(kFinishSeconds, [self] {
+        if (VideoReward* reward = self.Get()) reward->RewardFinished();
+    });
+}
+
+void VideoReward::RewardFinished() {
+    if (RewardCallback* callback = rewardCallback.Get()) callback->RewardEnd();
+    if (engine::GameObject* button = videoButton.Get()) button->SetActive(false);
+    if (engine::GameObject* particle = rewardParticle.Get()) particle->SetActive(true);
+    Timer* timer = Timer::createTimer(world(), "rewardParticleTimer");
+    engine::Handle<VideoReward> self = HandleOf<VideoReward>();
+    timer->startTiming(kParticleSeconds, [self] {
+        if (VideoReward* reward = self.Get()) reward->RewardParticleReset();
+    });
+}
+
+void VideoReward::RewardParticleReset() {
+    if (engine::GameObject* particle = rewardParticle.Get()) particle->SetActive(false);
+}
+
+}  // namespace VantorLib
