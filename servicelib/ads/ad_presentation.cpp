@@ -1,0 +1,62 @@
+#include "servicelib/ads/ad_presentation.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "servicelib/ads/inter_timing.h"
+#include "servicelib/ads/video_ad.h"
+
+namespace VantorLib {
+
+namespace {
+bool Live(const engine::Component* c, const engine::World& world) {
+    return c && !c->IsDestroyed() && &c->world() == &world;
+}
+}  // namespace
+
+void AdPresentation::Ensure(engine::World& world, engine::Handle<engine::GameObject> loading) {
+    const bool needTiming = !Live(InterTiming::Instance, world);
+    const bool needVideo = !Live(VideoAD::instance(), world);
+    if (!needTiming && !needVideo) return;
+    engine::GameObject* holder = world.CreateObject("VantorAdPresentation");
+    world.DontDestroyOnLoad(holder);
+    if (needTiming) holder->AddComponent<InterTiming>();
+    if (needVideo) {
+        // The overlay is set before the controller wakes, as scene data would be.
+        auto video = std::make_shared<VideoAD>();
+        video->Loading = loading;
+        holder->AttachComponent(video);
+    }
+}
+
+bool AdPresentation::InterShowTiming(const std::string& timingName) {
+    InterTiming* timing = InterTiming::Instance;
+    if (!timing) {
+        engine::log::Warn("--InterShowTiming {}: no interstitial timing", timingName);
+        return false;
+    }
+    return timing->InterShowTiming(timingName);
+}
+
+bool AdPresentation::VideoReady() {
+    return VideoAD::VideoReady();
+}
+
+void AdPresentation::ShowADVideo(const std::string& position, std::function<void()> reward,
+                                 std::function<void()> fail) {
+    VideoAD* video = VideoAD::instance();
+    if (!video) {
+        engine::log::Warn("--ShowADVideo {}: no video controller", position);
+        if (fail) fail();
+        return;
+    }
+    VideoAD::SetRewardCallback(std::move(reward));
+    VideoAD::SetFailCallback(std::move(fail));
+    video->ShowADVideo(position);
+}
+
+void AdPresentation::HideVideoLoading() {
+    if (VideoAD* video = VideoAD::instance()) video->LoadingInactive();
+}
+
+}  // namespace VantorLib

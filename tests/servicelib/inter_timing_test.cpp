@@ -1,0 +1,309 @@
+// The interstitial timing: the play-time counter and its saved copy, the breaks that find the
+// period reached, the one-second ad-break screen around the ad, and the host's ad events.
+#include "ad_show_fixture.h"
+#include "servicelib/ads/ad_presentation.h"
+#include "servicelib/ads/ad_request_timer.h"
+
+using namespace VantorLib;
+using Kind = engine::CallbackQueue::Kind;
+
+namespace {
+
+class InterTimingTest : public AdShowTest {
+  public:
+    void SetUp() override {
+        AdShowTest::SetUp();
+        BuildUi();
+        timing = MakeInterTiming();
+        InterReady();
+    }
+    float Saved() const { return engine::PlayerPrefs::GetFloat(InterTiming::COUNT_TIME, -1); }
+    // Every break screen's state at once, for readable failures.
+    std::string Screen() const {
+        return std::string(adBreak->activeSelf() ? "up" : "down") +
+               (adBreakText->activeSelf() ? "+text" : "") +
+               (timing->isAdBreaking() ? " breaking" : "");
+    }
+
+    InterTiming* timing = nullptr;
+};
+
+}  // namespace
+
+TEST_F(InterTimingTest, TheCounterAdvancesOneNominalFramePerFrameAndStandsStillInTheBackground) {
+    ASSERT_TRUE(timing->timing.has_value());
+    timing->timing->CurrTime(0);
+    world.StepFrames(60);
+    EXPECT_NEAR(timing->GetCurrTime(), 1.0f, 1e-4f);
+    world.clock().SetTargetFrameRate(30);
+    world.StepFrames(30);
+    EXPECT_NEAR(timing->GetCurrTime(), 2.0f, 1e-4f) << "frames count at the target rate";
+    world.SetApplicationPaused(true);
+    world.StepFrames(120);
+    EXPECT_NEAR(timing->GetCurrTime(), 2.0f, 1e-4f);
+}
+
+TEST_F(InterTimingTest, ABreakShowsNothingJustBelowThePeriodAndShowsAtThePeriod) {
+    struct Case {
+        float counter;
+        bool shown;
+    };
+    for (Case c : {Case{59.9f, false}, Case{60.0f, true}}) {
+        SCOPED_TRACE(c.counter);
+        attribution->events.clear();
+        timing->timing->CurrTime(c.counter);
+        EXPECT_EQ(timing->InterShowTiming("Complete"), c.shown);
+        EXPECT_EQ(timing->timingName, "Complete");
+        if (c.shown) {
+            EXPECT_EQ(attribution->events,
+                      (std::vector<std::string>{"InterShouldShow", "InterShow_G1"}));
+            EXPECT_EQ(timing->GetCurrTime(), 0.0f) << "reset when the break starts";
+            EXPECT_EQ(Screen(), "up+text breaking");
+        } else {
+            EXPECT_TRUE(attribution->events.empty()) << "a break before the period reports nothing";
+            EXPECT_EQ(Screen(), "down");
+        }
+    }
+}
+
+TEST_F(InterTimingTest, TheBreakScreenComesUpForASecondThenTheAdThenASecondLaterItGoes) {
+    std::vector<std::string> calls;
+    timing->SetAdBreakBefore([&] { calls.push_back("before:" + Screen()); });
+    timing->SetAdBreakAfter([&] { calls.push_back("after:" + Screen()); });
+    timing->timing->CurrTime(75);
+    ASSERT_TRUE(timing->InterShowTiming("PauseContinue"));
+    EXPECT_EQ(calls, std::vector<std::string>{"before:down"}) << "run before the screen shows";
+    EXPECT_EQ(Saved(), 0.0f);
+
+    StepSeconds(0.95f);
+    EXPECT_EQ(host.CountCalls("showInter"), 0);
+    EXPECT_FALSE(AdBridge::IsAding());
+    StepSeconds(0.1f);
+    EXPECT_EQ(NetworksOf("showInter"), std::vector<int>{AD_IRONSRC});
+    EXPECT_TRUE(AdBridge::IsAding());
+    EXPECT_EQ(GeneralEvents("InterAdsPos"),
+              (std::vector<ShownEvent>{{"InterAdsPos", "Position=PauseContinue"}}));
+    EXPECT_EQ(Screen(), "up+text breaking") << "the screen stays behind the ad";
+    EXPECT_LT(timing->GetCurrTime(), 0.1f) << "reset again when the ad is requested";
+
+    StepSeconds(1.05f);
+    EXPECT_EQ(Screen(), "down+text");
+    EXPECT_EQ(calls, (std::vector<std::string>{"before:down", "after:up+text breaking"}));
+    EXPECT_EQ(world.FindIncludingInactive("InterShowTimer"), nullptr);
+    EXPECT_EQ(world.FindIncludingInactive("HiddenTimer"), nullptr);
+}
+
+TEST_F(InterTimingTest, ASecondBreakRightAfterTheAdWasRequestedShowsNothing) {
+    timing->timing->CurrTime(60);
+    ASSERT_TRUE(timing->InterShowTiming("CompleteToNext"));
+    StepSeconds(1.1f);
+    attribution->events.clear();
+    EXPECT_FALSE(timing->InterShowTiming("GameBackToLevel"));
+    EXPECT_TRUE(attribution->events.empty());
+    StepSeconds(2);
+    EXPECT_EQ(host.CountCalls("showInter"), 1);
+}
+
+TEST_F(InterTimingTest, WithAZeroPeriodABreakUnderWayIsNotStartedAgain) {
+    Configuration::InterShowPeriod = 0;
+    ASSERT_TRUE(timing->InterShowTiming("Complete"));
+    EXPECT_FALSE(timing->InterShowTiming("CompleteToMain"));
+    StepSeconds(2.2f);
+    EXPECT_EQ(host.CountCalls("showInter"), 1);
+    EXPECT_EQ(Screen(), "down+text");
+}
+
+TEST_F(InterTimingTest, TheBreakScreenStaysUpBehindTheAdUntilASecondAfterTheReturn) {
+    timing->timing->CurrTime(60);
+    ASSERT_TRUE(timing->InterShowTiming("Complete"));
+    StepSeconds(1.05f);
+    ASSERT_EQ(host.CountCalls("showInter"), 1);
+    StepSeconds(0.2f);
+    world.SetApplicationPaused(true);  // the ad covers the app
+    StepSeconds(5);
+    world.SetApplicationPaused(false);
+    StepSeconds(0.7f);
+    EXPECT_EQ(Screen(), "up+text breaking") << "0.9 s of foreground time so far";
+    StepSeconds(0.15f);
+    EXPECT_EQ(Screen(), "down+text");
+}
+
+TEST_F(InterTimingTest, DueWithoutAReadyAdIsReportedAndTheCounterKeepsRunning) {
+    host.Answer("isInterReady", AD_IRONSRC, false);
+    timing->timing->CurrTime(61);
+    EXPECT_FALSE(timing->InterShowTiming("CompleteAndRetry"));
+    EXPECT_EQ(attribution->events, (std::vector<std::string>{"InterShouldShow", "InterShow_NO"}));
+    EXPECT_EQ(Screen(), "down");
+    world.Step();
+    EXPECT_GT(timing->GetCurrTime(), 61.0f) << "the next break asks again";
+}
+
+TEST_F(InterTimingTest, TheFirstDueBreakOfTheConfiguredNameIsReportedOncePerProcess) {
+    Configuration::AFFirstInterTimingName = "Complete";
+    host.Answer("isInterReady", AD_IRONSRC, false);
+    timing->timing->CurrTime(60);
+    timing->InterShowTiming("PauseToMain");
+    timing->InterShowTiming("Complete");
+    timing->InterShowTiming("Complete");
+    EXPECT_EQ(attribution->events,
+              (std::vector<std::string>{"InterShouldShow", "InterShow_NO", "InterShouldShow",
+                                        "InterShow_NO", "InterFirstShouldShow", "InterFirstShow_NO",
+                                        "InterShouldShow", "InterShow_NO"}));
+    EXPECT_FALSE(InterTiming::isPlayFirstInter);
+}
+
+TEST_F(InterTimingTest, WithoutTheBreakScreenTheAdIsRequestedAtOnce) {
+    world.Destroy(adBreak);
+    world.Step();
+    timing->timing->CurrTime(60);
+    int before = 0;
+    timing->SetAdBreakBefore([&] { ++before; });
+    EXPECT_TRUE(timing->InterShowTiming("Complete"));
+    EXPECT_EQ(host.CountCalls("showInter"), 1);
+    EXPECT_FALSE(timing->isAdBreaking());
+    EXPECT_EQ(before, 0);
+}
+
+TEST_F(InterTimingTest, ABreakScreenBelowAnInactiveUiRootIsNotUsed) {
+    ui->SetActive(false);
+    timing->timing->CurrTime(60);
+    EXPECT_TRUE(timing->InterShowTiming("Complete"));
+    EXPECT_EQ(host.CountCalls("showInter"), 1);
+    EXPECT_EQ(timing->FindObject("VantorUI", "AdBreak"), nullptr);
+    ui->SetActive(true);
+    EXPECT_EQ(timing->FindObject("VantorUI", "AdBreakText"), adBreakText)
+        << "found below an inactive screen";
+}
+
+TEST_F(InterTimingTest, TheDelayedAskComesHalfASecondLater) {
+    timing->timing->CurrTime(100);
+    timing->InterDelayShowTiming("GameBackToLevel");
+    StepSeconds(0.45f);
+    EXPECT_EQ(Screen(), "down");
+    StepSeconds(0.1f);
+    EXPECT_EQ(Screen(), "up+text breaking");
+    EXPECT_EQ(timing->timingName, "GameBackToLevel");
+}
+
+TEST_F(InterTimingTest, TheSavedValueIsWrittenOnlyPastTwentySecondsAheadOfIt) {
+    struct Case {
+        float saved, counter;
+        bool written;
+    };
+    for (Case c : {Case{0, 20.0f, false}, Case{0, 20.02f, true}, Case{30, 50.0f, false},
+                   Case{30, 50.5f, true}}) {
+        SCOPED_TRACE(c.counter);
+        engine::PlayerPrefs::SetFloat(InterTiming::COUNT_TIME, c.saved);
+        timing->timing->CurrTime(c.counter);
+        timing->SaveTime();
+        EXPECT_FLOAT_EQ(Saved(), c.written ? c.counter : c.saved);
+    }
+}
+
+TEST_F(InterTimingTest, AfterFiftySecondsOfPlayTheSavedValueTrailsByAtMostTwenty) {
+    StepSeconds(50);
+    EXPECT_GE(Saved(), 30.0f);
+    EXPECT_LE(Saved(), 50.0f);
+}
+
+TEST_F(InterTimingTest, TheConfigurationCarriesTheSavedCounterIntoTheNewRun) {
+    StepSeconds(50);
+    const float saved = Saved();
+    // The app quits; the next run starts counting from 0 until the configuration arrives.
+    world.Destroy(timing->gameObject());
+    world.Step();
+    engine::PlayerPrefs::Reload();
+    InterTiming* next = MakeInterTiming();
+    StepSeconds(5);
+    const float before = next->GetCurrTime();
+    ASSERT_TRUE(KestoConfigRequest::ProcessItemData({{"AdTimeStore", "1"}}));
+    EXPECT_NEAR(next->GetCurrTime(), before + saved, 1e-3f);
+    ASSERT_TRUE(KestoConfigRequest::ProcessItemData({{"AdTimeStore", "0"}}));
+    EXPECT_NEAR(next->GetCurrTime(), before + saved, 1e-3f) << "only when switched on";
+}
+
+TEST_F(InterTimingTest, CarryingOverBeforeTheStartSeedsTheCounterAndAMissingKeyIsZero) {
+    engine::PlayerPrefs::SetFloat(InterTiming::COUNT_TIME, 42);
+    world.Destroy(timing->gameObject());
+    world.Step();
+    auto* fresh = world.CreateObject("InterTiming")->AddComponent<InterTiming>();
+    fresh->AddTimeStore();
+    world.Step();
+    EXPECT_NEAR(fresh->GetCurrTime(), 42.0f + 1.0f / 60, 1e-4f) << "the start keeps the counter";
+
+    engine::PlayerPrefs::DeleteKey(InterTiming::COUNT_TIME);
+    fresh->AddTimeStore();
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(InterTiming::COUNT_TIME));
+    EXPECT_EQ(Saved(), 0.0f);
+}
+
+TEST_F(InterTimingTest, ABreakBeforeTheComponentStartedFindsNoCounter) {
+    world.Destroy(timing->gameObject());
+    world.Step();
+    auto* fresh = world.CreateObject("InterTiming")->AddComponent<InterTiming>();
+    EXPECT_FALSE(fresh->InterShowTiming("Complete"));
+    EXPECT_EQ(fresh->GetCurrTime(), 0.0f);
+}
+
+TEST_F(InterTimingTest, ASecondInstanceRemovesItsOwnObject) {
+    world.CreateObject("copy")->AddComponent<InterTiming>();
+    world.Step();
+    EXPECT_EQ(InterTiming::Instance, timing);
+    EXPECT_EQ(world.FindIncludingInactive("copy"), nullptr);
+    EXPECT_TRUE(timing->gameObject()->IsPersistent());
+}
+
+TEST_F(InterTimingTest, TheHostsCloseBringsTheGroupsPreloadForwardAndRaisesTheFinishedEvent) {
+    auto* loads = world.CreateObject("AdRequestTimer")->AddComponent<AdRequestTimer>();
+    HostPump::Ensure(world);
+    AndroidPluginCallback::Register();
+    int started = 0, finished = 0;
+    AdsManager::instance().SetAdStarted([&] { ++started; });
+    AdsManager::instance().SetAdFinished([&] { ++finished; });
+    StepSeconds(30);
+    ASSERT_GT(loads->P1Timer(), 25.0f);
+
+    host.Raise(Kind::Opened, AD_IRONSRC);
+    host.Raise(Kind::Closed, AD_IRONSRC);
+    world.Step();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_NEAR(loads->P1Timer(), AdRequestTimer::adP1CheckTime / 2, 0.05f);
+    EXPECT_TRUE(LoggedLine("--OnAdFinished AD_IRONSRC group 1"));
+
+    ClearLog();
+    timing->OnAdFinished("not a number");
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(LoggedContaining("--OnAdFinished"));
+}
+
+TEST_F(InterTimingTest, TheDebugOverlayShowsTheAdStateEveryThirtyFrames) {
+    Common::instance().logOpen = true;
+    host.Answer("getVersionCode", std::int32_t{57});
+    timing->timing->CurrTime(12.2f);
+    world.StepFrames(29);
+    EXPECT_EQ(logText->text, "");
+    world.Step();
+    EXPECT_EQ(logText->text, "12-60 1-0-0-0-t0 0-0-0-0-t0 0-0-0\nv0.1.0-b57 bg-0 t1-0 t2-0");
+    EXPECT_EQ(logText->color, Configuration::logColor);
+    EXPECT_EQ(timing->frame_count, 0);
+}
+
+TEST_F(InterTimingTest, WithoutTheOverlayTextTheFrameCountStillStartsAgain) {
+    world.Destroy(logText->gameObject());
+    world.Step();
+    Common::instance().logOpen = true;
+    world.StepFrames(30);
+    EXPECT_EQ(timing->frame_count, 0);
+    auto* text = world.CreateObject("LogShowText", ui)->AddComponent<engine::Text>();
+    world.StepFrames(30);
+    EXPECT_NE(text->text, "") << "looked up again";
+}
+
+TEST_F(InterTimingTest, TheFacadeAsksTheLiveTiming) {
+    timing->timing->CurrTime(60);
+    EXPECT_TRUE(AdPresentation::InterShowTiming("Complete"));
+    world.Destroy(timing->gameObject());
+    world.Step();
+    EXPECT_FALSE(AdPresentation::InterShowTiming("Complete"));
+}
