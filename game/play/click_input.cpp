@@ -19,14 +19,6 @@ namespace CtrlManager {
 
 using DataManager::ConstData::ConstDataParameter;
 
-namespace {
-engine::Color TableColour(int colourIndex) {
-    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
-    return Help::PersonUtlity::String2Color(
-        table[static_cast<std::size_t>(std::clamp(colourIndex, 0, 8))]);
-}
-}  // namespace
-
 bool ClickManager::IsFillMode() const {
     return ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
 }
@@ -56,7 +48,7 @@ void ClickManager::Start() {
         }
         if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
-        _promptColor = TableColour(0);
+        _promptColor = Help::PersonUtlity::BgTableColor(0);
     } else {
         auto* nodes = world().FindObjectOfType<GameClass::TotalLineNode>();
         auto* edges = world().FindObjectOfType<GameClass::TotalLineLine>();
@@ -83,8 +75,8 @@ void ClickManager::Start() {
         _point = resources_.point;
         _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
     }
-    _lineColor = _clickColor = TableColour(c.ColorHexIndex);
-    _emptyColor = TableColour(0);
+    _lineColor = _clickColor = Help::PersonUtlity::BgTableColor(c.ColorHexIndex);
+    _emptyColor = Help::PersonUtlity::BgTableColor(0);
     if (host) {
         std::weak_ptr<BoardHost> weakHost = host;
         hostSubscription_ = Over.Subscribe([weakHost] {
