@@ -36,15 +36,7 @@ void ClickManager::Start() {
     if (IsFillMode()) {
         if (auto* cells = world().FindObjectOfType<GameClass::TotalFillNode>()) {
             _totalFillNode = cells->gameObject()->GetHandle();
-            std::vector<FillCellRule> rules;
-            for (const ObjectHandle& h : cells->FillObjects) {
-                engine::GameObject* cell = h.Get();
-                const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
-                if (!node) continue;
-                rules.push_back({node->CurrentIndex, node->OrderValue, node->NeighborList});
-                cellByIndex_.emplace(node->CurrentIndex, h);
-            }
-            fillCells_ = FillCells(std::move(rules));
+            fillCells_ = cells->ReadRules(cellByIndex_);
         }
         if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();

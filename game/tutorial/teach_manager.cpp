@@ -64,15 +64,7 @@ void TeachManager::Awake() {
     if (IsFillMode()) {
         if (auto* cells = world().FindObjectOfType<GameClass::TotalFillNode>()) {
             _totalFillNode = cells->gameObject()->GetHandle();
-            std::vector<FillCellRule> rules;
-            for (const ObjectHandle& h : cells->FillObjects) {
-                engine::GameObject* cell = h.Get();
-                const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
-                if (!node) continue;
-                rules.push_back({node->CurrentIndex, node->OrderValue, node->NeighborList});
-                cellByIndex_.emplace(node->CurrentIndex, h);
-            }
-            fillCells_ = FillCells(std::move(rules));
+            fillCells_ = cells->ReadRules(cellByIndex_);
             _currFillCount = cells->Fills.size();
         }
         if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
