@@ -34,6 +34,8 @@ class SpriteCache {
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;
+        // Keeps a pixel sprite's pixels alive, so that their address (the key) is not reused.
+        std::shared_ptr<const PixelData> pixels;
     };
     SDL_Texture* Load(const Sprite& sprite, int width, int height, SDL_Color tint);
 
