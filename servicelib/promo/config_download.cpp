@@ -9,8 +9,13 @@
 #include "servicelib/promo/more_game_image_download.h"
 #include "servicelib/promo/more_game_image_loader.h"
 #include "servicelib/promo/web_data_save.h"
+#include "servicelib/services/common_utility.h"
 
 namespace VantorLib {
+
+bool ConfigDownload::IsChinese() {
+    return isChineseLanguage ? isChineseLanguage() : isChineseLanguge() == 1;
+}
 
 std::string ConfigDownload::icoUrl() {
     return ConfigServer::Url("utilpro/more/");
@@ -65,6 +70,7 @@ void ConfigDownload::MoreGameConfigCheck(engine::World& world) {
 
 void ConfigDownload::Reset() {
     isDone = false;
+    isChineseLanguage = nullptr;
     MoreGameDataSource::instance().cellList.clear();
 }
 

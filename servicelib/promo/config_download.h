@@ -26,7 +26,7 @@ class ConfigDownload {
     // The list has been built in this process.
     static inline bool isDone = false;
     // Whether the device's language is Chinese (titles and the enter button's label follow
-    // it); English when unset.
+    // it); when unset, the services library's isChineseLanguge().
     static inline std::function<bool()> isChineseLanguage;
 
     // Builds the list once; does nothing without a stored list file. Fits the list file
@@ -37,7 +37,7 @@ class ConfigDownload {
     // Appends a finished row to the list; null is ignored.
     static void AddMoreGameCell(const std::shared_ptr<MoreGameCellInfo>& obj);
 
-    static bool IsChinese() { return isChineseLanguage && isChineseLanguage(); }
+    static bool IsChinese();
     // Back to the start of the process: not built, no rows (tests).
     static void Reset();
 };
