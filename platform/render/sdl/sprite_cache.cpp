@@ -35,14 +35,13 @@ bool IsSvg(const std::string& file) {
 }  // namespace
 
 SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height, SDL_Color tint) {
-    const bool svg = IsSvg(sprite.file) && !sprite.pixels;
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
     std::string key =
         sprite.pixels
             ? "pixels@" + std::to_string(reinterpret_cast<std::uintptr_t>(sprite.pixels.get()))
             : sprite.file;
-    if (svg) key += '@' + std::to_string(width) + 'x' + std::to_string(height);
+    key += '@' + std::to_string(width) + 'x' + std::to_string(height);
     key += '#' + std::to_string((tint.r << 16) | (tint.g << 8) | tint.b);
     auto it = entries_.find(key);
     if (it == entries_.end())
@@ -93,7 +92,8 @@ SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_
         log::Error("can't make a texture of sprite {}: {}", sprite.path, SDL_GetError());
         return nullptr;
     }
-    if (svg && (pixels->w != width || pixels->h != height)) {
+    // Every texture has the size it takes on screen: upright sprites are blitted unscaled.
+    if (pixels->w != width || pixels->h != height) {
         SDL_Surface* exact =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (exact && SDL_SoftStretchLinear(pixels, nullptr, exact, nullptr) == 0) {
