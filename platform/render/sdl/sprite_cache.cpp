@@ -35,22 +35,34 @@ bool IsSvg(const std::string& file) {
 }  // namespace
 
 SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height, SDL_Color tint) {
-    bool svg = IsSvg(sprite.file);
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    std::string key = sprite.file;
-    if (svg) key += '@' + std::to_string(width) + 'x' + std::to_string(height);
+    std::string key =
+        sprite.pixels
+            ? "pixels@" + std::to_string(reinterpret_cast<std::uintptr_t>(sprite.pixels.get()))
+            : sprite.file;
+    key += '@' + std::to_string(width) + 'x' + std::to_string(height);
     key += '#' + std::to_string((tint.r << 16) | (tint.g << 8) | tint.b);
     auto it = entries_.find(key);
     if (it == entries_.end())
-        it = entries_.emplace(key, Entry{Load(sprite, width, height, tint), 0}).first;
+        it =
+            entries_.emplace(key, Entry{Load(sprite, width, height, tint), 0, sprite.pixels}).first;
     it->second.lastUsed = frame_;
     return it->second.texture;
 }
 
 SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_Color tint) {
     SDL_Surface* surface = nullptr;
-    if (IsSvg(sprite.file)) {
+    const bool svg = IsSvg(sprite.file) && !sprite.pixels;
+    if (sprite.pixels) {
+        const PixelData& p = *sprite.pixels;
+        if (p.width > 0 && p.height > 0 &&
+            p.rgba.size() ==
+                static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4)
+            surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgba.data()),
+                                                         p.width, p.height, 32, p.width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+    } else if (svg) {
         // The rasteriser keeps the picture's shape; a stretched sprite is rasterised at the
         // larger of its two scales and then squeezed along the other axis.
         float sx = static_cast<float>(width) / static_cast<float>(std::max(sprite.pixelWidth, 1));
@@ -80,7 +92,8 @@ SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_
         log::Error("can't make a texture of sprite {}: {}", sprite.path, SDL_GetError());
         return nullptr;
     }
-    if (IsSvg(sprite.file) && (pixels->w != width || pixels->h != height)) {
+    // Every texture has the size it takes on screen: upright sprites are blitted unscaled.
+    if (pixels->w != width || pixels->h != height) {
         SDL_Surface* exact =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (exact && SDL_SoftStretchLinear(pixels, nullptr, exact, nullptr) == 0) {

@@ -1,9 +1,9 @@
 #pragma once
 // Textures of sprites, rasterised from their SVG source at the size they take on screen (so
 // that they stay sharp at any window scale), one per sprite, size and tint, dropped when unused
-// for a while. PNG sprites are loaded at their own size. The tint's colour is baked into the
-// pixels (sprites meant for tinting are white), since the software renderer blits untinted
-// textures several times faster; alpha stays for the caller to apply.
+// for a while. PNG and run-time pixel sprites are stretched to that size. The tint's colour is
+// baked into the pixels (sprites meant for tinting are white), since the software renderer
+// blits untinted textures several times faster; alpha stays for the caller to apply.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -34,6 +34,8 @@ class SpriteCache {
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;
+        // Keeps a pixel sprite's pixels alive, so that their address (the key) is not reused.
+        std::shared_ptr<const PixelData> pixels;
     };
     SDL_Texture* Load(const Sprite& sprite, int width, int height, SDL_Color tint);
 

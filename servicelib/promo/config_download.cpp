@@ -1,0 +1,77 @@
+#include "servicelib/promo/config_download.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/io/file_io.h"
+#include "servicelib/ads/config_server.h"
+#include "servicelib/promo/more_game_data_source.h"
+#include "servicelib/promo/more_game_image_download.h"
+#include "servicelib/promo/more_game_image_loader.h"
+#include "servicelib/promo/web_data_save.h"
+#include "servicelib/services/common_utility.h"
+
+namespace VantorLib {
+
+bool ConfigDownload::IsChinese() {
+    return isChineseLanguage ? isChineseLanguage() : isChineseLanguge() == 1;
+}
+
+std::string ConfigDownload::icoUrl() {
+    return ConfigServer::Url("utilpro/more/");
+}
+
+std::optional<std::vector<MoreGameInfo>> ConfigDownload::GetConfigData(
+    const std::string& fileName) {
+    auto text = WebDataSave::LoadJson(fileName);
+    if (!text) return std::nullopt;
+    std::string why;
+    auto infos = ReadMoreGameInfos(*text, &why);
+    if (!infos) engine::log::Error("--{} is not a more-games list: {}", fileName, why);
+    return infos;
+}
+
+void ConfigDownload::AddMoreGameCell(const std::shared_ptr<MoreGameCellInfo>& obj) {
+    if (obj) MoreGameDataSource::instance().cellList.push_back(obj);
+}
+
+void ConfigDownload::MoreGameConfigCheck(engine::World& world) {
+    if (isDone || !WebDataSave::IsFileExists(configFileName)) return;
+    auto infos = GetConfigData(configFileName);
+    // A broken file builds nothing and leaves the list to a later, readable one.
+    if (!infos) return;
+    isDone = true;
+    const bool chinese = IsChinese();
+    for (const MoreGameInfo& info : *infos) {
+        auto cell = std::make_shared<MoreGameCellInfo>();
+        cell->title = chinese ? info.titlecn : info.titleen;
+        cell->subTitle = chinese ? info.subtitlecn : info.subtitleen;
+        cell->appid = info.appid;
+        cell->tex = Texture2D::Placeholder();
+        // The icon's name comes from the server: it must stay a plain name in the icon folder.
+        if (!engine::io::IsSafeFileName(info.imgcn)) {
+            engine::log::Error("--icon name \"{}\" of {} refused; the row has no icon", info.imgcn,
+                               info.appid);
+            AddMoreGameCell(cell);
+            continue;
+        }
+        engine::GameObject* holder = world.CreateObject("MoreGameIcon " + info.imgcn);
+        if (WebDataSave::IsImageExists(info.imgcn)) {
+            engine::log::Info("{} exist local", info.imgcn);
+            holder->AddComponent<MoreGameImageLoader>()->StartDownload(info.imgcn, AddMoreGameCell,
+                                                                       cell);
+        } else {
+            engine::log::Info("{} not exist local", info.imgcn);
+            holder->AddComponent<MoreGameImageDownload>()->StartDownload(
+                icoUrl() + info.imgcn, info.imgcn, AddMoreGameCell, cell);
+        }
+    }
+}
+
+void ConfigDownload::Reset() {
+    isDone = false;
+    isChineseLanguage = nullptr;
+    MoreGameDataSource::instance().cellList.clear();
+}
+
+}  // namespace VantorLib

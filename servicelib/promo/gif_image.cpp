@@ -1,0 +1,171 @@
+#include "servicelib/promo/gif_image.h"
+
+#include <filesystem>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/io/paths.h"
+#include "platform/io/web_request.h"
+#include "servicelib/promo/web_answer.h"
+
+namespace VantorLib {
+
+namespace {
+// The shipped file's address, or nothing for a path that leaves the shipped data folder.
+std::optional<std::string> ShippedFileUrl(const std::string& relative) {
+    namespace fs = std::filesystem;
+    const fs::path root = engine::paths::StreamingAssetsPath().lexically_normal();
+    const fs::path rel = fs::path(relative).lexically_normal();
+    if (rel.is_absolute() || rel.empty() || *rel.begin() == "..") return std::nullopt;
+    return engine::FileUrl((root / rel).string());
+}
+
+std::optional<engine::GifAnimation> Decode(std::vector<std::uint8_t> bytes, GifBudget budget) {
+    std::string why;
+    if (!GifFitsBudget(bytes, budget, &why)) {
+        engine::log::Warn("--GIF refused: {}", why);
+        return std::nullopt;
+    }
+    auto animation = engine::DecodeGif(bytes, &why);
+    if (!animation) engine::log::Warn("--GIF not decoded: {}", why);
+    return animation;
+}
+}  // namespace
+
+void GifImage::SetGifFromUrl(const std::string& url) {
+    if (url.empty()) {
+        engine::log::Error("--URL is nothing.");
+        return;
+    }
+    if (nowState_ == State::Loading) {
+        engine::log::Warn("--Already loading.");
+        return;
+    }
+    nowState_ = State::Loading;
+    std::optional<std::string> address = url;
+    if (url.rfind("http", 0) != 0) address = ShippedFileUrl(url);
+    if (!address) {
+        engine::log::Error("--File load error.\n{} is outside the shipped data folder", url);
+        nowState_ = State::None;
+        return;
+    }
+    StartRoutine(Load(*address));
+}
+
+engine::Routine GifImage::Load(std::string address) {
+    auto request = engine::WebRequest::Get(address);
+    request->Send();
+    const engine::WaitUntil loaded{[request] { return request->isDone(); }};
+    co_await loaded;
+    if (auto problem = AnswerProblem(*request)) {
+        engine::log::Error("--File load error.\n{}", *problem);
+        nowState_ = State::None;
+        co_return;
+    }
+    Clear();
+    nowState_ = State::Loading;
+    if (m_outputDebugLog)
+        engine::log::Debug("--decoding {} ({} bytes)", address, request->data().size());
+    // Decoding a large GIF takes a while: it runs on a worker thread, the frames wait.
+    auto decoding = std::make_shared<std::future<std::optional<engine::GifAnimation>>>(
+        std::async(std::launch::async, Decode, request->data(), budget));
+    request.reset();
+    const engine::WaitUntil decoded{[decoding] {
+        return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }};
+    co_await decoded;
+    OnDecoded(decoding->get());
+}
+
+void GifImage::OnDecoded(std::optional<engine::GifAnimation> animation) {
+    if (!animation || animation->frames.empty()) {
+        engine::log::Error("--Gif texture get error.");
+        nowState_ = State::None;
+        return;
+    }
+    m_gifTextureList.clear();
+    for (engine::GifFrame& frame : animation->frames) {
+        auto pixels = std::make_shared<engine::PixelData>();
+        pixels->width = animation->width;
+        pixels->height = animation->height;
+        pixels->rgba = std::move(frame.rgba);
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->path = "GifFrame";
+        sprite->pixelWidth = animation->width;
+        sprite->pixelHeight = animation->height;
+        sprite->pixels = std::move(pixels);
+        m_gifTextureList.push_back({std::move(sprite), frame.delay});
+    }
+    loopCount_ = animation->loopCount;
+    width_ = animation->width;
+    height_ = animation->height;
+    nowState_ = State::Ready;
+}
+
+void GifImage::Show(int index) {
+    if (auto* image = m_rawImage.Get())
+        image->sprite = m_gifTextureList[static_cast<std::size_t>(index)].texture;
+    m_delayTime = world().clock().time() + m_gifTextureList[static_cast<std::size_t>(index)].delay;
+}
+
+void GifImage::Play() {
+    if (nowState_ != State::Ready) {
+        engine::log::Warn("State is not READY.");
+        return;
+    }
+    if (!m_rawImage.Get() || m_gifTextureList.empty()) {
+        engine::log::Error("Raw Image or GIF Texture is nothing.");
+        return;
+    }
+    nowState_ = State::Playing;
+    m_gifTextureIndex = 0;
+    m_nowLoopCount = 0;
+    Show(0);
+}
+
+void GifImage::Update() {
+    if (nowState_ != State::Playing || !m_rawImage.Get() || m_gifTextureList.empty()) return;
+    if (world().clock().time() < m_delayTime) return;
+    ++m_gifTextureIndex;
+    if (m_gifTextureIndex >= static_cast<int>(m_gifTextureList.size())) {
+        m_gifTextureIndex = 0;
+        if (loopCount_ > 0 && ++m_nowLoopCount >= loopCount_) {
+            Stop();  // the last frame stays on the display
+            return;
+        }
+    }
+    Show(m_gifTextureIndex);
+}
+
+void GifImage::Stop() {
+    if (nowState_ != State::Playing && nowState_ != State::Pause) {
+        engine::log::Warn("State is not Playing and Pause.");
+        return;
+    }
+    nowState_ = State::Ready;
+}
+
+void GifImage::Pause() {
+    if (nowState_ != State::Playing) {
+        engine::log::Warn("State is not Playing.");
+        return;
+    }
+    nowState_ = State::Pause;
+}
+
+void GifImage::Resume() {
+    if (nowState_ != State::Pause) {
+        engine::log::Warn("State is not Pause.");
+        return;
+    }
+    nowState_ = State::Playing;
+}
+
+void GifImage::Clear() {
+    if (auto* image = m_rawImage.Get()) image->sprite = nullptr;
+    m_gifTextureList.clear();
+    m_gifTextureList.shrink_to_fit();
+    nowState_ = State::None;
+}
+
+}  // namespace VantorLib

@@ -1,0 +1,71 @@
+#pragma once
+// Plays an animated GIF on an interface image: loads it from a web address or from the
+// shipped data folder, has it decoded away from the main thread into frame textures, and
+// shows the frames with their own delays, as many loops as the GIF asks (0: for ever).
+// Frames follow the scaled game clock, so a paused game time holds the animation.
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/io/gif_decoder.h"
+#include "platform/render/assets.h"
+#include "platform/ui/image.h"
+#include "servicelib/promo/gif_budget.h"
+
+namespace VantorLib {
+
+class GifImage : public engine::ComponentOf<GifImage> {
+  public:
+    enum class State { None = 0, Loading = 1, Ready = 2, Playing = 3, Pause = 4 };
+    enum class FilterMode { Point, Bilinear, Trilinear };
+    enum class WrapMode { Repeat, Clamp };
+
+    struct GifTexture {
+        std::shared_ptr<engine::Sprite> texture;
+        float delay = 0.1f;  // seconds
+    };
+
+    engine::Handle<engine::Image> m_rawImage;
+    // How frame textures are sampled; the renderer draws every picture the same way, so these
+    // are kept for the scene data only.
+    FilterMode m_filterMode = FilterMode::Point;
+    WrapMode m_wrapMode = WrapMode::Clamp;
+    bool m_outputDebugLog = false;
+    GifBudget budget;  // what a GIF may cost before it is decoded
+
+    std::vector<GifTexture> m_gifTextureList;
+    float m_delayTime = 0;
+    int m_gifTextureIndex = 0;
+    int m_nowLoopCount = 0;
+
+    State nowState() const { return nowState_; }
+    int loopCount() const { return loopCount_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // An address starting with "http", or a path inside the shipped data folder.
+    void SetGifFromUrl(const std::string& url);
+    void Play();
+    void Stop();
+    void Pause();
+    void Resume();
+    void Clear();
+
+    void Update() override;
+
+  private:
+    engine::Routine Load(std::string address);
+    void OnDecoded(std::optional<engine::GifAnimation> animation);
+    void Show(int index);
+
+    State nowState_ = State::None;
+    int loopCount_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace VantorLib

@@ -1,0 +1,40 @@
+#include "servicelib/promo/icon_texture.h"
+
+#include "platform/core/log.h"
+#include "servicelib/promo/image_probe.h"
+
+namespace VantorLib {
+
+bool IsUsableIcon(std::string_view bytes, std::string* why) {
+    if (bytes.size() > kIconMaxBytes) {
+        if (why) *why = "too large (" + std::to_string(bytes.size()) + " bytes)";
+        return false;
+    }
+    auto probe = ProbeImage(bytes, why);
+    if (!probe) return false;
+    if (probe->width > kIconMaxSide || probe->height > kIconMaxSide) {
+        if (why)
+            *why = "too large (" + std::to_string(probe->width) + " x " +
+                   std::to_string(probe->height) + " pixels)";
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture2D> IconTexture(std::string_view bytes, const std::filesystem::path& file,
+                                       const std::string& name) {
+    auto tex = Texture2D::Placeholder();
+    std::string why;
+    if (!IsUsableIcon(bytes, &why)) {
+        engine::log::Warn("--icon {} is not usable: {}", name, why);
+        return tex;
+    }
+    auto probe = ProbeImage(bytes);
+    tex->width = probe->width;
+    tex->height = probe->height;
+    tex->file = file.string();
+    tex->pixels = nullptr;
+    return tex;
+}
+
+}  // namespace VantorLib

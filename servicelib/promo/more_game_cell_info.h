@@ -1,0 +1,21 @@
+#pragma once
+// One row of the more-games list, and the callback a download tells when it has finished.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "servicelib/promo/texture2d.h"
+
+namespace VantorLib {
+
+struct MoreGameCellInfo {
+    std::string title;
+    std::string subTitle;
+    std::string appid;
+    std::shared_ptr<Texture2D> tex;  // the icon
+};
+
+// The finished row (null for the list file's download).
+using WebDownloadCallback = std::function<void(const std::shared_ptr<MoreGameCellInfo>&)>;
+
+}  // namespace VantorLib

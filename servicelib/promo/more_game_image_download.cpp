@@ -1,0 +1,52 @@
+#include "servicelib/promo/more_game_image_download.h"
+
+#include <string_view>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "servicelib/promo/icon_texture.h"
+#include "servicelib/promo/web_answer.h"
+#include "servicelib/promo/web_data_save.h"
+
+namespace VantorLib {
+
+void MoreGameImageDownload::StartDownload(const std::string& url, const std::string& saveName,
+                                          WebDownloadCallback cb,
+                                          std::shared_ptr<MoreGameCellInfo> cellInfo) {
+    filename = saveName;
+    downloadCallBack = std::move(cb);
+    _cellInfo = std::move(cellInfo);
+    www = engine::WebRequest::Get(url);
+    www->Send();
+    started = true;
+}
+
+void MoreGameImageDownload::Update() {
+    if (!started || !www->isDone()) return;
+    started = false;
+    engine::log::Info("--download {} completed!", filename);
+    const auto& data = www->data();
+    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    std::string why;
+    if (auto problem = AnswerProblem(*www)) {
+        engine::log::Error("--download {} failed: {}", filename, *problem);
+        _cellInfo->tex = Texture2D::Placeholder();
+    } else if (!IsUsableIcon(bytes, &why)) {
+        engine::log::Error("--icon {} from the server is not usable ({}); not stored", filename,
+                           why);
+        _cellInfo->tex = Texture2D::Placeholder();
+    } else {
+        auto path = WebDataSave::ImagePath(filename);
+        if (path && WebDataSave::SaveImageToLocal(filename, bytes)) {
+            _cellInfo->tex = IconTexture(bytes, *path, filename);
+        } else {
+            _cellInfo->tex = Texture2D::Placeholder();
+        }
+    }
+    www.reset();
+    if (downloadCallBack) downloadCallBack(_cellInfo);
+    world().Destroy(gameObject());
+}
+
+}  // namespace VantorLib

@@ -1,0 +1,74 @@
+#include "servicelib/promo/more_game_info.h"
+
+#include <limits>
+
+#include "platform/io/json.h"
+
+namespace VantorLib {
+
+namespace {
+using engine::json::Json;
+
+void ReadInt(const Json& object, const char* key, int& out) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return;
+    const auto value = it->get<long long>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return;
+    out = static_cast<int>(value);
+}
+
+void ReadString(const Json& object, const char* key, std::string& out) {
+    auto it = object.find(key);
+    if (it != object.end() && it->is_string()) out = it->get<std::string>();
+}
+
+bool Fail(std::string* error, const char* why) {
+    if (error) *error = why;
+    return false;
+}
+}  // namespace
+
+std::optional<std::vector<MoreGameInfo>> ReadMoreGameInfos(std::string_view text,
+                                                           std::string* error) {
+    if (text.size() > kMoreGameFileMaxBytes) {
+        Fail(error, "the file is too large");
+        return std::nullopt;
+    }
+    auto doc = engine::json::Parse(text, error);
+    if (!doc) return std::nullopt;
+    if (!doc->is_array()) {
+        Fail(error, "not a JSON array");
+        return std::nullopt;
+    }
+    if (doc->size() > kMoreGameMaxEntries) {
+        Fail(error, "too many entries");
+        return std::nullopt;
+    }
+    std::vector<MoreGameInfo> out;
+    out.reserve(doc->size());
+    for (const Json& item : *doc) {
+        if (!item.is_object()) {
+            Fail(error, "an entry is not an object");
+            return std::nullopt;
+        }
+        MoreGameInfo info;
+        ReadInt(item, "id", info.id);
+        ReadString(item, "name", info.name);
+        ReadInt(item, "market", info.market);
+        ReadInt(item, "status", info.status);
+        ReadString(item, "appid", info.appid);
+        ReadString(item, "titlecn", info.titlecn);
+        ReadString(item, "titleen", info.titleen);
+        ReadString(item, "subtitlecn", info.subtitlecn);
+        ReadString(item, "subtitleen", info.subtitleen);
+        ReadString(item, "descn", info.descn);
+        ReadString(item, "desen", info.desen);
+        ReadString(item, "imgcn", info.imgcn);
+        ReadString(item, "imgen", info.imgen);
+        ReadInt(item, "orderid", info.orderid);
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+}  // namespace VantorLib

@@ -1,0 +1,30 @@
+#include "servicelib/promo/texture2d.h"
+
+namespace VantorLib {
+
+std::shared_ptr<Texture2D> Texture2D::Placeholder() {
+    static const auto pixels = [] {
+        auto p = std::make_shared<engine::PixelData>();
+        p->width = 4;
+        p->height = 4;
+        p->rgba.assign(4 * 4 * 4, 0xDD);
+        return std::shared_ptr<const engine::PixelData>(p);
+    }();
+    auto tex = std::make_shared<Texture2D>();
+    tex->pixels = pixels;
+    return tex;
+}
+
+std::shared_ptr<engine::Sprite> Texture2D::MakeSprite(const std::string& name) const {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->path = name;
+    sprite->file = file;
+    sprite->pixels = file.empty() ? pixels : nullptr;
+    sprite->pixelWidth = width;
+    sprite->pixelHeight = height;
+    sprite->pixelsPerUnit = 100;
+    sprite->pivot = {0.5f, 0.5f};
+    return sprite;
+}
+
+}  // namespace VantorLib

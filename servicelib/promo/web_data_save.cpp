@@ -1,0 +1,57 @@
+#include "servicelib/promo/web_data_save.h"
+
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/io/file_io.h"
+#include "platform/io/paths.h"
+#include "servicelib/ads/data_save.h"
+
+namespace VantorLib {
+
+std::filesystem::path WebDataSave::IconFolder() {
+    return engine::paths::PersistentDataPath() / kIconFolder;
+}
+
+bool WebDataSave::SaveJsonToLocal(const std::string& filename, std::string_view bytes) {
+    return DataSave::instance().SaveDataToLocal(filename, bytes);
+}
+
+std::optional<std::filesystem::path> WebDataSave::ImagePath(const std::string& filename) {
+    return engine::io::JoinSafe(IconFolder(), filename);
+}
+
+bool WebDataSave::SaveImageToLocal(const std::string& filename, std::string_view bytes) {
+    auto path = ImagePath(filename);
+    if (!path) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(IconFolder(), ec);
+    if (ec) {
+        engine::log::Error("--can't make the icon folder {}: {}", IconFolder().string(),
+                           ec.message());
+        return false;
+    }
+    return engine::io::WriteFileAtomic(*path, bytes);
+}
+
+bool WebDataSave::IsFileExists(const std::string& filename) {
+    return DataSave::instance().IsFileExists(filename);
+}
+
+bool WebDataSave::IsImageExists(const std::string& filename) {
+    auto path = ImagePath(filename);
+    if (!path) return false;
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(*path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        engine::log::Error("file coldnot be read:{}", ec.message());
+        return false;
+    }
+    return exists;
+}
+
+std::optional<std::string> WebDataSave::LoadJson(const std::string& name) {
+    return DataSave::instance().LoadJson(name);
+}
+
+}  // namespace VantorLib

@@ -1,0 +1,314 @@
+// The animated GIF promotion: the decode budget, loading from the shipped data folder, frames
+// played by their own delays and loop count on the game clock, misuse of the play states,
+// broken files, and the player of several GIFs on one display.
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "promo_fixture.h"
+#include "servicelib/promo/gif_budget.h"
+#include "servicelib/promo/gif_image.h"
+#include "servicelib/promo/gif_play_manager.h"
+
+using namespace VantorLib;
+using State = GifImage::State;
+
+namespace {
+int WriteToVector(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+    out->insert(out->end(), bytes, bytes + length);
+    return length;
+}
+
+// A 2 x 2 GIF whose frame k stays delaysCs[k] hundredths of a second, looping `loops` times
+// (0: for ever).
+std::vector<std::uint8_t> MakeGif(const std::vector<int>& delaysCs, int loops) {
+    std::vector<std::uint8_t> bytes;
+    int err = 0;
+    GifFileType* gif = EGifOpen(&bytes, WriteToVector, &err);
+    EGifSetGifVersion(gif, true);
+    GifColorType colors[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colors);
+    EGifPutScreenDesc(gif, 2, 2, 8, 0, map);
+    unsigned char netscape[] = "NETSCAPE2.0";
+    unsigned char loop[3] = {1, static_cast<unsigned char>(loops), 0};
+    EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
+    EGifPutExtensionBlock(gif, 11, netscape);
+    EGifPutExtensionBlock(gif, 3, loop);
+    EGifPutExtensionTrailer(gif);
+    for (std::size_t k = 0; k < delaysCs.size(); ++k) {
+        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, delaysCs[k], NO_TRANSPARENT_COLOR};
+        GifByteType ext[4];
+        EGifGCBToExtension(&gcb, ext);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
+        EGifPutImageDesc(gif, 0, 0, 2, 2, false, nullptr);
+        for (int y = 0; y < 2; ++y) {
+            GifPixelType line[2] = {static_cast<GifPixelType>(k % 3), 3};
+            EGifPutLine(gif, line, 2);
+        }
+    }
+    EGifCloseFile(gif, &err);
+    GifFreeMapObject(map);
+    return bytes;
+}
+
+std::string AsString(const std::vector<std::uint8_t>& b) {
+    return {b.begin(), b.end()};
+}
+}  // namespace
+
+TEST(GifBudget, CountsFramesWithoutDecodingAndRefusesCostlyGifs) {
+    const auto three = MakeGif({10, 10, 10}, 0);
+    EXPECT_EQ(CountGifFrames(three), 3);
+    EXPECT_EQ(CountGifFrames(MakeGif({5}, 1)), 1);
+    EXPECT_EQ(CountGifFrames({'n', 'o', 'p', 'e'}), -1);
+    EXPECT_TRUE(GifFitsBudget(three, GifBudget{}, nullptr));
+
+    std::string why;
+    GifBudget small;
+    small.maxDecodedBytes = 2 * 2 * 4 * 2;  // two frames' worth
+    EXPECT_FALSE(GifFitsBudget(three, small, &why));
+    EXPECT_NE(why.find("3 frames"), std::string::npos) << why;
+    GifBudget narrow;
+    narrow.maxSide = 1;
+    EXPECT_FALSE(GifFitsBudget(three, narrow, &why));
+    GifBudget tiny;
+    tiny.maxFileBytes = 10;
+    EXPECT_FALSE(GifFitsBudget(three, tiny, &why));
+}
+
+class GifPromo : public PromoTest {
+  public:
+    // A GIF shown on a display of its own, loaded from the shipped data folder.
+    GifImage* Gif(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        WriteBytes(root / "assets" / "Promo" / name, AsString(bytes));
+        engine::GameObject* o = world.CreateObject("Gif");
+        display = o->AddComponent<engine::Image>();
+        GifImage* gif = o->AddComponent<GifImage>();
+        gif->m_rawImage = display->HandleOf<engine::Image>();
+        gif->SetGifFromUrl("Promo/" + name);
+        return gif;
+    }
+    bool Loaded(GifImage* gif) {
+        return StepUntil([gif] { return gif->nowState() != State::Loading; });
+    }
+    // The index of the frame on the display, -1 for none.
+    int Shown(const GifImage* gif) const {
+        for (std::size_t i = 0; i < gif->m_gifTextureList.size(); ++i)
+            if (display->sprite == gif->m_gifTextureList[i].texture) return static_cast<int>(i);
+        return -1;
+    }
+
+    engine::Image* display = nullptr;
+};
+
+TEST_F(GifPromo, FramesPlayInOrderByTheirDelaysForTheLoopCount) {
+    GifImage* gif = Gif("three.gif", MakeGif({10, 20, 30}, 2));
+    ASSERT_TRUE(Loaded(gif));
+    ASSERT_EQ(gif->nowState(), State::Ready);
+    EXPECT_EQ(gif->loopCount(), 2);
+    EXPECT_EQ(gif->width(), 2);
+    EXPECT_EQ(gif->height(), 2);
+    ASSERT_EQ(gif->m_gifTextureList.size(), 3u);
+    EXPECT_FLOAT_EQ(gif->m_gifTextureList[2].delay, 0.3f);
+
+    gif->Play();
+    std::vector<int> shown{Shown(gif)};
+    std::vector<int> frames{0};  // how many steps each frame stayed
+    for (int step = 0; step < 240 && gif->nowState() == State::Playing; ++step) {
+        world.Step();
+        if (Shown(gif) != shown.back()) {
+            shown.push_back(Shown(gif));
+            frames.push_back(0);
+        }
+        ++frames.back();
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(gif->nowState(), State::Ready);
+    EXPECT_EQ(Shown(gif), 2);  // the last frame stays
+    // At 60 frames a second: 0.1 s, 0.2 s, 0.3 s (give or take the step the change falls on).
+    EXPECT_NEAR(frames[1], 12, 1);
+    EXPECT_NEAR(frames[2], 18, 1);
+    EXPECT_NEAR(frames[3], 6, 1);
+}
+
+TEST_F(GifPromo, LoopCountZeroPlaysForEverAndAPausedGameHoldsIt) {
+    GifImage* gif = Gif("forever.gif", MakeGif({5, 5}, 0));
+    ASSERT_TRUE(Loaded(gif));
+    gif->Play();
+    world.StepFrames(600);
+    EXPECT_EQ(gif->nowState(), State::Playing);
+    const int frame = Shown(gif);
+    world.clock().SetTimeScale(0);
+    world.StepFrames(60);
+    EXPECT_EQ(Shown(gif), frame);
+    world.clock().SetTimeScale(1);
+    world.StepFrames(4);
+    EXPECT_NE(Shown(gif), frame);
+}
+
+TEST_F(GifPromo, PauseAndResumeKeepTheFrameAndItsDueTime) {
+    GifImage* gif = Gif("pause.gif", MakeGif({50, 50, 50}, 0));
+    ASSERT_TRUE(Loaded(gif));
+    gif->Play();
+    world.StepFrames(40);  // on frame 1
+    ASSERT_EQ(gif->m_gifTextureIndex, 1);
+    const float due = gif->m_delayTime;
+    gif->Pause();
+    world.StepFrames(120);
+    EXPECT_EQ(gif->nowState(), State::Pause);
+    EXPECT_EQ(gif->m_gifTextureIndex, 1);
+    EXPECT_EQ(gif->m_delayTime, due);
+    gif->Resume();
+    world.Step();  // long overdue: the next frame comes at once
+    EXPECT_EQ(gif->m_gifTextureIndex, 2);
+}
+
+TEST_F(GifPromo, MisusedStatesOnlyWarn) {
+    GifImage* gif = Gif("three.gif", MakeGif({10, 10, 10}, 1));
+    EXPECT_EQ(gif->nowState(), State::Loading);
+    gif->Play();
+    EXPECT_TRUE(LoggedLine("State is not READY."));
+    gif->SetGifFromUrl("Promo/three.gif");
+    EXPECT_TRUE(LoggedLine("--Already loading."));
+    ASSERT_TRUE(Loaded(gif));
+    struct Case {
+        void (GifImage::*op)();
+        const char* warning;
+    };
+    for (const Case& c : {Case{&GifImage::Stop, "State is not Playing and Pause."},
+                          Case{&GifImage::Pause, "State is not Playing."},
+                          Case{&GifImage::Resume, "State is not Pause."}}) {
+        (gif->*c.op)();
+        EXPECT_TRUE(LoggedLine(c.warning)) << c.warning;
+        EXPECT_EQ(gif->nowState(), State::Ready) << c.warning;
+    }
+    gif->SetGifFromUrl("");
+    EXPECT_TRUE(LoggedLine("--URL is nothing."));
+
+    gif->m_rawImage = {};
+    gif->Play();
+    EXPECT_TRUE(LoggedLine("Raw Image or GIF Texture is nothing."));
+    EXPECT_EQ(gif->nowState(), State::Ready);
+}
+
+TEST_F(GifPromo, BrokenOrMissingFilesEndInNone) {
+    const auto good = MakeGif({10, 10}, 0);
+    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + 30);
+    const std::vector<std::uint8_t> garbage(64, 0x42);
+    for (const auto& bad : {truncated, garbage}) {
+        GifImage* gif = Gif("broken.gif", bad);
+        ASSERT_TRUE(Loaded(gif));
+        EXPECT_EQ(gif->nowState(), State::None);
+        EXPECT_TRUE(gif->m_gifTextureList.empty());
+    }
+    EXPECT_TRUE(LoggedLine("--Gif texture get error."));
+
+    engine::GameObject* o = world.CreateObject("Missing");
+    GifImage* missing = o->AddComponent<GifImage>();
+    missing->SetGifFromUrl("Promo/none.gif");
+    ASSERT_TRUE(Loaded(missing));
+    EXPECT_EQ(missing->nowState(), State::None);
+    EXPECT_TRUE(LoggedContaining("--File load error.\n"));
+
+    missing->SetGifFromUrl("../../etc/passwd");
+    EXPECT_EQ(missing->nowState(), State::None);
+    EXPECT_TRUE(LoggedContaining("outside the shipped data folder"));
+}
+
+TEST_F(GifPromo, ClearEmptiesTheDisplay) {
+    GifImage* gif = Gif("three.gif", MakeGif({10, 10, 10}, 0));
+    ASSERT_TRUE(Loaded(gif));
+    gif->Play();
+    ASSERT_TRUE(display->sprite);
+    gif->Clear();
+    EXPECT_FALSE(display->sprite);
+    EXPECT_TRUE(gif->m_gifTextureList.empty());
+    EXPECT_EQ(gif->nowState(), State::None);
+}
+
+class GifPlayer : public GifPromo {
+  public:
+    void SetUp() override {
+        GifPromo::SetUp();
+        GifPlayManager::Instance = nullptr;
+        for (int i = 0; i < 3; ++i)
+            WriteBytes(root / "assets" / "Promo" / ("promo_" + std::to_string(i + 1) + ".gif"),
+                       AsString(MakeGif({10, 10}, 0)));
+        engine::GameObject* tmpl = world.CreateTemplate("GifTemplate");
+        tmpl->AddComponent<GifImage>();
+        engine::GameObject* screen = world.CreateObject("Display");
+        display = screen->AddComponent<engine::Image>();
+        engine::GameObject* o = world.CreateObject("GifPlayManager");
+        o->SetActive(false);
+        manager = o->AddComponent<GifPlayManager>();
+        manager->gifImageTemplate = tmpl->GetHandle();
+        manager->rawImage = display->HandleOf<engine::Image>();
+        o->SetActive(true);
+        world.Step();
+        EXPECT_TRUE(StepUntil([this] {
+            for (int i = 0; i < 3; ++i)
+                if (State(i) != State::Ready) return false;
+            return true;
+        }));
+    }
+    void TearDown() override {
+        GifPlayManager::Instance = nullptr;
+        GifPromo::TearDown();
+    }
+    GifImage* At(int i) const {
+        return manager->gifList.at(static_cast<std::size_t>(i)).Get()->GetComponent<GifImage>();
+    }
+    GifImage::State State(int i) const { return At(i)->nowState(); }
+
+    GifPlayManager* manager = nullptr;
+};
+
+TEST_F(GifPlayer, StepsBetweenTheGifsOnOneDisplay) {
+    EXPECT_EQ(GifPlayManager::Instance, manager);
+    ASSERT_EQ(manager->gifList.size(), 3u);
+    manager->NextGif();  // nothing is playing yet
+    manager->PreGif();
+    EXPECT_EQ(manager->currGifIndex, -1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(State(i), State::Ready);
+
+    manager->Play();
+    const int first = manager->currGifIndex;
+    ASSERT_GE(first, 0);
+    ASSERT_LT(first, 3);
+    EXPECT_EQ(State(first), State::Playing);
+    EXPECT_EQ(display->sprite, At(first)->m_gifTextureList[0].texture);
+
+    manager->currGifIndex = 0;
+    At(first)->Stop();
+    At(0)->Play();
+    manager->NextGif();
+    EXPECT_EQ(manager->currGifIndex, 1);
+    EXPECT_EQ(State(0), State::Ready);
+    EXPECT_EQ(State(1), State::Playing);
+    manager->NextGif();
+    manager->NextGif();  // already the last
+    EXPECT_EQ(manager->currGifIndex, 2);
+    manager->PreGif();
+    EXPECT_EQ(manager->currGifIndex, 1);
+    EXPECT_EQ(State(1), State::Playing);
+    manager->Stop();
+    EXPECT_EQ(State(1), State::Ready);
+}
+
+TEST_F(GifPlayer, ASecondPlayerRemovesItselfAndTheFirstOutlivesSceneLoads) {
+    engine::GameObject* other = world.CreateObject("Another");
+    other->AddComponent<GifPlayManager>();
+    world.Step();
+    EXPECT_EQ(GifPlayManager::Instance, manager);
+    EXPECT_EQ(world.Find("Another"), nullptr);
+    world.LoadScene([](engine::World&) {});
+    world.Step();
+    EXPECT_EQ(GifPlayManager::Instance, manager);
+    EXPECT_EQ(State(0), State::Ready);
+}

@@ -1,0 +1,53 @@
+// The pop-up tip: it rises for two seconds, then goes back to where it was and hides; its
+// text fades out over a second and is opaque again once hidden.
+#include <gtest/gtest.h>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "servicelib/promo/poptip.h"
+
+using VantorLib::PoptipAlfa;
+using VantorLib::PoptipMove;
+
+class Poptip : public ::testing::Test {
+  protected:
+    void SetUp() override { world.clock().SetFixedStep(1.0f / 60.0f); }
+    engine::World world;
+};
+
+TEST_F(Poptip, AWorldTipRisesThreeUnitsThenReturnsHidden) {
+    engine::GameObject* tip = world.CreateObject("Tip");
+    tip->SetPosition({1, 2, 0});
+    tip->SetActive(false);
+    auto* move = tip->AddComponent<PoptipMove>();
+    tip->SetActive(true);
+    EXPECT_FLOAT_EQ(move->backupPos.y, 2);
+    world.StepFrames(60);
+    EXPECT_GT(tip->position().y, 2.0f);
+    EXPECT_LT(tip->position().y, 5.0f);
+    world.StepFrames(62);
+    EXPECT_FALSE(tip->activeSelf());
+    EXPECT_FLOAT_EQ(tip->position().y, 2);
+    EXPECT_FLOAT_EQ(tip->position().x, 1);
+}
+
+TEST_F(Poptip, TheTextFadesOutAndIsOpaqueAgainWhenHidden) {
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* tip = world.CreateObject("Tip", canvas);
+    tip->AddComponent<engine::RectTransform>();
+    auto* text = tip->AddComponent<engine::Text>();
+    tip->SetActive(false);
+    tip->AddComponent<PoptipAlfa>();
+    tip->SetActive(true);
+    world.StepFrames(30);
+    EXPECT_GT(text->color.a, 0.0f);
+    EXPECT_LT(text->color.a, 1.0f);
+    world.StepFrames(32);
+    EXPECT_FLOAT_EQ(text->color.a, 0);
+    tip->SetActive(false);
+    EXPECT_FLOAT_EQ(text->color.a, 1);
+}
