@@ -24,6 +24,8 @@ class Configuration {
     static constexpr int AD_INTER_VERSION_CN = 2;
     static constexpr int AD_VIDEO_VERSION_CN = 2;
     static constexpr const char* APP_ID = "";
+    // The app's version string (analytics version texts, the debug overlay).
+    static constexpr const char* APP_VERSION = "0.1.0";
     static constexpr const char* SHARE_DESCRIPTION_EN =
         "Strandix: one stroke, every cell, every line. Can you solve them all?";
     static constexpr const char* SHARE_DESCRIPTION_CN =

@@ -1,0 +1,36 @@
+#pragma once
+// The components that start the analytics SDKs: the general one when it wakes (once per
+// process) and stops it when destroyed; the attribution one before its first frame, only when
+// a developer key is set.
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace VantorLib {
+
+class Statistics : public engine::ComponentOf<Statistics> {
+  public:
+    static inline Statistics* instance = nullptr;
+    static inline bool started = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class AttributionSetup : public engine::ComponentOf<AttributionSetup> {
+  public:
+    // The name of the object that receives the SDK's callbacks.
+    static constexpr const char* kCallbackReceiver = "AttributionSetup";
+    // The store package id the attribution SDK reports under.
+    std::string appId = "com.vantor.strandix";
+
+    void Start() override;
+    // Whether a developer key means "start the SDK" ("unused", "none" and empty do not).
+    static bool IsUsableKey(const std::string& devKey);
+};
+
+// The social network's analytics set-up: the host activity does the work, so its wake and
+// pause handlers do nothing.
+class FacebookAnalytics : public engine::ComponentOf<FacebookAnalytics> {};
+
+}  // namespace VantorLib
