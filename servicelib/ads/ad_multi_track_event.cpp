@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "servicelib/ads/absent_bridges.h"
+#include "servicelib/services/track_event.h"
 
 namespace VantorLib {
 
@@ -14,21 +15,14 @@ struct SdkQuery {
     TierQuery ready;
 };
 
-void Report(const std::string& eventName, const std::string& paramName,
-            const std::string& content) {
-    (void)eventName;
-    (void)paramName;
-    (void)content;
-}
-
 void TrackTiers(const SdkQuery (&queries)[3], const std::string& eventName,
                 const std::string& paramName, const std::string& trackVersion) {
     CompetitorBridge& bridge = CompetitorBridge::instance();
     for (int tier = 1; tier <= 3; ++tier)
         for (const SdkQuery& q : queries)
             if ((bridge.*q.ready)(tier))
-                Report(eventName, paramName,
-                       AdMultiTrackEvent::TierContent(q.sdk, tier, trackVersion));
+                TrackEvent::Track(eventName, paramName,
+                                  AdMultiTrackEvent::TierContent(q.sdk, tier, trackVersion));
 }
 }  // namespace
 

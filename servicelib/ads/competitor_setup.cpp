@@ -4,8 +4,10 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_bridge.h"
+#include "servicelib/ads/ad_multi_track_event.h"
 #include "servicelib/ads/ad_type.h"
 #include "servicelib/ads/ad_unit_code.h"
+#include "servicelib/services/track_event.h"
 
 namespace VantorLib {
 
@@ -18,6 +20,8 @@ void CompetitorSetup::Awake() {
     world().DontDestroyOnLoad(gameObject());
     AdBridge::SetInterLoadPriorityTarget(&CompetitorSetup::SetInterLoadPriority);
     AdBridge::SetVideoLoadPriorityTarget(&CompetitorSetup::SetVideoLoadPriority);
+    TrackEvent::SetCompetitorInterTrack(&AdMultiTrackEvent::CompetitorInterTrack);
+    TrackEvent::SetCompetitorVideoTrack(&AdMultiTrackEvent::CompetitorVideoTrack);
 }
 
 void CompetitorSetup::OnDestroy() {
@@ -25,6 +29,8 @@ void CompetitorSetup::OnDestroy() {
     instance = nullptr;
     AdBridge::SetInterLoadPriorityTarget(nullptr);
     AdBridge::SetVideoLoadPriorityTarget(nullptr);
+    TrackEvent::SetCompetitorInterTrack(nullptr);
+    TrackEvent::SetCompetitorVideoTrack(nullptr);
 }
 
 bool CompetitorSetup::Disable() {

@@ -8,6 +8,7 @@
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/configuration.h"
 #include "servicelib/ads/kesto_config_request.h"
+#include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/common.h"
 
 namespace VantorLib {
@@ -99,9 +100,11 @@ void ApplicationMonitor::OnApplicationPause(bool paused) {
     if (instance != this) return;
     if (paused) {
         engine::log::Info("--Enter Background");
+        AppPauseHandler::instance().SaveBGScene();
         return;
     }
     engine::log::Info("--Enter Foreground");
+    AppPauseHandler::instance().BGSceneBack();
 }
 
 void ApplicationMonitor::Reset() {

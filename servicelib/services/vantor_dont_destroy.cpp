@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/competitor_setup.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/build_date.h"
 #include "servicelib/services/fps.h"
@@ -47,6 +48,9 @@ void VantorDontDestroy::SetPreLoadVideo(std::function<void()> preload) {
 }
 
 void CreateLibraryObjects(engine::World& world) {
+    // The competitor tiers take the load priorities of the remote settings, so they come first.
+    if (!CompetitorSetup::instance)
+        world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
     if (!ApplicationMonitor::instance)
         world.CreateObject("ApplicationMonitor")->AddComponent<ApplicationMonitor>();
     if (!VantorDontDestroy::Instance) {

@@ -27,9 +27,9 @@ class VantorDontDestroy : public engine::ComponentOf<VantorDontDestroy> {
     static void SetPreLoadVideo(std::function<void()> preload);
 };
 
-// The library's persistent objects of a running app: the start-up monitor and, on the
-// persistent object "VantorDontDestroy", the debug switch, the frame-rate display and the build
-// date. Objects that already exist are kept.
+// The library's persistent objects of a running app: the competitor tiers, the start-up
+// monitor and, on the persistent object "VantorDontDestroy", the debug switch, the frame-rate
+// display and the build date. Objects that already exist are kept.
 void CreateLibraryObjects(engine::World& world);
 
 }  // namespace VantorLib

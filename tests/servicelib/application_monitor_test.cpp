@@ -5,6 +5,7 @@
 #include "ads_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
+#include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/build_date.h"
 #include "servicelib/services/common.h"
 #include "servicelib/services/fps.h"
@@ -275,4 +276,35 @@ TEST(CommonFindObject, FindsHiddenDescendantsBelowAnActiveParent) {
     EXPECT_EQ(Common::FindObject(static_cast<engine::GameObject*>(nullptr), "AdBreak"), nullptr);
     ui->SetActive(false);
     EXPECT_EQ(Common::FindObject("VantorUI", "AdBreak"), nullptr) << "the parent must be active";
+}
+
+TEST_F(MonitorTest, LeavingTheAppAndComingBackGoThroughThePauseHandler) {
+    AppPauseHandler& handler = AppPauseHandler::instance();
+    bool inLevel = true;
+    int pauseShown = 0;
+    handler.SetOnUnPlaying([&] { return !inLevel; });
+    handler.SetOnPopUpPanel([] { return false; });
+    handler.SetShowPause([&] { ++pauseShown; });
+    Wake();
+
+    world.SetApplicationPaused(true);
+    EXPECT_TRUE(LoggedLine("--Enter Background"));
+    world.SetApplicationPaused(false);
+    EXPECT_TRUE(LoggedLine("--Enter Foreground"));
+    EXPECT_EQ(pauseShown, 1) << "left in the middle of a level";
+
+    AdBridge::LockAding();  // an interstitial opens and sends the app away
+    world.SetApplicationPaused(true);
+    AdBridge::UnlockAding();
+    world.SetApplicationPaused(false);
+    EXPECT_EQ(handler.BGStateValue(), ADING);
+    EXPECT_EQ(pauseShown, 1) << "no pause panel after an advertisement";
+    world.StepFrames(40);  // the ad flag clears half a second after the close
+
+    inLevel = false;
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    EXPECT_EQ(handler.BGStateValue(), UNPLAYING);
+    EXPECT_EQ(pauseShown, 1) << "no pause panel over the menus";
+    AppPauseHandler::Reset();
 }
