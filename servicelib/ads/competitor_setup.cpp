@@ -98,9 +98,10 @@ void CompetitorSetup::LoadInterTier(Tier tier) {
     FacebookAds* fb = Facebook(tier);
     AdmobAds* am = Admob(tier);
     if (!fb || !am) {
-        engine::log::Warn("--competitor inter load before the tiers are built");
+        engine::log::Warn("--competitor tiers not built: inter load skipped");
         return;
     }
+    engine::log::Debug("--competitor inter load {}", fb->adName);
     if (!fb->isInterLoaded) fb->LoadInter();
     am->LoadInterstitial();
 }
@@ -109,9 +110,10 @@ void CompetitorSetup::LoadVideoTier(Tier tier) {
     FacebookAds* fb = Facebook(tier);
     AdmobAds* am = Admob(tier);
     if (!fb || !am) {
-        engine::log::Warn("--competitor video load before the tiers are built");
+        engine::log::Warn("--competitor tiers not built: video load skipped");
         return;
     }
+    engine::log::Debug("--competitor video load {}", fb->adName);
     if (!fb->isVideoLoaded) fb->LoadVideo();
     am->LoadVideo();
 }
@@ -138,12 +140,21 @@ void TieredLoad(bool& firstLoaded, int priority, Ready ready, Load load) {
 }  // namespace
 
 void CompetitorSetup::LoadInter() {
+    // Before the tiers exist the first load, which follows the priority, is kept for later.
+    if (!Facebook(HIGH)) {
+        engine::log::Warn("--competitor tiers not built: inter load skipped");
+        return;
+    }
     TieredLoad(
         firstInterLoaded, interLoadPriority, [this](Tier t) { return InterTierReady(t); },
         [this](Tier t) { LoadInterTier(t); });
 }
 
 void CompetitorSetup::LoadVideo() {
+    if (!Facebook(HIGH)) {
+        engine::log::Warn("--competitor tiers not built: video load skipped");
+        return;
+    }
     TieredLoad(
         firstVideoLoaded, videoLoadPriority, [this](Tier t) { return VideoTierReady(t); },
         [this](Tier t) { LoadVideoTier(t); });
