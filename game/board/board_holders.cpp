@@ -10,6 +10,18 @@
 
 namespace GameClass {
 
+CtrlManager::FillCells TotalFillNode::ReadRules(std::map<int, ObjectHandle>& cellByIndex) const {
+    std::vector<CtrlManager::FillCellRule> rules;
+    for (const ObjectHandle& h : FillObjects) {
+        engine::GameObject* cell = h.Get();
+        const auto* node = cell ? cell->GetComponent<AddFillNode>() : nullptr;
+        if (!node) continue;
+        rules.push_back({node->CurrentIndex, node->OrderValue, node->NeighborList});
+        cellByIndex.emplace(node->CurrentIndex, h);
+    }
+    return CtrlManager::FillCells(std::move(rules));
+}
+
 using DataManager::ConstData::ConstDataParameter;
 
 namespace {

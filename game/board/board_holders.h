@@ -2,11 +2,13 @@
 // The holder objects of a board: the cells, stroke segments and holes of a fill board, and the
 // nodes and edges of a line board. Each is a component on a scene object of a fixed name; its
 // children are the objects it holds, in order.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/level/level_records.h"
+#include "game/play/fill_rules.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
@@ -21,6 +23,10 @@ class TotalFillNode : public engine::ComponentOf<TotalFillNode> {
   public:
     std::vector<DataManager::RuntimeData::Fill> Fills;  // a copy of the level's cells
     std::vector<ObjectHandle> FillObjects;              // the cells, row by row
+
+    // The fill rules' view of the laid-out cells (index, order value, neighbours), with each
+    // cell's object by its index.
+    CtrlManager::FillCells ReadRules(std::map<int, ObjectHandle>& cellByIndex) const;
 };
 
 // On "TotalLineManager" of a fill board.

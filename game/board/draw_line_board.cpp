@@ -31,12 +31,6 @@ constexpr int kBoardLayer = 10;
 constexpr int kStrokeLayer = 9;
 constexpr int kBackgroundSortingLayer = -1;  // edges draw under everything else of the board
 
-engine::Color TableColour(int colourIndex) {
-    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
-    return Help::PersonUtlity::String2Color(
-        table[static_cast<std::size_t>(std::clamp(colourIndex, 0, 8))]);
-}
-
 bool IsReversingNode(const LineData& data, int logicIndex) {
     return std::any_of(data.Nodes.begin(), data.Nodes.end(), [&](const Node& n) {
         return n.LogicIndex() == logicIndex && n.IsSpecial() == 2;
@@ -109,8 +103,8 @@ void DrawPlayGround::DrawLineBoard() {
 
 void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject* nodeParent) {
     const ConstDataParameter& c = ConstDataParameter::Instance();
-    const engine::Color packColour = TableColour(c.ColorHexIndex);
-    const engine::Color grey = TableColour(0);
+    const engine::Color packColour = Help::PersonUtlity::BgTableColor(c.ColorHexIndex);
+    const engine::Color grey = Help::PersonUtlity::BgTableColor(0);
 
     // The lattice positions stand in for the 64 x 64 reference points, which would only be
     // empty objects at those positions.

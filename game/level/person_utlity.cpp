@@ -1,5 +1,6 @@
 #include "game/level/person_utlity.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/log.h"
@@ -17,6 +18,11 @@ long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 }  // namespace
+
+engine::Color PersonUtlity::BgTableColor(int colourIndex) {
+    const auto& table = DataManager::ConstData::ConstDataParameter::Instance().ColorsHexOfBg;
+    return String2Color(table[static_cast<std::size_t>(std::clamp(colourIndex, 0, 8))]);
+}
 
 engine::Color PersonUtlity::String2Color(std::string_view colorStr) {
     if (colorStr.empty()) return engine::Color::Clear();

@@ -68,6 +68,9 @@ class PersonUtlity {
     // "RRGGBB" to a colour with alpha 1; empty text gives transparent black. Text that is not
     // six hexadecimal digits is logged and gives transparent black as well.
     static engine::Color String2Color(std::string_view colorStr);
+    // Entry colourIndex (clamped to 0..8) of the background colour table: 0 the neutral grey,
+    // 1..8 the pack colours.
+    static engine::Color BgTableColor(int colourIndex);
 
     // Whole seconds from 2018-01-01 00:00:00 to the current local time.
     static int GetSecFromSystem();

@@ -19,14 +19,6 @@ namespace CtrlManager {
 
 using DataManager::ConstData::ConstDataParameter;
 
-namespace {
-engine::Color TableColour(int colourIndex) {
-    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
-    return Help::PersonUtlity::String2Color(
-        table[static_cast<std::size_t>(std::clamp(colourIndex, 0, 8))]);
-}
-}  // namespace
-
 bool ClickManager::IsFillMode() const {
     return ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
 }
@@ -44,19 +36,11 @@ void ClickManager::Start() {
     if (IsFillMode()) {
         if (auto* cells = world().FindObjectOfType<GameClass::TotalFillNode>()) {
             _totalFillNode = cells->gameObject()->GetHandle();
-            std::vector<FillCellRule> rules;
-            for (const ObjectHandle& h : cells->FillObjects) {
-                engine::GameObject* cell = h.Get();
-                const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
-                if (!node) continue;
-                rules.push_back({node->CurrentIndex, node->OrderValue, node->NeighborList});
-                cellByIndex_.emplace(node->CurrentIndex, h);
-            }
-            fillCells_ = FillCells(std::move(rules));
+            fillCells_ = cells->ReadRules(cellByIndex_);
         }
         if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
-        _promptColor = TableColour(0);
+        _promptColor = Help::PersonUtlity::BgTableColor(0);
     } else {
         auto* nodes = world().FindObjectOfType<GameClass::TotalLineNode>();
         auto* edges = world().FindObjectOfType<GameClass::TotalLineLine>();
@@ -83,8 +67,8 @@ void ClickManager::Start() {
         _point = resources_.point;
         _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
     }
-    _lineColor = _clickColor = TableColour(c.ColorHexIndex);
-    _emptyColor = TableColour(0);
+    _lineColor = _clickColor = Help::PersonUtlity::BgTableColor(c.ColorHexIndex);
+    _emptyColor = Help::PersonUtlity::BgTableColor(0);
     if (host) {
         std::weak_ptr<BoardHost> weakHost = host;
         hostSubscription_ = Over.Subscribe([weakHost] {

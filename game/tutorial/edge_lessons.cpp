@@ -111,9 +111,7 @@ void StopLesson(engine::Component& lesson, const char* id) {
 
 }  // namespace
 
-// ---- One-way edges: node 0 -> 1 -> 2 -> 3 -> 0.
-
-void OneDirectionalTeaching::OnEnable() {
+void EdgeLesson::OnEnable() {
     const LessonParts parts = ShowThemeVariant(gameObject());
     node = parts.node;
     hand = parts.hand;
@@ -122,16 +120,18 @@ void OneDirectionalTeaching::OnEnable() {
     FillAmountInit();
     ShowObject(hand, true);
     PutHandOnNode(parts, 0);
-    InvokeRepeating("HandMoveAnimation", FirstRun, RepeatPeriod, [this] { HandMoveAnimation(); });
+    InvokeRepeating("HandMoveAnimation", FirstRun, RepeatEvery(), [this] { HandMoveAnimation(); });
 }
 
-void OneDirectionalTeaching::OnDisable() {
-    StopLesson(*this, TweenId);
+void EdgeLesson::OnDisable() {
+    StopLesson(*this, LessonTweenId());
 }
 
-void OneDirectionalTeaching::FillAmountInit() {
+void EdgeLesson::FillAmountInit() {
     ClearStrokes(coverLine);
 }
+
+// ---- One-way edges: node 0 -> 1 -> 2 -> 3 -> 0.
 
 void OneDirectionalTeaching::HandMoveAnimation() {
     moveIndex = 0;
@@ -164,26 +164,6 @@ engine::Routine OneDirectionalTeaching::InitUI() {
 }
 
 // ---- Twice-drawn edges: node 0 -> 1, then 1 -> 0.
-
-void DrawTwiceTeaching::OnEnable() {
-    const LessonParts parts = ShowThemeVariant(gameObject());
-    node = parts.node;
-    hand = parts.hand;
-    coverLine = parts.coverLine;
-    moveIndex = 0;
-    FillAmountInit();
-    ShowObject(hand, true);
-    PutHandOnNode(parts, 0);
-    InvokeRepeating("HandMoveAnimation", FirstRun, RepeatPeriod, [this] { HandMoveAnimation(); });
-}
-
-void DrawTwiceTeaching::OnDisable() {
-    StopLesson(*this, TweenId);
-}
-
-void DrawTwiceTeaching::FillAmountInit() {
-    ClearStrokes(coverLine);
-}
 
 void DrawTwiceTeaching::HandMoveAnimation() {
     FillAmountInit();

@@ -25,12 +25,10 @@ struct LessonParts {
     engine::Handle<engine::GameObject> coverLine;
 };
 
-class OneDirectionalTeaching : public engine::ComponentOf<OneDirectionalTeaching> {
+// What both demonstrations share: the driven parts, the stroke reached, and the schedule that
+// starts when the pop-up shows and stops, with the lesson's routines and tweens, when it hides.
+class EdgeLesson : public engine::ComponentOf<EdgeLesson> {
   public:
-    static constexpr const char* TweenId = "OneDirectionalTeaching";
-    static constexpr float FirstRun = 1.0f;
-    static constexpr float RepeatPeriod = 8.0f;
-
     engine::Handle<engine::GameObject> node, hand, coverLine;
     int moveIndex = 0;
 
@@ -38,29 +36,38 @@ class OneDirectionalTeaching : public engine::ComponentOf<OneDirectionalTeaching
     void OnDisable() override;
 
     void FillAmountInit();
-    void HandMoveAnimation();
+    virtual void HandMoveAnimation() {}
+
+  protected:
+    virtual const char* LessonTweenId() const { return ""; }
+    virtual float RepeatEvery() const { return 0; }
+    static constexpr float FirstRun = 1.0f;
+};
+
+class OneDirectionalTeaching : public engine::ComponentOf<OneDirectionalTeaching, EdgeLesson> {
+  public:
+    static constexpr const char* TweenId = "OneDirectionalTeaching";
+    static constexpr float RepeatPeriod = 8.0f;
+
+    void HandMoveAnimation() override;
 
   private:
+    const char* LessonTweenId() const override { return TweenId; }
+    float RepeatEvery() const override { return RepeatPeriod; }
     engine::Routine HandMoveDelay();
     engine::Routine InitUI();
 };
 
-class DrawTwiceTeaching : public engine::ComponentOf<DrawTwiceTeaching> {
+class DrawTwiceTeaching : public engine::ComponentOf<DrawTwiceTeaching, EdgeLesson> {
   public:
     static constexpr const char* TweenId = "DrawTwiceTeaching";
-    static constexpr float FirstRun = 1.0f;
     static constexpr float RepeatPeriod = 4.0f;
 
-    engine::Handle<engine::GameObject> node, hand, coverLine;
-    int moveIndex = 0;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void FillAmountInit();
-    void HandMoveAnimation();
+    void HandMoveAnimation() override;
 
   private:
+    const char* LessonTweenId() const override { return TweenId; }
+    float RepeatEvery() const override { return RepeatPeriod; }
     engine::Routine HandMoveDelay();
 };
 

@@ -24,12 +24,6 @@ namespace CtrlManager {
 using DataManager::ConstData::ConstDataParameter;
 
 namespace {
-engine::Color TableColour(int colourIndex) {
-    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
-    return Help::PersonUtlity::String2Color(
-        table[static_cast<std::size_t>(std::clamp(colourIndex, 0, 8))]);
-}
-
 // The largest angle between the demonstrated edge and the rubber band that still stretches it.
 constexpr float kBandAngle = 22.5f;
 }  // namespace
@@ -60,8 +54,8 @@ void TeachManager::Awake() {
     _finger = hand->GetHandle();
 
     _timing = VantorLib::Timing(IsFillMode() ? 0.5f : 1.0f);
-    _clickColor = TableColour(c.ColorHexIndex);
-    _emptyColor = TableColour(0);
+    _clickColor = Help::PersonUtlity::BgTableColor(c.ColorHexIndex);
+    _emptyColor = Help::PersonUtlity::BgTableColor(0);
     if (resources_.point) {
         _point = resources_.point;
         _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
@@ -70,15 +64,7 @@ void TeachManager::Awake() {
     if (IsFillMode()) {
         if (auto* cells = world().FindObjectOfType<GameClass::TotalFillNode>()) {
             _totalFillNode = cells->gameObject()->GetHandle();
-            std::vector<FillCellRule> rules;
-            for (const ObjectHandle& h : cells->FillObjects) {
-                engine::GameObject* cell = h.Get();
-                const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
-                if (!node) continue;
-                rules.push_back({node->CurrentIndex, node->OrderValue, node->NeighborList});
-                cellByIndex_.emplace(node->CurrentIndex, h);
-            }
-            fillCells_ = FillCells(std::move(rules));
+            fillCells_ = cells->ReadRules(cellByIndex_);
             _currFillCount = cells->Fills.size();
         }
         if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
