@@ -8,6 +8,7 @@
 #include "game/main_scene.h"
 #include "game/play/headless_play.h"
 #include "platform/core/log.h"
+#include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
 
 int main(int argc, char** argv) {
@@ -61,5 +62,11 @@ int main(int argc, char** argv) {
         }
         loop.onKey = app::PlaySceneKey;
     }
-    return app::RunWindowLoop(loop, setup);
+    // The desktop stands in for the phone side; the scripted play above stays without a host
+    // so that its runs are the same every time.
+    engine::SimulatedHost host;
+    engine::HostActivity::SetCurrent(&host);
+    const int status = app::RunWindowLoop(loop, setup);
+    engine::HostActivity::SetCurrent(nullptr);
+    return status;
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "servicelib/ads/host_pump.h"
+#include "servicelib/services/vantor_dont_destroy.h"
 
 namespace app {
 
@@ -34,7 +36,13 @@ void AddBoardTouchArea(engine::World& world) {
 }  // namespace
 
 SceneSetup MainScene() {
-    return [](engine::World& world) { AddMainCamera(world); };
+    return [](engine::World& world) {
+        AddMainCamera(world);
+        // The services library: the host's callbacks reach the main thread once a frame, and
+        // its persistent objects start the ads and watch the app.
+        VantorLib::HostPump::Ensure(world);
+        VantorLib::CreateLibraryObjects(world);
+    };
 }
 
 SceneSetup PlayScene(const std::string& playTarget, std::string& error) {

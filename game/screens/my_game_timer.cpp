@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "servicelib/services/app_pause_handler.h"
 
 namespace UIManager {
 
@@ -34,10 +35,20 @@ void MyGameTimer::Awake() {
     }
     instance = this;
     world().DontDestroyOnLoad(gameObject());
+    VantorLib::AppPauseHandler& pause = VantorLib::AppPauseHandler::instance();
+    pause.SetOnUnPlaying([this] { return OnUnPlaying(); });
+    pause.SetOnPopUpPanel([this] { return OnPopUpPanel(); });
+    pause.SetShowPause([this] { ShowPause(); });
 }
 
 void MyGameTimer::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    // The answers die with the timer.
+    VantorLib::AppPauseHandler& pause = VantorLib::AppPauseHandler::instance();
+    pause.SetOnUnPlaying(nullptr);
+    pause.SetOnPopUpPanel(nullptr);
+    pause.SetShowPause(nullptr);
 }
 
 void MyGameTimer::Start() {
@@ -57,15 +68,6 @@ void MyGameTimer::CheckGameTheme() {
     g.sceneType = theme;
     const auto handlers = ChangeTheme;
     for (const auto& fn : handlers) fn();
-}
-
-void MyGameTimer::OnApplicationPause(bool paused) {
-    if (paused) {
-        leftOutOfPlay_ = OnUnPlaying();
-        leftWithPopUp_ = OnPopUpPanel();
-        return;
-    }
-    if (!leftOutOfPlay_ && !leftWithPopUp_) ShowPause();
 }
 
 bool MyGameTimer::OnUnPlaying() const {

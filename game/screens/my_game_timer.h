@@ -1,7 +1,8 @@
 #pragma once
 // The automatic colour theme: day from 06:00 to 17:59 by the device's clock, night otherwise,
-// until the player picks a theme by hand. The check runs at start and then once a minute. The
-// answers the library's pause handler will ask for (in play? a pop-up open?) live here too.
+// until the player picks a theme by hand. The check runs at start and then once a minute. It
+// also gives the library's pause handler the game's answers: whether the player is out of a
+// level or has a pop-up open when the app leaves, and the pause panel on return.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -30,10 +31,6 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
     void Start() override;
     void OnDestroy() override;
 
-    // Until the library's pause handler asks these itself, the timer records them when the app
-    // leaves and shows the pause panel on return when neither was true.
-    void OnApplicationPause(bool paused) override;
-
     void CheckGameTheme();
     bool OnUnPlaying() const;
     bool OnPopUpPanel() const;
@@ -41,10 +38,6 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
 
     // The theme an hour shows: 1 day, 0 night.
     static int ThemeOfHour(int hour) { return hour >= 6 && hour <= 17 ? 1 : 0; }
-
-  private:
-    bool leftOutOfPlay_ = false;
-    bool leftWithPopUp_ = false;
 };
 
 void CreateGameTimer(engine::World& world);

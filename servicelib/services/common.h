@@ -1,6 +1,13 @@
 #pragma once
 // Library-wide switches: the debug switch (debug overlays and the frame-rate display) and
-// the server's test switch "AdTest".
+// the server's test switch "AdTest"; and the library's lookup of a scene object by name under a
+// parent, hidden objects included.
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
 namespace VantorLib {
 
 class Common {
@@ -9,6 +16,13 @@ class Common {
 
     bool logOpen = false;
     bool adTestOpen = false;
+
+    // The first object called `name` below the active object called `parentName` in the
+    // current world (or below `parent`), searched depth first, hidden objects included; the
+    // parent itself is not a match. Null when the parent or the object is not found.
+    static engine::GameObject* FindObject(const std::string& parentName, const std::string& name);
+    static engine::GameObject* FindObject(const engine::GameObject* parent,
+                                          const std::string& name);
 
   private:
     Common() = default;

@@ -5,8 +5,14 @@
 #include "game/level/json_helper.h"
 #include "game/screens/sound_controller.h"
 #include "game/tutorial/teach_manager.h"
+#include "platform/host/scripted_host.h"
 #include "screens_fixture.h"
+#include "servicelib/ads/ad_bridge.h"
+#include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/promo/role_scroll.h"
+#include "servicelib/services/app_pause_handler.h"
+#include "servicelib/services/application_monitor.h"
+#include "servicelib/services/leaderboard.h"
 
 using namespace screens_test;
 
@@ -122,6 +128,31 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     EXPECT_TRUE(Const().CanPress);
     world.StepFrames(2);
     EXPECT_EQ(world.FindObjectsOfType<CtrlManager::ClickManager>().size(), 1u);
+}
+
+TEST_F(ScreensFlow, APassedFillLevelSendsTheFillTotalOfAllPacksToTheFillLeaderboard) {
+    engine::ScriptedHost host;
+    engine::HostActivity::SetCurrent(&host);
+    struct Uninstall {
+        ~Uninstall() { engine::HostActivity::SetCurrent(nullptr); }
+    } uninstall;
+    UIManager::ScreenServices::Instance().ReportScore = &VantorLib::Leaderboard::ReportScore;
+    ReturningFillPlayer(2);
+    Store().FillLevels[3].PassLevel = 40;  // progress in other packs of the mode counts
+    Store().FillLevels[7].PassLevel = 7;
+    Store().LineLevels[0].PassLevel = 150;  // the line mode's never does
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    SolveAndWaitForCompletion();
+    ASSERT_EQ(host.CountCalls("submitScore"), 1);
+    const std::string fillBoard =
+        VantorLib::Leaderboard::LeaderboardId(VantorLib::GameLeaderBoard::VudoDodu_Mode_Levels);
+    for (const auto& call : host.calls) {
+        if (call.method != "submitScore") continue;
+        EXPECT_EQ(call.args, (engine::HostArgs{fillBoard, std::int64_t{3 + 40 + 7}}));
+    }
 }
 
 TEST_F(ScreensFlow, ALockedPackSaysWhichPackOpensIt) {
@@ -355,7 +386,22 @@ TEST_F(ScreensFlow, PassingTheFirstTutorialLevelWritesOnlyItsModesKey) {
 
 namespace {
 
-TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanel) {
+// The library's start-up monitor, which tells the pause handler when the app leaves and comes
+// back; the process-wide state it sets is put back afterwards.
+struct LibraryMonitor {
+    explicit LibraryMonitor(engine::World& world) {
+        VantorLib::ApplicationMonitor::Reset();
+        world.CreateObject("ApplicationMonitor")->AddComponent<VantorLib::ApplicationMonitor>();
+    }
+    ~LibraryMonitor() {
+        VantorLib::ApplicationMonitor::Reset();
+        VantorLib::AdBridge::Reset();
+        VantorLib::KestoConfigRequest::SetLoadAds(nullptr);
+    }
+};
+
+TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) {
+    LibraryMonitor monitor(world);
     ReturningFillPlayer(2);
     Tap(StartButton("Modes/FillMode"));
     world.StepFrames(20);
@@ -366,6 +412,15 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanel) {
     world.Step();
     EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
     ui->ClosePausePanel();
+
+    // An interstitial sends the app away and closes before it returns.
+    VantorLib::AdBridge::LockAding();
+    world.SetApplicationPaused(true);
+    VantorLib::AdBridge::UnlockAding();
+    world.SetApplicationPaused(false);
+    world.Step();
+    EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel)) << "no pause panel after an ad";
+    world.StepFrames(40);  // the ad flag clears
 
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
@@ -380,6 +435,28 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanel) {
     world.Step();
     EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+
+    world.StepFrames(30);
+    Tap(StartButton("Modes/FillMode"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    world.Step();
+    EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel)) << "none over the level list";
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+}
+
+TEST_F(ScreensFlow, WithoutTheLibrarysMonitorLeavingTheAppChangesNothing) {
+    ReturningFillPlayer(2);
+    Tap(StartButton("Modes/FillMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    world.SetApplicationPaused(true);
+    world.SetApplicationPaused(false);
+    world.Step();
+    EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel)) << "the game no longer pauses on its own";
+    EXPECT_TRUE(VantorLib::AppPauseHandler::instance().showPause) << "its answers are given";
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "servicelib/services/application_monitor.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/ad_unit_code.h"
+#include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/configuration.h"
+#include "servicelib/ads/kesto_config_request.h"
+#include "servicelib/services/app_pause_handler.h"
+#include "servicelib/services/common.h"
+
+namespace VantorLib {
+
+void ApplicationMonitor::Awake() {
+    if (instance && instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(gameObject());
+    Common::instance();
+    AdUnitCode::InitAdUnitCode();
+    Configuration::InitDefaultAdEnable();
+    // The remote settings start the first loads as soon as they are applied.
+    KestoConfigRequest::SetLoadAds(&ApplicationMonitor::LoadAds);
+}
+
+void ApplicationMonitor::Start() {
+    if (instance != this) return;
+    AdsManager::instance().InitAd();
+    Invoke("LoadAds", LoadAdsDelay, &ApplicationMonitor::LoadAds);
+}
+
+void ApplicationMonitor::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ApplicationMonitor::LoadAds() {
+    if (adFirstLoaded) return;
+    adFirstLoaded = true;
+    for (const char* group : {"1", "2", "3", "4"}) AdRequestTimer::AdRequest(group);
+    AdRequestTimer::AdOthersRequest();
+}
+
+void ApplicationMonitor::Update() {
+    if (instance != this) return;
+    const float dt = world().clock().deltaTime();
+    TrackIdleTime(dt);
+    RefreshBanner(dt);
+}
+
+void ApplicationMonitor::TrackIdleTime(float dt) {
+    if (idleStart) screenIdleTime += dt;
+    const engine::Input& input = world().input();
+    if (input.touchCount() == 0) return;
+    switch (input.GetTouch(0).phase) {
+        case engine::TouchPhase::Began:
+            idleStart = false;
+            screenIdleTime = 0;
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            idleStart = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void ApplicationMonitor::RefreshBanner(float dt) {
+    bannerAutoFreshTime += dt;
+    const bool autoShow = AdsManager::bannerAutoShow;
+    AdsManager& ads = AdsManager::instance();
+    if (autoShow) {
+        if (bannerCheckTwo == 2 && bannerAutoFreshTime > BannerFirstShowTime) {
+            engine::log::Info("--banner first show");
+            ads.ShowADBanner(BannerAlign::BOTTOM_Y_0);
+            bannerCheckTwo = 1;
+        }
+        if (bannerCheckTwo == 1 && bannerAutoFreshTime > BannerSecondShowTime) {
+            engine::log::Info("--banner 2nd show");
+            ads.ShowADBanner(BannerAlign::BOTTOM_Y_0);
+            bannerCheckTwo = 0;
+        }
+    }
+    if (bannerAutoFreshTime > static_cast<float>(bannerNextFreshTime)) {
+        bannerAutoFreshTime = 0;
+        bannerNextFreshTime = world().random().Range(BannerFreshMin, BannerFreshMax + 1);
+        engine::log::Info("--bannerNextFreshTime {}", bannerNextFreshTime);
+        if (autoShow) {
+            engine::log::Info("--banner auto fresh");
+            ads.ShowADBanner(BannerAlign::BOTTOM_Y_0);
+        }
+    }
+}
+
+void ApplicationMonitor::OnApplicationPause(bool paused) {
+    if (instance != this) return;
+    if (paused) {
+        engine::log::Info("--Enter Background");
+        AppPauseHandler::instance().SaveBGScene();
+        return;
+    }
+    engine::log::Info("--Enter Foreground");
+    AppPauseHandler::instance().BGSceneBack();
+}
+
+void ApplicationMonitor::Reset() {
+    screenIdleTime = 0;
+    bannerCheckTwo = 2;
+    adFirstLoaded = false;
+}
+
+}  // namespace VantorLib

@@ -1,0 +1,52 @@
+#pragma once
+// The library's start-up and its watch over the running app: it brings the ad system up (ids
+// to the host, default network switches, the networks, then the first loads three seconds
+// later or as soon as the remote settings arrive), shows the banner at 20 s and 60 s and then
+// refreshes it every three to five minutes, measures how long the screen has been left
+// untouched, and tells the pause handler when the app goes to the background and comes back.
+// One per process, kept across scene loads: a second copy destroys its own object.
+#include "platform/core/component.h"
+
+namespace VantorLib {
+
+class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
+  public:
+    static inline ApplicationMonitor* instance = nullptr;
+
+    static constexpr float LoadAdsDelay = 3.0f;          // seconds after start
+    static constexpr float BannerFirstShowTime = 20.0f;  // seconds after start
+    static constexpr float BannerSecondShowTime = 60.0f;
+    static constexpr int BannerFreshMin = 180;  // seconds, the refresh is drawn in [min, max]
+    static constexpr int BannerFreshMax = 299;
+
+    // The screen is not being touched and idle time is counting.
+    bool idleStart = false;
+    // Seconds since the last touch was released; 0 while a touch is held.
+    static inline float screenIdleTime = 0;
+    // Seconds since the last banner refresh, and when the next one is due.
+    float bannerAutoFreshTime = 0;
+    int bannerNextFreshTime = BannerFreshMin;
+    // Early banner shows still to do (2, then 1, then 0); once per process.
+    static inline int bannerCheckTwo = 2;
+    // The first ad loads have been asked for; once per process.
+    static inline bool adFirstLoaded = false;
+
+    // The first ad loads; only the first call of the process does anything.
+    static void LoadAds();
+    static float IdleTime() { return screenIdleTime; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // The process-wide state back at its start values (tests, a fresh run).
+    static void Reset();
+
+  private:
+    void TrackIdleTime(float dt);
+    void RefreshBanner(float dt);
+};
+
+}  // namespace VantorLib

@@ -1,0 +1,66 @@
+#include "servicelib/services/fps.h"
+
+#include <chrono>
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "servicelib/services/common.h"
+
+namespace VantorLib {
+
+namespace {
+constexpr int kDisplaySortingOrder = 1000;  // over every panel of the game
+
+std::int64_t SystemTicks() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+void FPS::Awake() {
+    world().clock().SetTargetFrameRate(TargetFrameRate);
+    // The display: a canvas of its own over the interface, hidden until the switch is on.
+    engine::GameObject* canvas = world().CreateObject("FPSCanvas", gameObject());
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = kDisplaySortingOrder;
+    canvas->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* label = world().CreateObject("FPSText", canvas);
+    auto* rect = label->AddComponent<engine::RectTransform>();
+    rect->pivot = {0, 1};
+    rect->Place({0, 1}, {300, 60}, {20, -20});
+    auto* text = label->AddComponent<engine::Text>();
+    text->color = {1, 0, 0, 1};
+    text->fontSize = 32;
+    text->raycastTarget = false;
+    text->horizontalOverflow = engine::Text::Overflow::Overflow;
+    canvas->SetActive(false);
+    canvas_ = canvas->GetHandle();
+    text_ = text->HandleOf<engine::Text>();
+}
+
+void FPS::Update() {
+    const bool on = Common::instance().logOpen;
+    if (engine::GameObject* canvas = canvas_.Get(); canvas && canvas->activeSelf() != on)
+        canvas->SetActive(on);
+    if (!on) return;
+    Measure();
+    if (engine::Text* text = text_.Get()) text->text = "fps: " + std::to_string(mLastFps);
+}
+
+void FPS::Measure() {
+    ++mFrameCount;
+    const std::int64_t now = TickToMilliSec(clockTicks ? clockTicks() : SystemTicks());
+    if (mLastFrameTime == 0) mLastFrameTime = now;
+    const std::int64_t elapsed = now - mLastFrameTime;
+    if (elapsed < 1000) return;
+    mLastFps = static_cast<std::int64_t>(static_cast<double>(mFrameCount) /
+                                         (static_cast<double>(elapsed) / 1000.0));
+    mFrameCount = 0;
+    mLastFrameTime = now;
+}
+
+}  // namespace VantorLib

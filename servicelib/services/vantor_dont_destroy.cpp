@@ -1,0 +1,65 @@
+#include "servicelib/services/vantor_dont_destroy.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/competitor_setup.h"
+#include "servicelib/services/application_monitor.h"
+#include "servicelib/services/build_date.h"
+#include "servicelib/services/fps.h"
+#include "servicelib/services/reset_ad.h"
+
+namespace VantorLib {
+
+namespace {
+std::function<void()>& PreLoadVideoSlot() {
+    static std::function<void()> slot;
+    return slot;
+}
+}  // namespace
+
+void VantorDontDestroy::Awake() {
+    if (Instance && Instance != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void VantorDontDestroy::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void VantorDontDestroy::PreLoadInter() {
+    AdsManager::instance().PreLoadInter();
+}
+
+void VantorDontDestroy::PreLoadVideo() {
+    if (auto& preload = PreLoadVideoSlot())
+        preload();
+    else
+        engine::log::Warn("--video preload skipped: no video controller");
+}
+
+void VantorDontDestroy::SetPreLoadVideo(std::function<void()> preload) {
+    PreLoadVideoSlot() = std::move(preload);
+}
+
+void CreateLibraryObjects(engine::World& world) {
+    // The competitor tiers take the load priorities of the remote settings, so they come first.
+    if (!CompetitorSetup::instance)
+        world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
+    if (!ApplicationMonitor::instance)
+        world.CreateObject("ApplicationMonitor")->AddComponent<ApplicationMonitor>();
+    if (!VantorDontDestroy::Instance) {
+        engine::GameObject* keep = world.CreateObject("VantorDontDestroy");
+        keep->AddComponent<VantorDontDestroy>();
+        keep->AddComponent<ResetAD>();
+        keep->AddComponent<FPS>();
+        keep->AddComponent<BuildDate>();
+    }
+}
+
+}  // namespace VantorLib
