@@ -2,6 +2,7 @@
 
 #include "game/board/templates.h"
 #include "game/level/loading_manager.h"
+#include "game/screens/library_services.h"
 #include "game/screens/screen_builder.h"
 #include "platform/core/world.h"
 
@@ -13,6 +14,7 @@ void LoadMainScene(engine::World& world) {
     world.CreateObject("LoadingManager")->AddComponent<LoadDataManager::LoadingManager>();
     // The screens start on the next frame, after the loader has set language and progress.
     UIManager::BuildScreens(world);
+    UIManager::ConnectLibraryServices(world);
 }
 
 }  // namespace strandix

@@ -17,6 +17,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "servicelib/promo/adapt_screen.h"
+#include "servicelib/promo/more_game.h"
 #include "servicelib/promo/role_scroll.h"
 
 namespace UIManager {
@@ -92,7 +93,10 @@ void SettingPanel(U& u, engine::GameObject* panel) {
     u.musicBtnImg = image("Music", -210, 200, Call(&u, &U::PressMusic));
     u.commentBtnImg = image("Comment", -70, 200, Call(&u, &U::PressRating));
     u.languageBtnImg = image("Language", 70, 200, Call(&u, &U::ChangeLanguage));
-    u.moreGameBtnImg = image("MoreGame", 210, 200, [] {});
+    u.moreGameBtnImg = image("MoreGame", 210, 200, [] {
+        if (VantorLib::MoreGame* more = VantorLib::MoreGame::instance) more->MoreGameLink();
+    });
+    u.moreGameBtnImg->gameObject()->AddComponent<VantorLib::MoreGame>();
     u.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
     u.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)), "theme");
 
@@ -295,6 +299,7 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     build::OverPanel(*u, panels[6]);
     build::GetHintPanel(*u, panels[7]);
     build::TipPopup(*u, canvas);
+    build::LibraryScreens(*u, canvas);
     for (int k = 0; k < kPanelCount; ++k) {
         u->Panel[static_cast<std::size_t>(k)] = panels[static_cast<std::size_t>(k)]->GetHandle();
         panels[static_cast<std::size_t>(k)]->SetActive(false);

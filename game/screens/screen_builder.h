@@ -26,6 +26,9 @@ void OverPanel(UserInterfaceManager& u, engine::GameObject* panel);
 void GetHintPanel(UserInterfaceManager& u, engine::GameObject* panel);
 void TeachingPanel(UserInterfaceManager& u, engine::GameObject* canvas);
 void TipPopup(UserInterfaceManager& u, engine::GameObject* canvas);
+// Under the tip's "VantorUI": the ad-break screen "AdBreak" with "AdBreakText", the video's
+// loading overlay "VideoLoading" with its progress image, and the debug text "LogShowText".
+void LibraryScreens(UserInterfaceManager& u, engine::GameObject* canvas);
 }  // namespace build
 
 }  // namespace UIManager

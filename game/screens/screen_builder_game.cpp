@@ -196,6 +196,31 @@ void TipPopup(U& u, engine::GameObject* canvas) {
     toast->gameObject()->SetActive(false);
 }
 
+void LibraryScreens(U& u, engine::GameObject* canvas) {
+    engine::GameObject* ui = canvas->FindChild("VantorUI");
+    if (!ui) ui = Fill(canvas, "VantorUI");
+
+    // The ad break: a dimmed screen with one word for the second before the advertisement.
+    engine::GameObject* adBreak = Fill(ui, "AdBreak");
+    DimOn(adBreak, true);
+    u.adBreakText =
+        Ref(Txt(adBreak, "AdBreakText", kCentre, {600, 120}, {0, 0}, 44, engine::Color::White()));
+    adBreak->SetActive(false);
+
+    // While a network's video player comes up: a dimmed screen with a filling bar.
+    engine::GameObject* loading = Fill(ui, "VideoLoading");
+    DimOn(loading, true);
+    Img(loading, "Track", "", kCentre, {360, 16}, {0, 0}, engine::Color{1, 1, 1, 0.25f});
+    engine::Image* bar = Img(loading, "Bar", "", kCentre, {360, 16}, {0, 0});
+    bar->type = engine::Image::Type::Filled;
+    bar->fillAmount = 0;
+    loading->SetActive(false);
+
+    // The library's debug line (empty unless its debug switch is on).
+    Txt(ui, "LogShowText", kTopLeft, {740, 120}, {375, -70}, 22, engine::Color{1, 0, 0, 1},
+        engine::TextAnchor::UpperLeft);
+}
+
 }  // namespace build
 
 }  // namespace UIManager

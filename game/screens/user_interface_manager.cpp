@@ -189,6 +189,7 @@ void UserInterfaceManager::LoadResourcesAndText() {
     SetTexts(ModeLanguageArray[1], ModeLanguageArray_d[1], Pick("Zev Aziz", "razi"));
     for (const TextRow& row : TextRows())
         SetTexts(this->*row.night, this->*row.day, Pick(row.english, row.chinese));
+    if (auto* t = adBreakText.Get()) t->text = Pick("Advertisement", "广告");
     ShowObjectOf(SettingTxt, night);
     ShowObjectOf(SettingTxt_d, !night);
     Show(commentTextCH, Chinese());

@@ -93,6 +93,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     TextRef getHintText, getHintText_d, btn_getHitText, btn_getHitText_d, btn_OKText, btn_OKText_d;
     // The library's tip pop-up: a text whose parent is shown when it is set.
     TextRef tipText;
+    // The library's ad-break screen label.
+    TextRef adBreakText;
 
     void Awake() override;
     void Start() override;

@@ -56,6 +56,10 @@ class NullHost : public HostActivity {
     void Share(const std::string&, const std::string&, const std::string&) override {}
 };
 
+// A method beyond the phone's ad and service contract: open an address (one text argument) in
+// the store app or the system browser. Hosts without it ignore the call.
+inline constexpr const char* kOpenUrlMethod = "openUrl";
+
 std::string DescribeHostValue(const HostValue& v);
 // The network number most host methods take first, or -1.
 int FirstIntArg(const HostArgs& args);

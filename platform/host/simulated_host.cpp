@@ -74,6 +74,10 @@ HostValue SimulatedHost::Call(const std::string& method, const HostArgs& args) {
         pending_.push_back({now + Seconds(showSeconds_), CallbackQueue::Kind::Closed, network});
         return {};
     }
+    if (method == kOpenUrlMethod && !args.empty()) {
+        log::Info("simulated host: open {}", DescribeHostValue(args[0]));
+        return {};
+    }
     log::Debug("simulated host: {}({})", method, args.empty() ? "" : DescribeHostValue(args[0]));
     return {};
 }

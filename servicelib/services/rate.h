@@ -1,6 +1,7 @@
 #pragma once
 // Rating the game: opens its page in the platform's store.
 #include "platform/core/component.h"
+#include "platform/host/host_activity.h"
 
 namespace VantorLib {
 
@@ -8,7 +9,7 @@ class Rate : public engine::ComponentOf<Rate> {
   public:
     static inline Rate* instance = nullptr;
     // The host method that opens an address in the store app or the system browser.
-    static constexpr const char* OpenUrlMethod = "openURL";
+    static constexpr const char* OpenUrlMethod = engine::kOpenUrlMethod;
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

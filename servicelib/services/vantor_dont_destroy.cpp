@@ -5,6 +5,9 @@
 #include "platform/core/world.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/competitor_setup.h"
+#include "servicelib/ads/inter_timing.h"
+#include "servicelib/ads/pomel_setup.h"
+#include "servicelib/ads/video_ad.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/build_date.h"
 #include "servicelib/services/fps.h"
@@ -60,6 +63,11 @@ void CreateLibraryObjects(engine::World& world) {
         keep->AddComponent<FPS>();
         keep->AddComponent<BuildDate>();
     }
+    VantorDontDestroy::SetPreLoadVideo([] { VideoAD::PreLoadVideo(); });
+    // A feed ad, like an interstitial, starts the ad-free play time again.
+    PomelSetup::SetOnFeedShown([] {
+        if (InterTiming* timing = InterTiming::Instance) timing->ResetSaveTime();
+    });
 }
 
 }  // namespace VantorLib

@@ -1,0 +1,53 @@
+#include "game/screens/library_services.h"
+
+#include "game/level/const_data_parameter.h"
+#include "game/screens/screen_services.h"
+#include "platform/core/world.h"
+#include "servicelib/ads/ad_presentation.h"
+#include "servicelib/services/leaderboard.h"
+#include "servicelib/services/rate.h"
+#include "servicelib/services/social_share.h"
+#include "servicelib/services/track_event.h"
+
+namespace UIManager {
+
+void ConnectLibraryServices(engine::World& world) {
+    engine::GameObject* loading = world.FindIncludingInactive("VideoLoading");
+    VantorLib::AdPresentation::Ensure(
+        world, loading ? loading->GetHandle() : engine::Handle<engine::GameObject>{});
+
+    ScreenServices& s = ScreenServices::Instance();
+    s.InterShowTiming = [](const std::string& name) {
+        VantorLib::AdPresentation::InterShowTiming(name);
+    };
+    s.VideoReady = [] { return VantorLib::AdPresentation::VideoReady(); };
+    s.ShowADVideo = [](const std::string& position, std::function<void()> reward,
+                       std::function<void()> fail) {
+        VantorLib::AdPresentation::ShowADVideo(position, std::move(reward), [fail] {
+            VantorLib::AdPresentation::HideVideoLoading();
+            if (fail) fail();
+        });
+    };
+    s.ReportScore = [](std::int64_t score, const std::string& id) {
+        VantorLib::Leaderboard::ReportScore(score, id);
+    };
+    s.ShowLeaderboard = [] { VantorLib::Leaderboard::ShowLeaderboard(); };
+    s.RateStar = [] { VantorLib::Rate::RateStar(); };
+    s.Share = [] { VantorLib::SocialShare::Share(); };
+    s.Track = [](const std::string& eventId, const std::string& paramName,
+                 const std::string& content) {
+        VantorLib::TrackEvent::Track(eventId, paramName, content);
+    };
+    s.AFTrack = [](const std::string& eventId) { VantorLib::TrackEvent::AFTrack(eventId); };
+
+    VantorLib::SocialShare::SetLanguage(
+        [] { return DataManager::ConstData::ConstDataParameter::Instance().Language; });
+    VantorLib::TrackEvent::Install();
+}
+
+void DisconnectLibraryServices() {
+    ScreenServices::Instance() = ScreenServices{};
+    VantorLib::SocialShare::SetLanguage(nullptr);
+}
+
+}  // namespace UIManager
