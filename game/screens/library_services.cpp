@@ -4,6 +4,7 @@
 #include "game/screens/screen_services.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_presentation.h"
+#include "servicelib/services/analytics_setup.h"
 #include "servicelib/services/leaderboard.h"
 #include "servicelib/services/rate.h"
 #include "servicelib/services/social_share.h"
@@ -11,7 +12,25 @@
 
 namespace UIManager {
 
+namespace {
+
+// The library's service components, placed once like scene data would place them.
+void PlaceServiceObjects(engine::World& world) {
+    if (world.FindIncludingInactive("VantorServices")) return;
+    engine::GameObject* services = world.CreateObject("VantorServices");
+    services->AddComponent<VantorLib::Statistics>();
+    services->AddComponent<VantorLib::AttributionSetup>();
+    services->AddComponent<VantorLib::FacebookAnalytics>();
+    services->AddComponent<VantorLib::Leaderboard>();
+    services->AddComponent<VantorLib::SocialShare>();
+    services->AddComponent<VantorLib::GPShare>();
+    services->AddComponent<VantorLib::Rate>();
+}
+
+}  // namespace
+
 void ConnectLibraryServices(engine::World& world) {
+    PlaceServiceObjects(world);
     engine::GameObject* loading = world.FindIncludingInactive("VideoLoading");
     VantorLib::AdPresentation::Ensure(
         world, loading ? loading->GetHandle() : engine::Handle<engine::GameObject>{});

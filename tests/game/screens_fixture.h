@@ -2,6 +2,7 @@
 // The start scene of the game in a headless world: a temporary data folder, the shipped level
 // files and art, fresh game records, the main camera and the screens. Buttons are pressed by
 // injected touches at their centre on screen; a fill board is solved from its stored solution.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -142,6 +143,32 @@ class ScreensScene : public ::testing::Test {
         }
         world.input().InjectUp(0);
         world.Step();
+    }
+
+    // A player who has passed the fill tutorial and the first levels of Easy.
+    void ReturningFillPlayer(int passed) {
+        SetPref(ConstDataParameter::FillTeach, 1);
+        StartScene();
+        auto& easy = Store().FillLevels[0];
+        easy.PassLevel = easy.Star = passed;
+        easy.OpenLevel = passed + 1;
+    }
+    engine::GameObject* StartButton(const std::string& path) {
+        return At(Shown(DisplayPanel::StartPanel), path);
+    }
+    engine::GameObject* Select(const std::string& path) {
+        return At(Shown(DisplayPanel::SelectPanel), path);
+    }
+    engine::GameObject* LevelButton(int n) {
+        const int page = (n - 1) / 40;
+        return At(Shown(DisplayPanel::SelectPanel),
+                  fmt::format("LevelGrid/Scroll/Pages/Page{}/Level_{}", page, n));
+    }
+    std::string TitleText() const { return ui->ModeAndLevelTxt_d->text; }
+    // The pass of the level, a second for the celebration, and the completion panel.
+    void SolveAndWaitForCompletion() {
+        SolveFillBoard();
+        world.StepFrames(70);
     }
 
     std::string dataDir_;

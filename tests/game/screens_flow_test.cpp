@@ -18,34 +18,7 @@ using namespace screens_test;
 
 namespace {
 
-class ScreensFlow : public ScreensScene {
-  protected:
-    // A player who has passed the fill tutorial and the first levels of Easy.
-    void ReturningFillPlayer(int passed) {
-        SetPref(ConstDataParameter::FillTeach, 1);
-        StartScene();
-        auto& easy = Store().FillLevels[0];
-        easy.PassLevel = easy.Star = passed;
-        easy.OpenLevel = passed + 1;
-    }
-    engine::GameObject* StartButton(const std::string& path) {
-        return At(Shown(DisplayPanel::StartPanel), path);
-    }
-    engine::GameObject* Select(const std::string& path) {
-        return At(Shown(DisplayPanel::SelectPanel), path);
-    }
-    engine::GameObject* LevelButton(int n) {
-        const int page = (n - 1) / 40;
-        return At(Shown(DisplayPanel::SelectPanel),
-                  fmt::format("LevelGrid/Scroll/Pages/Page{}/Level_{}", page, n));
-    }
-    std::string TitleText() const { return ui->ModeAndLevelTxt_d->text; }
-    // The pass of the level, a second for the celebration, and the completion panel.
-    void SolveAndWaitForCompletion() {
-        SolveFillBoard();
-        world.StepFrames(70);
-    }
-};
+class ScreensFlow : public ScreensScene {};
 
 TEST_F(ScreensFlow, FirstEntryOfAModeStartsItsTutorialLevelAtOnce) {
     StartScene();
