@@ -20,6 +20,11 @@ std::string ConfigServer::BaseAddress() {
     return address;
 }
 
+bool ConfigServer::IsConfigured() {
+    const char* env = std::getenv(kEnvironmentVariable);
+    return !Override().empty() || (env && *env);
+}
+
 void ConfigServer::SetBaseAddress(const std::string& address) {
     Override() = address;
 }

@@ -12,6 +12,8 @@ class ConfigServer {
 
     // The base address, ending in "/".
     static std::string BaseAddress();
+    // Whether an address was given (else requests would go to the placeholder and fail).
+    static bool IsConfigured();
     // Overrides the environment (empty: back to the environment); tests and tools use it.
     static void SetBaseAddress(const std::string& address);
     // The base address joined with a path such as "client/configitem/strandix/googleplay".

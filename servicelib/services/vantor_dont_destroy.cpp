@@ -5,7 +5,10 @@
 #include "platform/core/world.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/competitor_setup.h"
+#include "servicelib/ads/config_server.h"
 #include "servicelib/ads/inter_timing.h"
+#include "servicelib/ads/kesto_ad_request.h"
+#include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/ads/pomel_setup.h"
 #include "servicelib/ads/video_ad.h"
 #include "servicelib/services/application_monitor.h"
@@ -62,6 +65,19 @@ void CreateLibraryObjects(engine::World& world) {
         keep->AddComponent<ResetAD>();
         keep->AddComponent<FPS>();
         keep->AddComponent<BuildDate>();
+    }
+    // The remote settings and the ad distribution, fetched once per launch when a server is set;
+    // without one the built-in settings and distribution stay.
+    if (world.FindIncludingInactive("VantorRemoteConfig") == nullptr) {
+        if (ConfigServer::IsConfigured()) {
+            engine::GameObject* remote = world.CreateObject("VantorRemoteConfig");
+            world.DontDestroyOnLoad(remote);
+            remote->AddComponent<KestoConfigRequest>();
+            remote->AddComponent<KestoAdRequest>();
+        } else {
+            engine::log::Info("--no configuration server set ({}): the built-in settings stay",
+                              ConfigServer::kEnvironmentVariable);
+        }
     }
     VantorDontDestroy::SetPreLoadVideo([] { VideoAD::PreLoadVideo(); });
     // A feed ad, like an interstitial, starts the ad-free play time again.

@@ -5,6 +5,9 @@
 #include "ads_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
+#include "servicelib/ads/config_server.h"
+#include "servicelib/ads/kesto_ad_request.h"
+#include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/build_date.h"
 #include "servicelib/services/common.h"
@@ -188,6 +191,21 @@ TEST_F(LibraryObjectsTest, CreatedOnceAndKeptAcrossSceneLoads) {
     EXPECT_EQ(world.FindObjectsOfType<ApplicationMonitor>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<VantorDontDestroy>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<FPS>().size(), 1u);
+}
+
+TEST_F(LibraryObjectsTest, TheRemoteRequestsArePlacedOnlyWhenAServerIsSet) {
+    unsetenv(ConfigServer::kEnvironmentVariable);
+    CreateLibraryObjects(world);
+    world.Step();
+    EXPECT_EQ(world.FindObjectOfType<KestoConfigRequest>(), nullptr);
+    EXPECT_TRUE(LoggedContaining("--no configuration server set"));
+
+    // A server that cannot answer: the request is made, fails with a log line, nothing breaks.
+    ConfigServer::SetBaseAddress("file://" + (dir / "no-server").string());
+    world.LoadScene([](engine::World& w) { CreateLibraryObjects(w); });
+    world.StepFrames(30);
+    EXPECT_NE(world.FindObjectOfType<KestoConfigRequest>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<KestoAdRequest>(), nullptr);
 }
 
 TEST_F(LibraryObjectsTest, TheDebugSwitchShowsTheFrameRateOnlyWhileOn) {
