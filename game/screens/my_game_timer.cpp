@@ -6,6 +6,7 @@
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "servicelib/services/app_pause_handler.h"
 
@@ -29,12 +30,7 @@ bool Active(const Obj& o) {
 }  // namespace
 
 void MyGameTimer::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(instance, this)) return;
     VantorLib::AppPauseHandler& pause = VantorLib::AppPauseHandler::instance();
     pause.SetOnUnPlaying([this] { return OnUnPlaying(); });
     pause.SetOnPopUpPanel([this] { return OnPopUpPanel(); });

@@ -3,6 +3,7 @@
 #include "game/level/game_global.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
 #include "platform/ui/button.h"
@@ -24,12 +25,7 @@ std::shared_ptr<engine::AudioClip> Clip(const char* name) {
 }  // namespace
 
 void SoundController::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(instance, this)) return;
 }
 
 void SoundController::Start() {
@@ -58,12 +54,7 @@ void SoundController::PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip
 }
 
 void BgMusicController::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(instance, this)) return;
 }
 
 void BgMusicController::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_type.h"
 #include "servicelib/ads/ads_manager.h"
@@ -32,12 +33,7 @@ void AdRequestTimer::SetVideoLoads(VideoLoads* videoLoads) {
 }
 
 void AdRequestTimer::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(instance, this)) return;
 }
 
 void AdRequestTimer::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_multi_track_event.h"
@@ -12,12 +13,7 @@
 namespace VantorLib {
 
 void CompetitorSetup::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(instance, this)) return;
     AdBridge::SetInterLoadPriorityTarget(&CompetitorSetup::SetInterLoadPriority);
     AdBridge::SetVideoLoadPriorityTarget(&CompetitorSetup::SetVideoLoadPriority);
     TrackEvent::SetCompetitorInterTrack(&AdMultiTrackEvent::CompetitorInterTrack);

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "platform/io/player_prefs.h"
 #include "platform/render/text_mesh.h"
@@ -75,12 +76,7 @@ void InterTiming::Reset() {
 }
 
 void InterTiming::Awake() {
-    if (Instance && Instance != this && !Instance->IsDestroyed()) {
-        world().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(Instance, this)) return;
     // The host's ad events and the remote configuration reach whichever instance is live.
     AndroidPluginCallback::SetOnAdStarted([](const std::string& adType) {
         if (Instance) Instance->OnAdStarted(adType);

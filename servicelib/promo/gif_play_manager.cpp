@@ -2,18 +2,14 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "servicelib/promo/gif_image.h"
 
 namespace VantorLib {
 
 void GifPlayManager::Awake() {
-    if (Instance && Instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(Instance, this)) return;
 }
 
 void GifPlayManager::OnDestroy() {

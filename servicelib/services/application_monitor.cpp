@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_request_timer.h"
 #include "servicelib/ads/ad_unit_code.h"
@@ -14,12 +15,7 @@
 namespace VantorLib {
 
 void ApplicationMonitor::Awake() {
-    if (instance && instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(instance, this)) return;
     Common::instance();
     AdUnitCode::InitAdUnitCode();
     Configuration::InitDefaultAdEnable();

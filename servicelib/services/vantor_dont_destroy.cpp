@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/persistent.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/competitor_setup.h"
@@ -26,12 +27,7 @@ std::function<void()>& PreLoadVideoSlot() {
 }  // namespace
 
 void VantorDontDestroy::Awake() {
-    if (Instance && Instance != this) {
-        world().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(Instance, this)) return;
 }
 
 void VantorDontDestroy::OnDestroy() {

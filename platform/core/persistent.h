@@ -1,0 +1,22 @@
+#pragma once
+// Persistent one-of-a-kind components (sound, timers, the library's managers): the first copy
+// to wake keeps its object across scene loads; a later copy, say from a scene built again,
+// destroys its own object.
+#include "platform/core/world.h"
+
+namespace engine {
+
+// In Awake: true when self became `instance` (kept across scene loads); false when another
+// copy is live and self's object is being destroyed, in which case Awake should stop.
+template <class T>
+bool ClaimPersistentInstance(T*& instance, T* self) {
+    if (instance && instance != self && !instance->IsDestroyed()) {
+        self->world().Destroy(self->gameObject());
+        return false;
+    }
+    instance = self;
+    self->world().DontDestroyOnLoad(self->gameObject());
+    return true;
+}
+
+}  // namespace engine
