@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers around nlohmann-json for reading files that may be broken or incomplete.
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -33,6 +34,21 @@ bool ReadMember(const Json& object, std::string_view key, T& out) {
     } catch (const Json::exception&) {
         return false;
     }
+}
+
+// Stricter readers for outside answers: an integer member only when it is a whole number that
+// fits an int, a text member only when it is a string; otherwise `out` keeps its value.
+inline void ReadInt(const Json& object, const char* key, int& out) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return;
+    const auto value = it->get<long long>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return;
+    out = static_cast<int>(value);
+}
+
+inline void ReadString(const Json& object, const char* key, std::string& out) {
+    auto it = object.find(key);
+    if (it != object.end() && it->is_string()) out = it->get<std::string>();
 }
 
 // Pretty text with a four-space indent, as the game's own files are written.

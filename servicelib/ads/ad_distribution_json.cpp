@@ -1,26 +1,13 @@
 #include "servicelib/ads/ad_distribution_json.h"
 
-#include <limits>
-
 #include "platform/io/json.h"
 
 namespace VantorLib {
 
 namespace {
 using engine::json::Json;
-
-void ReadInt(const Json& object, const char* key, int& out) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return;
-    const auto value = it->get<long long>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return;
-    out = static_cast<int>(value);
-}
-
-void ReadString(const Json& object, const char* key, std::string& out) {
-    auto it = object.find(key);
-    if (it != object.end() && it->is_string()) out = it->get<std::string>();
-}
+using engine::json::ReadInt;
+using engine::json::ReadString;
 
 std::vector<VersionAd> ReadEntries(const Json& item, const char* key) {
     std::vector<VersionAd> entries;
