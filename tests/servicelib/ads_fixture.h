@@ -3,14 +3,13 @@
 // scripted host, a temporary data folder, the library's process-wide state back at its start
 // values, and the log lines of the test.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "servicelib/ads/kesto_ad_request.h"
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/common.h"
+#include "support/log_capture.h"
 
 class AdsTest : public ::testing::Test {
   public:
@@ -45,14 +45,10 @@ class AdsTest : public ::testing::Test {
         engine::HostActivity::SetCurrent(&host);
         ResetLibrary();
 
-        logged = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512);
-        spdlog::default_logger()->sinks().push_back(logged);
-        previousLevel = spdlog::get_level();
-        spdlog::set_level(spdlog::level::debug);
+        logCapture.emplace();
     }
     void TearDown() override {
-        std::erase(spdlog::default_logger()->sinks(), logged);
-        spdlog::set_level(previousLevel);
+        logCapture.reset();
         engine::HostActivity::SetCurrent(nullptr);
         ResetLibrary();
         std::filesystem::remove_all(dir);
@@ -80,27 +76,12 @@ class AdsTest : public ::testing::Test {
         Ading::instance().DelayUnlock();
     }
 
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> lines;
-        for (const auto& m : logged->last_raw())
-            lines.emplace_back(m.payload.data(), m.payload.size());
-        return lines;
-    }
-    bool LoggedLine(const std::string& line) const {
-        auto lines = Logged();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    std::vector<std::string> Logged() const { return logCapture->Lines(); }
+    bool LoggedLine(const std::string& line) const { return logCapture->HasLine(line); }
     bool LoggedContaining(const std::string& part) const {
-        auto lines = Logged();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return logCapture->HasLineContaining(part);
     }
-    void ClearLog() {
-        auto& sinks = spdlog::default_logger()->sinks();
-        std::erase(sinks, logged);
-        logged = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512);
-        sinks.push_back(logged);
-    }
+    void ClearLog() { logCapture->Clear(); }
 
     // The host calls of one method, by the network number they carried.
     std::vector<int> NetworksOf(const std::string& method) const {
@@ -116,6 +97,5 @@ class AdsTest : public ::testing::Test {
     std::filesystem::path dir;
     engine::World world;
     engine::ScriptedHost host;
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logged;
-    spdlog::level::level_enum previousLevel = spdlog::level::info;
+    std::optional<test_support::LogCapture> logCapture;
 };

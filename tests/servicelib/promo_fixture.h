@@ -4,8 +4,6 @@
 // the log lines of the test. File reads finish on a worker thread, so StepUntil steps frames
 // (with a short real pause between them) until a condition holds.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/host/scripted_host.h"
 #include "platform/io/paths.h"
 #include "platform/io/web_request.h"
+#include "support/log_capture.h"
 
 class PromoTest : public ::testing::Test {
   public:
@@ -38,14 +38,10 @@ class PromoTest : public ::testing::Test {
         world.clock().SetFixedStep(1.0f / 60.0f);
         world.random().Seed(7);
         engine::HostActivity::SetCurrent(&host);
-        logged = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512);
-        spdlog::default_logger()->sinks().push_back(logged);
-        previousLevel = spdlog::get_level();
-        spdlog::set_level(spdlog::level::debug);
+        logCapture.emplace();
     }
     void TearDown() override {
-        std::erase(spdlog::default_logger()->sinks(), logged);
-        spdlog::set_level(previousLevel);
+        logCapture.reset();
         engine::HostActivity::SetCurrent(nullptr);
         std::filesystem::remove_all(root);
     }
@@ -70,25 +66,14 @@ class PromoTest : public ::testing::Test {
     }
     std::string ServerUrl() const { return engine::FileUrl((root / "server").string()) + "/"; }
 
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> lines;
-        for (const auto& m : logged->last_raw())
-            lines.emplace_back(m.payload.data(), m.payload.size());
-        return lines;
-    }
-    bool LoggedLine(const std::string& line) const {
-        auto lines = Logged();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    std::vector<std::string> Logged() const { return logCapture->Lines(); }
+    bool LoggedLine(const std::string& line) const { return logCapture->HasLine(line); }
     bool LoggedContaining(const std::string& part) const {
-        auto lines = Logged();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return logCapture->HasLineContaining(part);
     }
 
     std::filesystem::path root;
     engine::World world;
     engine::ScriptedHost host;
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> logged;
-    spdlog::level::level_enum previousLevel = spdlog::level::info;
+    std::optional<test_support::LogCapture> logCapture;
 };
