@@ -1,49 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <gif_lib.h>
-
 #include <cstdint>
 #include <vector>
 
 #include "platform/io/gif_decoder.h"
+#include "support/gif_writer.h"
 
 using namespace engine;
 
 namespace {
-int WriteToVector(GifFileType* gif, const GifByteType* bytes, int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
-    out->insert(out->end(), bytes, bytes + length);
-    return length;
-}
-
 // A 2x1 GIF with `frames` frames (frame k: first pixel palette colour k % 3, second white),
 // 30 ms apart, looping `loops` times.
 std::vector<std::uint8_t> MakeGif(int frames, int loops) {
-    std::vector<std::uint8_t> bytes;
-    int err = 0;
-    GifFileType* gif = EGifOpen(&bytes, WriteToVector, &err);
-    EGifSetGifVersion(gif, true);
-    GifColorType colors[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-    ColorMapObject* map = GifMakeMapObject(4, colors);
-    EGifPutScreenDesc(gif, 2, 1, 8, 0, map);
-    unsigned char netscape[] = "NETSCAPE2.0";
-    unsigned char loop[3] = {1, static_cast<unsigned char>(loops), 0};
-    EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
-    EGifPutExtensionBlock(gif, 11, netscape);
-    EGifPutExtensionBlock(gif, 3, loop);
-    EGifPutExtensionTrailer(gif);
-    for (int k = 0; k < frames; ++k) {
-        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 3, NO_TRANSPARENT_COLOR};
-        GifByteType ext[4];
-        EGifGCBToExtension(&gcb, ext);
-        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
-        EGifPutImageDesc(gif, 0, 0, 2, 1, false, nullptr);
-        GifPixelType line[2] = {static_cast<GifPixelType>(k % 3), 3};
-        EGifPutLine(gif, line, 2);
-    }
-    EGifCloseFile(gif, &err);
-    GifFreeMapObject(map);
-    return bytes;
+    return test_support::MakeTestGif(2, 1, std::vector<int>(static_cast<std::size_t>(frames), 3),
+                                     loops);
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 // The animated GIF promotion: the decode budget, loading from the shipped data folder, frames
 // played by their own delays and loop count on the game clock, misuse of the play states,
 // broken files, and the player of several GIFs on one display.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,47 +13,16 @@
 #include "servicelib/promo/gif_budget.h"
 #include "servicelib/promo/gif_image.h"
 #include "servicelib/promo/gif_play_manager.h"
+#include "support/gif_writer.h"
 
 using namespace VantorLib;
 using State = GifImage::State;
 
 namespace {
-int WriteToVector(GifFileType* gif, const GifByteType* bytes, int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
-    out->insert(out->end(), bytes, bytes + length);
-    return length;
-}
-
 // A 2 x 2 GIF whose frame k stays delaysCs[k] hundredths of a second, looping `loops` times
 // (0: for ever).
 std::vector<std::uint8_t> MakeGif(const std::vector<int>& delaysCs, int loops) {
-    std::vector<std::uint8_t> bytes;
-    int err = 0;
-    GifFileType* gif = EGifOpen(&bytes, WriteToVector, &err);
-    EGifSetGifVersion(gif, true);
-    GifColorType colors[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-    ColorMapObject* map = GifMakeMapObject(4, colors);
-    EGifPutScreenDesc(gif, 2, 2, 8, 0, map);
-    unsigned char netscape[] = "NETSCAPE2.0";
-    unsigned char loop[3] = {1, static_cast<unsigned char>(loops), 0};
-    EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
-    EGifPutExtensionBlock(gif, 11, netscape);
-    EGifPutExtensionBlock(gif, 3, loop);
-    EGifPutExtensionTrailer(gif);
-    for (std::size_t k = 0; k < delaysCs.size(); ++k) {
-        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, delaysCs[k], NO_TRANSPARENT_COLOR};
-        GifByteType ext[4];
-        EGifGCBToExtension(&gcb, ext);
-        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
-        EGifPutImageDesc(gif, 0, 0, 2, 2, false, nullptr);
-        for (int y = 0; y < 2; ++y) {
-            GifPixelType line[2] = {static_cast<GifPixelType>(k % 3), 3};
-            EGifPutLine(gif, line, 2);
-        }
-    }
-    EGifCloseFile(gif, &err);
-    GifFreeMapObject(map);
-    return bytes;
+    return test_support::MakeTestGif(2, 2, delaysCs, loops);
 }
 
 std::string AsString(const std::vector<std::uint8_t>& b) {
