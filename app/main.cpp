@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         base(world);
         strandix::LoadMainScene(world);
     };
+    loop.onKey = app::MainSceneKey;
     if (!play.empty()) {
         std::string error;
         setup = app::PlayScene(play, error);

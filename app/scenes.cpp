@@ -3,6 +3,7 @@
 #include "app/window_play.h"
 #include "game/board/line_lattice.h"
 #include "game/board/templates.h"
+#include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "servicelib/ads/host_pump.h"
+#include "servicelib/services/reset_ad.h"
 #include "servicelib/services/vantor_dont_destroy.h"
 
 namespace app {
@@ -56,6 +58,14 @@ SceneSetup PlayScene(const std::string& playTarget, std::string& error) {
         auto* play = world.CreateObject("WindowPlay")->AddComponent<WindowPlay>();
         play->target = target;
     };
+}
+
+void MainSceneKey(engine::World& world, const std::string& key) {
+    if (key == "Menu") {
+        if (auto* share = world.FindObjectOfType<UIManager::Share>()) share->MenuKeyReleased();
+    } else if (key == "F9") {
+        VantorLib::ResetAD::AdLogSwitch();
+    }
 }
 
 void PlaySceneKey(engine::World& world, const std::string& key) {

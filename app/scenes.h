@@ -13,6 +13,9 @@ SceneSetup MainScene();
 // an empty function and a reason when the text is not one or the files cannot be read.
 SceneSetup PlayScene(const std::string& playTarget, std::string& error);
 // The keys of PlayScene's window (undo, restart, hint, next and previous level).
+// Keys of the main scene: the menu key shares the game (as a phone's menu key does) and F9
+// flips the services library's debug switch (frame rate, ad overlay).
+void MainSceneKey(engine::World& world, const std::string& key);
 void PlaySceneKey(engine::World& world, const std::string& key);
 
 }  // namespace app

@@ -217,7 +217,7 @@ void LibraryScreens(U& u, engine::GameObject* canvas) {
     loading->SetActive(false);
 
     // The library's debug line (empty unless its debug switch is on).
-    Txt(ui, "LogShowText", kTopLeft, {740, 120}, {375, -70}, 22, engine::Color{1, 0, 0, 1},
+    Txt(ui, "LogShowText", kTopLeft, {740, 80}, {375, -130}, 22, engine::Color{1, 0, 0, 1},
         engine::TextAnchor::UpperLeft);
 }
 
