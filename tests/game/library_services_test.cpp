@@ -43,12 +43,6 @@ class LibraryServices : public ScreensScene {
         VantorLib::HostPump::Ensure(world);
         VantorLib::AdsManager::instance().SetAdValue({VantorLib::AdItem{}});
     }
-    void OpenFillLevel(int level) {
-        Tap(StartButton("Modes/FillMode"));
-        world.StepFrames(20);
-        Tap(Select("PackList/Pack0"));
-        Tap(LevelButton(level));
-    }
     bool AdBreakShown() const {
         const engine::GameObject* b = world.FindIncludingInactive("AdBreak");
         return b && b->activeInHierarchy();

@@ -166,6 +166,17 @@ class ScreensScene : public ::testing::Test {
     }
     std::string TitleText() const { return ui->ModeAndLevelTxt_d->text; }
     // The pass of the level, a second for the celebration, and the completion panel.
+    // From the start panel into a fill pack's level grid (the pack items slide in first), and on
+    // into one of its levels.
+    void OpenFillPack(int pack) {
+        Tap(StartButton("Modes/FillMode"));
+        world.StepFrames(20);
+        Tap(Select("PackList/Pack" + std::to_string(pack)));
+    }
+    void OpenFillLevel(int level) {
+        OpenFillPack(0);
+        Tap(LevelButton(level));
+    }
     void SolveAndWaitForCompletion() {
         SolveFillBoard();
         world.StepFrames(70);

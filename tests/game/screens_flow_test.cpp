@@ -114,10 +114,7 @@ TEST_F(ScreensFlow, APassedFillLevelSendsTheFillTotalOfAllPacksToTheFillLeaderbo
     Store().FillLevels[3].PassLevel = 40;  // progress in other packs of the mode counts
     Store().FillLevels[7].PassLevel = 7;
     Store().LineLevels[0].PassLevel = 150;  // the line mode's never does
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
-    Tap(LevelButton(3));
+    OpenFillLevel(3);
     SolveAndWaitForCompletion();
     ASSERT_EQ(host.CountCalls("submitScore"), 1);
     const std::string fillBoard =
@@ -130,9 +127,7 @@ TEST_F(ScreensFlow, APassedFillLevelSendsTheFillTotalOfAllPacksToTheFillLeaderbo
 
 TEST_F(ScreensFlow, ALockedPackSaysWhichPackOpensIt) {
     ReturningFillPlayer(2);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack1"));
+    OpenFillPack(1);
     engine::GameObject* message = Select("Locked");
     ASSERT_TRUE(message->activeInHierarchy());
     EXPECT_EQ(At(message, "Box/Title")->GetComponent<engine::Text>()->text, "LOCKED");
@@ -146,9 +141,7 @@ TEST_F(ScreensFlow, ALockedPackSaysWhichPackOpensIt) {
 
 TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
     ReturningFillPlayer(99);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
+    OpenFillPack(0);
     ui->SingleLevelBtn(100, 100, DisplayPanel::SelectPanel);
     world.StepFrames(2);
     SolveAndWaitForCompletion();
@@ -173,10 +166,7 @@ TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
 
 TEST_F(ScreensFlow, PauseFloatsOverTheGameAndHomeLeavesTheLevel) {
     ReturningFillPlayer(2);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
-    Tap(LevelButton(3));
+    OpenFillLevel(3);
     engine::GameObject* game = Shown(DisplayPanel::GamePanel);
     Tap(At(game, "Pause"));
     EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
@@ -206,10 +196,7 @@ TEST_F(ScreensFlow, PauseFloatsOverTheGameAndHomeLeavesTheLevel) {
 TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     SetPref(ConstDataParameter::Prompt, 1);
     ReturningFillPlayer(2);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
-    Tap(LevelButton(3));
+    OpenFillLevel(3);
     engine::GameObject* game = Shown(DisplayPanel::GamePanel);
     EXPECT_EQ(ui->AnswerTxt_d->text, "1");
     Tap(At(game, "Hint"));
@@ -297,9 +284,7 @@ namespace {
 
 TEST_F(ScreensFlow, AfterTheLastLevelOfAPackThePackListComesBack) {
     ReturningFillPlayer(199);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
+    OpenFillPack(0);
     ui->SingleLevelBtn(200, 200, DisplayPanel::SelectPanel);
     world.StepFrames(2);
     SolveAndWaitForCompletion();
@@ -376,10 +361,7 @@ struct LibraryMonitor {
 TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) {
     LibraryMonitor monitor(world);
     ReturningFillPlayer(2);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
-    Tap(LevelButton(3));
+    OpenFillLevel(3);
     world.SetApplicationPaused(true);
     world.SetApplicationPaused(false);
     world.Step();
@@ -421,10 +403,7 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) 
 
 TEST_F(ScreensFlow, WithoutTheLibrarysMonitorLeavingTheAppChangesNothing) {
     ReturningFillPlayer(2);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
-    Tap(LevelButton(3));
+    OpenFillLevel(3);
     world.SetApplicationPaused(true);
     world.SetApplicationPaused(false);
     world.Step();
@@ -461,10 +440,7 @@ namespace {
 
 TEST_F(ScreensFlow, DuringTheCelebrationTheGamePanelsButtonsWait) {
     ReturningFillPlayer(2);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
-    Tap(LevelButton(3));
+    OpenFillLevel(3);
     engine::GameObject* game = Shown(DisplayPanel::GamePanel);
     SolveFillBoard();
     ASSERT_TRUE(ui->Completing());
@@ -498,9 +474,7 @@ TEST_F(ScreensFlow, TheTenthLevelGivesOneHintAtOnceAndTwoMoreForAVideoOnlyTheFir
         positions.push_back(position);
         reward();
     };
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
+    OpenFillPack(0);
     ui->SingleLevelBtn(20, 20, DisplayPanel::SelectPanel);
     world.StepFrames(2);
     SolveAndWaitForCompletion();
@@ -545,9 +519,7 @@ namespace {
 
 TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
     ReturningFillPlayer(44);
-    Tap(StartButton("Modes/FillMode"));
-    world.StepFrames(20);
-    Tap(Select("PackList/Pack0"));
+    OpenFillPack(0);
     world.StepFrames(30);
     auto* scroll = Select("LevelGrid/Scroll")->GetComponent<VantorLib::RoleScroll>();
     ASSERT_NE(scroll, nullptr);
