@@ -116,8 +116,14 @@ TEST_F(GifPromo, LoopCountZeroPlaysForEverAndAPausedGameHoldsIt) {
     world.StepFrames(60);
     EXPECT_EQ(Shown(gif), frame);
     world.clock().SetTimeScale(1);
-    world.StepFrames(4);
-    EXPECT_NE(Shown(gif), frame);
+    // Two frames of three steps each: the next one comes within three or four steps (stepping
+    // a fixed four could land on the frame after it, which is the held one again).
+    bool moved = false;
+    for (int step = 0; step < 4 && !moved; ++step) {
+        world.Step();
+        moved = Shown(gif) != frame;
+    }
+    EXPECT_TRUE(moved);
 }
 
 TEST_F(GifPromo, PauseAndResumeKeepTheFrameAndItsDueTime) {
