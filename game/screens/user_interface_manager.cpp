@@ -348,6 +348,8 @@ void UserInterfaceManager::ChangeTheme() {
     if (!game || !game->activeInHierarchy()) return;
     Show(Child(game, 0), GameGlobal::instance().IsNight());
     Show(Child(game, 1), !GameGlobal::instance().IsNight());
+    // A floating panel already up (the hour may change the theme under the pause panel)
+    // follows at once instead of keeping the old theme over the new one.
     for (DisplayPanel floating :
          {DisplayPanel::PausePanel, DisplayPanel::PromptPanel, DisplayPanel::OverPanel}) {
         engine::GameObject* p = Panel[static_cast<std::size_t>(floating)].Get();
