@@ -9,7 +9,6 @@
 #include "servicelib/promo/more_game_cell.h"
 #include "servicelib/promo/more_game_data_source.h"
 #include "servicelib/promo/more_game_links.h"
-#include "servicelib/services/track_event.h"
 
 namespace VantorLib {
 
@@ -20,7 +19,6 @@ const std::vector<std::shared_ptr<MoreGameCellInfo>>& Rows() {
 }  // namespace
 
 void MoreGameTableViewController::OnEnable() {
-    TrackEvent::TrackEnterMoreGame();
     if (auto* view = m_tableView.Get()) {
         view->dataSource = HandleOf<engine::Component>();
         rowsShown_ = Rows().size();
@@ -84,7 +82,6 @@ void MoreGameTableViewController::EnterButtonOnClick(engine::GameObject* sender)
     for (engine::GameObject* o = sender; o; o = o->parent()) {
         if (auto* cell = o->GetComponent<MoreGameCell>()) {
             engine::log::Info("--on clicked {}", cell->appid);
-            TrackEvent::TrackClickMoreGame(cell->appid);
             return;
         }
     }

@@ -388,7 +388,7 @@ class MoreGamePanel : public MoreGameList {
 TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
     panel->SetActive(true);
     world.StepFrames(2);
-    EXPECT_EQ(host.CountCalls("facebookTrack"), 1);  // entering the list is reported
+    EXPECT_EQ(host.CountCalls("facebookTrack"), 0);  // opening the list reports nothing
     EXPECT_EQ(view->VisibleRows(), (std::vector<int>{0, 1, 2}));
     auto shown = Shown();
     ASSERT_EQ(shown.size(), 3u);
@@ -416,8 +416,8 @@ TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
     MoreGameCell* five = shown["5"];
     five->enterButton.Get()->onClick.Invoke();
     EXPECT_TRUE(LoggedLine("--on clicked app5"));
-    EXPECT_EQ(host.CountCalls("facebookTrack"), 2);
-    EXPECT_TRUE(LoggedContaining("click_moregame app_name app5"));
+    EXPECT_EQ(host.CountCalls("facebookTrack"), 0);  // the click is only logged
+    EXPECT_FALSE(LoggedContaining("click_moregame"));
     ASSERT_EQ(five->enterButton.Get()->onClick.listenerCount(), 1u);
 
     controller->CloseMoreGame();
