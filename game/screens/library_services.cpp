@@ -2,8 +2,10 @@
 
 #include "game/level/const_data_parameter.h"
 #include "game/screens/screen_services.h"
+#include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_presentation.h"
+#include "servicelib/ads/kesto_ad_request.h"
 #include "servicelib/services/analytics_setup.h"
 #include "servicelib/services/leaderboard.h"
 #include "servicelib/services/rate.h"
@@ -62,11 +64,16 @@ void ConnectLibraryServices(engine::World& world) {
     VantorLib::SocialShare::SetLanguage(
         [] { return DataManager::ConstData::ConstDataParameter::Instance().Language; });
     VantorLib::TrackEvent::Install();
+    // The result of an ad distribution test request ("success" or "fail") in the pop-up tip.
+    VantorLib::KestoAdRequest::SetShowTip([](const std::string& result) {
+        if (UserInterfaceManager* ui = UserInterfaceManager::instance) ui->ShowTip(result, result);
+    });
 }
 
 void DisconnectLibraryServices() {
     ScreenServices::Instance() = ScreenServices{};
     VantorLib::SocialShare::SetLanguage(nullptr);
+    VantorLib::KestoAdRequest::SetShowTip(nullptr);
 }
 
 }  // namespace UIManager

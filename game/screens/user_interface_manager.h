@@ -193,6 +193,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     // The variant of a themed panel that the current theme shows (first child night, second
     // child day), or nullptr.
     static engine::GameObject* ThemeVariant(engine::GameObject* panel);
+    // A short notice in the pop-up tip, in the player's language.
+    void ShowTip(const std::string& english, const std::string& chinese) const;
     // The board host of the current level (the builder hands it to the controller).
     std::shared_ptr<CtrlManager::BoardHost> boardHost() const { return boardHost_; }
 
@@ -201,7 +203,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     // Removes the board controller of the current game state together with its board.
     void RemoveBoardController();
     void AskInterstitial(const std::string& name) const;
-    void ShowTip(const std::string& english, const std::string& chinese) const;
     void RefreshSoundIcons() const;
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);

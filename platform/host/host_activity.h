@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,6 +41,10 @@ class HostActivity {
                        const std::string& text) = 0;
     // Called once per frame on the main thread: delivers queued callbacks.
     virtual void Pump() {}
+    // The app's version code as the platform's package manager reports it
+    // (getPackageManager().getPackageInfo(getPackageName(), 0).versionCode); nothing where
+    // there is no package manager.
+    virtual std::optional<std::int32_t> VersionCode() { return std::nullopt; }
 
     // The host of this process (a silent one until the app installs another).
     static HostActivity& Current();

@@ -3,6 +3,7 @@
 // raise ad callbacks, which are delivered on the next Pump like a real host's.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class ScriptedHost : public HostActivity {
     void Share(const std::string& title, const std::string& subject,
                const std::string& text) override;
     void Pump() override { queue.Deliver(listener); }
+    // Answers `versionCode` (nothing until the test sets it).
+    std::optional<std::int32_t> VersionCode() override { return versionCode; }
 
     // The answer of a method, for every network or for one (the first int argument).
     void Answer(const std::string& method, HostValue value) { answers_[{method, -1}] = value; }
@@ -42,6 +45,7 @@ class ScriptedHost : public HostActivity {
     std::vector<std::vector<std::string>> shares;
     PluginCallback* listener = nullptr;
     CallbackQueue queue;
+    std::optional<std::int32_t> versionCode;
 
   private:
     std::map<std::pair<std::string, int>, HostValue> answers_;

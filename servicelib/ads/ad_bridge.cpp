@@ -1,6 +1,7 @@
 #include "servicelib/ads/ad_bridge.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -59,10 +60,8 @@ void AdBridge::SetVideoLoadPriority(int priorty) {
 }
 
 std::string AdBridge::GetBuildNumber() {
-    engine::HostValue v = engine::HostActivity::Current().Call("getVersionCode", {});
-    if (const auto* code = std::get_if<std::int32_t>(&v)) return std::to_string(*code);
-    if (const auto* code = std::get_if<std::int64_t>(&v)) return std::to_string(*code);
-    return "0";
+    const std::optional<std::int32_t> code = engine::HostActivity::Current().VersionCode();
+    return code ? std::to_string(*code) : "0";
 }
 
 void AdBridge::ImpactFeedBack(int /*feedbackStyle*/) {

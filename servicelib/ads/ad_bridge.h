@@ -33,8 +33,8 @@ class AdBridge {
     static void SetInterLoadPriority(int priorty);
     static void SetVideoLoadPriority(int priorty);
 
-    // The app's version code as decimal text, from the host ("getVersionCode"); "0" when the
-    // host does not answer with a number.
+    // The app's version code as decimal text, from the host's package manager; "0" where the
+    // host has none.
     static std::string GetBuildNumber();
     // A short vibration; the style is ignored.
     static void ImpactFeedBack(int feedbackStyle);

@@ -4,13 +4,16 @@
 #include <algorithm>
 
 #include "platform/host/scripted_host.h"
+#include "platform/io/web_request.h"
 #include "screens_fixture.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ading.h"
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/config_server.h"
 #include "servicelib/ads/configuration.h"
 #include "servicelib/ads/host_pump.h"
 #include "servicelib/ads/inter_timing.h"
+#include "servicelib/ads/kesto_ad_request.h"
 #include "servicelib/ads/video_ad.h"
 
 using namespace screens_test;
@@ -122,3 +125,17 @@ TEST_F(LibraryServices, ScoreAndShareReachTheHost) {
 }
 
 }  // namespace
+
+TEST_F(LibraryServices, ADistributionTestRequestShowsItsResultInTheTip) {
+    StartWithLibrary();
+    VantorLib::ConfigServer::SetBaseAddress(engine::FileUrl(dataDir_ + "/no-server"));
+    auto* request = world.CreateObject("KestoAd")->AddComponent<VantorLib::KestoAdRequest>();
+    world.Step();
+    request->GetAdConfigTest();
+    const engine::GameObject* tip = world.FindIncludingInactive("Tip");
+    ASSERT_NE(tip, nullptr);
+    for (int frame = 0; frame < 120 && !tip->activeInHierarchy(); ++frame) world.Step();
+    VantorLib::ConfigServer::SetBaseAddress("");
+    ASSERT_TRUE(tip->activeInHierarchy()) << "the unreachable server is reported to the player";
+    EXPECT_EQ(tip->FindChild("Text")->GetComponent<engine::Text>()->text, "fail");
+}

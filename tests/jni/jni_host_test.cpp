@@ -104,3 +104,19 @@ TEST_F(JniHostTest, ShareGoesToTheStaticShareMethod) {
     EXPECT_STREQ(chars, "Strandix|A puzzle|Try it");
     env->ReleaseStringUTFChars(last, chars);
 }
+
+TEST_F(JniHostTest, TheVersionCodeComesFromThePackageManager) {
+    JniHost host(vm, activity);
+    jclass manager = env->FindClass("android/content/pm/PackageManager");
+    ASSERT_NE(manager, nullptr);
+    env->SetStaticIntField(manager, env->GetStaticFieldID(manager, "versionCode", "I"), 57);
+    EXPECT_EQ(host.VersionCode(), std::optional<std::int32_t>{57});
+    EXPECT_EQ(env->GetStaticIntField(manager, env->GetStaticFieldID(manager, "lastFlags", "I")), 0);
+
+    // A package the manager does not know throws on the Java side: no code, nothing pending.
+    env->SetStaticObjectField(manager,
+                              env->GetStaticFieldID(manager, "knownPackage", "Ljava/lang/String;"),
+                              env->NewStringUTF("com.example.other"));
+    EXPECT_EQ(host.VersionCode(), std::nullopt);
+    EXPECT_FALSE(env->ExceptionCheck());
+}

@@ -86,7 +86,7 @@ TEST_F(AdBridgesTest, TheFacadeIgnoresNumbersOutsideTheTable) {
     EXPECT_EQ(AdBridge::IsAdEnable(-1), 0);
     EXPECT_EQ(AdBridge::GetTestAdVideo(), AD_FACEBOOK);
     EXPECT_EQ(AdBridge::GetBuildNumber(), "0") << "a host without an answer";
-    host.Answer("getVersionCode", std::int32_t{42});
+    host.versionCode = 42;
     EXPECT_EQ(AdBridge::GetBuildNumber(), "42");
     AdBridge::ImpactFeedBack(3);
     ASSERT_EQ(host.calls.back().method, "StartShock");

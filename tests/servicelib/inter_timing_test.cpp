@@ -279,7 +279,7 @@ TEST_F(InterTimingTest, TheHostsCloseBringsTheGroupsPreloadForwardAndRaisesTheFi
 
 TEST_F(InterTimingTest, TheDebugOverlayShowsTheAdStateEveryThirtyFrames) {
     Common::instance().logOpen = true;
-    host.Answer("getVersionCode", std::int32_t{57});
+    host.versionCode = 57;
     timing->timing->CurrTime(12.2f);
     world.StepFrames(29);
     EXPECT_EQ(logText->text, "");

@@ -203,6 +203,43 @@ void JniHost::Share(const std::string& title, const std::string& subject, const 
     env->DeleteLocalRef(cls);
 }
 
+std::optional<std::int32_t> JniHost::VersionCode() {
+    JNIEnv* env = Env();
+    if (!env) return std::nullopt;
+    env->PushLocalFrame(8);
+    // Each step may fail (a missing method, a package the manager does not know): the first
+    // failure ends the chain with a log line and leaves no Java exception pending.
+    auto ok = [env](bool got, const char* step) {
+        if (CheckException(env, step)) return false;
+        if (!got) log::Error("host: {} gave nothing; no version code", step);
+        return got;
+    };
+    std::optional<std::int32_t> code;
+    [&] {
+        jmethodID getManager = env->GetMethodID(activityClass_, "getPackageManager",
+                                                "()Landroid/content/pm/PackageManager;");
+        if (!ok(getManager, "getPackageManager")) return;
+        jobject manager = env->CallObjectMethod(activity_, getManager);
+        if (!ok(manager, "getPackageManager")) return;
+        jmethodID getName =
+            env->GetMethodID(activityClass_, "getPackageName", "()Ljava/lang/String;");
+        if (!ok(getName, "getPackageName")) return;
+        jobject name = env->CallObjectMethod(activity_, getName);
+        if (!ok(name, "getPackageName")) return;
+        jmethodID getInfo =
+            env->GetMethodID(env->GetObjectClass(manager), "getPackageInfo",
+                             "(Ljava/lang/String;I)Landroid/content/pm/PackageInfo;");
+        if (!ok(getInfo, "getPackageInfo")) return;
+        jobject info = env->CallObjectMethod(manager, getInfo, name, jint{0});
+        if (!ok(info, "getPackageInfo")) return;
+        jfieldID field = env->GetFieldID(env->GetObjectClass(info), "versionCode", "I");
+        if (!ok(field, "versionCode")) return;
+        code = env->GetIntField(info, field);
+    }();
+    env->PopLocalFrame(nullptr);
+    return code;
+}
+
 void JniHost::Pump() {
     Queue().Deliver(listener_);
 }

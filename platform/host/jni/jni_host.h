@@ -31,6 +31,8 @@ class JniHost : public HostActivity {
     void Share(const std::string& title, const std::string& subject,
                const std::string& text) override;
     void Pump() override;
+    // Through the activity's package manager; nothing (with a log line) when a step fails.
+    std::optional<std::int32_t> VersionCode() override;
 
     // The JNI signature the call would use, e.g. "(I)Z" for isInterReady(3).
     static std::string SignatureOf(const std::string& method, const HostArgs& args);

@@ -1,3 +1,4 @@
+import android.content.pm.PackageManager;
 import com.vantor.ads.PluginCallback;
 import java.util.ArrayList;
 import java.util.List;
@@ -13,6 +14,8 @@ public class TestActivity {
     public void facebookTrack(String event, Map<String, String> values) { calls.add("facebookTrack " + event + " " + values.get("level")); }
     public void submitScore(String board, long score) { calls.add("submitScore " + board + " " + score); }
     public void broken(int network) { throw new IllegalStateException("broken host"); }
+    public PackageManager getPackageManager() { return new PackageManager(); }
+    public String getPackageName() { return "com.vantor.strandix"; }
 
     public void setCallBackListener(final PluginCallback callback) {
         Thread t = new Thread(() -> callback.onClosed(7, "bye"));
