@@ -4,6 +4,7 @@
 #include "game/screens/my_game_timer.h"
 #include "game/screens/sound_controller.h"
 #include "screens_fixture.h"
+#include "support/log_capture.h"
 
 using namespace screens_test;
 
@@ -190,7 +191,10 @@ class RecordingHost : public engine::NullHost {
 TEST_F(ScreensTheme, TheMenuKeySharesTheGamesTitleAndText) {
     RecordingHost host;
     engine::HostActivity::SetCurrent(&host);
+    test_support::LogCapture log;
     StartScene();
+    EXPECT_TRUE(log.HasLine("sharePluginClass is not null"));
+    EXPECT_FALSE(log.HasLine("sharePluginClass is null"));
     auto* share = world.FindObjectOfType<UIManager::Share>();
     ASSERT_NE(share, nullptr);
     share->title = "T";
@@ -198,6 +202,15 @@ TEST_F(ScreensTheme, TheMenuKeySharesTheGamesTitleAndText) {
     share->MenuKeyReleased();
     engine::HostActivity::SetCurrent(nullptr);
     EXPECT_EQ(host.shared, std::vector<std::string>{"T||C"});
+    EXPECT_TRUE(log.HasLine("share call start"));
+    EXPECT_TRUE(log.HasLine("share call end"));
+}
+
+TEST_F(ScreensTheme, WithoutAPhoneSideTheShareComponentSaysItHasNoShareClass) {
+    engine::HostActivity::SetCurrent(nullptr);
+    test_support::LogCapture log;
+    StartScene();
+    EXPECT_TRUE(log.HasLine("sharePluginClass is null"));
 }
 
 }  // namespace
