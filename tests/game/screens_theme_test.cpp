@@ -3,6 +3,7 @@
 #include "game/level/loading_manager.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/sound_controller.h"
+#include "platform/ui/button.h"
 #include "screens_fixture.h"
 #include "support/log_capture.h"
 
@@ -146,6 +147,12 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     const int on = sound->playedCount();
     Tap(Setting("Comment"));  // any button now clicks
     EXPECT_EQ(sound->playedCount(), on + 1);
+    auto* comment = Setting("Comment")->GetComponent<engine::Button>();
+    ASSERT_NE(comment, nullptr);
+    comment->interactable = false;  // ... but one that cannot be pressed stays silent
+    Tap(Setting("Comment"));
+    EXPECT_EQ(sound->playedCount(), on + 1);
+    comment->interactable = true;
     Tap(Setting("Music"));
     EXPECT_FALSE(music->playing());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::MusicType), 0);
