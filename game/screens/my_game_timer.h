@@ -1,8 +1,9 @@
 #pragma once
 // The automatic colour theme: day from 06:00 to 17:59 by the device's clock, night otherwise,
-// until the player picks a theme by hand. The check runs at start and then once a minute. It
-// also gives the library's pause handler the game's answers: whether the player is out of a
-// level or has a pop-up open when the app leaves, and the pause panel on return.
+// until the player picks a theme by hand. The check runs once a minute, the first a minute after
+// start, so the game opens in the stored theme. It also gives the library's pause handler the
+// game's answers: whether the player is out of a level or has a pop-up open when the app leaves,
+// and the pause panel on return.
 #include <functional>
 #include <utility>
 #include <vector>

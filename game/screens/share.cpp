@@ -1,13 +1,20 @@
 #include "game/screens/share.h"
 
+#include <typeinfo>
+
 #include "platform/core/log.h"
 #include "platform/host/host_activity.h"
 
 namespace UIManager {
 
 void Share::Start() {
-    // The host's share sheet is always reachable here: a host without one ignores the call.
-    engine::log::Debug("sharePluginClass is not null");
+    // Only the stand-in host, used when no phone side is installed, has no share sheet; a real
+    // host (or a test's recording host) answers the call.
+    const bool reachable = typeid(engine::HostActivity::Current()) != typeid(engine::NullHost);
+    if (reachable)
+        engine::log::Debug("sharePluginClass is not null");
+    else
+        engine::log::Debug("sharePluginClass is null");
 }
 
 void Share::MenuKeyReleased() {

@@ -3,7 +3,9 @@
 #include "game/level/loading_manager.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/sound_controller.h"
+#include "platform/ui/button.h"
 #include "screens_fixture.h"
+#include "support/log_capture.h"
 
 using namespace screens_test;
 
@@ -145,6 +147,12 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     const int on = sound->playedCount();
     Tap(Setting("Comment"));  // any button now clicks
     EXPECT_EQ(sound->playedCount(), on + 1);
+    auto* comment = Setting("Comment")->GetComponent<engine::Button>();
+    ASSERT_NE(comment, nullptr);
+    comment->interactable = false;  // ... but one that cannot be pressed stays silent
+    Tap(Setting("Comment"));
+    EXPECT_EQ(sound->playedCount(), on + 1);
+    comment->interactable = true;
     Tap(Setting("Music"));
     EXPECT_FALSE(music->playing());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::MusicType), 0);
@@ -190,7 +198,10 @@ class RecordingHost : public engine::NullHost {
 TEST_F(ScreensTheme, TheMenuKeySharesTheGamesTitleAndText) {
     RecordingHost host;
     engine::HostActivity::SetCurrent(&host);
+    test_support::LogCapture log;
     StartScene();
+    EXPECT_TRUE(log.HasLine("sharePluginClass is not null"));
+    EXPECT_FALSE(log.HasLine("sharePluginClass is null"));
     auto* share = world.FindObjectOfType<UIManager::Share>();
     ASSERT_NE(share, nullptr);
     share->title = "T";
@@ -198,6 +209,15 @@ TEST_F(ScreensTheme, TheMenuKeySharesTheGamesTitleAndText) {
     share->MenuKeyReleased();
     engine::HostActivity::SetCurrent(nullptr);
     EXPECT_EQ(host.shared, std::vector<std::string>{"T||C"});
+    EXPECT_TRUE(log.HasLine("share call start"));
+    EXPECT_TRUE(log.HasLine("share call end"));
+}
+
+TEST_F(ScreensTheme, WithoutAPhoneSideTheShareComponentSaysItHasNoShareClass) {
+    engine::HostActivity::SetCurrent(nullptr);
+    test_support::LogCapture log;
+    StartScene();
+    EXPECT_TRUE(log.HasLine("sharePluginClass is null"));
 }
 
 }  // namespace
