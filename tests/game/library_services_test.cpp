@@ -2,6 +2,8 @@
 // interstitial at a completion behind the one-second ad break, a rewarded video that grants a
 // hint when the host reports it watched, and the leaderboard and share reaching the host.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/host/scripted_host.h"
 #include "platform/io/web_request.h"
@@ -134,7 +136,11 @@ TEST_F(LibraryServices, ADistributionTestRequestShowsItsResultInTheTip) {
     request->GetAdConfigTest();
     const engine::GameObject* tip = world.FindIncludingInactive("Tip");
     ASSERT_NE(tip, nullptr);
-    for (int frame = 0; frame < 120 && !tip->activeInHierarchy(); ++frame) world.Step();
+    // The request finishes on a worker thread: frames go on, with real time between them.
+    for (int frame = 0; frame < 5000 && !tip->activeInHierarchy(); ++frame) {
+        world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     VantorLib::ConfigServer::SetBaseAddress("");
     ASSERT_TRUE(tip->activeInHierarchy()) << "the unreachable server is reported to the player";
     EXPECT_EQ(tip->FindChild("Text")->GetComponent<engine::Text>()->text, "fail");
