@@ -1,41 +1,13 @@
 // The screens drawn: the start panel by day and by night, the level grid, a level in play and
 // the completion panel. With STRANDIX_SCREENSHOT_DIR set, each frame is also written there as
 // a PNG to look at.
-#include <cstdlib>
-#include <memory>
-
-#include "platform/render/backend.h"
-#include "tests/game/screens_fixture.h"
-#include "tests/render/render_fixture.h"
+#include "tests/render/drawn_screens_fixture.h"
 
 using namespace screens_test;
 
 namespace {
 
-class ScreensDrawn : public ScreensScene {
-  protected:
-    void SetUp() override {
-        engine::Resources::ClearCache();
-        backend = engine::CreateSdlBackend();
-        engine::WindowOptions options;
-        options.width = 450;
-        options.height = 800;
-        options.offscreen = true;
-        ASSERT_TRUE(backend->Init(world, options));
-    }
-    void TearDown() override {
-        backend.reset();
-        engine::Resources::ClearCache();
-    }
-    engine::RgbaImage Frame(const char* name) {
-        world.Step();
-        backend->RenderWorld(world);
-        if (const char* dir = std::getenv("STRANDIX_SCREENSHOT_DIR"))
-            backend->Screenshot(std::string(dir) + "/" + name + ".png");
-        return backend->ReadPixels();
-    }
-    std::unique_ptr<engine::RenderBackend> backend;
-};
+class ScreensDrawn : public DrawnScreens {};
 
 TEST_F(ScreensDrawn, StartPanelInBothThemesAndALevelToItsCompletion) {
     SetPref(ConstDataParameter::FillTeach, 1);

@@ -1,50 +1,17 @@
 // The lesson pop-ups drawn: on the tenth and twentieth line levels the pop-up's drawing fills in
 // the pack colour along the traced stroke. With STRANDIX_SCREENSHOT_DIR set, each frame is also
 // written there as a PNG to look at.
-#include <cstdlib>
-#include <memory>
 
 #include "game/level/person_utlity.h"
-#include "platform/render/backend.h"
 #include "platform/ui/ui_layout.h"
-#include "tests/game/screens_fixture.h"
-#include "tests/render/render_fixture.h"
+#include "tests/render/drawn_screens_fixture.h"
 
 using namespace screens_test;
 
 namespace {
 
-class LessonsDrawn : public ScreensScene {
+class LessonsDrawn : public DrawnScreens {
   protected:
-    void SetUp() override {
-        engine::Resources::ClearCache();
-        backend = engine::CreateSdlBackend();
-        engine::WindowOptions options;
-        options.width = 450;
-        options.height = 800;
-        options.offscreen = true;
-        ASSERT_TRUE(backend->Init(world, options));
-    }
-    void TearDown() override {
-        backend.reset();
-        engine::Resources::ClearCache();
-    }
-    engine::RgbaImage Frame(const std::string& name) {
-        world.Step();
-        backend->RenderWorld(world);
-        if (const char* dir = std::getenv("STRANDIX_SCREENSHOT_DIR"))
-            backend->Screenshot(std::string(dir) + "/" + name + ".png");
-        return backend->ReadPixels();
-    }
-    engine::Vec2 Centre(const engine::GameObject* object) {
-        engine::UiFrame frame;
-        if (!object || !engine::ComputeUiFrame(*object, frame)) {
-            ADD_FAILURE() << "no frame";
-            return {};
-        }
-        const engine::Rect r = frame.Bounds();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     // Whether a pixel a little above or below the point (interface frames count from the
     // bottom, images from the top) has the colour.
     static bool InkNear(const engine::RgbaImage& image, engine::Vec2 at, engine::Color ink) {
@@ -54,7 +21,6 @@ class LessonsDrawn : public ScreensScene {
             if (render_test::Near(image.At(x, y + dy), ink)) return true;
         return false;
     }
-    std::unique_ptr<engine::RenderBackend> backend;
 };
 
 TEST_F(LessonsDrawn, TheTracedStrokeFillsInThePackColour) {
@@ -76,7 +42,7 @@ TEST_F(LessonsDrawn, TheTracedStrokeFillsInThePackColour) {
         engine::GameObject* stroke =
             At(ui->TeachingPanel.Get(), std::string(c.lesson) + "/Panel_d/Box/coverLine/stroke0");
         ASSERT_NE(stroke, nullptr) << c.lesson;
-        const engine::Vec2 start = Centre(stroke) - engine::Vec2{40, 0};
+        const engine::Vec2 start = ScreenCentre(stroke) - engine::Vec2{40, 0};
         engine::RgbaImage before = Frame(std::string(c.lesson) + "_start");
         EXPECT_FALSE(InkNear(before, start, ink)) << c.lesson;
         world.StepFrames(150);  // 2.5 s: the first stroke is traced
