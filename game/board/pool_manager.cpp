@@ -55,6 +55,13 @@ void PoolManager::RecycleObject(engine::GameObject* object) {
     _poolQueue.push_back(object->GetHandle());
 }
 
+void PoolManager::RecycleShown(engine::Handle<engine::GameObject>& copy) {
+    engine::GameObject* object = copy.Get();
+    if (!object || !object->activeSelf()) return;
+    RecycleObject(object);
+    copy.Reset();
+}
+
 void PoolManager::DeletePool() {
     _poolQueue.clear();
     engine::GameObject* parent = _parentObject.Get();

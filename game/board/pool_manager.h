@@ -29,6 +29,9 @@ class PoolManager {
     engine::GameObject* UseInstance(engine::Vec3 pos);
     // Makes the copy inactive and puts it at the tail of the queue.
     void RecycleObject(engine::GameObject* object);
+    // A copy in use that is still shown goes back to the pool and the holder forgets it: back in
+    // the pool it may be handed out as another object's copy.
+    void RecycleShown(engine::Handle<engine::GameObject>& copy);
     // Destroys every copy (idle or in use) and the parent object.
     void DeletePool();
 

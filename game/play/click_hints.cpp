@@ -101,12 +101,7 @@ void ClickManager::LinePrompt() {
     }
     // Clear the stroke first.
     stroke_.Clear();
-    Tool::AnimationManager::KillLoop();
-    if (engine::GameObject* mark = _recyleObject.Get())
-        if (mark->activeSelf() && _poolManager) {
-            _poolManager->RecycleObject(mark);
-            _recyleObject.Reset();
-        }
+    SetLoopAnimation();
     SetRubberBand({}, {});
     for (std::size_t k = 0; k < stroke_.Edges.size(); ++k)
         if (engine::GameObject* edge = EdgeObject(static_cast<int>(k)))

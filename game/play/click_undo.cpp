@@ -112,12 +112,8 @@ void ClickManager::Clear() {
 
 void ClickManager::SetLoopAnimation() {
     Tool::AnimationManager::KillLoop();
-    engine::GameObject* mark = _recyleObject.Get();
-    if (mark && mark->activeSelf() && _poolManager) {
-        _poolManager->RecycleObject(mark);
-        // Back in the pool it may be handed out as a node's copy; the next step takes a new mark.
-        _recyleObject.Reset();
-    }
+    // The next step takes a new mark.
+    if (_poolManager) _poolManager->RecycleShown(_recyleObject);
 }
 
 void ClickManager::DeleteManager() {

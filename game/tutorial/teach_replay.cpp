@@ -46,12 +46,8 @@ void TeachManager::Clear() {
 
 void TeachManager::SetLoopAnimation() {
     Tool::AnimationManager::KillLoop();
-    engine::GameObject* mark = _recyleObject.Get();
-    if (mark && mark->activeSelf() && _poolManager) {
-        _poolManager->RecycleObject(mark);
-        // Back in the pool it may be handed out as a node's copy; the next edge takes a new mark.
-        _recyleObject.Reset();
-    }
+    // The next edge takes a new mark.
+    if (_poolManager) _poolManager->RecycleShown(_recyleObject);
 }
 
 void TeachManager::Reset() {
