@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/board/fill_geometry.h"
+#include "platform/core/physics2d.h"
 
 namespace GameClass {
 
@@ -99,6 +100,15 @@ void AddLineNode::ClearTxt() {
 
 void AddLineNode::Hide() {
     if (IsInvoking("CircleShowTxt")) CancelInvoke("CircleShowTxt");
+}
+
+void DressAsEffectOf(engine::GameObject* copy, const engine::GameObject* ref) {
+    if (!copy || !ref) return;
+    copy->SetLocalScale(ref->lossyScale());
+    if (auto* from = PartSprite(ref, 0))
+        if (auto* to = PartSprite(copy, 0)) to->color = from->color;
+    for (int part = 1; part < copy->ChildCount(); ++part) ShowPart(copy, part, false);
+    if (auto* collider = copy->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
 }
 
 }  // namespace GameClass

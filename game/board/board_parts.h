@@ -18,6 +18,9 @@ engine::GameObject* Part(const engine::GameObject* object, int part);
 engine::SpriteRenderer* PartSprite(const engine::GameObject* object, int part);
 engine::TextMesh* PartText(const engine::GameObject* object, int part);
 void ShowPart(const engine::GameObject* object, int part, bool shown);
+// Dresses a pooled copy as the effect of a cell or node: its scale and disc colour, every other
+// part hidden, and its collider off so that the copy never takes a hit.
+void DressAsEffectOf(engine::GameObject* copy, const engine::GameObject* ref);
 bool PartShown(const engine::GameObject* object, int part);
 
 // The name of a stroke segment or edge between two ends: "[a,b] line".

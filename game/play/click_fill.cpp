@@ -94,13 +94,7 @@ void ClickManager::FillComplete(engine::GameObject* poolObject) {
 
 void ClickManager::SetInstance(engine::GameObject* poolObject,
                                engine::GameObject* refObject) const {
-    if (!poolObject || !refObject) return;
-    poolObject->SetLocalScale(refObject->lossyScale());
-    if (auto* from = PartSprite(refObject, 0))
-        if (auto* to = PartSprite(poolObject, 0)) to->color = from->color;
-    for (int part = 1; part < poolObject->ChildCount(); ++part) ShowPart(poolObject, part, false);
-    if (auto* collider = poolObject->GetComponent<engine::BoxCollider2D>())
-        collider->SetEnabled(false);
+    GameClass::DressAsEffectOf(poolObject, refObject);
 }
 
 bool ClickManager::IsFillOver() const {

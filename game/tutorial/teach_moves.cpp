@@ -72,13 +72,7 @@ void TeachManager::ShowVisited(engine::GameObject* cell) const {
 
 void TeachManager::SetInstance(engine::GameObject* poolObject,
                                engine::GameObject* refObject) const {
-    if (!poolObject || !refObject) return;
-    poolObject->SetLocalScale(refObject->lossyScale());
-    if (auto* from = PartSprite(refObject, 0))
-        if (auto* to = PartSprite(poolObject, 0)) to->color = from->color;
-    for (int part = 1; part < poolObject->ChildCount(); ++part) ShowPart(poolObject, part, false);
-    if (auto* collider = poolObject->GetComponent<engine::BoxCollider2D>())
-        collider->SetEnabled(false);
+    GameClass::DressAsEffectOf(poolObject, refObject);
 }
 
 void TeachManager::FillComplete(engine::GameObject* poolObject) {
