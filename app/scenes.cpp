@@ -1,15 +1,15 @@
 #include "app/scenes.h"
 
 #include "app/window_play.h"
-#include "game/board/line_lattice.h"
 #include "game/board/templates.h"
+#include "game/rules/line_lattice.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "servicelib/ads/host_pump.h"
 #include "servicelib/services/reset_ad.h"
 #include "servicelib/services/vantor_dont_destroy.h"
@@ -32,7 +32,7 @@ void AddBoardTouchArea(engine::World& world) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = -100;
     canvas->AddComponent<engine::CanvasScaler>();
     engine::GameObject* area = world.CreateObject("BoardTouchArea", canvas);
-    area->AddComponent<engine::RectTransform>()->Stretch();
+    area->AddComponent<engine::LayoutRect>()->Stretch();
     area->AddComponent<engine::Image>()->color = engine::Color::Clear();
 }
 }  // namespace
@@ -62,14 +62,14 @@ SceneSetup PlayScene(const std::string& playTarget, std::string& error) {
 
 void MainSceneKey(engine::World& world, const std::string& key) {
     if (key == "Menu") {
-        if (auto* share = world.FindObjectOfType<UIManager::Share>()) share->MenuKeyReleased();
+        if (auto* share = world.FindFirstComponent<UIManager::Share>()) share->MenuKeyReleased();
     } else if (key == "F9") {
         VantorLib::ResetAD::AdLogSwitch();
     }
 }
 
 void PlaySceneKey(engine::World& world, const std::string& key) {
-    for (WindowPlay* play : world.FindObjectsOfType<WindowPlay>()) play->OnKey(key);
+    for (WindowPlay* play : world.FindAllComponents<WindowPlay>()) play->OnKey(key);
 }
 
 }  // namespace app

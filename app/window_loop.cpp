@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "platform/audio/audio_backend.h"
-#include "platform/audio/sdl_audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/render/backend.h"
+#include "platform/sdl/sdl_audio.h"
 
 namespace app {
 
@@ -20,7 +20,7 @@ namespace {
 class SoundPause : public engine::ComponentOf<SoundPause> {
   public:
     engine::SdlAudioBackend* audio = nullptr;
-    void OnApplicationPause(bool paused) override {
+    void OnAppPauseChanged(bool paused) override {
         if (audio) audio->PauseAll(paused);
     }
 };
@@ -37,7 +37,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     window.width = options.width;
     window.height = options.height;
     window.offscreen = options.headless;
-    window.iconFile = (engine::paths::StreamingAssetsPath() / "Sprites/ui/mode_fill.svg").string();
+    window.iconFile = (engine::paths::ShippedDataPath() / "Sprites/ui/mode_fill.svg").string();
     if (!backend->Init(world, window)) return 1;
     if (options.onKey)
         backend->SetKeyListener(
@@ -68,7 +68,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
         if (audio) {
             engine::GameObject* holder = world.CreateObject("SoundPause");
             holder->AddComponent<SoundPause>()->audio = audio.get();
-            world.DontDestroyOnLoad(holder);
+            world.KeepAcrossSceneLoads(holder);
         }
         world.LoadScene(setup);
         if (counted) {
@@ -83,8 +83,8 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
                 last = now;
                 world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
                 // Paces the loop where the renderer has no vertical sync.
-                double budget = 1.0 / std::max(world.clock().targetFrameRate(), 1);
-                if (world.applicationPaused()) budget = 0.1;  // minimised: a few frames a second
+                double budget = 1.0 / std::max(world.clock().targetFramesPerSecond(), 1);
+                if (world.appPaused()) budget = 0.1;  // minimised: a few frames a second
                 double spent = std::chrono::duration<double>(Clock::now() - now).count();
                 if (spent < budget)
                     std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));

@@ -36,7 +36,7 @@ class WindowHost : public CtrlManager::BoardHost {
 bool LoadPackFiles(const CtrlManager::PlayTarget& target, std::string& error) {
     if (CtrlManager::LoadPackLevels(target)) return true;
     error = "the level files of pack " + std::to_string(target.pack) + " cannot be read from " +
-            engine::paths::StreamingAssetsPath().string();
+            engine::paths::ShippedDataPath().string();
     return false;
 }
 
@@ -54,7 +54,7 @@ void WindowPlay::Enter() {
 
 void WindowPlay::RemoveBoard() {
     CancelInvoke("Next");
-    if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>(false))
+    if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>(false))
         controller->DeleteManager();
 }
 
@@ -103,7 +103,7 @@ void WindowPlay::Celebrate() {
 }
 
 void WindowPlay::OnKey(const std::string& key) {
-    auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>(false);
+    auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>(false);
     if (key == "N") {
         Step(1);
     } else if (key == "P") {

@@ -13,10 +13,10 @@
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
-#include "game/play/board_host.h"
 #include "game/play/click_manager.h"
 #include "game/play/headless_play.h"
-#include "game/play/solution_replay.h"
+#include "game/rules/board_host.h"
+#include "game/rules/solution_replay.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 
@@ -50,7 +50,7 @@ void PlayLevel(benchmark::State& state, Mode mode) {
         session.Enter({mode, 7, 200}, host);
         std::vector<engine::Vec2> points;
         if (mode == Mode::Fill) {
-            auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+            auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
             std::vector<int> indices, orders;
             for (const auto& f : cells->Fills) {
                 indices.push_back(f.Index());
@@ -62,7 +62,7 @@ void PlayLevel(benchmark::State& state, Mode mode) {
                                      ->position()
                                      .xy());
         } else {
-            auto* edges = world.FindObjectOfType<GameClass::TotalLineLine>();
+            auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
             std::vector<CtrlManager::LineEdge> rules;
             for (const auto& l : edges->CurrentLevelLines)
                 rules.push_back({l.StartIndex(), l.EndIndex(), l.HaveDir(), false});

@@ -16,7 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 
 using namespace engine;
@@ -24,7 +24,7 @@ using namespace engine;
 namespace {
 GameObject* Element(World& world, GameObject* parent, Vec2 size, Vec2 at) {
     GameObject* obj = world.CreateObject("element", parent);
-    obj->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, size, at);
+    obj->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, size, at);
     return obj;
 }
 
@@ -34,7 +34,7 @@ void BuildPage(World& world) {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>();
     GameObject* dim = world.CreateObject("dim", canvas);
-    dim->AddComponent<RectTransform>()->Stretch();
+    dim->AddComponent<LayoutRect>()->Stretch();
     dim->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
     GameObject* card = Element(world, canvas, {640, 1000}, {0, 0});
     card->AddComponent<Image>()->sprite = Resources::LoadSprite("Sprites/ui/d_panel");

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "game/board/board_holders.h"
-#include "game/board/fill_geometry.h"
 #include "game/board/templates.h"
 #include "game/play/headless_play.h"
+#include "game/rules/fill_geometry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
@@ -140,7 +140,7 @@ static void BM_LineBoardFrameSoftwareRenderer(benchmark::State& state) {
         return;
     }
     world.StepFrames(60);
-    auto* nodes = world.FindObjectOfType<GameClass::TotalLineNode>(false);
+    auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>(false);
     Vec2 start = nodes->gameObject()->children().front()->position().xy();
     world.input().InjectDown(0, session.ToScreen(start));
     world.Step();
@@ -152,6 +152,6 @@ static void BM_LineBoardFrameSoftwareRenderer(benchmark::State& state) {
         world.Step();
     }
     state.counters["edges"] = static_cast<double>(
-        world.FindObjectOfType<GameClass::TotalLineLine>(false)->LineObjects.size());
+        world.FindFirstComponent<GameClass::TotalLineLine>(false)->LineObjects.size());
 }
 BENCHMARK(BM_LineBoardFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);

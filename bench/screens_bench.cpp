@@ -15,7 +15,7 @@
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/io/resources.h"
 #include "platform/render/backend.h"
 #include "platform/render/camera.h"
@@ -27,8 +27,8 @@ void UseTemporaryData() {
     const auto data = std::filesystem::temp_directory_path() / "strandix-screens-bench";
     std::filesystem::remove_all(data);
     engine::paths::Configure(data.string(), STRANDIX_BENCH_ASSETS_DIR);
-    engine::PlayerPrefs::Reload();
-    engine::PlayerPrefs::SetInt(ConstDataParameter::FillTeach, 1);
+    engine::Preferences::Reload();
+    engine::Preferences::SetInt(ConstDataParameter::FillTeach, 1);
     ConstDataParameter::ResetForTests();
     DataManager::ConstData::GameGlobal::ResetForTests();
     LoadDataManager::LoadFileManager::ResetForTests();

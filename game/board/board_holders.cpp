@@ -1,9 +1,9 @@
 #include "game/board/board_holders.h"
 
 #include "game/board/board_parts.h"
-#include "game/board/line_lattice.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/person_utlity.h"
+#include "game/rules/line_lattice.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
 #include "platform/tween/tweens.h"

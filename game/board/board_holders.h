@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/level/level_records.h"
-#include "game/play/fill_rules.h"
+#include "game/rules/fill_rules.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"

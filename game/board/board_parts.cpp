@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/board/fill_geometry.h"
+#include "game/rules/fill_geometry.h"
 #include "platform/core/physics2d.h"
 
 namespace GameClass {
@@ -29,7 +29,7 @@ void ShowPart(const engine::GameObject* object, int part, bool shown) {
 
 bool PartShown(const engine::GameObject* object, int part) {
     engine::GameObject* p = Part(object, part);
-    return p && p->activeSelf();
+    return p && p->activeFlag();
 }
 
 std::string SegmentName(int first, int second) {

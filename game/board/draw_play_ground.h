@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/board/board_resources.h"
-#include "game/board/fill_geometry.h"
 #include "game/level/level_records.h"
-#include "game/play/board_host.h"
+#include "game/rules/board_host.h"
+#include "game/rules/fill_geometry.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"

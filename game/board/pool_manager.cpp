@@ -57,7 +57,7 @@ void PoolManager::RecycleObject(engine::GameObject* object) {
 
 void PoolManager::RecycleShown(engine::Handle<engine::GameObject>& copy) {
     engine::GameObject* object = copy.Get();
-    if (!object || !object->activeSelf()) return;
+    if (!object || !object->activeFlag()) return;
     RecycleObject(object);
     copy.Reset();
 }

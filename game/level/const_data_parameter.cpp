@@ -1,6 +1,6 @@
 #include "game/level/const_data_parameter.h"
 
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 
 namespace DataManager::ConstData {
 
@@ -11,7 +11,7 @@ std::unique_ptr<ConstDataParameter>& Slot() {
 }
 
 void DefaultIfMissing(const char* key, int value) {
-    if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetInt(key, value);
+    if (!engine::Preferences::HasKey(key)) engine::Preferences::SetInt(key, value);
 }
 }  // namespace
 

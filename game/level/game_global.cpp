@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/level/const_data_parameter.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 
 namespace DataManager::ConstData {
 
@@ -17,8 +17,8 @@ std::unique_ptr<GameGlobal>& Slot() {
 GameGlobal::GameGlobal() {
     // The constants record writes the defaults of both keys when they are missing.
     ConstDataParameter::Instance();
-    soundOpen = engine::PlayerPrefs::GetInt(ConstDataParameter::MusicType);
-    sceneType = engine::PlayerPrefs::GetInt(ConstDataParameter::SceneType);
+    soundOpen = engine::Preferences::GetInt(ConstDataParameter::MusicType);
+    sceneType = engine::Preferences::GetInt(ConstDataParameter::SceneType);
 }
 
 GameGlobal& GameGlobal::instance() {

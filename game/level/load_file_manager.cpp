@@ -24,7 +24,7 @@ std::unique_ptr<LoadFileManager>& Slot() {
 }
 
 std::optional<std::filesystem::path> DataFile(const std::string& name) {
-    return engine::io::JoinSafe(engine::paths::PersistentDataPath(), name);
+    return engine::io::JoinSafe(engine::paths::PrivateDataPath(), name);
 }
 
 // How many file records fit the store; later ones are dropped with a log line.

@@ -5,13 +5,13 @@
 #include "game/level/const_data_parameter.h"
 #include "game/level/resource_manager.h"
 #include "platform/io/paths.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "servicelib/services/common_utility.h"
 
 namespace LoadDataManager {
 
 using DataManager::ConstData::ConstDataParameter;
-using engine::PlayerPrefs;
+using engine::Preferences;
 using Help::ResourceManager;
 
 LoadingManager* LoadingManager::Instance = nullptr;
@@ -29,9 +29,9 @@ void LoadingManager::OnDestroy() {
 }
 
 void LoadingManager::LoadLanguage() {
-    if (!PlayerPrefs::HasKey(ConstDataParameter::LanguageSave))
-        PlayerPrefs::SetInt(ConstDataParameter::LanguageSave, VantorLib::isChineseLanguge());
-    ConstDataParameter::Instance().Language = PlayerPrefs::GetInt(ConstDataParameter::LanguageSave);
+    if (!Preferences::HasKey(ConstDataParameter::LanguageSave))
+        Preferences::SetInt(ConstDataParameter::LanguageSave, VantorLib::isChineseLanguge());
+    ConstDataParameter::Instance().Language = Preferences::GetInt(ConstDataParameter::LanguageSave);
 }
 
 void LoadingManager::LoadProgressFiles() {
@@ -60,7 +60,7 @@ void LoadingManager::StartLevelReads() {
 engine::Routine LoadingManager::ReadLevelFile(LevelFileKind kind, int pack) {
     // The file is read once the frame has begun, as a request would answer on a later frame.
     co_await engine::NextFrame{};
-    LoadFileManager::Instance().LoadLevelFile(kind, pack, engine::paths::StreamingAssetsPath());
+    LoadFileManager::Instance().LoadLevelFile(kind, pack, engine::paths::ShippedDataPath());
     --pendingReads_;
 }
 

@@ -50,7 +50,7 @@ class PersonUtlity {
     // That object's T itself.
     template <class T>
     static T* GetTheObject(const engine::World& world) {
-        return world.FindObjectOfType<T>(true);
+        return world.FindFirstComponent<T>(true);
     }
     template <class T>
     static T* GetTheObject() {

@@ -9,7 +9,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 
 namespace Tool {
 
@@ -71,8 +71,8 @@ std::shared_ptr<engine::Sequence> ScaleAndFade(GameObject* part, float scale, fl
 void AnimationManager::SkipAnimation(engine::Vec3 startPos, float targetX, GameObject* moveObject) {
     if (!moveObject) return;
     // An interface item is placed by its rect transform, a scene object by its local position.
-    if (auto* rect = moveObject->GetComponent<engine::RectTransform>()) {
-        rect->anchoredPosition = startPos.xy();
+    if (auto* rect = moveObject->GetComponent<engine::LayoutRect>()) {
+        rect->anchorOffset = startPos.xy();
         tweens::AnchorPosX(rect, targetX, 0.25f);
         return;
     }
@@ -168,7 +168,7 @@ void AnimationManager::LineClickComplete(GameObject* clickObject,
 void AnimationManager::RepeatAnimation(GameObject* moveObject, GameObject* posObject) {
     if (!moveObject) return;
     engine::TweenManager& manager = engine::TweenManager::Of(moveObject->world());
-    if (!moveObject->activeSelf()) moveObject->SetActive(true);
+    if (!moveObject->activeFlag()) moveObject->SetActive(true);
     if (manager.IsTweening(LoopId)) {
         manager.Play(LoopId);
         if (posObject) moveObject->SetPosition(posObject->position());
@@ -181,7 +181,7 @@ void AnimationManager::RepeatAnimation(GameObject* moveObject, GameObject* posOb
     engine::Handle<GameObject> mark = moveObject->GetHandle();
     seq->SetLoops(-1).SetId(LoopId).SetLink(moveObject);
     seq->OnUpdate([mark] {
-        if (GameObject* m = mark.Get(); m && !m->activeSelf()) m->SetActive(true);
+        if (GameObject* m = mark.Get(); m && !m->activeFlag()) m->SetActive(true);
     });
 }
 

@@ -34,16 +34,16 @@ void ClickManager::Start() {
     resources_ = BoardResources::Current(world());
     const ConstDataParameter& c = ConstDataParameter::Instance();
     if (IsFillMode()) {
-        if (auto* cells = world().FindObjectOfType<GameClass::TotalFillNode>()) {
+        if (auto* cells = world().FindFirstComponent<GameClass::TotalFillNode>()) {
             _totalFillNode = cells->gameObject()->GetHandle();
             fillCells_ = cells->ReadRules(cellByIndex_);
         }
-        if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
+        if (auto* lines = world().FindFirstComponent<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
         _promptColor = Help::PersonUtlity::BgTableColor(0);
     } else {
-        auto* nodes = world().FindObjectOfType<GameClass::TotalLineNode>();
-        auto* edges = world().FindObjectOfType<GameClass::TotalLineLine>();
+        auto* nodes = world().FindFirstComponent<GameClass::TotalLineNode>();
+        auto* edges = world().FindFirstComponent<GameClass::TotalLineLine>();
         if (nodes && edges) {
             _totalLineNode = nodes->gameObject()->GetHandle();
             _totalLineLine = edges->gameObject()->GetHandle();
@@ -178,7 +178,7 @@ void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
     if (!IsFillMode()) {
         if (!IsClickInLineNodeArea()) return;
         engine::GameObject* band = _drawZevAziz.Get();
-        if (touchState == TouchState::OnBegan && band && !band->activeSelf()) band->SetActive(true);
+        if (touchState == TouchState::OnBegan && band && !band->activeFlag()) band->SetActive(true);
         if (hitObject) {
             OnTriggerNode(hitObject, touchState);
             return;

@@ -4,11 +4,11 @@
 
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
-#include "game/board/line_lattice.h"
 #include "game/level/person_utlity.h"
 #include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/play/draw_line.h"
+#include "game/rules/line_lattice.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
 

@@ -75,7 +75,7 @@ void ClickManager::GoBack() {
         SetRubberBand({}, {});
         Tool::AnimationManager::KillLoop();
         if (engine::GameObject* mark = _recyleObject.Get())
-            if (mark->activeSelf()) mark->SetActive(false);
+            if (mark->activeFlag()) mark->SetActive(false);
     }
 }
 

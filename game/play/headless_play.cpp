@@ -1,6 +1,6 @@
 #include "game/play/headless_play.h"
 
-#include "game/board/line_lattice.h"
+#include "game/rules/line_lattice.h"
 
 #include <charconv>
 #include <cmath>
@@ -162,8 +162,8 @@ void BoardSession::SetUpScene() {
 bool BoardSession::Enter(const PlayTarget& target, std::shared_ptr<BoardHost> host) {
     Begin(target, std::move(host));
     world_.StepFrames(2);  // layout, then the controller's start
-    return world_.FindObjectOfType<GameClass::TotalFillNode>() != nullptr ||
-           world_.FindObjectOfType<GameClass::TotalLineNode>() != nullptr;
+    return world_.FindFirstComponent<GameClass::TotalFillNode>() != nullptr ||
+           world_.FindFirstComponent<GameClass::TotalLineNode>() != nullptr;
 }
 
 void BoardSession::Begin(const PlayTarget& target, std::shared_ptr<BoardHost> host) {
@@ -180,7 +180,7 @@ void BoardSession::Begin(const PlayTarget& target, std::shared_ptr<BoardHost> ho
 
 bool LoadPackLevels(const PlayTarget& target) {
     auto& store = LoadDataManager::LoadFileManager::Instance();
-    const auto& folder = engine::paths::StreamingAssetsPath();
+    const auto& folder = engine::paths::ShippedDataPath();
     using LoadDataManager::LevelFileKind;
     if (target.mode == ConstDataParameter::Mode::Fill)
         return store.LoadLevelFile(LevelFileKind::Fill, target.pack, folder);
@@ -223,7 +223,7 @@ void BoardSession::Apply(const TouchEvent& event) {
 }
 
 ClickManager* BoardSession::controller() const {
-    return world_.FindObjectOfType<ClickManager>();
+    return world_.FindFirstComponent<ClickManager>();
 }
 
 engine::json::Json BoardSession::DumpBoard() const {
@@ -234,7 +234,7 @@ engine::json::Json BoardSession::DumpBoard() const {
                   {"edges", Json::array()}};
     const bool fill = ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
     board["mode"] = fill ? "fill" : "line";
-    if (auto* cells = world_.FindObjectOfType<GameClass::TotalFillNode>()) {
+    if (auto* cells = world_.FindFirstComponent<GameClass::TotalFillNode>()) {
         for (const auto& h : cells->FillObjects) {
             const engine::GameObject* cell = h.Get();
             const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
@@ -246,14 +246,14 @@ engine::json::Json BoardSession::DumpBoard() const {
                                       {"neighbours", node->NeighborList}});
         }
     }
-    if (auto* holes = world_.FindObjectOfType<GameClass::TotalFillSquare>()) {
+    if (auto* holes = world_.FindFirstComponent<GameClass::TotalFillSquare>()) {
         for (const auto& h : holes->Squares)
             if (const engine::GameObject* hole = h.Get())
                 board["holes"].push_back({{"index", std::stoi(hole->name)},
                                           {"x", Coord(hole->position().x)},
                                           {"y", Coord(hole->position().y)}});
     }
-    if (auto* nodes = world_.FindObjectOfType<GameClass::TotalLineNode>()) {
+    if (auto* nodes = world_.FindFirstComponent<GameClass::TotalLineNode>()) {
         for (const engine::GameObject* child : nodes->gameObject()->children())
             if (const auto* node = child->GetComponent<GameClass::AddLineNode>())
                 board["nodes"].push_back(
@@ -262,7 +262,7 @@ engine::json::Json BoardSession::DumpBoard() const {
                      {"y", Coord(child->position().y)},
                      {"kind", node->Node.IsSpecial() == kReversingNode ? "reversing" : "plain"}});
     }
-    if (auto* edges = world_.FindObjectOfType<GameClass::TotalLineLine>()) {
+    if (auto* edges = world_.FindFirstComponent<GameClass::TotalLineLine>()) {
         for (const auto& l : edges->CurrentLevelLines)
             board["edges"].push_back(
                 {{"start", l.StartIndex()}, {"end", l.EndIndex()}, {"oneWay", l.HaveDir() == 1}});
@@ -294,7 +294,7 @@ int RunHeadlessPlay(const HeadlessPlayOptions& options) {
     RegisterBoardTemplates();
     if (!LoadPackLevels(*target)) {
         std::cerr << "the level files of pack " << target->pack << " cannot be read from "
-                  << engine::paths::StreamingAssetsPath().string() << "\n";
+                  << engine::paths::ShippedDataPath().string() << "\n";
         return 2;
     }
 

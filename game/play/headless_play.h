@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/level/const_data_parameter.h"
-#include "game/play/board_host.h"
+#include "game/rules/board_host.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/io/json.h"

@@ -10,18 +10,18 @@
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 
 namespace UIManager {
 
 using DataManager::ConstData::GameGlobal;
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 namespace {
 constexpr int kVideoCooldown = 30;
 
 int Hints() {
-    return PlayerPrefs::GetInt(Const::Prompt);
+    return Preferences::GetInt(Const::Prompt);
 }
 // The failure of a rewarded video: the loading overlay goes, the offer stays.
 void VideoFailed() {
@@ -45,10 +45,10 @@ void UserInterfaceManager::PressPromptBtn() {
         ShowTipsPanel();
         return;
     }
-    auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
+    auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>();
     if (!controller) return;
     controller->GetPrompt();
-    PlayerPrefs::SetInt(Const::Prompt, Hints() - 1);
+    Preferences::SetInt(Const::Prompt, Hints() - 1);
     SetPromptNumText();
 }
 
@@ -64,7 +64,7 @@ void UserInterfaceManager::CloseShowTips() {
 
 void UserInterfaceManager::CountRewardTime() {
     const int now = Help::PersonUtlity::GetSecFromSystem();
-    const int t = PlayerPrefs::GetInt(Const::RewardVideoTime);
+    const int t = Preferences::GetInt(Const::RewardVideoTime);
     const bool ready = static_cast<long long>(t) + kVideoCooldown < now;
     Show(RewardVideoBtn, ready);
     Show(RewardVideoBtn_d, ready);
@@ -93,8 +93,8 @@ void UserInterfaceManager::GetRewardVideo() {
 }
 
 void UserInterfaceManager::RewardVideoPrompt() {
-    PlayerPrefs::SetInt(Const::Prompt, 1);
-    PlayerPrefs::SetInt(Const::RewardVideoTime, Help::PersonUtlity::GetSecFromSystem());
+    Preferences::SetInt(Const::Prompt, 1);
+    Preferences::SetInt(Const::RewardVideoTime, Help::PersonUtlity::GetSecFromSystem());
     SetPromptNumText();
     Show(RewardVideoBtn, false);
     Show(RewardVideoBtn_d, false);
@@ -110,7 +110,7 @@ void UserInterfaceManager::GetHintPanelPop() {
     engine::GameObject* panel = Panel[static_cast<int>(DisplayPanel::GetHintPanel)].Get();
     Show(panel, true);
     SetSceneType(panel);
-    PlayerPrefs::SetInt(Const::Prompt, Hints() + 1);
+    Preferences::SetInt(Const::Prompt, Hints() + 1);
 }
 
 void UserInterfaceManager::BtnGet3Hints() {
@@ -128,7 +128,7 @@ void UserInterfaceManager::BtnGet3Hints() {
 }
 
 void UserInterfaceManager::RewardVideoGetHints() {
-    PlayerPrefs::SetInt(Const::Prompt, Hints() + 2);
+    Preferences::SetInt(Const::Prompt, Hints() + 2);
     SetPromptNumText();
     Show(Panel[static_cast<int>(DisplayPanel::GetHintPanel)], false);
 }

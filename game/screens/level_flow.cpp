@@ -23,7 +23,7 @@
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/render/particle_system.h"
 #include "servicelib/ads/configuration.h"
 
@@ -105,11 +105,11 @@ void UserInterfaceManager::CreatePlayPanel() {
 
 void UserInterfaceManager::RemoveBoardController() {
     if (Const::Instance().GameState == Const::GameStyle::Game) {
-        if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+        if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
             controller->DeleteManager();
         return;
     }
-    if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>())
+    if (auto* teach = world().FindFirstComponent<CtrlManager::TeachManager>())
         teach->DeleteTeachManager();
 }
 
@@ -156,7 +156,7 @@ void UserInterfaceManager::Restart() {
     if (Completing()) return;
     const Const& c = Const::Instance();
     if (c.GameState != Const::GameStyle::Game) return;
-    auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
+    auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>();
     if (!controller) return;
     if (c.ModeChoose == Const::Mode::Line) controller->SetLoopAnimation();
     // Clear takes the strokes and colours back to the laid-out board.
@@ -166,7 +166,7 @@ void UserInterfaceManager::Restart() {
 void UserInterfaceManager::GoBackBtn() {
     if (Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
     engine::log::Debug("----- click to go back");
-    if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+    if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
         controller->GoBack();
 }
 
@@ -196,9 +196,9 @@ void UserInterfaceManager::OnGameOver() {
         // The two ends of the path burst: the play controller's path, or the tutorial's.
         std::vector<int> visited;
         if (c.GameState == Const::GameStyle::Game) {
-            if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+            if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
                 visited = controller->fillPath().TotalFillList;
-        } else if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>()) {
+        } else if (auto* teach = world().FindFirstComponent<CtrlManager::TeachManager>()) {
             visited = teach->clickList();
         }
         engine::GameObject* cells = world().FindIncludingInactive("TotalFillManager");
@@ -237,7 +237,7 @@ void UserInterfaceManager::Over() {
         pack, records, fill ? LoadFileManager::FillFileName : LoadFileManager::LineFileName);
     if (c.DifficultyChoose == Const::Difficulty::Easy && c.CurrentLevel == 1) {
         const char* key = fill ? Const::FillTeach : Const::LineTeach;
-        if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetInt(key, 1);
+        if (!engine::Preferences::HasKey(key)) engine::Preferences::SetInt(key, 1);
     }
     ReportLeaderboard();
     c.CanPress = false;
@@ -247,12 +247,12 @@ void UserInterfaceManager::Over() {
     LevelTrackEvent();
     AFTrackEvent();
     AFCompleteTrack();
-    const int rated = engine::PlayerPrefs::GetInt(Const::isComment);
+    const int rated = engine::Preferences::GetInt(Const::isComment);
     if (rated >= 0) {
         const int count = rated + 1;
-        engine::PlayerPrefs::SetInt(Const::isComment, count);
+        engine::Preferences::SetInt(Const::isComment, count);
         if (count > 24 && c.CurrentLevel % 10 != 0) {
-            engine::PlayerPrefs::SetInt(Const::isComment, 0);
+            engine::Preferences::SetInt(Const::isComment, 0);
             Show(GameGlobal::instance().IsNight() ? comment : comment_d, true);
         }
     }
@@ -334,9 +334,9 @@ void UserInterfaceManager::RetryLevel() {
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
     Const& c = Const::Instance();
     if (c.GameState == Const::GameStyle::Game) {
-        if (auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>())
+        if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
             controller->Clear();
-    } else if (auto* teach = world().FindObjectOfType<CtrlManager::TeachManager>()) {
+    } else if (auto* teach = world().FindFirstComponent<CtrlManager::TeachManager>()) {
         teach->Reset();
     }
     c.CanPress = true;
@@ -353,7 +353,7 @@ void UserInterfaceManager::ReturnMain() {
 }
 
 void UserInterfaceManager::GameOverCommentBtn() {
-    engine::PlayerPrefs::SetInt(Const::isComment, -1);
+    engine::Preferences::SetInt(Const::isComment, -1);
     if (auto& fn = ScreenServices::Instance().RateStar) fn();
     Show(comment, false);
     Show(comment_d, false);

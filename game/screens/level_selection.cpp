@@ -9,7 +9,7 @@
 #include "game/screens/level_button.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/tween/tweens.h"
 #include "servicelib/promo/role_scroll.h"
 
@@ -27,8 +27,8 @@ engine::Color TableColour(int index) {
     return PersonUtlity::String2Color(
         Const::Instance().ColorsHexOfBg[static_cast<std::size_t>(std::clamp(index, 0, 8))]);
 }
-engine::RectTransform* RectOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+engine::LayoutRect* RectOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::LayoutRect>() : nullptr;
 }
 engine::Text* TextOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::Text>() : nullptr;
@@ -64,7 +64,7 @@ void UserInterfaceManager::EnterDifficultyPanel(Const::Mode mode) {
 void UserInterfaceManager::SillyOpration(const std::string& kay, Const::Mode mode) {
     Const& c = Const::Instance();
     c.ModeChoose = mode;
-    if (engine::PlayerPrefs::HasKey(kay)) {
+    if (engine::Preferences::HasKey(kay)) {
         c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
         SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
         ShowDifficultyPanel();
@@ -104,8 +104,8 @@ void UserInterfaceManager::ShowDifficultyPanel() {
 engine::Vec3 UserInterfaceManager::GetStartPos(engine::GameObject* object, int index) {
     const float x = index % 2 == 1 ? 700.0f : -700.0f;
     if (auto* rect = RectOf(object)) {
-        rect->anchoredPosition.x = x;
-        return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+        rect->anchorOffset.x = x;
+        return {rect->anchorOffset.x, rect->anchorOffset.y, 0};
     }
     engine::Vec3 p = object->localPosition();
     p.x = x;
@@ -120,7 +120,7 @@ engine::Vec3 UserInterfaceManager::SetStartPos(engine::GameObject* object, int i
 void UserInterfaceManager::DifficultyTitleUIEffect(engine::GameObject* title) {
     auto* rect = RectOf(title);
     if (!rect) return;
-    rect->anchoredPosition.y = 800;
+    rect->anchorOffset.y = 800;
     engine::tweens::AnchorPosY(rect, 500, 0.25f)->SetEase(engine::Ease::Linear);
 }
 

@@ -25,7 +25,7 @@ int LocalHour() {
 }
 bool Active(const Obj& o) {
     const engine::GameObject* g = o.Get();
-    return g && g->activeInHierarchy();
+    return g && g->activeWithParents();
 }
 }  // namespace
 
@@ -49,7 +49,7 @@ void MyGameTimer::OnDestroy() {
 
 void MyGameTimer::Start() {
     ChangeTheme.emplace_back([this] {
-        if (auto* u = world().FindObjectOfType<UserInterfaceManager>()) u->ChangeTheme();
+        if (auto* u = world().FindFirstComponent<UserInterfaceManager>()) u->ChangeTheme();
     });
     InvokeRepeating("CheckGameTheme", CheckPeriod, CheckPeriod, [this] { CheckGameTheme(); });
 }

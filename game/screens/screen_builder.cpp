@@ -15,7 +15,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "servicelib/promo/adapt_screen.h"
 #include "servicelib/promo/more_game.h"
 #include "servicelib/promo/role_scroll.h"

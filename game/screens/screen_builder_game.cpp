@@ -7,7 +7,7 @@
 #include "game/screens/user_interface_manager.h"
 #include "game/tutorial/edge_lessons.h"
 #include "platform/core/world.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "servicelib/promo/poptip.h"
 
 namespace UIManager {

@@ -2,7 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 
 namespace UIManager::parts {
 
@@ -23,13 +23,13 @@ std::string ThemePrefix(bool night) {
 engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                          engine::Vec2 size, engine::Vec2 position) {
     engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Place(anchor, size, position);
+    o->AddComponent<engine::LayoutRect>()->Place(anchor, size, position);
     return o;
 }
 
 engine::GameObject* Fill(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Stretch();
+    o->AddComponent<engine::LayoutRect>()->Stretch();
     return o;
 }
 

@@ -2,7 +2,7 @@
 // The screens as the board sees them: completion goes to the screen controller, a lifted finger
 // hides its hand marker, the teaching panel is the controller's, the sounds are the sound
 // controller's. Holds the controller by handle, so a board that outlives it stays quiet.
-#include "game/play/board_host.h"
+#include "game/rules/board_host.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/handle.h"
 

@@ -10,7 +10,7 @@
 #include "game/screens/ui_helpers.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
@@ -32,15 +32,15 @@ bool Chinese() {
 const std::string& Pick(const std::string& english, const std::string& chinese) {
     return Chinese() ? chinese : english;
 }
-engine::RectTransform* RectOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+engine::LayoutRect* RectOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::LayoutRect>() : nullptr;
 }
 // Sets the anchored x (or y) of an object's rect, keeping the other coordinate.
 void SetAnchoredX(engine::GameObject* object, float x) {
-    if (auto* r = RectOf(object)) r->anchoredPosition.x = x;
+    if (auto* r = RectOf(object)) r->anchorOffset.x = x;
 }
 void SetAnchoredY(engine::GameObject* object, float y) {
-    if (auto* r = RectOf(object)) r->anchoredPosition.y = y;
+    if (auto* r = RectOf(object)) r->anchorOffset.y = y;
 }
 // A linear value tween that lives as long as the controller.
 void Tween(UserInterfaceManager& owner, float from, float to, float seconds,
@@ -89,7 +89,7 @@ void UserInterfaceManager::OnDestroy() {
 }
 
 void UserInterfaceManager::Start() {
-    if (!engine::PlayerPrefs::HasKey(Const::Prompt)) engine::PlayerPrefs::SetInt(Const::Prompt, 3);
+    if (!engine::Preferences::HasKey(Const::Prompt)) engine::Preferences::SetInt(Const::Prompt, 3);
     LoadResourcesAndText();
     Const& c = Const::Instance();
     c.ShowPanel = DisplayPanel::StartPanel;
@@ -150,7 +150,7 @@ engine::GameObject* UserInterfaceManager::ThemeVariant(engine::GameObject* panel
 void UserInterfaceManager::RefreshSoundIcons() const {
     const LoadingManager* l = LoadingManager::Instance;
     if (!l) return;
-    const bool on = engine::PlayerPrefs::GetInt(Const::MusicType) >= 1;
+    const bool on = engine::Preferences::GetInt(Const::MusicType) >= 1;
     const auto& icon = on ? (GameGlobal::instance().IsNight() ? l->MusicOn : l->MusicOn_d)
                           : (GameGlobal::instance().IsNight() ? l->MusicOff : l->MusicOff_d);
     for (const ImageRef& img : {musicBtnImg, pauseSoundBtnImg, pauseSoundBtnImg_d})
@@ -235,15 +235,15 @@ void UserInterfaceManager::SettingUIEffect() {
     auto* languageImg = languageBtnImg.Get();
     auto* more = moreGameBtnImg.Get();
     if (!music || !commentImg || !languageImg || !more) return;
-    const float musicY = RectOf(music->gameObject())->anchoredPosition.y;
-    const float commentY = RectOf(commentImg->gameObject())->anchoredPosition.y;
-    RectOf(languageImg->gameObject())->anchoredPosition = {520, commentY};
-    RectOf(more->gameObject())->anchoredPosition = {660, musicY};
+    const float musicY = RectOf(music->gameObject())->anchorOffset.y;
+    const float commentY = RectOf(commentImg->gameObject())->anchorOffset.y;
+    RectOf(languageImg->gameObject())->anchorOffset = {520, commentY};
+    RectOf(more->gameObject())->anchorOffset = {660, musicY};
     Tween(*this, -520, -70, 0.35f,
           [m = musicBtnImg, cm = commentBtnImg, la = languageBtnImg, mo = moreGameBtnImg, musicY,
            commentY](float v) {
               auto place = [](const ImageRef& img, float x, float y) {
-                  if (auto* i = img.Get()) RectOf(i->gameObject())->anchoredPosition = {x, y};
+                  if (auto* i = img.Get()) RectOf(i->gameObject())->anchorOffset = {x, y};
               };
               place(cm, v, commentY);
               place(m, v - 140, musicY);
@@ -279,8 +279,8 @@ void UserInterfaceManager::ClickRankBtn() {
 }
 
 void UserInterfaceManager::PressMusic() {
-    const int now = engine::PlayerPrefs::GetInt(Const::MusicType) <= 0 ? 1 : 0;
-    engine::PlayerPrefs::SetInt(Const::MusicType, now);
+    const int now = engine::Preferences::GetInt(Const::MusicType) <= 0 ? 1 : 0;
+    engine::Preferences::SetInt(Const::MusicType, now);
     RefreshSoundIcons();
     if (BgMusicController* music = BgMusicController::instance) {
         if (now == 0)
@@ -300,7 +300,7 @@ void UserInterfaceManager::PressShare() {
 }
 
 void UserInterfaceManager::SetLanguageMarks() const {
-    const bool english = engine::PlayerPrefs::GetInt(Const::LanguageSave) == 0;
+    const bool english = engine::Preferences::GetInt(Const::LanguageSave) == 0;
     Show(languageDotEn, english);
     Show(languageDotEn_d, english);
     Show(languageDotCn, !english);
@@ -314,9 +314,9 @@ void UserInterfaceManager::ChangeLanguage() {
 }
 
 void UserInterfaceManager::ChangeLanguageTo(int language) {
-    if (engine::PlayerPrefs::GetInt(Const::LanguageSave) == language) return;
-    engine::PlayerPrefs::SetInt(Const::LanguageSave, language);
-    Const::Instance().Language = engine::PlayerPrefs::GetInt(Const::LanguageSave);
+    if (engine::Preferences::GetInt(Const::LanguageSave) == language) return;
+    engine::Preferences::SetInt(Const::LanguageSave, language);
+    Const::Instance().Language = engine::Preferences::GetInt(Const::LanguageSave);
     SetLanguageMarks();
     LoadResourcesAndText();
 }
@@ -339,13 +339,13 @@ void UserInterfaceManager::ChangeSceneType() {
     g.sceneType = g.sceneType == 0 ? 1 : 0;
     g.chgThemeByHand = true;
     ChangeTheme();
-    engine::PlayerPrefs::SetInt(Const::SceneType, g.sceneType);
+    engine::Preferences::SetInt(Const::SceneType, g.sceneType);
 }
 
 void UserInterfaceManager::ChangeTheme() {
     LoadResourcesAndText();
     engine::GameObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
-    if (!game || !game->activeInHierarchy()) return;
+    if (!game || !game->activeWithParents()) return;
     Show(Child(game, 0), GameGlobal::instance().IsNight());
     Show(Child(game, 1), !GameGlobal::instance().IsNight());
     // A floating panel already up (the hour may change the theme under the pause panel)
@@ -353,7 +353,7 @@ void UserInterfaceManager::ChangeTheme() {
     for (DisplayPanel floating :
          {DisplayPanel::PausePanel, DisplayPanel::PromptPanel, DisplayPanel::OverPanel}) {
         engine::GameObject* p = Panel[static_cast<std::size_t>(floating)].Get();
-        if (p && p->activeSelf()) SetSceneType(p);
+        if (p && p->activeFlag()) SetSceneType(p);
     }
     if (Const::Instance().ModeChoose == Const::Mode::Line) return;
     RecolourFillBoard();

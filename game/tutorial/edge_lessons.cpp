@@ -11,7 +11,7 @@
 #include "platform/io/resources.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 
 namespace CtrlManager {
 
@@ -59,18 +59,18 @@ void ClearStrokes(const engine::Handle<engine::GameObject>& coverLine) {
         if (engine::Image* image = StrokeImage(coverLine, k)) image->fillAmount = 0;
 }
 
-engine::RectTransform* Rect(const engine::Handle<engine::GameObject>& object) {
+engine::LayoutRect* Rect(const engine::Handle<engine::GameObject>& object) {
     engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    return o ? o->GetComponent<engine::LayoutRect>() : nullptr;
 }
 
 // The place of node point k in the hand's frame; nothing when there is no such point.
 bool NodePlace(const engine::Handle<engine::GameObject>& nodes, int k, engine::Vec2* place) {
     engine::GameObject* holder = nodes.Get();
     if (!holder || k < 0 || k >= holder->ChildCount()) return false;
-    const auto* rect = holder->GetChild(k)->GetComponent<engine::RectTransform>();
+    const auto* rect = holder->GetChild(k)->GetComponent<engine::LayoutRect>();
     if (!rect) return false;
-    *place = rect->anchoredPosition;
+    *place = rect->anchorOffset;
     return true;
 }
 
@@ -81,7 +81,7 @@ void ShowObject(const engine::Handle<engine::GameObject>& object, bool shown) {
 void PutHandOnNode(const LessonParts& parts, int k) {
     engine::Vec2 place;
     if (auto* rect = Rect(parts.hand); rect && NodePlace(parts.node, k, &place))
-        rect->anchoredPosition = place;
+        rect->anchorOffset = place;
 }
 
 // Moves the hand to node `target` and fills stroke `stroke`, both in 1 s, linear; `done` runs
@@ -91,7 +91,7 @@ void TraceStroke(const LessonParts& parts, int stroke, int target, const char* i
     if (engine::Image* image = StrokeImage(parts.coverLine, stroke))
         engine::tweens::Fill(image, 1.0f, 1.0f)->SetEase(engine::Ease::Linear).SetId(id);
     engine::Vec2 place;
-    engine::RectTransform* rect = Rect(parts.hand);
+    engine::LayoutRect* rect = Rect(parts.hand);
     if (!rect || !NodePlace(parts.node, target, &place)) {
         if (done) done();
         return;
@@ -196,13 +196,13 @@ namespace {
 engine::GameObject* UiObject(engine::GameObject* parent, const std::string& name, engine::Vec2 size,
                              engine::Vec2 position) {
     engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, size, position);
+    o->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, size, position);
     return o;
 }
 
 engine::GameObject* Stretched(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::RectTransform>()->Stretch();
+    o->AddComponent<engine::LayoutRect>()->Stretch();
     return o;
 }
 

@@ -62,21 +62,21 @@ void TeachManager::Awake() {
     }
 
     if (IsFillMode()) {
-        if (auto* cells = world().FindObjectOfType<GameClass::TotalFillNode>()) {
+        if (auto* cells = world().FindFirstComponent<GameClass::TotalFillNode>()) {
             _totalFillNode = cells->gameObject()->GetHandle();
             fillCells_ = cells->ReadRules(cellByIndex_);
             _currFillCount = cells->Fills.size();
         }
-        if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
+        if (auto* lines = world().FindFirstComponent<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
     } else {
-        if (auto* nodes = world().FindObjectOfType<GameClass::TotalLineNode>()) {
+        if (auto* nodes = world().FindFirstComponent<GameClass::TotalLineNode>()) {
             _totalLineNode = nodes->gameObject()->GetHandle();
             for (engine::GameObject* child : nodes->gameObject()->children())
                 if (auto* node = child->GetComponent<GameClass::AddLineNode>())
                     nodeByIndex_.emplace(node->Node.LogicIndex(), child->GetHandle());
         }
-        if (auto* edges = world().FindObjectOfType<GameClass::TotalLineLine>())
+        if (auto* edges = world().FindFirstComponent<GameClass::TotalLineLine>())
             _totalLineLine = edges->gameObject()->GetHandle();
         engine::GameObject* band = world().CreateObject("zevAziz", gameObject());
         band->layer = 9;

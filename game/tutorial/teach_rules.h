@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/level/level_records.h"
-#include "game/play/fill_rules.h"
+#include "game/rules/fill_rules.h"
 
 namespace CtrlManager {
 

@@ -11,16 +11,16 @@ class Clock {
     double timeExact() const { return time_; }
     float deltaTime() const { return deltaTime_; }
     // Real (unscaled) time since start, and the last frame's real duration.
-    float realtimeSinceStartup() const { return static_cast<float>(realTime_); }
+    float realSecondsSinceStart() const { return static_cast<float>(realTime_); }
     double realtimeExact() const { return realTime_; }
-    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float realDeltaTime() const { return realDeltaTime_; }
     std::int64_t frameCount() const { return frameCount_; }
 
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
 
-    int targetFrameRate() const { return targetFrameRate_; }
-    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int targetFramesPerSecond() const { return targetFramesPerSecond_; }
+    void SetTargetFramesPerSecond(int fps) { targetFramesPerSecond_ = fps; }
 
     // With a fixed step every frame lasts exactly that long in real time (tests, scripts).
     void SetFixedStep(float seconds) { fixedStep_ = seconds; }
@@ -29,7 +29,7 @@ class Clock {
 
     // Advances the clocks by one frame of the given real duration.
     void Advance(double realSeconds) {
-        unscaledDeltaTime_ = static_cast<float>(realSeconds);
+        realDeltaTime_ = static_cast<float>(realSeconds);
         realTime_ += realSeconds;
         deltaTime_ = static_cast<float>(realSeconds * timeScale_);
         time_ += realSeconds * timeScale_;
@@ -40,10 +40,10 @@ class Clock {
     double time_ = 0;
     double realTime_ = 0;
     float deltaTime_ = 0;
-    float unscaledDeltaTime_ = 0;
+    float realDeltaTime_ = 0;
     float timeScale_ = 1;
     std::int64_t frameCount_ = 0;
-    int targetFrameRate_ = 60;
+    int targetFramesPerSecond_ = 60;
     float fixedStep_ = 0;
 };
 

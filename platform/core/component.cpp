@@ -19,7 +19,7 @@ void Component::SetEnabled(bool on) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return !destroyed_ && enabled_ && owner_ && owner_->activeInHierarchy();
+    return !destroyed_ && enabled_ && owner_ && owner_->activeWithParents();
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {

@@ -40,7 +40,7 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnAppPauseChanged(bool /*paused*/) {}
 
     // A deep copy of this component for a template instance.
     virtual std::shared_ptr<Component> Clone() const = 0;

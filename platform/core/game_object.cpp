@@ -48,15 +48,15 @@ bool GameObject::InTemplate() const {
 }
 
 void GameObject::SetActive(bool on) {
-    if (activeSelf_ == on) return;
-    activeSelf_ = on;
-    RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+    if (activeFlag_ == on) return;
+    activeFlag_ = on;
+    RefreshActiveWithParents(parent_ ? parent_->activeWithParents_ : true);
     world_->OnActiveChanged(*this);
 }
 
-void GameObject::RefreshActiveInHierarchy(bool parentActive) {
-    activeInHierarchy_ = parentActive && activeSelf_;
-    for (GameObject* child : children_) child->RefreshActiveInHierarchy(activeInHierarchy_);
+void GameObject::RefreshActiveWithParents(bool parentActive) {
+    activeWithParents_ = parentActive && activeFlag_;
+    for (GameObject* child : children_) child->RefreshActiveWithParents(activeWithParents_);
 }
 
 void GameObject::ForEachComponentInSubtree(const std::function<void(Component&)>& fn) {
@@ -84,7 +84,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
         localRotation_ = worldRot - (parent_ ? parent_->rotation() : 0);
     }
-    RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+    RefreshActiveWithParents(parent_ ? parent_->activeWithParents_ : true);
     world_->OnActiveChanged(*this);
 }
 

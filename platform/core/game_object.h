@@ -38,8 +38,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     Handle<GameObject> GetHandle() { return Handle<GameObject>(weak_from_this()); }
 
     // Active flag of this object, and whether it and every ancestor are active.
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    bool activeFlag() const { return activeFlag_; }
+    bool activeWithParents() const { return activeWithParents_; }
     void SetActive(bool on);
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
     bool IsPersistent() const;
@@ -100,12 +100,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   private:
     friend class World;
-    void RefreshActiveInHierarchy(bool parentActive);
+    void RefreshActiveWithParents(bool parentActive);
     void ForEachComponentInSubtree(const std::function<void(Component&)>& fn);
 
     World* world_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
+    bool activeFlag_ = true;
+    bool activeWithParents_ = true;
     bool markedForDestroy_ = false;
     bool isTemplate_ = false;
     bool persistent_ = false;
@@ -119,7 +119,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (includeInactive || activeInHierarchy_)
+    if (includeInactive || activeWithParents_)
         if (T* t = GetComponent<T>()) return t;
     for (GameObject* child : children_)
         if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;

@@ -1,27 +1,46 @@
 #pragma once
-// Logging through spdlog; one logger for the whole process.
-#include <spdlog/spdlog.h>
+// Logging: one logger for the whole process, writing to standard error. Callers format with
+// checked format strings; the finished line goes through one plain call, so the logging
+// library itself is compiled in log.cpp alone.
+#include <fmt/core.h>
+
+#include <string_view>
 
 namespace engine::log {
 
+enum class Level { Debug, Info, Warn, Error };
+
 // Sends log lines to standard error (standard output stays for program answers).
 void Init(bool verbose);
+// Whether a line of this level would be written (formatting is skipped otherwise).
+bool Enabled(Level level);
+// Writes one finished line.
+void Write(Level level, std::string_view line);
+
+namespace detail {
+void WriteFormatted(Level level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>
-void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    spdlog::debug(fmt, std::forward<Args>(args)...);
+void Log(Level level, fmt::format_string<Args...> format, Args&... args) {
+    if (Enabled(level)) WriteFormatted(level, format, fmt::make_format_args(args...));
+}
+}  // namespace detail
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    detail::Log<Args...>(Level::Debug, format, args...);
 }
 template <class... Args>
-void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    spdlog::info(fmt, std::forward<Args>(args)...);
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    detail::Log<Args...>(Level::Info, format, args...);
 }
 template <class... Args>
-void Warn(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    spdlog::warn(fmt, std::forward<Args>(args)...);
+void Warn(fmt::format_string<Args...> format, Args&&... args) {
+    detail::Log<Args...>(Level::Warn, format, args...);
 }
 template <class... Args>
-void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) {
-    spdlog::error(fmt, std::forward<Args>(args)...);
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    detail::Log<Args...>(Level::Error, format, args...);
 }
 
 }  // namespace engine::log

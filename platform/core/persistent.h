@@ -15,7 +15,7 @@ bool ClaimPersistentInstance(T*& instance, T* self) {
         return false;
     }
     instance = self;
-    self->world().DontDestroyOnLoad(self->gameObject());
+    self->world().KeepAcrossSceneLoads(self->gameObject());
     return true;
 }
 

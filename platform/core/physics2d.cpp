@@ -14,7 +14,7 @@ bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {
 }
 
 BoxCollider2D* Physics2D::OverlapPoint(const World& world, Vec2 worldPoint) {
-    for (BoxCollider2D* c : world.FindObjectsOfType<BoxCollider2D>(false))
+    for (BoxCollider2D* c : world.FindAllComponents<BoxCollider2D>(false))
         if (c->enabled() && c->OverlapPoint(worldPoint)) return c;
     return nullptr;
 }

@@ -42,7 +42,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
-        o->RefreshActiveInHierarchy(parent->activeInHierarchy_);
+        o->RefreshActiveWithParents(parent->activeWithParents_);
     }
     return o;
 }
@@ -60,7 +60,7 @@ GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
         objects_.push_back(std::make_shared<GameObject>(*this, src.name));
         GameObject* dst = objects_.back().get();
         dst->layer = src.layer;
-        dst->activeSelf_ = src.activeSelf_;
+        dst->activeFlag_ = src.activeFlag_;
         dst->localPosition_ = src.localPosition_;
         dst->localScale_ = src.localScale_;
         dst->localRotation_ = src.localRotation_;
@@ -88,7 +88,7 @@ GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
         root->parent_ = parent;
         parent->children_.push_back(root);
     }
-    root->RefreshActiveInHierarchy(root->parent_ ? root->parent_->activeInHierarchy_ : true);
+    root->RefreshActiveWithParents(root->parent_ ? root->parent_->activeWithParents_ : true);
     OnActiveChanged(*root);
     return root;
 }
@@ -110,7 +110,7 @@ void World::Destroy(Component* component) {
         componentDestroyQueue_.push_back(component);
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
+void World::KeepAcrossSceneLoads(GameObject* object) {
     if (object) object->Root()->persistent_ = true;
 }
 
@@ -128,7 +128,7 @@ void World::LoadScene(const std::function<void(World&)>& setup) {
 
 GameObject* World::Find(const std::string& name) const {
     for (const auto& obj : objects_)
-        if (!obj->markedForDestroy_ && obj->activeInHierarchy_ && obj->name == name &&
+        if (!obj->markedForDestroy_ && obj->activeWithParents_ && obj->name == name &&
             !obj->InTemplate())
             return obj.get();
     return nullptr;
@@ -155,7 +155,7 @@ void World::RunHooks(FramePhase phase) {
         if (h.phase == phase) h.fn();
 }
 
-void World::SetApplicationPaused(bool paused) {
+void World::SetAppPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     for (Component* c : [&] {
@@ -163,14 +163,14 @@ void World::SetApplicationPaused(bool paused) {
              for (auto& sp : SnapshotComponents()) v.push_back(sp.get());
              return v;
          }())
-        if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (c->IsActiveAndEnabled()) c->OnAppPauseChanged(paused);
 }
 
 std::vector<std::shared_ptr<Component>> World::SnapshotComponents() const {
     std::vector<std::shared_ptr<Component>> out;
     out.reserve(objects_.size() * 2);
     for (const auto& obj : objects_) {
-        if (obj->markedForDestroy_ || !obj->activeInHierarchy_ || obj->InTemplate()) continue;
+        if (obj->markedForDestroy_ || !obj->activeWithParents_ || obj->InTemplate()) continue;
         for (const auto& c : obj->components_)
             if (!c->destroyed_) out.push_back(c);
     }
@@ -181,12 +181,12 @@ std::vector<std::shared_ptr<Component>> World::SnapshotComponents() const {
 
 void World::AwakeAndEnable(Component& c) {
     GameObject* o = c.owner_;
-    if (!o || c.destroyed_ || !o->activeInHierarchy_ || o->InTemplate()) return;
+    if (!o || c.destroyed_ || !o->activeWithParents_ || o->InTemplate()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
     }
-    if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && o->activeInHierarchy_) {
+    if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && o->activeWithParents_) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
@@ -207,7 +207,7 @@ void World::OnActiveChanged(GameObject& root) {
     if (root.InTemplate()) return;
     root.ForEachComponentInSubtree([&](Component& c) {
         if (c.destroyed_) return;
-        if (c.owner_->activeInHierarchy_) {
+        if (c.owner_->activeWithParents_) {
             AwakeAndEnable(c);
             if (!c.enabled_) DisableComponent(c);
         } else {
@@ -338,7 +338,7 @@ void World::RunRoutines() {
     for (std::size_t i = 0; i < count; ++i) {
         if (routines_[i].stopped) continue;
         auto owner = routines_[i].owner.lock();
-        if (!owner || owner->destroyed_ || !owner->owner_ || !owner->owner_->activeInHierarchy_ ||
+        if (!owner || owner->destroyed_ || !owner->owner_ || !owner->owner_->activeWithParents_ ||
             owner->owner_->markedForDestroy_) {
             routines_[i].stopped = true;
             continue;

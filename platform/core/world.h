@@ -39,7 +39,7 @@ class World {
     // Removes a component at the end of the frame.
     void Destroy(Component* component);
     // Keeps the root of this object across scene loads.
-    void DontDestroyOnLoad(GameObject* object);
+    void KeepAcrossSceneLoads(GameObject* object);
     // Destroys every object of the current scene now (persistent ones stay), then runs setup.
     void LoadScene(const std::function<void(World&)>& setup);
 
@@ -47,20 +47,20 @@ class World {
     GameObject* Find(const std::string& name) const;  // active objects only
     GameObject* FindIncludingInactive(const std::string& name) const;
     template <class T>
-    T* FindObjectOfType(bool includeInactive = true) const {
+    T* FindFirstComponent(bool includeInactive = true) const {
         for (const auto& obj : objects_) {
             if (obj->markedForDestroy_ || obj->InTemplate()) continue;
-            if (!includeInactive && !obj->activeInHierarchy_) continue;
+            if (!includeInactive && !obj->activeWithParents_) continue;
             if (T* t = obj->GetComponent<T>()) return t;
         }
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindAllComponents(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& obj : objects_) {
             if (obj->markedForDestroy_ || obj->InTemplate()) continue;
-            if (!includeInactive && !obj->activeInHierarchy_) continue;
+            if (!includeInactive && !obj->activeWithParents_) continue;
             for (T* t : obj->GetComponents<T>()) out.push_back(t);
         }
         return out;
@@ -80,8 +80,8 @@ class World {
     void RemoveFrameHook(int id);
 
     // Application pause (the app went to the background) and resume.
-    void SetApplicationPaused(bool paused);
-    bool applicationPaused() const { return paused_; }
+    void SetAppPaused(bool paused);
+    bool appPaused() const { return paused_; }
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }

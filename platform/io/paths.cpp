@@ -51,12 +51,12 @@ void Configure(const std::string& dataDirFlag, const std::string& assetsDirFlag)
     if (ec) log::Error("cannot create the data folder {}: {}", g_data.string(), ec.message());
 }
 
-const std::filesystem::path& PersistentDataPath() {
+const std::filesystem::path& PrivateDataPath() {
     EnsureConfigured();
     return g_data;
 }
 
-const std::filesystem::path& StreamingAssetsPath() {
+const std::filesystem::path& ShippedDataPath() {
     EnsureConfigured();
     return g_assets;
 }

@@ -14,7 +14,7 @@ namespace engine::paths {
 // private data folder. Called once at start and by tests.
 void Configure(const std::string& dataDirFlag, const std::string& assetsDirFlag);
 
-const std::filesystem::path& PersistentDataPath();
-const std::filesystem::path& StreamingAssetsPath();
+const std::filesystem::path& PrivateDataPath();
+const std::filesystem::path& ShippedDataPath();
 
 }  // namespace engine::paths

@@ -40,11 +40,11 @@ std::optional<fs::path> FindFile(const std::string& path, std::initializer_list<
         return std::nullopt;
     }
     for (const char* ext : exts) {
-        fs::path candidate = paths::StreamingAssetsPath() / (path + ext);
+        fs::path candidate = paths::ShippedDataPath() / (path + ext);
         std::error_code ec;
         if (fs::is_regular_file(candidate, ec)) return candidate;
     }
-    g_lastError = "no such file in " + paths::StreamingAssetsPath().string();
+    g_lastError = "no such file in " + paths::ShippedDataPath().string();
     return std::nullopt;
 }
 

@@ -46,7 +46,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
 }
 
 Camera* Camera::Main(const World& world) {
-    for (Camera* cam : world.FindObjectsOfType<Camera>(false))
+    for (Camera* cam : world.FindAllComponents<Camera>(false))
         if (cam->enabled()) return cam;
     return nullptr;
 }

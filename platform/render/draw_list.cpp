@@ -25,7 +25,7 @@ const ParticleSystem& DrawItem::particles() const {
 
 std::vector<DrawItem> CollectDrawItems(const World& world) {
     std::vector<DrawItem> items;
-    for (Component* c : world.FindObjectsOfType<Component>(false)) {
+    for (Component* c : world.FindAllComponents<Component>(false)) {
         if (!c->enabled()) continue;
         if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
             if (s->sprite && s->color.a > 0)

@@ -30,7 +30,7 @@ TweenManager* TweenManager::Find(World& world) {
 TweenManager& TweenManager::Of(World& world) {
     if (TweenManager* manager = Find(world)) return *manager;
     GameObject* holder = world.CreateObject("TweenManager");
-    world.DontDestroyOnLoad(holder);
+    world.KeepAcrossSceneLoads(holder);
     return *holder->AddComponent<TweenManager>();
 }
 
@@ -63,7 +63,7 @@ void TweenManager::Step() {
             continue;
         }
         if (t->paused_) continue;
-        t->Advance(t->ignoreTimeScale_ ? clock.unscaledDeltaTime() : clock.deltaTime());
+        t->Advance(t->ignoreTimeScale_ ? clock.realDeltaTime() : clock.deltaTime());
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
         return t->IsKilled() || (t->IsComplete() && t->autoKill_) || t->nested_;

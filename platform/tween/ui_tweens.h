@@ -11,13 +11,13 @@
 #include "platform/tween/value_tween.h"
 
 namespace engine {
-class RectTransform;
+class LayoutRect;
 }
 
 namespace engine::tweens {
 
-std::shared_ptr<ValueTween<Vec3>> AnchorPos(RectTransform* rect, Vec2 to, float duration);
-std::shared_ptr<ValueTween<float>> AnchorPosX(RectTransform* rect, float x, float duration);
-std::shared_ptr<ValueTween<float>> AnchorPosY(RectTransform* rect, float y, float duration);
+std::shared_ptr<ValueTween<Vec3>> AnchorPos(LayoutRect* rect, Vec2 to, float duration);
+std::shared_ptr<ValueTween<float>> AnchorPosX(LayoutRect* rect, float x, float duration);
+std::shared_ptr<ValueTween<float>> AnchorPosY(LayoutRect* rect, float y, float duration);
 
 }  // namespace engine::tweens

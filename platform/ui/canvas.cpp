@@ -26,11 +26,11 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::Awake() {
-    if (world().FindObjectOfType<UiInputModule>()) return;
+    if (world().FindFirstComponent<UiInputModule>()) return;
     // One for the whole run: a canvas kept across scene loads must still get its pointer events.
     GameObject* module = world().CreateObject("EventSystem");
     module->AddComponent<UiInputModule>();
-    world().DontDestroyOnLoad(module);
+    world().KeepAcrossSceneLoads(module);
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ std::vector<UiElement*> EventSystem::RaycastAll(const World& world, Vec2 p) {
         }
     });
     // Elements that place themselves (a screen rectangle of their own).
-    for (UiElement* e : world.FindObjectsOfType<UiElement>(false)) {
+    for (UiElement* e : world.FindAllComponents<UiElement>(false)) {
         ++index;
         UiFrame frame;
         if (ComputeUiFrame(*e->gameObject(), frame)) continue;
@@ -62,12 +62,12 @@ bool EventSystem::IsPointerOverGameObject(const World& world, int fingerId) {
 }
 
 GameObject* EventSystem::CurrentSelectedGameObject(const World& world) {
-    auto* module = world.FindObjectOfType<UiInputModule>(false);
+    auto* module = world.FindFirstComponent<UiInputModule>(false);
     return module ? module->selected() : nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(World& world, GameObject* object) {
-    if (auto* module = world.FindObjectOfType<UiInputModule>(false)) module->SetSelected(object);
+    if (auto* module = world.FindFirstComponent<UiInputModule>(false)) module->SetSelected(object);
 }
 
 }  // namespace engine

@@ -1,14 +1,14 @@
 #include "platform/ui/image.h"
 
 #include "platform/core/game_object.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 
 namespace engine {
 
 void Image::SetNativeSize() {
     if (!sprite) return;
-    if (auto* rt = gameObject()->GetComponent<RectTransform>())
-        rt->sizeDelta = {static_cast<float>(sprite->pixelWidth),
+    if (auto* rt = gameObject()->GetComponent<LayoutRect>())
+        rt->extraSize = {static_cast<float>(sprite->pixelWidth),
                          static_cast<float>(sprite->pixelHeight)};
 }
 

@@ -5,8 +5,8 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 
 namespace engine {
@@ -128,19 +128,19 @@ void TableView::Layout() {
             source->TableViewCellVisibilityChanged(r, true);
         }
         // Across the view's width, `top` below the view's top edge, scrolled.
-        auto* rt = object->GetComponent<RectTransform>();
-        if (!rt) rt = object->AddComponent<RectTransform>();
+        auto* rt = object->GetComponent<LayoutRect>();
+        if (!rt) rt = object->AddComponent<LayoutRect>();
         rt->anchorMin = {0, 1};
         rt->anchorMax = {1, 1};
         rt->pivot = {0.5f, 1};
-        rt->sizeDelta = {0, bottom - top};
-        rt->anchoredPosition = {0, scrollY - top};
+        rt->extraSize = {0, bottom - top};
+        rt->anchorOffset = {0, scrollY - top};
     }
 }
 
 void TableView::LateUpdate() {
     if (!dragging_ && velocity_ != 0) {
-        float dt = world().clock().unscaledDeltaTime();
+        float dt = world().clock().realDeltaTime();
         scrollY += velocity_ * dt;
         velocity_ *= std::pow(decelerationRate, dt);
         float content = needsReload_ ? ContentHeight() : tops_.empty() ? 0 : tops_.back();
@@ -159,7 +159,7 @@ void TableView::OnDrag(const PointerEventData& data) {
     // A finger moving up (screen y grows) shows later rows.
     float d = data.delta.y / PixelScale();
     scrollY += d;
-    float dt = world().clock().unscaledDeltaTime();
+    float dt = world().clock().realDeltaTime();
     if (dt > 0) velocity_ = d / dt;
     Layout();
 }

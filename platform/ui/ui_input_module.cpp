@@ -28,7 +28,7 @@ GameObject* HandlerFor(GameObject* object) {
 
 template <class H, class Fn>
 void Send(GameObject* object, Fn&& fn) {
-    if (!object || object->IsMarkedForDestroy() || !object->activeInHierarchy()) return;
+    if (!object || object->IsMarkedForDestroy() || !object->activeWithParents()) return;
     auto components = object->components();  // a handler may add or remove components
     for (const auto& c : components)
         if (!c->IsDestroyed() && c->IsActiveAndEnabled())

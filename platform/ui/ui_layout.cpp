@@ -5,8 +5,8 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -61,15 +61,15 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
     }
     Vec2 pMin{parent.LocalLeft(), parent.LocalBottom()};
     Vec2 pivotAt;
-    if (const auto* rt = child.GetComponent<RectTransform>()) {
+    if (const auto* rt = child.GetComponent<LayoutRect>()) {
         Vec2 aMin{pMin.x + rt->anchorMin.x * parent.size.x,
                   pMin.y + rt->anchorMin.y * parent.size.y};
         Vec2 aMax{pMin.x + rt->anchorMax.x * parent.size.x,
                   pMin.y + rt->anchorMax.y * parent.size.y};
-        f.size = {aMax.x - aMin.x + rt->sizeDelta.x, aMax.y - aMin.y + rt->sizeDelta.y};
+        f.size = {aMax.x - aMin.x + rt->extraSize.x, aMax.y - aMin.y + rt->extraSize.y};
         f.pivot = rt->pivot;
-        pivotAt = {aMin.x + (aMax.x - aMin.x) * rt->pivot.x + rt->anchoredPosition.x,
-                   aMin.y + (aMax.y - aMin.y) * rt->pivot.y + rt->anchoredPosition.y};
+        pivotAt = {aMin.x + (aMax.x - aMin.x) * rt->pivot.x + rt->anchorOffset.x,
+                   aMin.y + (aMax.y - aMin.y) * rt->pivot.y + rt->anchorOffset.y};
     } else {
         f.size = parent.size;
         f.pivot = {0.5f, 0.5f};
@@ -85,7 +85,7 @@ void Visit(const GameObject& object, const UiFrame& frame,
            const std::function<void(const GameObject&, const UiFrame&)>& visit) {
     visit(object, frame);
     for (const GameObject* child : object.children()) {
-        if (!child->activeSelf() || child->IsMarkedForDestroy()) continue;
+        if (!child->activeFlag() || child->IsMarkedForDestroy()) continue;
         if (child->GetComponent<Canvas>()) continue;  // a nested canvas is visited as its own
         Visit(*child, ChildFrame(frame, *child), visit);
     }
@@ -148,7 +148,7 @@ bool ComputeUiFrame(const GameObject& object, UiFrame& out) {
 
 void ForEachUiObject(const World& world,
                      const std::function<void(const GameObject&, const UiFrame&)>& visit) {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>(false);
+    std::vector<Canvas*> canvases = world.FindAllComponents<Canvas>(false);
     std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;

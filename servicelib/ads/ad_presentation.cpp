@@ -19,7 +19,7 @@ void AdPresentation::Ensure(engine::World& world, engine::Handle<engine::GameObj
     const bool needVideo = !Live(VideoAD::instance(), world);
     if (!needTiming && !needVideo) return;
     engine::GameObject* holder = world.CreateObject("VantorAdPresentation");
-    world.DontDestroyOnLoad(holder);
+    world.KeepAcrossSceneLoads(holder);
     if (needTiming) holder->AddComponent<InterTiming>();
     if (needVideo) {
         // The overlay is set before the controller wakes, as scene data would be.

@@ -47,9 +47,8 @@ void AdRequestTimer::Start() {
 void AdRequestTimer::Update() {
     if (instance != this) return;
     // Frames at the target rate, not measured time; without a target rate, real time.
-    const int fps = world().clock().targetFrameRate();
-    const float step =
-        fps > 0 ? 1.0f / static_cast<float>(fps) : world().clock().unscaledDeltaTime();
+    const int fps = world().clock().targetFramesPerSecond();
+    const float step = fps > 0 ? 1.0f / static_cast<float>(fps) : world().clock().realDeltaTime();
     p1_ += step;
     p2_ += step;
     p3_ += step;

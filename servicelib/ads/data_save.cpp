@@ -14,7 +14,7 @@ DataSave& DataSave::instance() {
 }
 
 bool DataSave::SaveDataToLocal(const std::string& name, std::string_view bytes) {
-    auto path = engine::io::JoinSafe(engine::paths::PersistentDataPath(), name);
+    auto path = engine::io::JoinSafe(engine::paths::PrivateDataPath(), name);
     return path && engine::io::WriteFileAtomic(*path, bytes);
 }
 
@@ -23,7 +23,7 @@ bool DataSave::SaveJsonToLocal(const std::string& name, const std::string& json)
 }
 
 bool DataSave::IsFileExists(const std::string& name) {
-    auto path = engine::io::JoinSafe(engine::paths::PersistentDataPath(), name);
+    auto path = engine::io::JoinSafe(engine::paths::PrivateDataPath(), name);
     if (!path) return false;
     std::error_code ec;
     const bool exists = std::filesystem::exists(*path, ec);
@@ -37,7 +37,7 @@ bool DataSave::IsFileExists(const std::string& name) {
 std::optional<std::string> DataSave::LoadJson(const std::string& name) {
     if (!IsFileExists(name)) return std::nullopt;
     std::string error;
-    auto text = engine::io::ReadFile(engine::paths::PersistentDataPath() / name, &error);
+    auto text = engine::io::ReadFile(engine::paths::PrivateDataPath() / name, &error);
     if (!text) engine::log::Error("file coldnot be read:{}", error);
     return text;
 }

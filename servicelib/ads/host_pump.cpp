@@ -19,7 +19,7 @@ void HostPump::Awake() {
         return;
     }
     instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    world().KeepAcrossSceneLoads(gameObject());
 }
 
 void HostPump::Update() {

@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
 #include "platform/core/world.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/text.h"
 #include "servicelib/ads/ad_bridge.h"
@@ -115,20 +115,20 @@ void InterTiming::FindLogText() {
 void InterTiming::Update() {
     if (Instance != this) return;
     // Play time only: the counter stands still while the app is in the background.
-    if (timing && !world().applicationPaused()) timing->TickTiming();
+    if (timing && !world().appPaused()) timing->TickTiming();
     if (Common::instance().logOpen) ShowLog();
 }
 
 void InterTiming::SaveTime() {
     if (!timing) return;
     const float counter = timing->CurrTime();
-    if (counter - engine::PlayerPrefs::GetFloat(COUNT_TIME, 0) > kSaveLagSeconds)
-        engine::PlayerPrefs::SetFloat(COUNT_TIME, counter);
+    if (counter - engine::Preferences::GetFloat(COUNT_TIME, 0) > kSaveLagSeconds)
+        engine::Preferences::SetFloat(COUNT_TIME, counter);
 }
 
 void InterTiming::AddTimeStore() {
-    if (!engine::PlayerPrefs::HasKey(COUNT_TIME)) engine::PlayerPrefs::SetFloat(COUNT_TIME, 0);
-    const float saved = engine::PlayerPrefs::GetFloat(COUNT_TIME, 0);
+    if (!engine::Preferences::HasKey(COUNT_TIME)) engine::Preferences::SetFloat(COUNT_TIME, 0);
+    const float saved = engine::Preferences::GetFloat(COUNT_TIME, 0);
     engine::log::Info("--AddTimeStore {}", saved);
     if (!timing)
         MakeTiming(saved);
@@ -137,7 +137,7 @@ void InterTiming::AddTimeStore() {
 }
 
 void InterTiming::ResetSaveTime() {
-    engine::PlayerPrefs::SetFloat(COUNT_TIME, 0);
+    engine::Preferences::SetFloat(COUNT_TIME, 0);
     if (!timing) {
         MakeTiming(0);
         return;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/io/web_request.h"
 #include "servicelib/ads/ad_distribution_json.h"
 #include "servicelib/ads/ads_manager.h"
@@ -98,7 +98,7 @@ bool KestoAdRequest::HandleAnswer(const std::string& error, long status, const s
     engine::log::Info("kesto request success");
     const std::string wrapped = "{\"Items\":[" + body + "]}";
     engine::log::Info("{}", wrapped);
-    engine::PlayerPrefs::SetString(AD_DIST_SAVE, wrapped);
+    engine::Preferences::SetString(AD_DIST_SAVE, wrapped);
     std::string why;
     auto items = ReadAdItems(wrapped, &why);
     if (!items || items->empty()) {

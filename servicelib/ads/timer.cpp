@@ -22,7 +22,7 @@ Timer* Timer::createTimer(engine::World& world, const std::string& gobjName) {
 
 float Timer::Time_() const {
     const engine::Clock& clock = world().clock();
-    return isIgnoreTimeScale ? clock.realtimeSinceStartup() : clock.time();
+    return isIgnoreTimeScale ? clock.realSecondsSinceStart() : clock.time();
 }
 
 void Timer::startTiming(float time_, CompleteEvent onCompleted_, UpdateEvent update,
@@ -91,7 +91,7 @@ void Timer::OnResumeGame() {
     connitueTimer();
 }
 
-void Timer::OnApplicationPause(bool pausedByApp) {
+void Timer::OnAppPauseChanged(bool pausedByApp) {
     // Only a running timer is paused, and only the timers this pause stopped continue on the
     // return: a timer not yet started, or paused by its owner, stays as it was.
     if (pausedByApp) {

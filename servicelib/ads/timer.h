@@ -56,7 +56,7 @@ class Timer : public engine::ComponentOf<Timer, PauseBehaviour> {
     void OnResumeGame() override;
 
     void Update() override;
-    void OnApplicationPause(bool pausedByApp) override;
+    void OnAppPauseChanged(bool pausedByApp) override;
 
   private:
     float _pauseTime = 0;

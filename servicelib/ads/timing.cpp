@@ -38,7 +38,8 @@ void Timing::TickTiming() {
     if (!_startTiming) return;
     int fps = kDefaultFrameRate;
     if (engine::World* world = engine::World::Current())
-        if (world->clock().targetFrameRate() > 0) fps = world->clock().targetFrameRate();
+        if (world->clock().targetFramesPerSecond() > 0)
+            fps = world->clock().targetFramesPerSecond();
     _currTime += 1.0f / static_cast<float>(fps);
     saveTiming_.Raise();
     timingHandler_.Raise();

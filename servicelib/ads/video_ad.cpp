@@ -185,7 +185,7 @@ void VideoAD::ShowADVideo(const std::string& position) {
         VideoAD* video = self.Get();
         if (!video) return;
         engine::GameObject* overlay = video->Loading.Get();
-        if (overlay && overlay->activeSelf()) video->LoadingInactive();
+        if (overlay && overlay->activeFlag()) video->LoadingInactive();
     });
     CheckAD(position);
 }

@@ -14,7 +14,7 @@ namespace {
 // The shipped file's address, or nothing for a path that leaves the shipped data folder.
 std::optional<std::string> ShippedFileUrl(const std::string& relative) {
     namespace fs = std::filesystem;
-    const fs::path root = engine::paths::StreamingAssetsPath().lexically_normal();
+    const fs::path root = engine::paths::ShippedDataPath().lexically_normal();
     const fs::path rel = fs::path(relative).lexically_normal();
     if (rel.is_absolute() || rel.empty() || *rel.begin() == "..") return std::nullopt;
     return engine::FileUrl((root / rel).string());

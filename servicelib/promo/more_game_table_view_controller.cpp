@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host_activity.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "servicelib/promo/config_download.h"
 #include "servicelib/promo/more_game_cell.h"
 #include "servicelib/promo/more_game_data_source.h"
@@ -39,8 +39,8 @@ int MoreGameTableViewController::GetNumberOfRowsForTableView(engine::TableView&)
 
 float MoreGameTableViewController::GetHeightForRowInTableView(engine::TableView&, int) {
     engine::GameObject* prefab = m_cellPrefab.Get();
-    auto* rect = prefab ? prefab->GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->sizeDelta.y : 0.0f;
+    auto* rect = prefab ? prefab->GetComponent<engine::LayoutRect>() : nullptr;
+    return rect ? rect->extraSize.y : 0.0f;
 }
 
 engine::TableViewCell* MoreGameTableViewController::GetCellForRowInTableView(

@@ -2,7 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 
 namespace VantorLib {
@@ -14,16 +14,16 @@ constexpr float kFadeSeconds = 1.0f;
 
 void PoptipMove::OnEnable() {
     engine::GameObject* tip = gameObject();
-    if (auto* rect = tip->GetComponent<engine::RectTransform>()) {
-        backupPos = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+    if (auto* rect = tip->GetComponent<engine::LayoutRect>()) {
+        backupPos = {rect->anchorOffset.x, rect->anchorOffset.y, 0};
         engine::Handle<engine::GameObject> h = tip->GetHandle();
-        const engine::Vec2 home = rect->anchoredPosition;
+        const engine::Vec2 home = rect->anchorOffset;
         engine::tweens::AnchorPosY(rect, home.y + InterfaceRise, kRiseSeconds)
             ->SetEase(engine::Ease::InSine)
             .OnComplete([h, home] {
                 engine::GameObject* o = h.Get();
                 if (!o) return;
-                if (auto* r = o->GetComponent<engine::RectTransform>()) r->anchoredPosition = home;
+                if (auto* r = o->GetComponent<engine::LayoutRect>()) r->anchorOffset = home;
                 o->SetActive(false);
             });
         return;

@@ -6,7 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/ui_element.h"
 
 namespace VantorLib {
@@ -42,15 +42,15 @@ void RoleScroll::OnDisable() {
 float RoleScroll::RoleX(int i) const {
     engine::GameObject* role = roles[static_cast<std::size_t>(i)].Get();
     if (!role) return 0;
-    if (auto* rect = role->GetComponent<engine::RectTransform>()) return rect->anchoredPosition.x;
+    if (auto* rect = role->GetComponent<engine::LayoutRect>()) return rect->anchorOffset.x;
     return role->localPosition().x;
 }
 
 void RoleScroll::SetRoleX(int i, float x) const {
     engine::GameObject* role = roles[static_cast<std::size_t>(i)].Get();
     if (!role) return;
-    if (auto* rect = role->GetComponent<engine::RectTransform>()) {
-        rect->anchoredPosition.x = x;
+    if (auto* rect = role->GetComponent<engine::LayoutRect>()) {
+        rect->anchorOffset.x = x;
     } else {
         engine::Vec3 p = role->localPosition();
         p.x = x;
@@ -62,8 +62,8 @@ void RoleScroll::SetRollScroll(int page) {
     const int step = static_cast<int>(std::lround(roleWidth * kPageScale));
     for (const auto& h : roles)
         if (engine::GameObject* role = h.Get())
-            if (auto* rect = role->GetComponent<engine::RectTransform>())
-                rect->sizeDelta = {roleWidth * kPageScale, roleHeight * kPageScale};
+            if (auto* rect = role->GetComponent<engine::LayoutRect>())
+                rect->extraSize = {roleWidth * kPageScale, roleHeight * kPageScale};
     move.x_aim = -page * step * RectMove::One;
     move.x_step = step;
     move.x_num_max = static_cast<int>(roles.size());

@@ -10,7 +10,7 @@
 namespace VantorLib {
 
 std::filesystem::path WebDataSave::IconFolder() {
-    return engine::paths::PersistentDataPath() / kIconFolder;
+    return engine::paths::PrivateDataPath() / kIconFolder;
 }
 
 bool WebDataSave::SaveJsonToLocal(const std::string& filename, std::string_view bytes) {

@@ -92,7 +92,7 @@ void ApplicationMonitor::RefreshBanner(float dt) {
     }
 }
 
-void ApplicationMonitor::OnApplicationPause(bool paused) {
+void ApplicationMonitor::OnAppPauseChanged(bool paused) {
     if (instance != this) return;
     if (paused) {
         engine::log::Info("--Enter Background");

@@ -38,7 +38,7 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
+    void OnAppPauseChanged(bool paused) override;
     void OnDestroy() override;
 
     // The process-wide state back at its start values (tests, a fresh run).

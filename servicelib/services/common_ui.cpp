@@ -46,7 +46,7 @@ void CommonUI::LoadingActive() {
     engine::Handle<engine::GameObject> loading = Loading;
     guard->startTiming(LoadingGuardSeconds, [loading] {
         engine::GameObject* o = loading.Get();
-        if (o && o->activeSelf()) o->SetActive(false);
+        if (o && o->activeFlag()) o->SetActive(false);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 #include "servicelib/services/common.h"
 
@@ -23,13 +23,13 @@ std::int64_t SystemTicks() {
 }  // namespace
 
 void FPS::Awake() {
-    world().clock().SetTargetFrameRate(TargetFrameRate);
+    world().clock().SetTargetFramesPerSecond(TargetFramesPerSecond);
     // The display: a canvas of its own over the interface, hidden until the switch is on.
     engine::GameObject* canvas = world().CreateObject("FPSCanvas", gameObject());
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kDisplaySortingOrder;
     canvas->AddComponent<engine::CanvasScaler>();
     engine::GameObject* label = world().CreateObject("FPSText", canvas);
-    auto* rect = label->AddComponent<engine::RectTransform>();
+    auto* rect = label->AddComponent<engine::LayoutRect>();
     rect->pivot = {0, 1};
     rect->Place({0, 1}, {300, 60}, {20, -20});
     auto* text = label->AddComponent<engine::Text>();
@@ -44,7 +44,7 @@ void FPS::Awake() {
 
 void FPS::Update() {
     const bool on = Common::instance().logOpen;
-    if (engine::GameObject* canvas = canvas_.Get(); canvas && canvas->activeSelf() != on)
+    if (engine::GameObject* canvas = canvas_.Get(); canvas && canvas->activeFlag() != on)
         canvas->SetActive(on);
     if (!on) return;
     Measure();

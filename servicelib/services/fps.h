@@ -17,7 +17,7 @@ namespace VantorLib {
 
 class FPS : public engine::ComponentOf<FPS> {
   public:
-    static constexpr int TargetFrameRate = 60;
+    static constexpr int TargetFramesPerSecond = 60;
 
     std::int64_t mFrameCount = 0;     // frames of the current measurement
     std::int64_t mLastFrameTime = 0;  // milliseconds at its start; 0 before the first

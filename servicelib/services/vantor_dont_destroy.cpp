@@ -67,7 +67,7 @@ void CreateLibraryObjects(engine::World& world) {
     if (world.FindIncludingInactive("VantorRemoteConfig") == nullptr) {
         if (ConfigServer::IsConfigured()) {
             engine::GameObject* remote = world.CreateObject("VantorRemoteConfig");
-            world.DontDestroyOnLoad(remote);
+            world.KeepAcrossSceneLoads(remote);
             remote->AddComponent<KestoConfigRequest>();
             remote->AddComponent<KestoAdRequest>();
         } else {

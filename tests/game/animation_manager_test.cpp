@@ -17,7 +17,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "tests/game/level_fixture.h"
 
 using engine::GameObject;
@@ -111,7 +111,7 @@ TEST_F(AnimationManagerTest, FillFinishRunsItsCallbackBeforeTheBurstIsVisible) {
     });
     EXPECT_EQ(calls, 1) << "at once, before any frame has shown the burst";
     EXPECT_FLOAT_EQ(scaleAtCall, 1.2f);
-    EXPECT_TRUE(cell->GetChild(2)->activeSelf());
+    EXPECT_TRUE(cell->GetChild(2)->activeFlag());
     ExpectPackColour(Part(cell, 2)->color);
     world.StepFrames(21);
     EXPECT_GT(ScaleOf(cell, 2), 1.2f);
@@ -141,7 +141,7 @@ TEST_F(AnimationManagerTest, AfterKillLoopRepeatAnimationResumesTheSamePulse) {
 
     mark->SetActive(false);
     AnimationManager::RepeatAnimation(mark, second);
-    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_TRUE(mark->activeFlag());
     EXPECT_EQ(mark->position(), second->position());
     EXPECT_EQ(tweens().ActiveCount(), 1) << "no second pulse";
     world.Step();
@@ -160,7 +160,7 @@ TEST_F(AnimationManagerTest, ThePulseShowsAHiddenMarkAndEndsWithItsMark) {
     world.StepFrames(2);
     mark->SetActive(false);
     world.Step();
-    EXPECT_TRUE(mark->activeSelf()) << "every update shows the mark again";
+    EXPECT_TRUE(mark->activeFlag()) << "every update shows the mark again";
 
     // The board goes away: its pulse is killed, and the next board's mark gets a new one.
     world.Destroy(mark);
@@ -183,11 +183,11 @@ TEST_F(AnimationManagerTest, ACellAppearsAndSettles) {
     world.StepFrames(27);  // 0.45 s
     EXPECT_FLOAT_EQ(ScaleOf(cell, 1), 1.2f);
     EXPECT_LT(ScaleOf(cell, 2), 1.6f);
-    EXPECT_TRUE(cell->GetChild(2)->activeSelf());
+    EXPECT_TRUE(cell->GetChild(2)->activeFlag());
     world.StepFrames(3);  // 0.5 s: all three are done, FillComplete has run
     EXPECT_FLOAT_EQ(ScaleOf(cell, 0), 1);
     EXPECT_FLOAT_EQ(ScaleOf(cell, 1), 1.2f);
-    EXPECT_FALSE(cell->GetChild(2)->activeSelf());
+    EXPECT_FALSE(cell->GetChild(2)->activeFlag());
     EXPECT_FLOAT_EQ(ScaleOf(cell, 2), 1.2f);
     EXPECT_FLOAT_EQ(AlphaOf(cell, 1), 1);
     EXPECT_FLOAT_EQ(AlphaOf(cell, 2), 0.2f);
@@ -233,7 +233,7 @@ TEST_F(AnimationManagerTest, TheStepEffectCallsBackWithTheCopyWhenItEnds) {
         EXPECT_FLOAT_EQ(ScaleOf(copy, 0), 2);
         EXPECT_FLOAT_EQ(AlphaOf(copy, 0), 0.2f);
     }
-    EXPECT_TRUE(plain->activeSelf()) << "without a callback the copy stays where it is";
+    EXPECT_TRUE(plain->activeFlag()) << "without a callback the copy stays where it is";
     EXPECT_EQ(plain->position(), (Vec3{1, 1, 0}));
 
     AnimationManager::FillClickAnimationCallback(called, nullptr);
@@ -316,19 +316,19 @@ TEST_F(AnimationManagerTest, PausingAllTweensFreezesTheEffects) {
 
 TEST_F(AnimationManagerTest, APackItemOfTheInterfaceSlidesByItsAnchoredPosition) {
     GameObject* item = world.CreateObject("item");
-    auto* rect = item->AddComponent<engine::RectTransform>();
+    auto* rect = item->AddComponent<engine::LayoutRect>();
     AnimationManager::SkipAnimation({-600, 40, 0}, -120, item);
-    EXPECT_EQ(rect->anchoredPosition, (engine::Vec2{-600, 40}));
+    EXPECT_EQ(rect->anchorOffset, (engine::Vec2{-600, 40}));
     world.StepFrames(8);
-    EXPECT_GT(rect->anchoredPosition.x, -600);
-    EXPECT_LT(rect->anchoredPosition.x, -120);
+    EXPECT_GT(rect->anchorOffset.x, -600);
+    EXPECT_LT(rect->anchorOffset.x, -120);
     world.StepFrames(7);
-    EXPECT_EQ(rect->anchoredPosition, (engine::Vec2{-120, 40}));
+    EXPECT_EQ(rect->anchorOffset, (engine::Vec2{-120, 40}));
 }
 
 TEST_F(AnimationManagerTest, TheStarFadesInAndShrinksLinearly) {
     GameObject* star = world.CreateObject("Star");
-    star->AddComponent<engine::RectTransform>();
+    star->AddComponent<engine::LayoutRect>();
     auto* image = star->AddComponent<engine::Image>();
     image->color = engine::Color(1, 0.8f, 0.2f, 0);  // as the completion flow leaves it
     star->SetLocalScale({1.5f, 1.5f, 1.5f});

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/board/fill_geometry.h"
-#include "game/board/line_lattice.h"
+#include "game/rules/fill_geometry.h"
+#include "game/rules/line_lattice.h"
 #include "rule_fixtures.h"
 
 using namespace CtrlManager;

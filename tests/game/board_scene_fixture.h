@@ -21,7 +21,7 @@
 #include "platform/core/physics2d.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/io/resources.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -71,7 +71,7 @@ class BoardScene : public ::testing::Test {
         char pattern[] = "/tmp/strandix-board-XXXXXX";
         dataDir_ = mkdtemp(pattern);
         engine::paths::Configure(dataDir_, "");
-        engine::PlayerPrefs::Reload();
+        engine::Preferences::Reload();
         ConstDataParameter::ResetForTests();
         GameGlobal::ResetForTests();
         LoadDataManager::LoadFileManager::ResetForTests();
@@ -109,7 +109,7 @@ class BoardScene : public ::testing::Test {
 
     // The world position of a fill cell or line node by its index.
     engine::Vec2 CellAt(int index) {
-        auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+        auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
         for (const auto& h : cells->FillObjects)
             if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
                 return h.Get()->position().xy();
@@ -117,7 +117,7 @@ class BoardScene : public ::testing::Test {
         return {};
     }
     engine::GameObject* NodeObject(int logicIndex) {
-        auto* nodes = world.FindObjectOfType<GameClass::TotalLineNode>();
+        auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
         for (engine::GameObject* child : nodes->gameObject()->children())
             if (child->GetComponent<GameClass::AddLineNode>()->Node.LogicIndex() == logicIndex)
                 return child;

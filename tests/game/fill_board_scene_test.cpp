@@ -175,7 +175,7 @@ TEST_F(FillBoard, HolesTurnEveryThreeSecondsUntilStopped) {
     EXPECT_GT(angle, 0.0f);
     EXPECT_LT(angle, 360.0f);
     EXPECT_EQ(angle, std::floor(angle)) << "whole degrees";
-    world.FindObjectOfType<GameClass::TotalFillSquare>()->CancelInvokeMethod();
+    world.FindFirstComponent<GameClass::TotalFillSquare>()->CancelInvokeMethod();
     Wait(400);
     EXPECT_EQ(hole->localRotation(), angle) << "the turn is killed and no new one starts";
 }
@@ -205,7 +205,7 @@ TEST_F(BoardScene, TutorialLevelsGetTheTutorialController) {
         line.Lines = {Line(100, 110, 0)};
         StoreLine(c.pack, c.level, line);
         ASSERT_TRUE(Enter(c.mode, c.pack, c.level));
-        const bool teach = world.FindObjectOfType<CtrlManager::TeachManager>() != nullptr;
+        const bool teach = world.FindFirstComponent<CtrlManager::TeachManager>() != nullptr;
         EXPECT_EQ(teach, c.tutorial) << c.pack << ":" << c.level;
         EXPECT_EQ(Controller() != nullptr, !c.tutorial) << c.pack << ":" << c.level;
         EXPECT_EQ(Const().GameState, c.tutorial ? ConstDataParameter::GameStyle::Teach

@@ -1,7 +1,7 @@
 // The fill path: starting, extending, cutting back, refusals, completion and undo snapshots.
 #include <gtest/gtest.h>
 
-#include "game/play/fill_rules.h"
+#include "game/rules/fill_rules.h"
 #include "rule_fixtures.h"
 
 using namespace CtrlManager;

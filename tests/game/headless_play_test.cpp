@@ -105,7 +105,7 @@ class HeadlessCommand : public BoardScene {
 }  // namespace
 
 TEST_F(HeadlessCommand, PlaysAStoredSolutionAndReportsOver) {
-    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+    if (!std::filesystem::exists(engine::paths::ShippedDataPath() / "fill-easy.json"))
         GTEST_SKIP() << "no shipped levels";
     for (const char* play : {"fill:normal:4", "line:hard:17"}) {
         std::string out;

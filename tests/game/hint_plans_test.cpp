@@ -1,7 +1,7 @@
 // What fill and line hints reveal, and when they have shown the whole solution.
 #include <gtest/gtest.h>
 
-#include "game/play/hint_plans.h"
+#include "game/rules/hint_plans.h"
 #include "rule_fixtures.h"
 
 using namespace CtrlManager;

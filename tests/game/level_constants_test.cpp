@@ -5,34 +5,34 @@
 using DataManager::ConstData::ConstDataParameter;
 using DataManager::ConstData::GameGlobal;
 using DataManager::ConstData::LevelCommon;
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 namespace {
 class ConstantsTest : public test_support::LevelDataTest {};
 }  // namespace
 
 TEST_F(ConstantsTest, FirstCreationWritesTheMissingDefaultsOnly) {
-    PlayerPrefs::SetInt("isComment", -1);
-    PlayerPrefs::SetInt("sceneType", 0);
+    Preferences::SetInt("isComment", -1);
+    Preferences::SetInt("sceneType", 0);
     const auto& c = ConstDataParameter::Instance();
-    EXPECT_EQ(PlayerPrefs::GetInt("sceneType", 9), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("musicType", 9), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("isComment", 9), -1);
+    EXPECT_EQ(Preferences::GetInt("sceneType", 9), 0);
+    EXPECT_EQ(Preferences::GetInt("musicType", 9), 1);
+    EXPECT_EQ(Preferences::GetInt("isComment", 9), -1);
     EXPECT_EQ(c.CurrentLevel, -1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("languageSave"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("Prompt"));
+    EXPECT_FALSE(Preferences::HasKey("languageSave"));
+    EXPECT_FALSE(Preferences::HasKey("Prompt"));
 }
 
 TEST_F(ConstantsTest, FirstStartWithEmptyPreferences) {
     ConstDataParameter::Instance();
-    EXPECT_EQ(PlayerPrefs::GetInt("sceneType", 9), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("musicType", 9), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("isComment", 9), 0);
+    EXPECT_EQ(Preferences::GetInt("sceneType", 9), 1);
+    EXPECT_EQ(Preferences::GetInt("musicType", 9), 1);
+    EXPECT_EQ(Preferences::GetInt("isComment", 9), 0);
 }
 
 TEST_F(ConstantsTest, GameGlobalTakesSoundAndThemeFromThePreferences) {
-    PlayerPrefs::SetInt("musicType", 0);
-    PlayerPrefs::SetInt("sceneType", 0);
+    Preferences::SetInt("musicType", 0);
+    Preferences::SetInt("sceneType", 0);
     auto& g = GameGlobal::instance();
     EXPECT_EQ(g.soundOpen, 0);
     EXPECT_EQ(g.sceneType, 0);

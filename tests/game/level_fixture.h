@@ -17,7 +17,7 @@
 #include "game/level/load_file_manager.h"
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 
 namespace test_support {
 
@@ -50,7 +50,7 @@ class LevelDataTest : public ::testing::Test {
     }
     void UseAssets(const fs::path& assets) {
         engine::paths::Configure((dir / "data").string(), assets.string());
-        engine::PlayerPrefs::Reload();
+        engine::Preferences::Reload();
     }
     fs::path DataFile(const std::string& name) const { return dir / "data" / name; }
     std::string ReadData(const std::string& name) const {

@@ -50,7 +50,7 @@ class LibraryServices : public ScreensScene {
     }
     bool AdBreakShown() const {
         const engine::GameObject* b = world.FindIncludingInactive("AdBreak");
-        return b && b->activeInHierarchy();
+        return b && b->activeWithParents();
     }
 
     engine::ScriptedHost host;
@@ -101,12 +101,12 @@ TEST_F(LibraryServices, AWatchedVideoGrantsAHintWhenTheHostReportsTheReward) {
     ASSERT_TRUE(PanelShown(DisplayPanel::PromptPanel));
     Tap(At(PanelObject(DisplayPanel::PromptPanel), "Panel_d/Card/Video"));
     ASSERT_EQ(host.CountCalls("showVideo"), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 0) << "not before the host";
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 0) << "not before the host";
     host.Raise(engine::CallbackQueue::Kind::Opened, kIronSource);
     host.Raise(engine::CallbackQueue::Kind::Rewarded, kIronSource);
     host.Raise(engine::CallbackQueue::Kind::Closed, kIronSource);
     world.StepFrames(5);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 1);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 1);
     EXPECT_FALSE(PanelShown(DisplayPanel::PromptPanel));
 }
 
@@ -137,11 +137,11 @@ TEST_F(LibraryServices, ADistributionTestRequestShowsItsResultInTheTip) {
     const engine::GameObject* tip = world.FindIncludingInactive("Tip");
     ASSERT_NE(tip, nullptr);
     // The request finishes on a worker thread: frames go on, with real time between them.
-    for (int frame = 0; frame < 5000 && !tip->activeInHierarchy(); ++frame) {
+    for (int frame = 0; frame < 5000 && !tip->activeWithParents(); ++frame) {
         world.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     VantorLib::ConfigServer::SetBaseAddress("");
-    ASSERT_TRUE(tip->activeInHierarchy()) << "the unreachable server is reported to the player";
+    ASSERT_TRUE(tip->activeWithParents()) << "the unreachable server is reported to the player";
     EXPECT_EQ(tip->FindChild("Text")->GetComponent<engine::Text>()->text, "fail");
 }

@@ -6,8 +6,8 @@
 
 #include "board_scene_fixture.h"
 #include "game/board/draw_play_ground.h"
-#include "game/board/line_lattice.h"
 #include "game/play/draw_line.h"
+#include "game/rules/line_lattice.h"
 #include "platform/render/line_renderer.h"
 
 using namespace board_test;
@@ -87,7 +87,7 @@ TEST_F(LineBoard, DrawingEveryEdgeCompletesOnce) {
     EXPECT_EQ(record->DrawLineIndex, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(record->Points.size(), 6u);
     EXPECT_TRUE(
-        world.FindObjectOfType<GameClass::TotalLineLine>()->CurrentLevelLines[4].IsConnect());
+        world.FindFirstComponent<GameClass::TotalLineLine>()->CurrentLevelLines[4].IsConnect());
 }
 
 TEST_F(LineBoard, OneWayEdgeAgainstItsArrowAndTouchesOffTheNodeAreaAreIgnored) {
@@ -100,7 +100,7 @@ TEST_F(LineBoard, OneWayEdgeAgainstItsArrowAndTouchesOffTheNodeAreaAreIgnored) {
     EXPECT_EQ(Controller()->rubberBand()->GetComponent<engine::LineRenderer>()->GetPosition(1),
               engine::Vec3{});
     Up();
-    EXPECT_FALSE(Controller()->rubberBand()->activeSelf()) << "lifting hides the rubber band";
+    EXPECT_FALSE(Controller()->rubberBand()->activeFlag()) << "lifting hides the rubber band";
     EXPECT_EQ(host->handsHidden, 2) << "every lift hides the hand";
 }
 
@@ -182,7 +182,7 @@ TEST_F(LineBoard, AfterRestartEveryNodePassedKeepsItsMarkAndTheEndMarkerIsItsOwn
     for (int node : {B, C, D, A}) {
         int copies = 0;
         for (engine::GameObject* copy : pool->children())
-            if (copy != marker && copy->activeSelf() && copy->position().xy() == NodeAt(node))
+            if (copy != marker && copy->activeFlag() && copy->position().xy() == NodeAt(node))
                 ++copies;
         EXPECT_GE(copies, 1) << "node " << node;
     }
@@ -226,7 +226,7 @@ TEST_F(BoardScene, OnlyReversingNodesShowTheirRing) {
     for (int index : {A, B, C}) {
         engine::GameObject* node = nodes->FindChild(std::to_string(index));
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->GetChild(2)->activeSelf(), index == B) << index;
+        EXPECT_EQ(node->GetChild(2)->activeFlag(), index == B) << index;
     }
 }
 

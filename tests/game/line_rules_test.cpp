@@ -2,7 +2,7 @@
 // completion and undo.
 #include <gtest/gtest.h>
 
-#include "game/play/line_rules.h"
+#include "game/rules/line_rules.h"
 
 using namespace CtrlManager;
 

@@ -9,7 +9,7 @@
 #include "platform/io/resources.h"
 
 using DataManager::ConstData::ConstDataParameter;
-using engine::PlayerPrefs;
+using engine::Preferences;
 using LoadDataManager::LoadFileManager;
 using LoadDataManager::LoadingManager;
 
@@ -91,12 +91,12 @@ TEST_F(LoadingManagerTest, TheLanguageComesFromTheLocaleOnlyWhenNotSaved) {
                           {"en_US.UTF-8", 1, 1}};
     for (const auto& c : cases) {
         LocaleScope locale(c.lang);
-        PlayerPrefs::DeleteAll();
-        if (c.saved) PlayerPrefs::SetInt("languageSave", *c.saved);
+        Preferences::DeleteAll();
+        if (c.saved) Preferences::SetInt("languageSave", *c.saved);
         engine::World w;
         strandix::LoadMainScene(w);
         EXPECT_EQ(ConstDataParameter::Instance().Language, c.language) << c.lang;
-        EXPECT_EQ(PlayerPrefs::GetInt("languageSave", -1), c.language) << c.lang;
+        EXPECT_EQ(Preferences::GetInt("languageSave", -1), c.language) << c.lang;
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(LoadingManagerTest, LevelFilesAreInTheStoreAfterTheFirstFrame) {
 TEST_F(LoadingManagerTest, ResourcesComeFromTheShippedFolderAndFollowTheLanguage) {
     UseAssets(std::filesystem::path(STRANDIX_SOURCE_DIR) / "assets");
     engine::Resources::ClearCache();
-    PlayerPrefs::SetInt("languageSave", 1);
+    Preferences::SetInt("languageSave", 1);
     auto* loader = StartScene();
     ASSERT_TRUE(loader->Arrow);
     ASSERT_TRUE(loader->LineMat);

@@ -34,7 +34,7 @@ TEST_F(PoolManagerTest, MakesItsIdleCopiesUnderANamedParent) {
     for (int i = 0; i < 5; ++i) {
         GameObject* copy = parent->GetChild(i);
         EXPECT_EQ(copy->name, "PoolManager[" + std::to_string(i) + "]");
-        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_FALSE(copy->activeFlag());
         EXPECT_EQ(copy->ChildCount(), 4) << "a whole copy of the template";
         EXPECT_EQ(pool.PoolQueue()[static_cast<std::size_t>(i)].Get(), copy);
     }
@@ -46,7 +46,7 @@ TEST_F(PoolManagerTest, HandsOutIdleCopiesInOrderThenNewOnes) {
     for (int i = 0; i < 7; ++i) {
         GameObject* copy = pool.UseInstance({static_cast<float>(i), 1, 0});
         ASSERT_NE(copy, nullptr);
-        EXPECT_TRUE(copy->activeInHierarchy());
+        EXPECT_TRUE(copy->activeWithParents());
         EXPECT_EQ(copy->position(), (engine::Vec3{static_cast<float>(i), 1, 0}));
         EXPECT_EQ(copy->parent(), pool.ParentObject());
         names.push_back(copy->name);
@@ -65,7 +65,7 @@ TEST_F(PoolManagerTest, ARecycledCopyComesBackNext) {
     PoolManager pool(point, 0, "PoolManager");
     GameObject* first = pool.UseInstance({1, 2, 0});
     pool.RecycleObject(first);
-    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(first->activeFlag());
     ASSERT_EQ(pool.PoolQueue().size(), 1u);
     EXPECT_EQ(pool.UseInstance({3, 4, 0}), first);
     EXPECT_EQ(first->position(), (engine::Vec3{3, 4, 0}));

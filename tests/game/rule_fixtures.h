@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/fill_rules.h"
+#include "game/rules/fill_rules.h"
 
 struct FillLevel {
     int width = 0;

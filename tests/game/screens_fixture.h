@@ -17,12 +17,12 @@
 #include "game/level/load_file_manager.h"
 #include "game/main_scene.h"
 #include "game/play/click_manager.h"
-#include "game/play/solution_replay.h"
+#include "game/rules/solution_replay.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -41,7 +41,7 @@ class ScreensScene : public ::testing::Test {
         char pattern[] = "/tmp/strandix-screens-XXXXXX";
         dataDir_ = mkdtemp(pattern);
         engine::paths::Configure(dataDir_, std::string(STRANDIX_SOURCE_DIR) + "/assets");
-        engine::PlayerPrefs::Reload();
+        engine::Preferences::Reload();
         ConstDataParameter::ResetForTests();
         GameGlobal::ResetForTests();
         LoadDataManager::LoadFileManager::ResetForTests();
@@ -55,7 +55,7 @@ class ScreensScene : public ::testing::Test {
     }
 
     // Preferences written before the scene starts (a returning player).
-    void SetPref(const char* key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+    void SetPref(const char* key, int value) { engine::Preferences::SetInt(key, value); }
 
     void StartScene() {
         auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
@@ -74,7 +74,7 @@ class ScreensScene : public ::testing::Test {
     }
     bool PanelShown(DisplayPanel p) const {
         const engine::GameObject* o = PanelObject(p);
-        return o && o->activeInHierarchy();
+        return o && o->activeWithParents();
     }
     // The variant of a panel the current theme shows.
     engine::GameObject* Shown(DisplayPanel p) const {
@@ -107,7 +107,7 @@ class ScreensScene : public ::testing::Test {
     // A finger pressed and lifted on the object, then a few frames for the effects.
     void Tap(const engine::GameObject* object, int framesAfter = 2) {
         ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->activeInHierarchy()) << object->name << " is hidden";
+        ASSERT_TRUE(object->activeWithParents()) << object->name << " is hidden";
         const engine::Vec2 p = ScreenCentre(object);
         world.input().InjectDown(0, p);
         world.Step();
@@ -118,7 +118,7 @@ class ScreensScene : public ::testing::Test {
 
     // Plays the stored solution of the fill board on screen by touches.
     void SolveFillBoard() {
-        auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+        auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
         ASSERT_NE(cells, nullptr);
         std::vector<int> indices, orders;
         for (const auto& f : cells->Fills) {

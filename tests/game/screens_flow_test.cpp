@@ -23,13 +23,13 @@ class ScreensFlow : public ScreensScene {};
 TEST_F(ScreensFlow, FirstEntryOfAModeStartsItsTutorialLevelAtOnce) {
     StartScene();
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 3);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 3);
     Tap(StartButton("Modes/FillMode"));
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
     EXPECT_FALSE(PanelShown(DisplayPanel::SelectPanel));
     EXPECT_EQ(Const().CurrentLevel, 1);
     EXPECT_EQ(Const().GameState, ConstDataParameter::GameStyle::Teach);
-    EXPECT_NE(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
+    EXPECT_NE(world.FindFirstComponent<CtrlManager::TeachManager>(), nullptr);
     EXPECT_EQ(TitleText(), "Easy 001");
 }
 
@@ -37,23 +37,23 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     ReturningFillPlayer(2);
     Tap(StartButton("Modes/FillMode"));
     ASSERT_TRUE(PanelShown(DisplayPanel::SelectPanel));
-    EXPECT_TRUE(Select("PackList")->activeInHierarchy());
+    EXPECT_TRUE(Select("PackList")->activeWithParents());
     EXPECT_EQ(ui->ModeTxt_d->text, "Vudo Dodu");
     EXPECT_EQ(ui->TotalDifficultyStarTxt_d->text, "2/1600");
     EXPECT_EQ(At(Select("PackList/Pack0"), "Pass")->GetComponent<engine::Text>()->text, "2/200");
-    EXPECT_FALSE(At(Select("PackList/Pack1"), "Pass")->activeSelf());
-    EXPECT_TRUE(At(Select("PackList/Pack1"), "Lock")->activeSelf());
+    EXPECT_FALSE(At(Select("PackList/Pack1"), "Pass")->activeFlag());
+    EXPECT_TRUE(At(Select("PackList/Pack1"), "Lock")->activeFlag());
 
     world.StepFrames(20);  // the pack items slide in
     Tap(Select("PackList/Pack0"));
-    ASSERT_TRUE(Select("LevelGrid")->activeInHierarchy());
-    EXPECT_FALSE(Select("PackList")->activeInHierarchy());
+    ASSERT_TRUE(Select("LevelGrid")->activeWithParents());
+    EXPECT_FALSE(Select("PackList")->activeWithParents());
     EXPECT_EQ(ui->DifficultyTxt_d->text, "Easy");
     // Level 3 is open, not passed; level 10 is locked and shows its gift.
-    EXPECT_FALSE(At(LevelButton(3), "Passed")->activeSelf());
-    EXPECT_TRUE(At(LevelButton(2), "Passed")->activeSelf());
-    EXPECT_TRUE(At(LevelButton(10), "Gift")->activeSelf());
-    EXPECT_FALSE(At(LevelButton(10), "Number")->activeSelf());
+    EXPECT_FALSE(At(LevelButton(3), "Passed")->activeFlag());
+    EXPECT_TRUE(At(LevelButton(2), "Passed")->activeFlag());
+    EXPECT_TRUE(At(LevelButton(10), "Gift")->activeFlag());
+    EXPECT_FALSE(At(LevelButton(10), "Number")->activeFlag());
 
     Tap(LevelButton(5));  // locked: nothing happens
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
@@ -61,7 +61,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
     EXPECT_FALSE(PanelShown(DisplayPanel::SelectPanel));
     EXPECT_EQ(TitleText(), "Easy 003");
-    ASSERT_NE(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    ASSERT_NE(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
     EXPECT_TRUE(Const().CanPress);
 
     auto& services = UIManager::ScreenServices::Instance();
@@ -83,7 +83,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));  // the completion panel floats over it
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::OverPanel);
     EXPECT_FALSE(Const().CanPress);
-    EXPECT_FALSE(ui->NextLevelOpenTxt_d->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->NextLevelOpenTxt_d->gameObject()->activeFlag());
     // The pass is recorded and written.
     EXPECT_EQ(Store().FillLevels[0].PassLevel, 3);
     EXPECT_EQ(Store().FillLevels[0].OpenLevel, 4);
@@ -100,7 +100,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     EXPECT_EQ(reports.back(), "ad CompleteToNext");
     EXPECT_TRUE(Const().CanPress);
     world.StepFrames(2);
-    EXPECT_EQ(world.FindObjectsOfType<CtrlManager::ClickManager>().size(), 1u);
+    EXPECT_EQ(world.FindAllComponents<CtrlManager::ClickManager>().size(), 1u);
 }
 
 TEST_F(ScreensFlow, APassedFillLevelSendsTheFillTotalOfAllPacksToTheFillLeaderboard) {
@@ -129,14 +129,14 @@ TEST_F(ScreensFlow, ALockedPackSaysWhichPackOpensIt) {
     ReturningFillPlayer(2);
     OpenFillPack(1);
     engine::GameObject* message = Select("Locked");
-    ASSERT_TRUE(message->activeInHierarchy());
+    ASSERT_TRUE(message->activeWithParents());
     EXPECT_EQ(At(message, "Box/Title")->GetComponent<engine::Text>()->text, "LOCKED");
     EXPECT_EQ(At(message, "Box/Message")->GetComponent<engine::Text>()->text,
               "To unlock, you need to\n complete 100 levels in <color=#FF0000>Easy</color>.");
     EXPECT_EQ(Const().DifficultyChoose, ConstDataParameter::Difficulty::Easy);
-    EXPECT_TRUE(Select("PackList")->activeInHierarchy());
+    EXPECT_TRUE(Select("PackList")->activeWithParents());
     Tap(At(message, "Box/OK"));
-    EXPECT_FALSE(message->activeInHierarchy());
+    EXPECT_FALSE(message->activeWithParents());
 }
 
 TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
@@ -146,10 +146,10 @@ TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
     world.StepFrames(2);
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_TRUE(ui->NextLevelOpenTxt_d->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->NextLevelOpenTxt_d->gameObject()->activeFlag());
     EXPECT_FALSE(Store().FillLevels[1].Lock);
     EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 4);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 4);
     Tap(At(PanelObject(DisplayPanel::GetHintPanel), "Panel_d/Card/Claim"));
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
     EXPECT_EQ(ui->AnswerTxt_d->text, "4");
@@ -157,11 +157,11 @@ TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
     // Home, and the pack list shows Normal open.
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Home"));
     ASSERT_TRUE(PanelShown(DisplayPanel::StartPanel));
-    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
     world.StepFrames(30);
     Tap(StartButton("Modes/FillMode"));
-    EXPECT_TRUE(At(Select("PackList/Pack1"), "Pass")->activeSelf());
-    EXPECT_FALSE(At(Select("PackList/Pack1"), "Lock")->activeSelf());
+    EXPECT_TRUE(At(Select("PackList/Pack1"), "Pass")->activeFlag());
+    EXPECT_FALSE(At(Select("PackList/Pack1"), "Lock")->activeFlag());
 }
 
 TEST_F(ScreensFlow, PauseFloatsOverTheGameAndHomeLeavesTheLevel) {
@@ -179,9 +179,9 @@ TEST_F(ScreensFlow, PauseFloatsOverTheGameAndHomeLeavesTheLevel) {
 
     Tap(At(game, "Back"));
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
-    EXPECT_TRUE(Select("LevelGrid")->activeInHierarchy());
+    EXPECT_TRUE(Select("LevelGrid")->activeWithParents());
     world.StepFrames(2);
-    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
     EXPECT_EQ(world.FindIncludingInactive("TotalFillManager"), nullptr);
 
     Tap(LevelButton(3));
@@ -190,7 +190,7 @@ TEST_F(ScreensFlow, PauseFloatsOverTheGameAndHomeLeavesTheLevel) {
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
     EXPECT_FALSE(PanelShown(DisplayPanel::GamePanel));
     world.StepFrames(2);
-    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
 }
 
 TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
@@ -200,7 +200,7 @@ TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     engine::GameObject* game = Shown(DisplayPanel::GamePanel);
     EXPECT_EQ(ui->AnswerTxt_d->text, "1");
     Tap(At(game, "Hint"));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 0);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 0);
     EXPECT_EQ(ui->AnswerTxt_d->text, "+");
     world.StepFrames(120);  // the hint strokes grow, then touches come back
     ASSERT_TRUE(Const().CanPress);
@@ -223,11 +223,11 @@ TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     };
     Tap(At(PanelObject(DisplayPanel::PromptPanel), "Panel_d/Card/Video"));
     EXPECT_EQ(positions, std::vector<std::string>{"get 1 hints"});
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 1);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 1);
     EXPECT_FALSE(PanelShown(DisplayPanel::PromptPanel));
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::GamePanel);
     EXPECT_EQ(ui->CountTimeTxt_d->text.substr(0, 3), "00:");
-    EXPECT_FALSE(ui->RewardVideoBtn_d->activeSelf());
+    EXPECT_FALSE(ui->RewardVideoBtn_d->activeFlag());
 }
 
 TEST_F(ScreensFlow, InterstitialsAreAskedOnlyFromTheThirdLevelOrTheMediumPack) {
@@ -271,8 +271,8 @@ TEST_F(ScreensFlow, TheRatingPromptComesOnTheTwentyFifthCompletionButNotOnATenth
         Const().CurrentLevel = c.level;
         ui->GameOverCommentNoBtn();
         ui->Over();
-        EXPECT_EQ(ui->comment_d->activeSelf(), c.prompt) << c.countBefore << " at " << c.level;
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::isComment), c.countAfter);
+        EXPECT_EQ(ui->comment_d->activeFlag(), c.prompt) << c.countBefore << " at " << c.level;
+        EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::isComment), c.countAfter);
         ui->SwitchPanel(DisplayPanel::GamePanel, ui->Panel, ConstDataParameter::PanelStyle::Float,
                         false);
     }
@@ -295,10 +295,10 @@ TEST_F(ScreensFlow, AfterTheLastLevelOfAPackThePackListComesBack) {
     EXPECT_EQ(Const().CurrentLevel, -1);
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
     EXPECT_FALSE(PanelShown(DisplayPanel::GamePanel));
-    EXPECT_TRUE(Select("PackList")->activeInHierarchy());
+    EXPECT_TRUE(Select("PackList")->activeWithParents());
     EXPECT_EQ(Const().ShowLevelOrDifficulty, ConstDataParameter::LevelOrDifficulty::Difficulty);
     world.StepFrames(2);
-    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
     EXPECT_EQ(Store().FillLevels[0].PassLevel, 200);
 }
 
@@ -314,12 +314,12 @@ TEST_F(ScreensFlow, TheLineModeHasItsOwnTutorialKeyAndBoard) {
     Tap(LevelButton(3));
     ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
     EXPECT_EQ(Const().ModeChoose, ConstDataParameter::Mode::Line);
-    EXPECT_NE(world.FindObjectOfType<GameClass::TotalLineNode>(), nullptr);
-    EXPECT_NE(world.FindObjectOfType<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_NE(world.FindFirstComponent<GameClass::TotalLineNode>(), nullptr);
+    EXPECT_NE(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
     // Back to the level list removes the line board as well.
     Tap(At(Shown(DisplayPanel::GamePanel), "Back"));
     world.StepFrames(2);
-    EXPECT_EQ(world.FindObjectOfType<GameClass::TotalLineNode>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<GameClass::TotalLineNode>(), nullptr);
     EXPECT_EQ(world.FindIncludingInactive("DrawLine"), nullptr);
 }
 
@@ -331,11 +331,11 @@ TEST_F(ScreensFlow, PassingTheFirstTutorialLevelWritesOnlyItsModesKey) {
     SolveFillBoard();      // along the demonstrated path
     world.StepFrames(70);
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::FillTeach), 1);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ConstDataParameter::LineTeach));
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::FillTeach), 1);
+    EXPECT_FALSE(engine::Preferences::HasKey(ConstDataParameter::LineTeach));
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Home"));
     world.StepFrames(30);
-    EXPECT_EQ(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::TeachManager>(), nullptr);
     Tap(StartButton("Modes/FillMode"));
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
 }
@@ -362,31 +362,31 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) 
     LibraryMonitor monitor(world);
     ReturningFillPlayer(2);
     OpenFillLevel(3);
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     world.Step();
     EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
     ui->ClosePausePanel();
 
     // An interstitial sends the app away and closes before it returns.
     VantorLib::AdBridge::LockAding();
-    world.SetApplicationPaused(true);
+    world.SetAppPaused(true);
     VantorLib::AdBridge::UnlockAding();
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(false);
     world.Step();
     EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel)) << "no pause panel after an ad";
     world.StepFrames(40);  // the ad flag clears
 
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     world.Step();
     EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
 
     ui->ReturnMain();
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     world.Step();
     EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
@@ -394,8 +394,8 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) 
     world.StepFrames(30);
     Tap(StartButton("Modes/FillMode"));
     ASSERT_TRUE(PanelShown(DisplayPanel::SelectPanel));
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     world.Step();
     EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel)) << "none over the level list";
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
@@ -404,8 +404,8 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) 
 TEST_F(ScreensFlow, WithoutTheLibrarysMonitorLeavingTheAppChangesNothing) {
     ReturningFillPlayer(2);
     OpenFillLevel(3);
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     world.Step();
     EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel)) << "the game no longer pauses on its own";
     EXPECT_TRUE(VantorLib::AppPauseHandler::instance().showPause) << "its answers are given";
@@ -425,12 +425,12 @@ TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt
     ui->SingleLevelBtn(10, 10, DisplayPanel::SelectPanel);
     world.StepFrames(3);
     engine::GameObject* lessons = ui->TeachingPanel.Get();
-    ASSERT_TRUE(lessons->activeInHierarchy());
-    EXPECT_TRUE(lessons->GetChild(0)->activeSelf());
-    EXPECT_FALSE(lessons->GetChild(1)->activeSelf());
+    ASSERT_TRUE(lessons->activeWithParents());
+    EXPECT_TRUE(lessons->GetChild(0)->activeFlag());
+    EXPECT_FALSE(lessons->GetChild(1)->activeFlag());
     EXPECT_EQ(ui->odTitleText_d->text, "Directional");
     Tap(At(lessons, "Directional/Panel_d/Box/OK"));
-    EXPECT_FALSE(lessons->activeInHierarchy());
+    EXPECT_FALSE(lessons->activeWithParents());
     EXPECT_TRUE(Const().CanPress);
 }
 
@@ -479,10 +479,10 @@ TEST_F(ScreensFlow, TheTenthLevelGivesOneHintAtOnceAndTwoMoreForAVideoOnlyTheFir
     world.StepFrames(2);
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 4);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 4);
     Tap(At(PanelObject(DisplayPanel::GetHintPanel), "Panel_d/Card/Video"));
     EXPECT_EQ(positions, std::vector<std::string>{"get 3 hints"});
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 6);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 6);
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
     EXPECT_EQ(ui->AnswerTxt_d->text, "6");
 
@@ -491,7 +491,7 @@ TEST_F(ScreensFlow, TheTenthLevelGivesOneHintAtOnceAndTwoMoreForAVideoOnlyTheFir
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt), 6);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 6);
 }
 
 TEST_F(ScreensFlow, ASceneLoadKeepsTheOneSoundControllerAndShowsTheStartPanelAgain) {
@@ -505,7 +505,7 @@ TEST_F(ScreensFlow, ASceneLoadKeepsTheOneSoundControllerAndShowsTheStartPanelAga
     world.StepFrames(30);
     EXPECT_EQ(UIManager::SoundController::instance, sound);
     EXPECT_EQ(UIManager::BgMusicController::instance, music);
-    EXPECT_EQ(world.FindObjectsOfType<UIManager::SoundController>(true).size(), 1u);
+    EXPECT_EQ(world.FindAllComponents<UIManager::SoundController>(true).size(), 1u);
     ui = UserInterfaceManager::instance;
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));

@@ -28,8 +28,8 @@ class ScreensTheme : public ScreensScene {
 TEST_F(ScreensTheme, FirstLaunchIsDayWithSoundOn) {
     StartScene();
     EXPECT_EQ(GameGlobal::instance().sceneType, 1);
-    EXPECT_FALSE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeSelf());
-    EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_d")->activeSelf());
+    EXPECT_FALSE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeFlag());
+    EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_d")->activeFlag());
     EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundon");
     EXPECT_TRUE(UIManager::BgMusicController::instance->playing());
 }
@@ -37,14 +37,14 @@ TEST_F(ScreensTheme, FirstLaunchIsDayWithSoundOn) {
 TEST_F(ScreensTheme, TheThemeButtonSwitchesEveryTwinAndIsRemembered) {
     StartScene();
     OpenSettings();
-    EXPECT_TRUE(ui->SettingTxt_d->gameObject()->activeSelf());
-    EXPECT_FALSE(ui->SettingTxt->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->SettingTxt_d->gameObject()->activeFlag());
+    EXPECT_FALSE(ui->SettingTxt->gameObject()->activeFlag());
     Tap(Setting("Theme"));
     EXPECT_EQ(GameGlobal::instance().sceneType, 0);
     EXPECT_TRUE(GameGlobal::instance().chgThemeByHand);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::SceneType), 0);
-    EXPECT_TRUE(ui->SettingTxt->gameObject()->activeSelf());
-    EXPECT_FALSE(ui->SettingTxt_d->gameObject()->activeSelf());
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::SceneType), 0);
+    EXPECT_TRUE(ui->SettingTxt->gameObject()->activeFlag());
+    EXPECT_FALSE(ui->SettingTxt_d->gameObject()->activeFlag());
     EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/n_soundon");
     EXPECT_EQ(SpritePath(ui->backBtnImg), "Sprites/icon/n_back");
     const engine::Color bg = ui->backGround->color;
@@ -52,8 +52,8 @@ TEST_F(ScreensTheme, TheThemeButtonSwitchesEveryTwinAndIsRemembered) {
     EXPECT_NEAR(bg.b, 77 / 255.0f, 1e-4);
     // The start panel takes its night variant when it is shown again.
     Tap(Setting("Back"), 30);
-    EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeSelf());
-    EXPECT_FALSE(At(PanelObject(DisplayPanel::StartPanel), "Panel_d")->activeSelf());
+    EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeFlag());
+    EXPECT_FALSE(At(PanelObject(DisplayPanel::StartPanel), "Panel_d")->activeFlag());
 
     // The hour no longer changes the theme once the player chose one.
     UIManager::MyGameTimer* timer = UIManager::MyGameTimer::instance;
@@ -80,7 +80,7 @@ TEST_F(ScreensTheme, TheHourPicksTheThemeUntilThePlayerDoes) {
             << c.hour;
     }
     // The automatic theme is not stored.
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::SceneType), 1);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::SceneType), 1);
     // A check that finds the theme right raises nothing.
     int raised = 0;
     timer->ChangeTheme.emplace_back([&] { ++raised; });
@@ -97,15 +97,15 @@ TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
     OpenSettings();
     Tap(Setting("Language"));
     engine::GameObject* popup = ui->languageChangePanel_d.Get();
-    ASSERT_TRUE(popup->activeInHierarchy());
-    EXPECT_FALSE(ui->languageChangePanel->activeSelf());
-    EXPECT_TRUE(ui->languageDotEn_d->activeSelf());
-    EXPECT_FALSE(ui->languageDotCn_d->activeSelf());
+    ASSERT_TRUE(popup->activeWithParents());
+    EXPECT_FALSE(ui->languageChangePanel->activeFlag());
+    EXPECT_TRUE(ui->languageDotEn_d->activeFlag());
+    EXPECT_FALSE(ui->languageDotCn_d->activeFlag());
     Tap(At(popup, "Box/Chinese"));
     EXPECT_EQ(Const().Language, 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::LanguageSave), 1);
-    EXPECT_TRUE(ui->languageDotCn_d->activeSelf());
-    EXPECT_TRUE(popup->activeInHierarchy());  // the pop-up stays open
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::LanguageSave), 1);
+    EXPECT_TRUE(ui->languageDotCn_d->activeFlag());
+    EXPECT_TRUE(popup->activeWithParents());  // the pop-up stays open
     for (const UIManager::TextRef& t : {ui->SettingTxt, ui->SettingTxt_d})
         EXPECT_EQ(t->text, "设置");
     EXPECT_EQ(ui->ModeLanguageArray[0]->text, "zave");
@@ -113,8 +113,8 @@ TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
     EXPECT_EQ(ui->NextLevelTxt->text, "下一关");
     EXPECT_EQ(ui->NextLevelTxt_d->text, "下一关");
     EXPECT_EQ(SpritePath(ui->Logo_d), "Sprites/chinese/d_logo");
-    EXPECT_TRUE(ui->commentTextCH_d->activeSelf());
-    EXPECT_FALSE(ui->commentTextEN_d->activeSelf());
+    EXPECT_TRUE(ui->commentTextCH_d->activeFlag());
+    EXPECT_FALSE(ui->commentTextEN_d->activeFlag());
     EXPECT_EQ(ui->_difficultyName[7], "至尊");
 
     // Choosing the language already chosen reloads nothing.
@@ -124,7 +124,7 @@ TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
     Tap(At(popup, "Box/English"));
     EXPECT_EQ(ui->SettingTxt_d->text, "Settings");
     Tap(At(popup, "Box/Close"));
-    EXPECT_FALSE(popup->activeInHierarchy());
+    EXPECT_FALSE(popup->activeWithParents());
 }
 
 TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
@@ -141,7 +141,7 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     EXPECT_EQ(sound->playedCount(), before);
     Tap(Setting("Music"));
     EXPECT_TRUE(music->playing());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::MusicType), 1);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::MusicType), 1);
     EXPECT_EQ(GameGlobal::instance().soundOpen, 1);
     EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundon");
     const int on = sound->playedCount();
@@ -155,7 +155,7 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     comment->interactable = true;
     Tap(Setting("Music"));
     EXPECT_FALSE(music->playing());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::MusicType), 0);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::MusicType), 0);
 }
 
 TEST_F(ScreensTheme, AThemeSwitchDuringAFillLevelRecoloursTheBoard) {
@@ -171,8 +171,8 @@ TEST_F(ScreensTheme, AThemeSwitchDuringAFillLevelRecoloursTheBoard) {
     ASSERT_NE(holes, nullptr);
     ASSERT_GT(holes->ChildCount(), 0);
     ui->ChangeSceneType();
-    EXPECT_TRUE(At(PanelObject(DisplayPanel::GamePanel), "Panel_n")->activeSelf());
-    EXPECT_FALSE(At(PanelObject(DisplayPanel::GamePanel), "Panel_d")->activeSelf());
+    EXPECT_TRUE(At(PanelObject(DisplayPanel::GamePanel), "Panel_n")->activeFlag());
+    EXPECT_FALSE(At(PanelObject(DisplayPanel::GamePanel), "Panel_d")->activeFlag());
     const auto* hole = holes->GetChild(0)->GetComponentInChildren<engine::SpriteRenderer>(true);
     EXPECT_EQ(hole->color.r, 0.0f);
     ui->ChangeSceneType();
@@ -202,7 +202,7 @@ TEST_F(ScreensTheme, TheMenuKeySharesTheGamesTitleAndText) {
     StartScene();
     EXPECT_TRUE(log.HasLine("sharePluginClass is not null"));
     EXPECT_FALSE(log.HasLine("sharePluginClass is null"));
-    auto* share = world.FindObjectOfType<UIManager::Share>();
+    auto* share = world.FindFirstComponent<UIManager::Share>();
     ASSERT_NE(share, nullptr);
     share->title = "T";
     share->content = "C";

@@ -8,7 +8,7 @@
 
 #include "board_scene_fixture.h"
 #include "fixture_packs.h"
-#include "game/play/solution_replay.h"
+#include "game/rules/solution_replay.h"
 #include "game/tutorial/teach_manager.h"
 
 using namespace board_test;
@@ -32,7 +32,7 @@ class Playthrough : public BoardScene {
         }
         if (mode == Mode::Fill) {
             std::vector<int> indices, orders;
-            for (const Fill& f : world.FindObjectOfType<GameClass::TotalFillNode>()->Fills) {
+            for (const Fill& f : world.FindFirstComponent<GameClass::TotalFillNode>()->Fills) {
                 indices.push_back(f.Index());
                 orders.push_back(f.OrderValue());
             }
@@ -42,7 +42,7 @@ class Playthrough : public BoardScene {
         } else {
             std::vector<CtrlManager::LineEdge> edges;
             for (const Line& l :
-                 world.FindObjectOfType<GameClass::TotalLineLine>()->CurrentLevelLines)
+                 world.FindFirstComponent<GameClass::TotalLineLine>()->CurrentLevelLines)
                 edges.push_back({l.StartIndex(), l.EndIndex(), l.HaveDir(), false});
             const std::vector<int> nodes = CtrlManager::LineSolutionNodes(edges);
             Down(NodeAt(nodes.front()));
@@ -100,7 +100,7 @@ TEST_F(Playthrough, GeneratedFillAndLinePacksCompleteOncePerLevel) {
 }
 
 TEST_F(Playthrough, ShippedPacksCompleteOncePerLevel) {
-    const auto& folder = engine::paths::StreamingAssetsPath();
+    const auto& folder = engine::paths::ShippedDataPath();
     if (!std::filesystem::exists(folder / "fill-easy.json")) GTEST_SKIP() << "no shipped levels";
     using LoadDataManager::LevelFileKind;
     for (int pack = 0; pack < 8; ++pack) {
@@ -115,7 +115,7 @@ TEST_F(Playthrough, ShippedPacksCompleteOncePerLevel) {
                 if (IsTutorial(pack, level)) {
                     // The tutorial controller plays these; their solutions must still hold.
                     ASSERT_TRUE(Enter(mode, pack, level));
-                    EXPECT_NE(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
+                    EXPECT_NE(world.FindFirstComponent<CtrlManager::TeachManager>(), nullptr);
                     world.LoadScene([](engine::World&) {});
                     EXPECT_TRUE(ReplayStored(mode, level)) << pack << ":" << level;
                     continue;

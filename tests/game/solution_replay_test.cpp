@@ -1,7 +1,7 @@
 // Stored solutions played through the rules: accepted when sound, refused with a reason.
 #include <gtest/gtest.h>
 
-#include "game/play/solution_replay.h"
+#include "game/rules/solution_replay.h"
 #include "rule_fixtures.h"
 
 using namespace CtrlManager;

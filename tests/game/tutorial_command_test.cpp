@@ -57,7 +57,7 @@ class TutorialCommand : public BoardScene {
 };
 
 TEST_F(TutorialCommand, TheGuidedStrokeCompletesEachTutorialLevel) {
-    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+    if (!std::filesystem::exists(engine::paths::ShippedDataPath() / "fill-easy.json"))
         GTEST_SKIP() << "no shipped levels";
     for (const char* play : {"fill:easy:1", "fill:easy:2", "line:easy:1", "line:easy:2"}) {
         std::string out;

@@ -50,13 +50,13 @@ TEST_F(FillTutorial, LevelOneFillsTheRowCellByCellAndCompletes) {
     EXPECT_TRUE(Teach()->isPass());
     EXPECT_EQ(host->overs, 1);
     EXPECT_FALSE(Const().CanPress);
-    auto* segments = world.FindObjectOfType<GameClass::TotalFillLine>();
+    auto* segments = world.FindFirstComponent<GameClass::TotalFillLine>();
     EXPECT_EQ(segments->RendererList.size(), 4u);
     // Lifting the finger on a solved board does not bring the hand back.
     Const().CanPress = true;
     Up();
     Wait(Frames(1.0f));
-    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FALSE(Hand()->activeFlag());
 }
 
 TEST_F(FillTutorial, RefusedTouches) {
@@ -90,15 +90,15 @@ TEST_F(FillTutorial, TheHandHidesOnTouchAndReturnsAfterHalfASecond) {
     EnterLevel(2);
     WaitForInput();
     Down(CellAt(0));
-    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FALSE(Hand()->activeFlag());
     EXPECT_FALSE(HandMoving());
     Move(CellAt(1));
     Up();
     Wait(Frames(0.4f));
-    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FALSE(Hand()->activeFlag());
     Wait(Frames(0.2f));
     // All three legs again, from cell 1.
-    EXPECT_TRUE(Hand()->activeSelf());
+    EXPECT_TRUE(Hand()->activeFlag());
     EXPECT_TRUE(HandMoving());
     EXPECT_NEAR(Hand()->position().y, CellAt(1).y, 1e-4f);
     Wait(Frames(2.6f));
@@ -142,8 +142,8 @@ TEST_F(FillTutorial, ReplayingACompletedLevelResetsTheBoardAndRestartsTheHand) {
     Const().CanPress = true;
     EXPECT_TRUE(Visited().empty());
     EXPECT_FALSE(Teach()->isPass());
-    EXPECT_TRUE(world.FindObjectOfType<GameClass::TotalFillLine>()->RendererList.empty());
-    EXPECT_TRUE(Hand()->activeSelf());
+    EXPECT_TRUE(world.FindFirstComponent<GameClass::TotalFillLine>()->RendererList.empty());
+    EXPECT_TRUE(Hand()->activeFlag());
     EXPECT_EQ(Hand()->position().xy(), CellAt(0));
     Wait(Frames(0.6f));
     EXPECT_TRUE(HandMoving());

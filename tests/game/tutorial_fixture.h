@@ -21,7 +21,7 @@ class TutorialBoard : public BoardScene {
     }
 
     CtrlManager::TeachManager* Teach() {
-        return world.FindObjectOfType<CtrlManager::TeachManager>();
+        return world.FindFirstComponent<CtrlManager::TeachManager>();
     }
     engine::GameObject* Hand() { return Teach() ? Teach()->finger() : nullptr; }
     bool HandMoving() { return engine::TweenManager::Of(world).IsTweening("move"); }

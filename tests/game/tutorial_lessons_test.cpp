@@ -8,7 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ class LessonPopup : public ::testing::Test {
     // A pop-up with both theme variants, hidden until Open.
     engine::GameObject* Build(bool twice) {
         popup = world.CreateObject(twice ? "Twice" : "Directional");
-        popup->AddComponent<engine::RectTransform>();
+        popup->AddComponent<engine::LayoutRect>();
         popup->SetActive(false);
         for (int v = 0; v < 2; ++v) {
             engine::GameObject* variant = world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", popup);
-            variant->AddComponent<engine::RectTransform>();
+            variant->AddComponent<engine::LayoutRect>();
             CtrlManager::BuildEdgeLessonDrawing(variant, twice, v == 0);
         }
         if (twice)
@@ -60,14 +60,12 @@ class LessonPopup : public ::testing::Test {
     float Stroke(int k) {
         return Named(Shown(), "coverLine")->GetChild(k)->GetComponent<engine::Image>()->fillAmount;
     }
-    engine::Vec2 HandPlace() {
-        return Hand()->GetComponent<engine::RectTransform>()->anchoredPosition;
-    }
+    engine::Vec2 HandPlace() { return Hand()->GetComponent<engine::LayoutRect>()->anchorOffset; }
     engine::Vec2 NodePlace(int k) {
         return Named(Shown(), "node")
             ->GetChild(k)
-            ->GetComponent<engine::RectTransform>()
-            ->anchoredPosition;
+            ->GetComponent<engine::LayoutRect>()
+            ->anchorOffset;
     }
     bool Busy(const char* id) { return engine::TweenManager::Of(world).IsTweening(id); }
 
@@ -81,8 +79,8 @@ TEST_F(LessonPopup, TheDayThemeAnimatesTheDayVariant) {
     Build(false);
     Variant(0)->SetActive(true);
     Open();
-    EXPECT_FALSE(Variant(0)->activeSelf());
-    EXPECT_TRUE(Variant(1)->activeSelf());
+    EXPECT_FALSE(Variant(0)->activeFlag());
+    EXPECT_TRUE(Variant(1)->activeFlag());
     auto* lesson = popup->GetComponent<CtrlManager::OneDirectionalTeaching>();
     EXPECT_EQ(lesson->hand.Get(), Named(Variant(1), "Hand"));
     At(2.6f);
@@ -108,12 +106,12 @@ TEST_F(LessonPopup, OneWayRunTracesFourStrokesInEightSeconds) {
     At(7.5f);
     for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Stroke(k), 1.0f) << k;
     EXPECT_EQ(HandPlace(), NodePlace(0));
-    EXPECT_TRUE(Hand()->activeSelf());
+    EXPECT_TRUE(Hand()->activeFlag());
     At(8.5f);
-    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FALSE(Hand()->activeFlag());
     for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Stroke(k), 0.0f) << k;
     At(9.2f);
-    EXPECT_TRUE(Hand()->activeSelf());
+    EXPECT_TRUE(Hand()->activeFlag());
     At(10.7f);  // the second run, one period after the first
     EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
 }
@@ -132,11 +130,11 @@ TEST_F(LessonPopup, TwiceRunGoesThereAndBackInFourSeconds) {
     EXPECT_EQ(HandPlace(), NodePlace(0));
     EXPECT_FLOAT_EQ(Stroke(1), 1.0f);
     At(4.2f);
-    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FALSE(Hand()->activeFlag());
     EXPECT_FLOAT_EQ(Stroke(0), 0.0f);
     EXPECT_FLOAT_EQ(Stroke(1), 0.0f);
     At(4.7f);
-    EXPECT_TRUE(Hand()->activeSelf());
+    EXPECT_TRUE(Hand()->activeFlag());
     At(5.5f);  // the next run
     EXPECT_NEAR(Stroke(0), 0.5f, 0.05f);
 }
@@ -159,7 +157,7 @@ TEST_F(LessonPopup, ClosingMidStrokeStopsEverythingAndReopeningStartsOver) {
         world.StepFrames(5 * 60);
         EXPECT_FLOAT_EQ(Stroke(0), filled) << twice;
         EXPECT_EQ(HandPlace(), place) << twice;
-        EXPECT_TRUE(Hand()->activeSelf()) << twice;
+        EXPECT_TRUE(Hand()->activeFlag()) << twice;
         Restart();
         Open();
         EXPECT_FLOAT_EQ(Stroke(0), 0.0f) << twice;
@@ -182,7 +180,7 @@ TEST_F(LessonPopup, AOneWayRunWithFewerStrokesStopsAfterTheLast) {
     for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(Stroke(k), 1.0f) << k;
     EXPECT_EQ(HandPlace(), NodePlace(3));
     At(8.5f);
-    EXPECT_TRUE(Hand()->activeSelf());  // no end step
+    EXPECT_TRUE(Hand()->activeFlag());  // no end step
     EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
 }
 

@@ -90,11 +90,11 @@ TEST_F(LineTutorial, TheNextEdgeWaitsForTheFingerToLift) {
     WaitForInput();
     Down(NodeAt(kA));
     Move(NodeAt(kB));
-    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FALSE(Hand()->activeFlag());
     Move(NodeAt(kC));
     EXPECT_EQ(Drawn(), std::vector<int>{0});
     Up();
-    EXPECT_TRUE(Hand()->activeSelf());
+    EXPECT_TRUE(Hand()->activeFlag());
     EXPECT_EQ(Teach()->currLine(), 1);
     EXPECT_TRUE(HandMoving());
     // Touching the stroke's end again changes nothing; moving on to the shown neighbour does.
@@ -130,17 +130,17 @@ TEST_F(LineTutorial, CompletingAndReplayingALevel) {
     Move(NodeAt(kD));
     EXPECT_EQ(host->overs, 1);
     EXPECT_TRUE(Teach()->isPass());
-    EXPECT_FALSE(Teach()->rubberBand()->activeSelf());
+    EXPECT_FALSE(Teach()->rubberBand()->activeFlag());
     Up();
-    EXPECT_FALSE(Hand()->activeSelf());
+    EXPECT_FALSE(Hand()->activeFlag());
 
     Teach()->Reset();
     Const().CanPress = true;
     EXPECT_TRUE(Drawn().empty());
     EXPECT_EQ(Points(), 0u);
-    for (const auto& line : world.FindObjectOfType<GameClass::TotalLineLine>()->CurrentLevelLines)
+    for (const auto& line : world.FindFirstComponent<GameClass::TotalLineLine>()->CurrentLevelLines)
         EXPECT_FALSE(line.IsConnect());
-    EXPECT_TRUE(Hand()->activeSelf());
+    EXPECT_TRUE(Hand()->activeFlag());
     EXPECT_EQ(Hand()->position().xy(), NodeAt(kA));
     Wait(Frames(0.6f));
     EXPECT_TRUE(HandMoving());

@@ -11,7 +11,7 @@ namespace {
 class TutorialScreens : public ScreensScene {
   protected:
     CtrlManager::TeachManager* Teach() {
-        return world.FindObjectOfType<CtrlManager::TeachManager>();
+        return world.FindFirstComponent<CtrlManager::TeachManager>();
     }
     engine::GameObject* OverButton(const char* name) {
         return At(PanelObject(DisplayPanel::OverPanel), std::string("Panel_d/Card/") + name);
@@ -27,7 +27,7 @@ TEST_F(TutorialScreens, CompletingTheTutorialContinuesTheFlow) {
     SolveFillBoard();
     world.StepFrames(70);
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::FillTeach), 1);
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::FillTeach), 1);
     EXPECT_EQ(Store().FillLevels[0].PassLevel, 1);
 
     Tap(OverButton("Replay"));

@@ -126,16 +126,16 @@ namespace {
 class PauseWatcher : public ComponentOf<PauseWatcher> {
   public:
     std::vector<bool> seen;
-    void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+    void OnAppPauseChanged(bool paused) override { seen.push_back(paused); }
 };
 }  // namespace
 
 TEST(ApplicationPause, ComponentsHearPauseAndResumeOnce) {
     World world;
     auto* w = world.CreateObject("w")->AddComponent<PauseWatcher>();
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
 }
 

@@ -67,7 +67,7 @@ TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivation) {
     auto* r = child->AddComponent<Recorder>();
     r->tag = "c";
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(child->activeWithParents());
     world.Step();
     EXPECT_TRUE(log.empty());
     parent->SetActive(true);
@@ -138,7 +138,7 @@ TEST_F(LifecycleTest, InstantiateDeepCopiesChildrenAndComponents) {
     auto* r = part->AddComponent<Recorder>();
     r->tag = "part";
     EXPECT_TRUE(log.empty());  // templates never wake
-    EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<Recorder>(), nullptr);
 
     auto* copy = world.Instantiate(*tmpl);
     ASSERT_EQ(copy->ChildCount(), 1);
@@ -149,14 +149,14 @@ TEST_F(LifecycleTest, InstantiateDeepCopiesChildrenAndComponents) {
     EXPECT_NE(copied, r);
     EXPECT_EQ(copied->gameObject(), copy->GetChild(0));
     EXPECT_EQ(log, (std::vector<std::string>{"part.Awake", "part.OnEnable"}));
-    EXPECT_EQ(world.FindObjectOfType<Recorder>(), copied);
+    EXPECT_EQ(world.FindFirstComponent<Recorder>(), copied);
 }
 
 TEST_F(LifecycleTest, FindObjectOfTypeIncludesInactiveFindByNameDoesNot) {
     auto* r = Make("hidden");
     r->gameObject()->SetActive(false);
-    EXPECT_EQ(world.FindObjectOfType<Recorder>(), r);
-    EXPECT_EQ(world.FindObjectOfType<Recorder>(false), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<Recorder>(), r);
+    EXPECT_EQ(world.FindFirstComponent<Recorder>(false), nullptr);
     EXPECT_EQ(world.Find("hidden"), nullptr);
     EXPECT_EQ(world.FindIncludingInactive("hidden"), r->gameObject());
 }
@@ -171,7 +171,7 @@ class Keeper : public ComponentOf<Keeper> {
             return;
         }
         instance = this;
-        world().DontDestroyOnLoad(gameObject());
+        world().KeepAcrossSceneLoads(gameObject());
     }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
@@ -193,7 +193,7 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadAndDuplicatesDestroyThems
     world.Step();
     EXPECT_EQ(Keeper::instance, first);
     int keepers = 0, boards = 0;
-    for (auto* k : world.FindObjectsOfType<Keeper>(true)) keepers += k != nullptr;
+    for (auto* k : world.FindAllComponents<Keeper>(true)) keepers += k != nullptr;
     EXPECT_EQ(keepers, 1);
     boards += world.Find("board") != nullptr;
     EXPECT_EQ(boards, 1);

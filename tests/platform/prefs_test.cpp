@@ -7,10 +7,10 @@
 
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 
 namespace fs = std::filesystem;
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 namespace {
 class PrefsTest : public ::testing::Test {
@@ -21,53 +21,53 @@ class PrefsTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         engine::paths::Configure(dir.string(), "");
-        PlayerPrefs::Reload();
+        Preferences::Reload();
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path File() const { return dir / "prefs.json"; }
     // Reads the preferences again from disk, as the next run of the game would.
-    static void Restart() { PlayerPrefs::Reload(); }
+    static void Restart() { Preferences::Reload(); }
     fs::path dir;
 };
 }  // namespace
 
 TEST_F(PrefsTest, ValuesSurviveARestart) {
-    PlayerPrefs::SetInt("GameTimes", 3);
-    PlayerPrefs::SetFloat("Volume", 0.25f);
-    PlayerPrefs::SetString("Theme", "Night \xe5\xa4\x9c");
-    PlayerPrefs::SetInt("Negative", -7);
+    Preferences::SetInt("GameTimes", 3);
+    Preferences::SetFloat("Volume", 0.25f);
+    Preferences::SetString("Theme", "Night \xe5\xa4\x9c");
+    Preferences::SetInt("Negative", -7);
     Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("GameTimes"), 3);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.25f);
-    EXPECT_EQ(PlayerPrefs::GetString("Theme"), "Night \xe5\xa4\x9c");
-    EXPECT_EQ(PlayerPrefs::GetInt("Negative"), -7);
-    EXPECT_TRUE(PlayerPrefs::HasKey("Volume"));
+    EXPECT_EQ(Preferences::GetInt("GameTimes"), 3);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(Preferences::GetString("Theme"), "Night \xe5\xa4\x9c");
+    EXPECT_EQ(Preferences::GetInt("Negative"), -7);
+    EXPECT_TRUE(Preferences::HasKey("Volume"));
 }
 
 TEST_F(PrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
-    PlayerPrefs::SetString("Name", "x");
-    PlayerPrefs::SetFloat("Half", 0.5f);
-    PlayerPrefs::SetInt("Whole", 2);
-    EXPECT_EQ(PlayerPrefs::GetInt("Absent"), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("Absent", 9), 9);
-    EXPECT_EQ(PlayerPrefs::GetString("Absent", "d"), "d");
-    EXPECT_EQ(PlayerPrefs::GetInt("Name", 5), 5);
-    EXPECT_EQ(PlayerPrefs::GetInt("Half", 5), 5);
-    EXPECT_EQ(PlayerPrefs::GetString("Whole", "d"), "d");
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Whole"), 2.0f);
-    EXPECT_FALSE(PlayerPrefs::HasKey("Absent"));
+    Preferences::SetString("Name", "x");
+    Preferences::SetFloat("Half", 0.5f);
+    Preferences::SetInt("Whole", 2);
+    EXPECT_EQ(Preferences::GetInt("Absent"), 0);
+    EXPECT_EQ(Preferences::GetInt("Absent", 9), 9);
+    EXPECT_EQ(Preferences::GetString("Absent", "d"), "d");
+    EXPECT_EQ(Preferences::GetInt("Name", 5), 5);
+    EXPECT_EQ(Preferences::GetInt("Half", 5), 5);
+    EXPECT_EQ(Preferences::GetString("Whole", "d"), "d");
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Whole"), 2.0f);
+    EXPECT_FALSE(Preferences::HasKey("Absent"));
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAllReachTheFile) {
-    PlayerPrefs::SetInt("A", 1);
-    PlayerPrefs::SetInt("B", 2);
-    PlayerPrefs::DeleteKey("A");
+    Preferences::SetInt("A", 1);
+    Preferences::SetInt("B", 2);
+    Preferences::DeleteKey("A");
     Restart();
-    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
-    EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
-    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(Preferences::HasKey("A"));
+    EXPECT_EQ(Preferences::GetInt("B"), 2);
+    Preferences::DeleteAll();
     Restart();
-    EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+    EXPECT_FALSE(Preferences::HasKey("B"));
 }
 
 TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndReplacedByDefaults) {
@@ -85,12 +85,12 @@ TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndReplacedByDefaults) {
         fs::remove(dir / "prefs.json.corrupt");
         ASSERT_TRUE(engine::io::WriteFileAtomic(File(), c.text)) << c.what;
         Restart();
-        EXPECT_EQ(PlayerPrefs::GetInt("GameTimes", -1), -1) << c.what;
+        EXPECT_EQ(Preferences::GetInt("GameTimes", -1), -1) << c.what;
         EXPECT_EQ(engine::io::ReadFile(dir / "prefs.json.corrupt"), c.text) << c.what;
         // The game goes on: a new value is written to a fresh, readable file.
-        PlayerPrefs::SetInt("GameTimes", 1);
+        Preferences::SetInt("GameTimes", 1);
         Restart();
-        EXPECT_EQ(PlayerPrefs::GetInt("GameTimes"), 1) << c.what;
+        EXPECT_EQ(Preferences::GetInt("GameTimes"), 1) << c.what;
     }
 }
 
@@ -98,32 +98,32 @@ TEST_F(PrefsTest, NumbersTooLargeForAnIntGiveTheDefault) {
     ASSERT_TRUE(engine::io::WriteFileAtomic(
         File(), R"({"Big": 10000000000, "Small": -10000000000, "Max": 2147483647})"));
     Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("Big", 7), 7);
-    EXPECT_EQ(PlayerPrefs::GetInt("Small", 7), 7);
-    EXPECT_EQ(PlayerPrefs::GetInt("Max"), 2147483647);
+    EXPECT_EQ(Preferences::GetInt("Big", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("Small", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("Max"), 2147483647);
 }
 
 TEST_F(PrefsTest, ValuesJsonCannotHoldNeverBreakTheFile) {
-    PlayerPrefs::SetInt("Kept", 4);
-    PlayerPrefs::SetFloat("Nan", std::numeric_limits<float>::quiet_NaN());
-    PlayerPrefs::SetFloat("Inf", std::numeric_limits<float>::infinity());
-    PlayerPrefs::SetString("Bytes", "bad \xff\xfe utf-8");
+    Preferences::SetInt("Kept", 4);
+    Preferences::SetFloat("Nan", std::numeric_limits<float>::quiet_NaN());
+    Preferences::SetFloat("Inf", std::numeric_limits<float>::infinity());
+    Preferences::SetString("Bytes", "bad \xff\xfe utf-8");
     Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("Kept"), 4);
-    EXPECT_FALSE(PlayerPrefs::HasKey("Nan"));
-    EXPECT_TRUE(PlayerPrefs::HasKey("Bytes"));
+    EXPECT_EQ(Preferences::GetInt("Kept"), 4);
+    EXPECT_FALSE(Preferences::HasKey("Nan"));
+    EXPECT_TRUE(Preferences::HasKey("Bytes"));
     EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
 }
 
 TEST_F(PrefsTest, ReloadFollowsANewDataFolder) {
-    PlayerPrefs::SetInt("Where", 1);
+    Preferences::SetInt("Where", 1);
     const auto other = dir / "other";
     engine::paths::Configure(other.string(), "");
-    PlayerPrefs::Reload();
-    EXPECT_FALSE(PlayerPrefs::HasKey("Where"));
-    PlayerPrefs::SetInt("Where", 2);
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("Where"));
+    Preferences::SetInt("Where", 2);
     EXPECT_TRUE(fs::exists(other / "prefs.json"));
     engine::paths::Configure(dir.string(), "");
-    PlayerPrefs::Reload();
-    EXPECT_EQ(PlayerPrefs::GetInt("Where"), 1);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("Where"), 1);
 }

@@ -3,7 +3,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 #include "tests/platform/tween_fixture.h"
 
@@ -114,27 +114,27 @@ TEST_F(TweenTest, VectorAndColourValueTweens) {
 
 TEST_F(TweenTest, InterfaceImagesTextsAndPlaces) {
     auto* bar = world.CreateObject("bar");
-    auto* rect = bar->AddComponent<RectTransform>();
+    auto* rect = bar->AddComponent<LayoutRect>();
     auto* image = bar->AddComponent<Image>();
     auto* label = world.CreateObject("label")->AddComponent<Text>();
     image->type = Image::Type::Filled;
     image->fillAmount = 0;
     label->color = {0.2f, 0.2f, 0.2f, 1};
-    rect->anchoredPosition = {-550, 800};
+    rect->anchorOffset = {-550, 800};
     tweens::Fill(image, 1, 1)->SetEase(Ease::Linear);
     tweens::Fade(label, 0, 1)->SetEase(Ease::InSine);
     tweens::AnchorPosY(rect, 500, 0.25f)->SetEase(Ease::Linear);
     tweens::AnchorPosX(rect, -60, 0.5f);
     world.StepFrames(15);
-    EXPECT_EQ(rect->anchoredPosition.y, 500);
+    EXPECT_EQ(rect->anchorOffset.y, 500);
     world.StepFrames(15);
-    EXPECT_EQ(rect->anchoredPosition, (Vec2{-60, 500}));
+    EXPECT_EQ(rect->anchorOffset, (Vec2{-60, 500}));
     EXPECT_NEAR(image->fillAmount, 0.5f, 1e-3);
     EXPECT_NEAR(label->color.a, 1 - Evaluate(Ease::InSine, 0.5f), 1e-3);
     EXPECT_FLOAT_EQ(label->color.r, 0.2f);
     tweens::AnchorPos(rect, {0, 0}, 0.1f);
     world.StepFrames(30);
-    EXPECT_EQ(rect->anchoredPosition, (Vec2{0, 0}));
+    EXPECT_EQ(rect->anchorOffset, (Vec2{0, 0}));
     EXPECT_FLOAT_EQ(image->fillAmount, 1);
     EXPECT_FLOAT_EQ(label->color.a, 0);
 }

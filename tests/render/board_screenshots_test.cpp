@@ -41,7 +41,7 @@ class BoardScreenshotsTest : public RenderTest {
     int EnterFirst(ConstDataParameter::Mode mode, int pack, int first,
                    const std::function<bool()>& fits) {
         auto& store = LoadDataManager::LoadFileManager::Instance();
-        const auto& folder = paths::StreamingAssetsPath();
+        const auto& folder = paths::ShippedDataPath();
         using LoadDataManager::LevelFileKind;
         if (mode == ConstDataParameter::Mode::Fill)
             EXPECT_TRUE(store.LoadLevelFile(LevelFileKind::Fill, pack, folder));
@@ -68,11 +68,11 @@ class BoardScreenshotsTest : public RenderTest {
 TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStroke) {
     GameClass::TotalFillSquare* holes = nullptr;
     int level = EnterFirst(ConstDataParameter::Mode::Fill, 0, 3, [&] {
-        holes = world.FindObjectOfType<GameClass::TotalFillSquare>(false);
+        holes = world.FindFirstComponent<GameClass::TotalFillSquare>(false);
         return holes && !holes->Squares.empty();
     });
     ASSERT_GT(level, 0) << "an Easy fill level with holes";
-    auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>(false);
+    auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>(false);
     ASSERT_NE(cells, nullptr);
     GameObject* start = nullptr;
     GameObject* other = nullptr;
@@ -117,7 +117,7 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
 TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdges) {
     GameClass::TotalLineLine* edges = nullptr;
     int level = EnterFirst(ConstDataParameter::Mode::Line, 1, 1, [&] {
-        edges = world.FindObjectOfType<GameClass::TotalLineLine>(false);
+        edges = world.FindFirstComponent<GameClass::TotalLineLine>(false);
         if (!edges || edges->SameLines.empty()) return false;
         for (const auto& l : edges->CurrentLevelLines)
             if (l.HaveDir() == 1) return true;
@@ -128,7 +128,7 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
     backend->Screenshot(
         (std::filesystem::temp_directory_path() / "strandix-line-board.png").string());
     // Nodes in the pack colour.
-    auto* nodes = world.FindObjectOfType<GameClass::TotalLineNode>(false);
+    auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>(false);
     ASSERT_NE(nodes, nullptr);
     for (const GameObject* node : nodes->gameObject()->children())
         EXPECT_TRUE(Near(Pixel(image, node->position()), kNormal, 0.08f))

@@ -5,7 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 #include "tests/render/render_fixture.h"
 
@@ -28,7 +28,7 @@ class InterfaceTest : public RenderTest {
     GameObject* AddElement(const char* name, Vec2 size, Vec2 position = {},
                            GameObject* parent = nullptr) {
         GameObject* obj = world.CreateObject(name, parent ? parent : canvasObject);
-        obj->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, size, position);
+        obj->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, size, position);
         return obj;
     }
 
@@ -48,15 +48,15 @@ class InterfaceTest : public RenderTest {
 TEST_F(InterfaceTest, RectTransformsPlaceElementsInTheScaledCanvas) {
     // Lower-left corner, 100 x 100 canvas units = 60 x 60 pixels.
     GameObject* corner = world.CreateObject("corner", canvasObject);
-    auto* rt = corner->AddComponent<RectTransform>();
+    auto* rt = corner->AddComponent<LayoutRect>();
     rt->anchorMin = rt->anchorMax = {0, 0};
     rt->pivot = {0, 0};
-    rt->sizeDelta = {100, 100};
+    rt->extraSize = {100, 100};
     auto* image = corner->AddComponent<Image>();
     image->color = kRed;
     // A child stretched over the upper half of its parent.
     GameObject* half = world.CreateObject("half", corner);
-    auto* hrt = half->AddComponent<RectTransform>();
+    auto* hrt = half->AddComponent<LayoutRect>();
     hrt->Stretch();
     hrt->anchorMin = {0, 0.5f};
     half->AddComponent<Image>()->color = Color{0, 0, 1, 1};
@@ -245,7 +245,7 @@ TEST_F(InterfaceTest, RaycastFindsEveryElementUnderThePointTopmostFirst) {
 }
 
 TEST_F(InterfaceTest, ButtonsOfAPersistentCanvasStillClickAfterASceneLoad) {
-    world.DontDestroyOnLoad(canvasObject);
+    world.KeepAcrossSceneLoads(canvasObject);
     GameObject* obj = AddElement("button", {300, 150});
     obj->AddComponent<Image>();
     int clicks = 0;

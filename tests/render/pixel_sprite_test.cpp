@@ -5,7 +5,7 @@
 #include "platform/render/assets.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -37,7 +37,7 @@ TEST_F(RenderTest, PixelSpritesDrawTheirPixels) {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>();
     GameObject* picture = world.CreateObject("Picture", canvas);
-    picture->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {400, 200});
+    picture->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, {400, 200});
     auto* image = picture->AddComponent<Image>();
     image->sprite = Stripe({kRed, kRed, kBlue, kBlue});
     // 400 x 200 canvas units in the middle: pixels 105..345 across, 340..460 down.

@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "platform/audio/audio_source.h"
-#include "platform/audio/sdl_audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
+#include "platform/sdl/sdl_audio.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 #include "tests/render/render_fixture.h"
 
@@ -29,7 +29,7 @@ class Rows : public ComponentOf<Rows>, public TableViewDataSource {
             GameObject* obj = world().CreateObject("cell");
             cell = obj->AddComponent<TableViewCell>();
             cell->reuseIdentifier = "row";
-            obj->AddComponent<RectTransform>();
+            obj->AddComponent<LayoutRect>();
             obj->AddComponent<Image>()->color = kRed;
         }
         cell->gameObject()->name = "row " + std::to_string(row);
@@ -49,7 +49,7 @@ class TableViewTest : public RenderTest {
         canvas->AddComponent<CanvasScaler>();  // 0.6 pixels per canvas unit
         // A 600 x 500 view in the middle: pixels 45..405 across, 250..550 down.
         GameObject* viewObject = world.CreateObject("list", canvas);
-        viewObject->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {600, 500});
+        viewObject->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, {600, 500});
         viewObject->AddComponent<Image>()->color = Color::Clear();  // catches drags between rows
         view = viewObject->AddComponent<TableView>();
         rows = world.CreateObject("rows")->AddComponent<Rows>();

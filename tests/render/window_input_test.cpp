@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/core/component.h"
-#include "platform/input/sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -45,7 +45,7 @@ void PushWindow(SDL_WindowEventID what) {
 
 class PauseProbe : public ComponentOf<PauseProbe> {
   public:
-    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    void OnAppPauseChanged(bool paused) override { calls.push_back(paused); }
     std::vector<bool> calls;
 };
 
@@ -113,17 +113,17 @@ TEST_F(WindowInputTest, MinimisingOrLosingFocusPausesAndRestoringResumes) {
     world.Step();
     PushWindow(SDL_WINDOWEVENT_MINIMIZED);
     world.Step();
-    EXPECT_TRUE(world.applicationPaused());
+    EXPECT_TRUE(world.appPaused());
     EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Canceled);  // a drag does not hang on
     PushWindow(SDL_WINDOWEVENT_RESTORED);
     world.Step();
-    EXPECT_FALSE(world.applicationPaused());
+    EXPECT_FALSE(world.appPaused());
     PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     world.Step();
-    EXPECT_TRUE(world.applicationPaused());
+    EXPECT_TRUE(world.appPaused());
     PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     world.Step();
-    EXPECT_FALSE(world.applicationPaused());
+    EXPECT_FALSE(world.appPaused());
     EXPECT_EQ(probe->calls, (std::vector<bool>{true, false, true, false}));
 }
 

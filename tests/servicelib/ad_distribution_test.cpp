@@ -79,7 +79,7 @@ TEST_F(AdDistributionTest, GroupsAreTriedInTheOrderOfTheirText) {
 
 TEST_F(AdDistributionTest, TheAnswerIsKeptUnderAdDistSaveEvenWhenItIsGarbage) {
     EXPECT_FALSE(Apply("<html>maintenance</html>"));
-    EXPECT_EQ(engine::PlayerPrefs::GetString("AdDistSave"),
+    EXPECT_EQ(engine::Preferences::GetString("AdDistSave"),
               "{\"Items\":[<html>maintenance</html>]}");
     EXPECT_TRUE(LoggedContaining("--ad distribution answer is not a distribution record"));
     EXPECT_EQ(Inter(AD_IRONSRC).a, 100) << "the tables in force stay";

@@ -16,7 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/host/scripted_host.h"
 #include "platform/io/paths.h"
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_request_timer.h"
 #include "servicelib/ads/ading.h"
@@ -38,7 +38,7 @@ class AdsTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         engine::paths::Configure(dir.string(), "");
-        engine::PlayerPrefs::Reload();
+        engine::Preferences::Reload();
 
         world.clock().SetFixedStep(1.0f / 60.0f);
         world.random().Seed(20261223);

@@ -95,28 +95,28 @@ TEST_F(CommonUITest, ProgressIsTheImagesFillInWholePercent) {
 
 TEST_F(CommonUITest, TheOverlayGuardTakesItDownAfterSixtySecondsIfNobodyElseDoes) {
     ui->LoadingActive();  // no overlay set: nothing
-    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_FALSE(overlay->activeFlag());
     ui->Loading = overlay->GetHandle();
     ui->LoadingActive();
-    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_TRUE(overlay->activeFlag());
     EXPECT_NE(world.Find("Wait60SecondFinishedTimer"), nullptr);
     world.StepFrames(59 * 60);
-    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_TRUE(overlay->activeFlag());
     world.StepFrames(2 * 60);
-    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_FALSE(overlay->activeFlag());
     EXPECT_EQ(world.Find("Wait60SecondFinishedTimer"), nullptr) << "the guard destroys itself";
 }
 
 TEST_F(CommonUITest, TheNextSceneIsSwitchedOnAfterTheOverlayHasShown) {
     ui->Loading = overlay->GetHandle();
     engine::GameObject* keep = world.CreateObject("Library");
-    world.DontDestroyOnLoad(keep);
+    world.KeepAcrossSceneLoads(keep);
     keep->AddComponent<CommonUI>()->Loading = overlay->GetHandle();
     CommonUI::RegisterScene("Main", [](engine::World& w) { w.CreateObject("MainRoot"); });
     ui->LoadNextScene("Nowhere");
     EXPECT_TRUE(LoggedContaining("no scene named \"Nowhere\""));
     keep->GetComponent<CommonUI>()->LoadNextScene("Main");
-    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_TRUE(overlay->activeFlag());
     world.Step();
     EXPECT_EQ(world.Find("MainRoot"), nullptr);
     world.StepFrames(2);

@@ -178,40 +178,40 @@ class LibraryObjectsTest : public MonitorTest {
 }  // namespace
 
 TEST_F(LibraryObjectsTest, CreatedOnceAndKeptAcrossSceneLoads) {
-    world.clock().SetTargetFrameRate(30);
+    world.clock().SetTargetFramesPerSecond(30);
     CreateLibraryObjects(world);
     world.Step();
-    EXPECT_EQ(world.clock().targetFrameRate(), 60);
+    EXPECT_EQ(world.clock().targetFramesPerSecond(), 60);
     ASSERT_NE(ApplicationMonitor::instance, nullptr);
     ASSERT_NE(VantorDontDestroy::Instance, nullptr);
     EXPECT_NE(ResetAD::instance, nullptr);
     EXPECT_NE(BuildDate::instance, nullptr);
     world.LoadScene([](engine::World& w) { CreateLibraryObjects(w); });
     world.Step();
-    EXPECT_EQ(world.FindObjectsOfType<ApplicationMonitor>().size(), 1u);
-    EXPECT_EQ(world.FindObjectsOfType<VantorDontDestroy>().size(), 1u);
-    EXPECT_EQ(world.FindObjectsOfType<FPS>().size(), 1u);
+    EXPECT_EQ(world.FindAllComponents<ApplicationMonitor>().size(), 1u);
+    EXPECT_EQ(world.FindAllComponents<VantorDontDestroy>().size(), 1u);
+    EXPECT_EQ(world.FindAllComponents<FPS>().size(), 1u);
 }
 
 TEST_F(LibraryObjectsTest, TheRemoteRequestsArePlacedOnlyWhenAServerIsSet) {
     unsetenv(ConfigServer::kEnvironmentVariable);
     CreateLibraryObjects(world);
     world.Step();
-    EXPECT_EQ(world.FindObjectOfType<KestoConfigRequest>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<KestoConfigRequest>(), nullptr);
     EXPECT_TRUE(LoggedContaining("--no configuration server set"));
 
     // A server that cannot answer: the request is made, fails with a log line, nothing breaks.
     ConfigServer::SetBaseAddress("file://" + (dir / "no-server").string());
     world.LoadScene([](engine::World& w) { CreateLibraryObjects(w); });
     world.StepFrames(30);
-    EXPECT_NE(world.FindObjectOfType<KestoConfigRequest>(), nullptr);
-    EXPECT_NE(world.FindObjectOfType<KestoAdRequest>(), nullptr);
+    EXPECT_NE(world.FindFirstComponent<KestoConfigRequest>(), nullptr);
+    EXPECT_NE(world.FindFirstComponent<KestoAdRequest>(), nullptr);
 }
 
 TEST_F(LibraryObjectsTest, TheDebugSwitchShowsTheFrameRateOnlyWhileOn) {
     CreateLibraryObjects(world);
     world.Step();
-    FPS* fps = world.FindObjectOfType<FPS>();
+    FPS* fps = world.FindFirstComponent<FPS>();
     ASSERT_NE(fps, nullptr);
     std::int64_t ticks = 1'000'000'000;  // 100 ns each
     fps->clockTicks = [&] { return ticks; };
@@ -223,14 +223,14 @@ TEST_F(LibraryObjectsTest, TheDebugSwitchShowsTheFrameRateOnlyWhileOn) {
     };
     engine::Text* display = fps->Display();
     ASSERT_NE(display, nullptr);
-    EXPECT_FALSE(display->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(display->gameObject()->activeWithParents());
     stepAt60(120);
     EXPECT_EQ(fps->mFrameCount, 0) << "nothing is measured while the switch is off";
 
     ResetAD::AdLogSwitch();
     EXPECT_TRUE(Common::instance().logOpen);
     stepAt60(62);
-    EXPECT_TRUE(display->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(display->gameObject()->activeWithParents());
     EXPECT_NEAR(static_cast<double>(FPS::mLastFps), 60, 1);
     stepAt60(61);
     EXPECT_EQ(FPS::mLastFps, 60);
@@ -239,7 +239,7 @@ TEST_F(LibraryObjectsTest, TheDebugSwitchShowsTheFrameRateOnlyWhileOn) {
     ResetAD::AdLogSwitch();
     world.Step();
     EXPECT_FALSE(Common::instance().logOpen);
-    EXPECT_FALSE(display->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(display->gameObject()->activeWithParents());
 }
 
 TEST_F(LibraryObjectsTest, TheDebugSwitchStartsTheTestDistributionOnlyWithTheTestSwitch) {
@@ -305,23 +305,23 @@ TEST_F(MonitorTest, LeavingTheAppAndComingBackGoThroughThePauseHandler) {
     handler.SetShowPause([&] { ++pauseShown; });
     Wake();
 
-    world.SetApplicationPaused(true);
+    world.SetAppPaused(true);
     EXPECT_TRUE(LoggedLine("--Enter Background"));
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(false);
     EXPECT_TRUE(LoggedLine("--Enter Foreground"));
     EXPECT_EQ(pauseShown, 1) << "left in the middle of a level";
 
     AdBridge::LockAding();  // an interstitial opens and sends the app away
-    world.SetApplicationPaused(true);
+    world.SetAppPaused(true);
     AdBridge::UnlockAding();
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(false);
     EXPECT_EQ(handler.BGStateValue(), ADING);
     EXPECT_EQ(pauseShown, 1) << "no pause panel after an advertisement";
     world.StepFrames(40);  // the ad flag clears half a second after the close
 
     inLevel = false;
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     EXPECT_EQ(handler.BGStateValue(), UNPLAYING);
     EXPECT_EQ(pauseShown, 1) << "no pause panel over the menus";
     AppPauseHandler::Reset();

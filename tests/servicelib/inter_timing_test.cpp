@@ -17,11 +17,11 @@ class InterTimingTest : public AdShowTest {
         timing = MakeInterTiming();
         InterReady();
     }
-    float Saved() const { return engine::PlayerPrefs::GetFloat(InterTiming::COUNT_TIME, -1); }
+    float Saved() const { return engine::Preferences::GetFloat(InterTiming::COUNT_TIME, -1); }
     // Every break screen's state at once, for readable failures.
     std::string Screen() const {
-        return std::string(adBreak->activeSelf() ? "up" : "down") +
-               (adBreakText->activeSelf() ? "+text" : "") +
+        return std::string(adBreak->activeFlag() ? "up" : "down") +
+               (adBreakText->activeFlag() ? "+text" : "") +
                (timing->isAdBreaking() ? " breaking" : "");
     }
 
@@ -35,10 +35,10 @@ TEST_F(InterTimingTest, TheCounterAdvancesOneNominalFramePerFrameAndStandsStillI
     timing->timing->CurrTime(0);
     world.StepFrames(60);
     EXPECT_NEAR(timing->GetCurrTime(), 1.0f, 1e-4f);
-    world.clock().SetTargetFrameRate(30);
+    world.clock().SetTargetFramesPerSecond(30);
     world.StepFrames(30);
     EXPECT_NEAR(timing->GetCurrTime(), 2.0f, 1e-4f) << "frames count at the target rate";
-    world.SetApplicationPaused(true);
+    world.SetAppPaused(true);
     world.StepFrames(120);
     EXPECT_NEAR(timing->GetCurrTime(), 2.0f, 1e-4f);
 }
@@ -119,9 +119,9 @@ TEST_F(InterTimingTest, TheBreakScreenStaysUpBehindTheAdUntilASecondAfterTheRetu
     StepSeconds(1.05f);
     ASSERT_EQ(host.CountCalls("showInter"), 1);
     StepSeconds(0.2f);
-    world.SetApplicationPaused(true);  // the ad covers the app
+    world.SetAppPaused(true);  // the ad covers the app
     StepSeconds(5);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(false);
     StepSeconds(0.7f);
     EXPECT_EQ(Screen(), "up+text breaking") << "0.9 s of foreground time so far";
     StepSeconds(0.15f);
@@ -193,7 +193,7 @@ TEST_F(InterTimingTest, TheSavedValueIsWrittenOnlyPastTwentySecondsAheadOfIt) {
     for (Case c : {Case{0, 20.0f, false}, Case{0, 20.02f, true}, Case{30, 50.0f, false},
                    Case{30, 50.5f, true}}) {
         SCOPED_TRACE(c.counter);
-        engine::PlayerPrefs::SetFloat(InterTiming::COUNT_TIME, c.saved);
+        engine::Preferences::SetFloat(InterTiming::COUNT_TIME, c.saved);
         timing->timing->CurrTime(c.counter);
         timing->SaveTime();
         EXPECT_FLOAT_EQ(Saved(), c.written ? c.counter : c.saved);
@@ -212,7 +212,7 @@ TEST_F(InterTimingTest, TheConfigurationCarriesTheSavedCounterIntoTheNewRun) {
     // The app quits; the next run starts counting from 0 until the configuration arrives.
     world.Destroy(timing->gameObject());
     world.Step();
-    engine::PlayerPrefs::Reload();
+    engine::Preferences::Reload();
     InterTiming* next = MakeInterTiming();
     StepSeconds(5);
     const float before = next->GetCurrTime();
@@ -223,7 +223,7 @@ TEST_F(InterTimingTest, TheConfigurationCarriesTheSavedCounterIntoTheNewRun) {
 }
 
 TEST_F(InterTimingTest, CarryingOverBeforeTheStartSeedsTheCounterAndAMissingKeyIsZero) {
-    engine::PlayerPrefs::SetFloat(InterTiming::COUNT_TIME, 42);
+    engine::Preferences::SetFloat(InterTiming::COUNT_TIME, 42);
     world.Destroy(timing->gameObject());
     world.Step();
     auto* fresh = world.CreateObject("InterTiming")->AddComponent<InterTiming>();
@@ -231,9 +231,9 @@ TEST_F(InterTimingTest, CarryingOverBeforeTheStartSeedsTheCounterAndAMissingKeyI
     world.Step();
     EXPECT_NEAR(fresh->GetCurrTime(), 42.0f + 1.0f / 60, 1e-4f) << "the start keeps the counter";
 
-    engine::PlayerPrefs::DeleteKey(InterTiming::COUNT_TIME);
+    engine::Preferences::DeleteKey(InterTiming::COUNT_TIME);
     fresh->AddTimeStore();
-    EXPECT_TRUE(engine::PlayerPrefs::HasKey(InterTiming::COUNT_TIME));
+    EXPECT_TRUE(engine::Preferences::HasKey(InterTiming::COUNT_TIME));
     EXPECT_EQ(Saved(), 0.0f);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/text.h"
 #include "promo_fixture.h"
@@ -144,8 +144,8 @@ class MoreGameList : public PromoTest {
         return MoreGameDataSource::instance().cellList;
     }
     bool DownloadsRunning() const {
-        return world.FindObjectOfType<MoreGameImageDownload>() ||
-               world.FindObjectOfType<MoreGameImageLoader>();
+        return world.FindFirstComponent<MoreGameImageDownload>() ||
+               world.FindFirstComponent<MoreGameImageLoader>();
     }
     // Builds the list and waits for every icon.
     void Build(std::size_t rows) {
@@ -180,7 +180,7 @@ TEST_F(MoreGameList, StoredIconsMakeOneRowEachWithoutADownload) {
     EXPECT_EQ(ids, (std::set<std::string>{"a", "b", "c"}));
     EXPECT_TRUE(LoggedLine("a.png exist local"));
     EXPECT_FALSE(LoggedContaining("--download"));
-    EXPECT_EQ(world.FindObjectOfType<MoreGameImageLoader>(), nullptr);  // loaders removed
+    EXPECT_EQ(world.FindFirstComponent<MoreGameImageLoader>(), nullptr);  // loaders removed
 
     // Once built, the list is not built again.
     ConfigDownload::MoreGameConfigCheck(world);
@@ -289,7 +289,7 @@ TEST_F(MoreGameList, TheListFileDownloadStoresOnlyAReadableList) {
                 EXPECT_EQ(row, nullptr);
                 ++told;
             });
-        ASSERT_TRUE(StepUntil([&] { return !world.FindObjectOfType<MoreGameConfigDownload>(); }));
+        ASSERT_TRUE(StepUntil([&] { return !world.FindFirstComponent<MoreGameConfigDownload>(); }));
     };
     const std::string good = List({Entry("a", "a.png")});
     download(good);
@@ -324,30 +324,30 @@ class MoreGamePanel : public MoreGameList {
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
         panel = world.CreateObject("MoreGameUI", canvas);
-        panel->AddComponent<engine::RectTransform>()->Stretch();
+        panel->AddComponent<engine::LayoutRect>()->Stretch();
         panel->SetActive(false);
         engine::GameObject* list = world.CreateObject("List", panel);
-        list->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {600, 300});
+        list->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {600, 300});
         view = list->AddComponent<engine::TableView>();
 
         engine::GameObject* cell = world.CreateTemplate("MoreGameCell");
-        cell->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {600, 100});
+        cell->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {600, 100});
         cell->AddComponent<MoreGameCell>();
         for (const char* part :
              {MoreGameCell::kTitle, MoreGameCell::kSubTitle, MoreGameCell::kNumber}) {
             engine::GameObject* o = world.CreateObject(part, cell);
-            o->AddComponent<engine::RectTransform>();
+            o->AddComponent<engine::LayoutRect>();
             o->AddComponent<engine::Text>();
         }
         engine::GameObject* icon = world.CreateObject(MoreGameCell::kIcon, cell);
-        icon->AddComponent<engine::RectTransform>();
+        icon->AddComponent<engine::LayoutRect>();
         icon->AddComponent<engine::Image>();
         engine::GameObject* button = world.CreateObject(MoreGameCell::kEnterButton, cell);
-        button->AddComponent<engine::RectTransform>();
+        button->AddComponent<engine::LayoutRect>();
         button->AddComponent<engine::Image>();
         button->AddComponent<engine::Button>();
         engine::GameObject* label = world.CreateObject("Label", button);
-        label->AddComponent<engine::RectTransform>();
+        label->AddComponent<engine::LayoutRect>();
         label->AddComponent<engine::Text>()->text = "进入";
 
         controller = panel->AddComponent<MoreGameTableViewController>();
@@ -368,7 +368,7 @@ class MoreGamePanel : public MoreGameList {
     std::map<std::string, MoreGameCell*> Shown() const {
         std::map<std::string, MoreGameCell*> out;
         for (int row : view->VisibleRows())
-            for (MoreGameCell* cell : world.FindObjectsOfType<MoreGameCell>())
+            for (MoreGameCell* cell : world.FindAllComponents<MoreGameCell>())
                 if (cell->row == row) out[cell->numberText.Get()->text] = cell;
         return out;
     }
@@ -421,7 +421,7 @@ TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
     ASSERT_EQ(five->enterButton.Get()->onClick.listenerCount(), 1u);
 
     controller->CloseMoreGame();
-    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(panel->activeFlag());
 }
 
 TEST_F(MoreGamePanel, AChineseDeviceKeepsTheButtonsOwnLabelAndRowsArriveWhileShown) {

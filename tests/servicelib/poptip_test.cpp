@@ -5,7 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
 #include "servicelib/promo/poptip.h"
 
@@ -29,7 +29,7 @@ TEST_F(Poptip, AWorldTipRisesThreeUnitsThenReturnsHidden) {
     EXPECT_GT(tip->position().y, 2.0f);
     EXPECT_LT(tip->position().y, 5.0f);
     world.StepFrames(62);
-    EXPECT_FALSE(tip->activeSelf());
+    EXPECT_FALSE(tip->activeFlag());
     EXPECT_FLOAT_EQ(tip->position().y, 2);
     EXPECT_FLOAT_EQ(tip->position().x, 1);
 }
@@ -38,7 +38,7 @@ TEST_F(Poptip, TheTextFadesOutAndIsOpaqueAgainWhenHidden) {
     engine::GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     engine::GameObject* tip = world.CreateObject("Tip", canvas);
-    tip->AddComponent<engine::RectTransform>();
+    tip->AddComponent<engine::LayoutRect>();
     auto* text = tip->AddComponent<engine::Text>();
     tip->SetActive(false);
     tip->AddComponent<PoptipAlfa>();

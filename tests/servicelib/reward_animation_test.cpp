@@ -72,16 +72,16 @@ TEST_F(RewardAnimationTest, TokensFlyToTheTargetThenTheButtonGoesAndTheParticleF
     StepSeconds(0.8f);
     EXPECT_EQ(spawn->ChildCount(), 0) << "every token removes itself on arrival";
     for (const auto& token : reward->rewardObjects) EXPECT_TRUE(token.Empty());
-    EXPECT_TRUE(button->activeSelf());
+    EXPECT_TRUE(button->activeFlag());
 
     StepSeconds(0.25f);
     EXPECT_EQ(calls, (std::vector<std::string>{"begin", "end"}));
-    EXPECT_FALSE(button->activeSelf());
-    EXPECT_TRUE(particle->activeSelf());
+    EXPECT_FALSE(button->activeFlag());
+    EXPECT_TRUE(particle->activeFlag());
     EXPECT_EQ(world.FindIncludingInactive("RewardFinisheddTimer"), nullptr);
 
     StepSeconds(0.55f);
-    EXPECT_FALSE(particle->activeSelf());
+    EXPECT_FALSE(particle->activeFlag());
     EXPECT_EQ(world.FindIncludingInactive("rewardParticleTimer"), nullptr);
 }
 
@@ -92,8 +92,8 @@ TEST_F(RewardAnimationTest, WithoutASpawnPointOrParticleOnlyTheButtonIsHidden) {
     EXPECT_EQ(spawn->ChildCount(), 0);
     StepSeconds(1.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"begin", "end"}));
-    EXPECT_FALSE(button->activeSelf());
-    EXPECT_FALSE(particle->activeSelf());
+    EXPECT_FALSE(button->activeFlag());
+    EXPECT_FALSE(particle->activeFlag());
 }
 
 TEST_F(RewardAnimationTest, ATokenIsOnItsWayMidFlightAndGoneOnArrival) {

@@ -5,7 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/layout_rect.h"
 #include "platform/ui/ui_layout.h"
 #include "servicelib/promo/rect_move.h"
 #include "servicelib/promo/role_scroll.h"
@@ -95,15 +95,15 @@ class Carousel : public ::testing::Test {
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();
         engine::GameObject* area = world.CreateObject("Scroll", canvas);
-        area->AddComponent<engine::RectTransform>()->Stretch();
+        area->AddComponent<engine::LayoutRect>()->Stretch();
         area->AddComponent<engine::Image>()->color = engine::Color::Clear();
         area->SetActive(false);
         scroll = area->AddComponent<RoleScroll>();
         for (int p = 0; p < 5; ++p) {
             engine::GameObject* page = world.CreateObject("Page", area);
-            page->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {810, 1098});
+            page->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {810, 1098});
             engine::GameObject* button = world.CreateObject("Button", page);
-            button->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {100, 100});
+            button->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {100, 100});
             button->AddComponent<engine::Image>();
             counters.push_back(button->AddComponent<Counter>());
             scroll->roles.push_back(page->GetHandle());
@@ -129,8 +129,8 @@ class Carousel : public ::testing::Test {
     float PageX(int i) const {
         return scroll->roles[static_cast<std::size_t>(i)]
             .Get()
-            ->GetComponent<engine::RectTransform>()
-            ->anchoredPosition.x;
+            ->GetComponent<engine::LayoutRect>()
+            ->anchorOffset.x;
     }
 
     engine::World world;

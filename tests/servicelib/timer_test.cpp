@@ -96,10 +96,10 @@ TEST_F(TimerTest, ATimerStartedBeforeTheBackgroundFiresAfterASecondOfForegroundT
     int fired = 0;
     t->startTiming(1.0f, [&] { ++fired; });
     world.StepFrames(6);  // 0.1 s
-    world.SetApplicationPaused(true);
+    world.SetAppPaused(true);
     world.StepFrames(600);  // ten seconds away
     EXPECT_EQ(fired, 0);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(false);
     int frames = StepUntilFired(fired, 120);
     EXPECT_GE(frames, 54) << "not at once on the return";
     EXPECT_LE(frames, 55);
@@ -111,8 +111,8 @@ TEST_F(TimerTest, TheBackgroundLeavesTimersThatWereNotRunningAsTheyWere) {
     int fired = 0;
     held->startTiming(0.5f, [&] { ++fired; });
     held->pauseTimer();
-    world.SetApplicationPaused(true);
-    world.SetApplicationPaused(false);
+    world.SetAppPaused(true);
+    world.SetAppPaused(false);
     EXPECT_FALSE(waiting->isTimer);
     EXPECT_FALSE(held->isTimer);
     world.StepFrames(60);

@@ -49,7 +49,7 @@ TEST(Timing, UpdateStopsExactlyAtTheEndAndRaisesOnEveryLaterStep) {
 
 TEST(Timing, TickAddsOneFrameOfTheTargetFrameRate) {
     engine::World world;
-    world.clock().SetTargetFrameRate(30);
+    world.clock().SetTargetFramesPerSecond(30);
     Timing t;
     Counts c;
     std::vector<char> order;

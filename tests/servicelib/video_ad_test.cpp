@@ -161,7 +161,7 @@ TEST_F(VideoADTest, AWatchedVideoRewardsHidesTheOverlayAndRestartsTheInterstitia
     ASSERT_TRUE(AdPresentation::VideoReady());
     AdPresentation::ShowADVideo(
         "get 1 hints", [&] { ++rewards; }, [&] { ++fails; });
-    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_TRUE(loading->activeFlag());
     EXPECT_EQ(Shown(), std::vector<int>{AD_IRONSRC});
     EXPECT_EQ(VideoAD::currVideoName, "IR");
     EXPECT_EQ(GeneralEvents("RewardedAdsPos"),
@@ -174,7 +174,7 @@ TEST_F(VideoADTest, AWatchedVideoRewardsHidesTheOverlayAndRestartsTheInterstitia
     world.Step();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(fails, 0);
-    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FALSE(loading->activeFlag());
     EXPECT_TRUE(LoggedLine("--exe reward callback"));
 
     host.Raise(Kind::Rewarded, AD_IRONSRC, "rewarded again");
@@ -192,9 +192,9 @@ TEST_F(VideoADTest, AFailureReportRunsTheFailureCallback) {
     world.Step();
     EXPECT_EQ(fails, 1);
     EXPECT_EQ(rewards, 0);
-    EXPECT_TRUE(loading->activeSelf()) << "the failure handler takes the overlay down";
+    EXPECT_TRUE(loading->activeFlag()) << "the failure handler takes the overlay down";
     AdPresentation::HideVideoLoading();
-    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FALSE(loading->activeFlag());
 }
 
 TEST_F(VideoADTest, WithNoVideoReadyTheFailureRunsAtOnceAndTheOverlayGoesAfterTenSeconds) {
@@ -213,9 +213,9 @@ TEST_F(VideoADTest, WithNoVideoReadyTheFailureRunsAtOnceAndTheOverlayGoesAfterTe
     EXPECT_GT(timing->GetCurrTime(), 29.0f) << "no video shown, no reset";
     EXPECT_TRUE(GeneralEvents("RewardedAdsPos").empty());
     StepSeconds(9.9f);
-    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_TRUE(loading->activeFlag());
     StepSeconds(0.2f);
-    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FALSE(loading->activeFlag());
 }
 
 TEST_F(VideoADTest, TheOverlayAfterARewardDependsOnTheNetworkAndTheCallback) {
@@ -234,7 +234,7 @@ TEST_F(VideoADTest, TheOverlayAfterARewardDependsOnTheNetworkAndTheCallback) {
         loading->SetActive(true);
         ClearLog();
         video->RewardedVideoCallback();
-        EXPECT_EQ(loading->activeSelf(), c.overlayAfter);
+        EXPECT_EQ(loading->activeFlag(), c.overlayAfter);
         EXPECT_TRUE(LoggedLine(c.log));
     }
     EXPECT_EQ(rewards, 1);
@@ -246,13 +246,13 @@ TEST_F(VideoADTest, TheReliveSettingRunsTheReliveCallbackInstead) {
     loading->SetActive(true);
     video->RewardedVideoCallback();
     EXPECT_TRUE(LoggedLine("--rewardlive callback null "));
-    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_TRUE(loading->activeFlag());
     int relived = 0;
     VideoAD::SetReliveCallback([&] { ++relived; });
     video->RewardedVideoCallback();
     EXPECT_EQ(relived, 1);
     EXPECT_EQ(rewards, 0);
-    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FALSE(loading->activeFlag());
 }
 
 TEST_F(VideoADTest, TheHostListenerIsRegisteredOnceAndALaterControllerTakesOver) {

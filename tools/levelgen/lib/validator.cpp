@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "game/play/solution_replay.h"
+#include "game/rules/solution_replay.h"
 #include "tools/levelgen/lib/fill_rules.h"
 #include "tools/levelgen/lib/fill_solver.h"
 #include "tools/levelgen/lib/level_json.h"

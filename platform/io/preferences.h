@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class PlayerPrefs {
+class Preferences {
   public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);

@@ -1,7 +1,7 @@
 // Undo of the fill path: a snapshot of the whole path after every touch that changed it.
 #include <algorithm>
 
-#include "game/play/fill_rules.h"
+#include "game/rules/fill_rules.h"
 
 namespace CtrlManager {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "platform/core/math.h"
-#include "platform/render/sdl/font_lookup.h"
 #include "platform/render/text_mesh.h"
+#include "platform/sdl/font_lookup.h"
 
 namespace engine::sdl {
 

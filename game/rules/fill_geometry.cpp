@@ -1,4 +1,4 @@
-#include "game/board/fill_geometry.h"
+#include "game/rules/fill_geometry.h"
 
 #include <algorithm>
 #include <iterator>

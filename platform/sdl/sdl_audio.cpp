@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_audio.h"
+#include "platform/sdl/sdl_audio.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

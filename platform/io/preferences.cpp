@@ -1,4 +1,4 @@
-#include "platform/io/player_prefs.h"
+#include "platform/io/preferences.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,7 +29,7 @@ Store& TheStore() {
 }
 
 void LoadLocked(Store& s) {
-    s.file = paths::PersistentDataPath() / kFileName;
+    s.file = paths::PrivateDataPath() / kFileName;
     s.values = json::Json::object();
     std::error_code ec;
     if (!std::filesystem::exists(s.file, ec)) return;
@@ -78,7 +78,7 @@ const json::Json* Find(const json::Json& values, const std::string& key) {
 
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int Preferences::GetInt(const std::string& key, int defaultValue) {
     std::unique_lock<std::mutex> lock;
     const auto* v = Find(Loaded(lock).values, key);
     if (!v || !v->is_number_integer()) return defaultValue;
@@ -95,18 +95,18 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
                : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void Preferences::SetInt(const std::string& key, int value) {
     Change([&](json::Json& values) { values[key] = value; });
 }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
     std::unique_lock<std::mutex> lock;
     const auto* v = Find(Loaded(lock).values, key);
     if (!v || !v->is_number()) return defaultValue;
     return v->get<float>();
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
+void Preferences::SetFloat(const std::string& key, float value) {
     // JSON has no NaN or infinity; such a value would make the whole file unreadable.
     if (!std::isfinite(value)) {
         log::Warn("preference {}: not storing a non-finite float", key);
@@ -115,36 +115,36 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Change([&](json::Json& values) { values[key] = static_cast<double>(value); });
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
     std::unique_lock<std::mutex> lock;
     const auto* v = Find(Loaded(lock).values, key);
     if (!v || !v->is_string()) return defaultValue;
     return v->get<std::string>();
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void Preferences::SetString(const std::string& key, const std::string& value) {
     Change([&](json::Json& values) { values[key] = value; });
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool Preferences::HasKey(const std::string& key) {
     std::unique_lock<std::mutex> lock;
     return Find(Loaded(lock).values, key) != nullptr;
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void Preferences::DeleteKey(const std::string& key) {
     Change([&](json::Json& values) { values.erase(key); });
 }
 
-void PlayerPrefs::DeleteAll() {
+void Preferences::DeleteAll() {
     Change([](json::Json& values) { values = json::Json::object(); });
 }
 
-bool PlayerPrefs::Save() {
+bool Preferences::Save() {
     std::unique_lock<std::mutex> lock;
     return WriteLocked(Loaded(lock));
 }
 
-void PlayerPrefs::Reload() {
+void Preferences::Reload() {
     Store& s = TheStore();
     std::lock_guard<std::mutex> lock(s.mutex);
     LoadLocked(s);

@@ -1,8 +1,8 @@
-#include "game/play/fill_rules.h"
+#include "game/rules/fill_rules.h"
 
 #include <algorithm>
 
-#include "game/board/fill_geometry.h"
+#include "game/rules/fill_geometry.h"
 
 namespace CtrlManager {
 

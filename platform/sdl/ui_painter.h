@@ -5,7 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/screen_layout.h"
-#include "platform/render/sdl/geometry.h"
+#include "platform/sdl/geometry.h"
 
 namespace engine {
 class World;

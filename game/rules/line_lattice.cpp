@@ -1,4 +1,4 @@
-#include "game/board/line_lattice.h"
+#include "game/rules/line_lattice.h"
 
 #include <algorithm>
 #include <cmath>

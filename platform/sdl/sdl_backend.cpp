@@ -1,4 +1,4 @@
-#include "platform/render/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -116,7 +116,7 @@ void SdlBackend::ResizeWindow(World& world, int width, int height) {
 }
 
 void SdlBackend::UpdatePause(World& world) {
-    world.SetApplicationPaused(minimized_ || !focused_);
+    world.SetAppPaused(minimized_ || !focused_);
 }
 
 void SdlBackend::PollInput(World& world) {

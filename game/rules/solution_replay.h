@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/line_rules.h"
+#include "game/rules/line_rules.h"
 
 namespace CtrlManager {
 

@@ -1,11 +1,11 @@
-#include "platform/render/sdl/text_renderer.h"
+#include "platform/sdl/text_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/log.h"
 #include "platform/render/rich_text.h"
-#include "platform/render/sdl/geometry.h"
+#include "platform/sdl/geometry.h"
 
 namespace engine::sdl {
 

@@ -1,4 +1,4 @@
-#include "game/play/line_rules.h"
+#include "game/rules/line_rules.h"
 
 #include <algorithm>
 #include <utility>

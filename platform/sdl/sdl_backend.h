@@ -8,14 +8,14 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/input/sdl_input.h"
 #include "platform/render/backend.h"
 #include "platform/render/screen_layout.h"
-#include "platform/render/sdl/geometry.h"
-#include "platform/render/sdl/sprite_cache.h"
-#include "platform/render/sdl/text_renderer.h"
-#include "platform/render/sdl/ui_painter.h"
 #include "platform/render/world_view.h"
+#include "platform/sdl/geometry.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/text_renderer.h"
+#include "platform/sdl/ui_painter.h"
 
 namespace engine {
 class TextMesh;

@@ -1,4 +1,4 @@
-#include "platform/render/sdl/sprite_cache.h"
+#include "platform/sdl/sprite_cache.h"
 
 #include <SDL2/SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "game/play/hint_plans.h"
+#include "game/rules/hint_plans.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/play/fill_rules.h"
-#include "game/play/line_rules.h"
+#include "game/rules/fill_rules.h"
+#include "game/rules/line_rules.h"
 
 namespace CtrlManager {
 

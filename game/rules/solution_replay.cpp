@@ -1,9 +1,9 @@
-#include "game/play/solution_replay.h"
+#include "game/rules/solution_replay.h"
 
 #include <algorithm>
 
-#include "game/board/fill_geometry.h"
-#include "game/play/fill_rules.h"
+#include "game/rules/fill_geometry.h"
+#include "game/rules/fill_rules.h"
 
 namespace CtrlManager {
 

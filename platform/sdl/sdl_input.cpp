@@ -1,4 +1,4 @@
-#include "platform/input/sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "platform/render/sdl/ui_painter.h"
+#include "platform/sdl/ui_painter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/core/world.h"
-#include "platform/render/sdl/sprite_cache.h"
-#include "platform/render/sdl/text_renderer.h"
+#include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/text_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

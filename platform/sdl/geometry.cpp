@@ -1,4 +1,4 @@
-#include "platform/render/sdl/geometry.h"
+#include "platform/sdl/geometry.h"
 
 #include <algorithm>
 #include <cmath>
