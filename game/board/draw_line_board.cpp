@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
@@ -11,7 +12,6 @@
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
 #include "game/rules/line_lattice.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"

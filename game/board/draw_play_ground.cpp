@@ -5,15 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
-#include "game/play/click_manager.h"
-#include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -198,20 +196,15 @@ void DrawPlayGround::AddScript() {
     ConstDataParameter& c = ConstDataParameter::Instance();
     const bool tutorial = c.DifficultyChoose == ConstDataParameter::Difficulty::Easy &&
                           (c.CurrentLevel == 1 || c.CurrentLevel == 2);
-    if (!tutorial) {
-        engine::GameObject* object = world().CreateObject("CtrlManager");
-        auto* controller = object->AddComponent<ClickManager>();
-        controller->host = host;
+    if (!makeController) {
+        engine::log::Error("board: no controller factory; the board stays without a controller");
+    } else if (engine::GameObject* object = makeController(
+                   world(), tutorial ? BoardController::Lesson : BoardController::Play, host)) {
         controller_ = object->GetHandle();
-        c.GameState = ConstDataParameter::GameStyle::Game;
-        c.CanPress = true;
-    } else {
-        engine::GameObject* object = world().CreateObject("TeachManager");
-        auto* controller = object->AddComponent<TeachManager>();
-        controller->host = host;
-        controller_ = object->GetHandle();
-        c.GameState = ConstDataParameter::GameStyle::Teach;
     }
+    c.GameState =
+        tutorial ? ConstDataParameter::GameStyle::Teach : ConstDataParameter::GameStyle::Game;
+    if (!tutorial) c.CanPress = true;
 }
 
 }  // namespace CtrlManager

@@ -1,6 +1,7 @@
 #pragma once
 // The board builder on "playPanel": before its first frame it lays out the current level
-// (fill or line), creates the board's controller and removes itself.
+// (fill or line), has the board's controller made and removes itself.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,20 @@
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 
+namespace engine {
+class World;
+}
+
 namespace CtrlManager {
+
+// The controller a laid-out board gets: the play controller, or the lesson controller of the
+// first two easy levels.
+enum class BoardController { Play, Lesson };
+
+// Makes a board's controller on a new object of the world and returns that object. The board
+// knows no controller type; the screens (and the headless player) hand one in.
+using ControllerFactory = std::function<engine::GameObject*(
+    engine::World& world, BoardController kind, std::shared_ptr<BoardHost> host)>;
 
 class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
   public:
@@ -23,6 +37,9 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     // The screens around the board; set by whoever creates the builder, before its first
     // frame. Passed on to the controller.
     std::shared_ptr<BoardHost> host;
+    // Makes the controller once the board is laid out; set with the host. Without one the
+    // board is laid out but gets no controller (logged).
+    ControllerFactory makeController;
 
     void Start() override;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "platform/core/physics2d.h"
 #include "platform/core/world.h"

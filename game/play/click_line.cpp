@@ -2,10 +2,10 @@
 // passed and completion.
 #include <cmath>
 
+#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/play/draw_line.h"
 #include "game/rules/line_lattice.h"

@@ -1,11 +1,11 @@
 // Undo, restart and the removal of the board.
 #include <string>
 
+#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/play/draw_line.h"
 #include "platform/core/world.h"

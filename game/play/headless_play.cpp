@@ -12,6 +12,7 @@
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board/templates.h"
+#include "game/board_controllers.h"
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
@@ -176,6 +177,7 @@ void BoardSession::Begin(const PlayTarget& target, std::shared_ptr<BoardHost> ho
     GameGlobal::instance().RefillFirstIntoLevel();
     auto* builder = world_.CreateObject("playPanel")->AddComponent<DrawPlayGround>();
     builder->host = std::move(host);
+    builder->makeController = StandardControllers();
 }
 
 bool LoadPackLevels(const PlayTarget& target) {

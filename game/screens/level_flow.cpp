@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
+#include "game/board_controllers.h"
 #include "game/level/change_or_check_data_manager.h"
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
 #include "game/play/click_manager.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/screens_board_host.h"
@@ -101,6 +102,7 @@ void UserInterfaceManager::CreatePlayPanel() {
         boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
     auto* builder = world().CreateObject("playPanel")->AddComponent<CtrlManager::DrawPlayGround>();
     builder->host = boardHost_;
+    builder->makeController = CtrlManager::StandardControllers();
 }
 
 void UserInterfaceManager::RemoveBoardController() {

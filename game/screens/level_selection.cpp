@@ -2,10 +2,10 @@
 // message, the level grid of one pack on the paged carousel, and the way back.
 #include <stdexcept>
 
+#include "game/board/animation_manager.h"
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
 #include "game/screens/level_button.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"

@@ -1,9 +1,9 @@
 // Replaying a tutorial level and removing its board.
+#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
-#include "game/play/animation_manager.h"
 #include "game/play/draw_line.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/world.h"

@@ -1,6 +1,6 @@
 // The play effects: their timings, easing and the moments their callbacks run, stepped at
 // 1/60 s on stand-in cells and nodes.
-#include "game/play/animation_manager.h"
+#include "game/board/animation_manager.h"
 
 #include <gtest/gtest.h>
 

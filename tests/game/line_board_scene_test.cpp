@@ -6,6 +6,7 @@
 
 #include "board_scene_fixture.h"
 #include "game/board/draw_play_ground.h"
+#include "game/board_controllers.h"
 #include "game/play/draw_line.h"
 #include "game/rules/line_lattice.h"
 #include "platform/render/line_renderer.h"
@@ -245,6 +246,7 @@ TEST_F(BoardScene, LineLevelIsReCentredOnceUntilThePackIsChosenAgain) {
     world.Step();
     auto* builder = world.CreateObject("playPanel")->AddComponent<CtrlManager::DrawPlayGround>();
     builder->host = host;
+    builder->makeController = CtrlManager::StandardControllers();
     world.StepFrames(2);
     EXPECT_EQ(Store().LineDatas[2][8].Nodes[0].LogicIndex(), moved);
 }

@@ -1,4 +1,4 @@
-#include "game/play/animation_manager.h"
+#include "game/board/animation_manager.h"
 
 #include <string>
 
