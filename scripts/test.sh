@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build, then the sanitizer build. Non-zero on any failure.
+# Builds and runs every test: the release build, then the sanitizer build; then builds once with
+# clang (warnings as errors; its tests are not run again). Non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,3 +15,7 @@ for preset in release asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== clang build"
+cmake --preset clang >/dev/null
+cmake --build --preset clang -j "$jobs"

@@ -1,6 +1,6 @@
 #pragma once
-// Which bridge operation serves which mediation request, per network. A network without the
-// operation does nothing and answers false.
+// Which bridge operation serves which mediation request, per network (the rows of
+// network_adapters.h). A network without the operation does nothing and answers false.
 #include "servicelib/ads/ad_type.h"
 
 namespace VantorLib::dispatch {

@@ -1,0 +1,208 @@
+// Reads the includes of every source of the libraries, the app and the tools, and names every
+// include that runs up a layer: app -> game -> servicelib -> platform, the rules library sees
+// only itself and the engine's math, the board does not know its controllers, and only the SDL
+// backend sees SDL (the rest of the engine works through its interfaces). The build enforces the
+// same table through each library's include folder; this test names the file and line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Layer {
+    std::string folder;               // sources under this folder (the longest match wins)
+    std::vector<std::string> may;     // include paths (or prefixes) it may use
+    std::vector<std::string> mayNot;  // exceptions to `may`
+};
+
+// The allowed table. A path ending in '/' is a folder; others name one header.
+const std::vector<Layer>& Layers() {
+    static const std::vector<Layer> layers = {
+        {"platform/", {"platform/"}, {"platform/sdl/"}},
+        {"platform/sdl/", {"platform/"}, {}},
+        {"servicelib/", {"servicelib/", "platform/"}, {"platform/sdl/"}},
+        {"game/", {"game/", "servicelib/", "platform/"}, {"platform/sdl/"}},
+        {"game/board/",
+         {"game/", "servicelib/", "platform/"},
+         {"platform/sdl/", "game/play/", "game/tutorial/", "game/screens/"}},
+        {"game/rules/", {"game/rules/", "platform/core/math.h"}, {}},
+        {"app/", {"app/", "game/", "servicelib/", "platform/"}, {}},
+        {"tools/levelgen/", {"tools/levelgen/", "game/rules/", "platform/core/math.h"}, {}},
+        {"tools/soundgen/", {"tools/soundgen/"}, {}},
+    };
+    return layers;
+}
+
+// System headers that belong to one place: SDL to its backend, the logging library to the one
+// file that writes log lines.
+struct Confined {
+    std::string header;  // prefix of an <...> include
+    std::string owner;   // the only folder or file that may include it
+};
+const std::vector<Confined>& ConfinedHeaders() {
+    static const std::vector<Confined> confined = {
+        {"SDL", "platform/sdl/"},
+        {"spdlog/", "platform/core/log.cpp"},
+    };
+    return confined;
+}
+
+bool Under(const std::string& path, const std::string& prefix) {
+    return prefix.ends_with('/') ? path.starts_with(prefix) : path == prefix;
+}
+
+const Layer* LayerOf(const std::string& source) {
+    const Layer* best = nullptr;
+    for (const Layer& layer : Layers())
+        if (source.starts_with(layer.folder) &&
+            (!best || layer.folder.size() > best->folder.size()))
+            best = &layer;
+    return best;
+}
+
+struct Include {
+    std::string path;  // as written, or resolved against the source's folder
+    bool system = false;
+};
+
+// Why `source` may not include `include`, or nothing when it may.
+std::optional<std::string> Breach(const std::string& source, const Include& include) {
+    if (include.system) {
+        for (const Confined& c : ConfinedHeaders())
+            if (include.path.starts_with(c.header) && !Under(source, c.owner))
+                return "<" + c.header + "...> belongs to " + c.owner + " alone";
+        return std::nullopt;
+    }
+    const Layer* layer = LayerOf(source);
+    if (!layer) return std::nullopt;
+    const auto matches = [&](const std::vector<std::string>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const std::string& p) { return Under(include.path, p); });
+    };
+    if (matches(layer->may) && !matches(layer->mayNot)) return std::nullopt;
+    std::string allowed;
+    for (const std::string& p : layer->may) allowed += (allowed.empty() ? "" : ", ") + p;
+    for (const std::string& p : layer->mayNot) allowed += " but not " + p;
+    return layer->folder + " may include only " + allowed;
+}
+
+struct Finding {
+    std::string where;  // file:line
+    std::string text;
+};
+
+// The includes of one file, checked; `relative` is its path from the source root.
+std::vector<Finding> CheckFile(const fs::path& root, const std::string& relative) {
+    static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Finding> findings;
+    std::ifstream in(root / relative);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::smatch m;
+        if (!std::regex_search(line, m, includeLine)) continue;
+        Include include{m[2].str(), m[1].str() == "<"};
+        // A quoted include of a neighbour ("effects.h") names the file beside the source.
+        if (!include.system) {
+            const fs::path beside = fs::path(relative).parent_path() / include.path;
+            if (fs::exists(root / beside))
+                include.path = beside.lexically_normal().generic_string();
+        }
+        if (auto why = Breach(relative, include))
+            findings.push_back(
+                {relative + ":" + std::to_string(number),
+                 "includes " + m[1].str() + m[2].str() + (m[1] == "<" ? ">" : "\"") + ": " + *why});
+    }
+    return findings;
+}
+
+std::vector<Finding> CheckTree(const fs::path& root) {
+    std::vector<Finding> findings;
+    for (const char* top : {"app", "game", "servicelib", "platform", "tools"}) {
+        if (!fs::exists(root / top)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const std::string relative = fs::relative(entry.path(), root).generic_string();
+            auto found = CheckFile(root, relative);
+            findings.insert(findings.end(), found.begin(), found.end());
+        }
+    }
+    std::sort(findings.begin(), findings.end(),
+              [](const Finding& a, const Finding& b) { return a.where < b.where; });
+    return findings;
+}
+
+std::string Listed(const std::vector<Finding>& findings) {
+    std::string out;
+    for (const Finding& f : findings) out += f.where + ": " + f.text + "\n";
+    return out;
+}
+
+TEST(LayerRules, NoSourceIncludesAboveItsLayer) {
+    const auto findings = CheckTree(STRANDIX_SOURCE_DIR);
+    EXPECT_TRUE(findings.empty()) << Listed(findings);
+}
+
+// The table itself, on one include of each kind.
+TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
+    struct Case {
+        const char* source;
+        const char* include;
+        bool system;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"servicelib/ads/ads_manager.cpp", "platform/core/world.h", false, true},
+        {"servicelib/ads/ads_manager.cpp", "game/level/game_global.h", false, false},
+        {"platform/core/world.cpp", "servicelib/services/fps.h", false, false},
+        {"platform/render/backend.cpp", "platform/sdl/sdl_backend.h", false, false},
+        {"platform/sdl/sdl_backend.cpp", "platform/render/backend.h", false, true},
+        {"game/screens/hints.cpp", "servicelib/ads/ads_manager.h", false, true},
+        {"game/screens/hints.cpp", "app/scenes.h", false, false},
+        {"game/board/draw_play_ground.cpp", "game/level/game_global.h", false, true},
+        {"game/board/draw_play_ground.cpp", "game/play/click_manager.h", false, false},
+        {"game/board/draw_play_ground.cpp", "game/tutorial/teach_manager.h", false, false},
+        {"game/rules/fill_rules.cpp", "platform/core/math.h", false, true},
+        {"game/rules/fill_rules.cpp", "platform/core/world.h", false, false},
+        {"game/rules/fill_rules.cpp", "game/level/level_records.h", false, false},
+        {"app/main.cpp", "game/main_scene.h", false, true},
+        {"tools/levelgen/lib/validator.cpp", "game/rules/solution_replay.h", false, true},
+        {"tools/levelgen/lib/validator.cpp", "game/level/level_records.h", false, false},
+        {"platform/sdl/text_renderer.cpp", "SDL2/SDL_ttf.h", true, true},
+        {"platform/render/draw_list.cpp", "SDL2/SDL.h", true, false},
+        {"platform/core/log.cpp", "spdlog/spdlog.h", true, true},
+        {"game/screens/hints.cpp", "spdlog/spdlog.h", true, false},
+        {"game/screens/hints.cpp", "fmt/format.h", true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!Breach(c.source, {c.include, c.system}).has_value(), c.allowed)
+            << c.source << " including " << c.include;
+}
+
+// A small tree with one include running up: the finding names its file and line.
+TEST(LayerRules, AFindingNamesTheFileAndLine) {
+    const fs::path root = fs::temp_directory_path() / "strandix-layer-rules-test";
+    fs::remove_all(root);
+    fs::create_directories(root / "servicelib/ads");
+    fs::create_directories(root / "tools/soundgen");
+    std::ofstream(root / "servicelib/ads/timer.cpp")
+        << "#include \"servicelib/ads/timer.h\"\n\n#include \"game/level/game_global.h\"\n";
+    std::ofstream(root / "tools/soundgen/synth.h") << "#pragma once\n";
+    std::ofstream(root / "tools/soundgen/main.cpp") << "#include \"synth.h\"\n";
+
+    const auto findings = CheckTree(root);
+    ASSERT_EQ(findings.size(), 1u) << Listed(findings);
+    EXPECT_EQ(findings[0].where, "servicelib/ads/timer.cpp:3");
+    EXPECT_NE(findings[0].text.find("\"game/level/game_global.h\""), std::string::npos);
+    fs::remove_all(root);
+}
+
+}  // namespace
