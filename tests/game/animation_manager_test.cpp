@@ -314,7 +314,7 @@ TEST_F(AnimationManagerTest, PausingAllTweensFreezesTheEffects) {
     EXPECT_FLOAT_EQ(ScaleOf(cell, 0), 2);
 }
 
-TEST_F(AnimationManagerTest, APackItemOfTheInterfaceSlidesByItsAnchoredPosition) {
+TEST_F(AnimationManagerTest, APackItemOfTheInterfaceSlidesByItsAnchorOffset) {
     GameObject* item = world.CreateObject("item");
     auto* rect = item->AddComponent<engine::LayoutRect>();
     AnimationManager::SkipAnimation({-600, 40, 0}, -120, item);

@@ -152,7 +152,7 @@ TEST_F(LifecycleTest, InstantiateDeepCopiesChildrenAndComponents) {
     EXPECT_EQ(world.FindFirstComponent<Recorder>(), copied);
 }
 
-TEST_F(LifecycleTest, FindObjectOfTypeIncludesInactiveFindByNameDoesNot) {
+TEST_F(LifecycleTest, FindFirstComponentIncludesInactiveFindByNameDoesNot) {
     auto* r = Make("hidden");
     r->gameObject()->SetActive(false);
     EXPECT_EQ(world.FindFirstComponent<Recorder>(), r);

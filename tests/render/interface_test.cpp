@@ -45,7 +45,7 @@ class InterfaceTest : public RenderTest {
 };
 }  // namespace
 
-TEST_F(InterfaceTest, RectTransformsPlaceElementsInTheScaledCanvas) {
+TEST_F(InterfaceTest, LayoutRectsPlaceElementsInTheScaledCanvas) {
     // Lower-left corner, 100 x 100 canvas units = 60 x 60 pixels.
     GameObject* corner = world.CreateObject("corner", canvasObject);
     auto* rt = corner->AddComponent<LayoutRect>();

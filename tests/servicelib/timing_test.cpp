@@ -47,7 +47,7 @@ TEST(Timing, UpdateStopsExactlyAtTheEndAndRaisesOnEveryLaterStep) {
     EXPECT_EQ(c.save, 8);
 }
 
-TEST(Timing, TickAddsOneFrameOfTheTargetFrameRate) {
+TEST(Timing, TickAddsOneFrameOfTheTargetFramesPerSecond) {
     engine::World world;
     world.clock().SetTargetFramesPerSecond(30);
     Timing t;
