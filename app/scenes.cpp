@@ -3,6 +3,7 @@
 #include "app/window_play.h"
 #include "game/board/line_lattice.h"
 #include "game/board/templates.h"
+#include "game/main_scene.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -44,6 +45,13 @@ SceneSetup MainScene() {
         // its persistent objects start the ads and watch the app.
         VantorLib::HostPump::Ensure(world);
         VantorLib::CreateLibraryObjects(world);
+    };
+}
+
+SceneSetup GameScene() {
+    return [base = MainScene()](engine::World& world) {
+        base(world);
+        strandix::LoadMainScene(world);
     };
 }
 

@@ -9,6 +9,9 @@ namespace app {
 // The main scene: the camera of the board's coordinates, the services library's persistent
 // objects and the game.
 SceneSetup MainScene();
+// The game as the command starts it: the main scene and the game's loader and screens. Tests
+// start the game through this same function.
+SceneSetup GameScene();
 // One level given as MODE:PACK:LEVEL, played in the window (its pack's files are read first);
 // an empty function and a reason when the text is not one or the files cannot be read.
 SceneSetup PlayScene(const std::string& playTarget, std::string& error);
