@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "app/scripted_play.h"
 #include "app/ui_script.h"
 #include "app/window_loop.h"
-#include "game/play/headless_play.h"
 #include "platform/core/log.h"
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
     if (loop.headless && !play.empty() && !scripted.touchScript.empty()) {
         scripted.play = play;
-        return CtrlManager::RunHeadlessPlay(scripted);
+        return app::RunScriptedPlay(scripted);
     }
 
     app::SceneSetup setup = app::GameScene();
