@@ -117,9 +117,11 @@ int CountFillSolutionsExact(const FillBoard& board, int startPos, int cap) {
         const bool canDown = f.At(r + 1, c);
         for (const auto& [s, n] : cur) {
             const int left = Slot(s, c), up = Slot(s, c + 1);
+            // clang 14 cannot capture a structured binding in a lambda; capture a plain name.
+            const auto& ways = n;
             const auto emit = [&](State t) {
                 auto& e = next[t];
-                e = add(e, n);
+                e = add(e, ways);
             };
             if (!cell) {
                 if (left == 0 && up == 0) emit(s);
