@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -99,26 +99,46 @@ struct Finding {
     std::string text;
 };
 
+// The header named by an include line ("#  include <x>" or "#include \"x\""), if it is one.
+std::optional<Include> IncludeOn(std::string_view line) {
+    const auto skipSpace = [&] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipSpace();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipSpace();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipSpace();
+    if (line.empty() || (line.front() != '<' && line.front() != '"')) return std::nullopt;
+    const bool system = line.front() == '<';
+    line.remove_prefix(1);
+    const auto close = line.find(system ? '>' : '"');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Include{std::string(line.substr(0, close)), system};
+}
+
 // The includes of one file, checked; `relative` is its path from the source root.
 std::vector<Finding> CheckFile(const fs::path& root, const std::string& relative) {
-    static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Finding> findings;
     std::ifstream in(root / relative);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        std::smatch m;
-        if (!std::regex_search(line, m, includeLine)) continue;
-        Include include{m[2].str(), m[1].str() == "<"};
+        auto include = IncludeOn(line);
+        if (!include) continue;
+        const std::string written =
+            include->system ? "<" + include->path + ">" : "\"" + include->path + "\"";
         // A quoted include of a neighbour ("effects.h") names the file beside the source.
-        if (!include.system) {
-            const fs::path beside = fs::path(relative).parent_path() / include.path;
+        if (!include->system) {
+            const fs::path beside = fs::path(relative).parent_path() / include->path;
             if (fs::exists(root / beside))
-                include.path = beside.lexically_normal().generic_string();
+                include->path = beside.lexically_normal().generic_string();
         }
-        if (auto why = Breach(relative, include))
+        if (auto why = Breach(relative, *include))
             findings.push_back(
-                {relative + ":" + std::to_string(number),
-                 "includes " + m[1].str() + m[2].str() + (m[1] == "<" ? ">" : "\"") + ": " + *why});
+                {relative + ":" + std::to_string(number), "includes " + written + ": " + *why});
     }
     return findings;
 }
@@ -194,7 +214,7 @@ TEST(LayerRules, AFindingNamesTheFileAndLine) {
     fs::create_directories(root / "servicelib/ads");
     fs::create_directories(root / "tools/soundgen");
     std::ofstream(root / "servicelib/ads/timer.cpp")
-        << "#include \"servicelib/ads/timer.h\"\n\n#include \"game/level/game_global.h\"\n";
+        << "#include \"servicelib/ads/timer.h\"\n\n#  include \"game/level/game_global.h\"\n";
     std::ofstream(root / "tools/soundgen/synth.h") << "#pragma once\n";
     std::ofstream(root / "tools/soundgen/main.cpp") << "#include \"synth.h\"\n";
 
