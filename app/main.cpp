@@ -5,7 +5,6 @@
 
 #include "app/scenes.h"
 #include "app/window_loop.h"
-#include "game/main_scene.h"
 #include "game/play/headless_play.h"
 #include "platform/core/log.h"
 #include "platform/host/simulated_host.h"
@@ -49,10 +48,7 @@ int main(int argc, char** argv) {
         return CtrlManager::RunHeadlessPlay(scripted);
     }
 
-    app::SceneSetup setup = [base = app::MainScene()](engine::World& world) {
-        base(world);
-        strandix::LoadMainScene(world);
-    };
+    app::SceneSetup setup = app::MainScene();
     loop.onKey = app::MainSceneKey;
     if (!play.empty()) {
         std::string error;

@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/window_play.h"
+#include "game/app_start.h"
 #include "game/board/line_lattice.h"
 #include "game/board/templates.h"
 #include "game/screens/share.h"
@@ -10,9 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "servicelib/ads/host_pump.h"
 #include "servicelib/services/reset_ad.h"
-#include "servicelib/services/vantor_dont_destroy.h"
 
 namespace app {
 
@@ -40,10 +39,7 @@ void AddBoardTouchArea(engine::World& world) {
 SceneSetup MainScene() {
     return [](engine::World& world) {
         AddMainCamera(world);
-        // The services library: the host's callbacks reach the main thread once a frame, and
-        // its persistent objects start the ads and watch the app.
-        VantorLib::HostPump::Ensure(world);
-        VantorLib::CreateLibraryObjects(world);
+        strandix::StartApp(world);
     };
 }
 

@@ -6,8 +6,8 @@
 
 namespace app {
 
-// The main scene: the camera of the board's coordinates, the services library's persistent
-// objects and the game.
+// The main scene: the camera of the board's coordinates, then the app's start (the services
+// library's persistent objects and the game).
 SceneSetup MainScene();
 // One level given as MODE:PACK:LEVEL, played in the window (its pack's files are read first);
 // an empty function and a reason when the text is not one or the files cannot be read.

@@ -11,6 +11,7 @@ PACKAGES=(
   gringo
   libsimdjson-dev
   ccache
+  libcpp-httplib-dev
 )
 
 missing=()

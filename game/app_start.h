@@ -1,0 +1,13 @@
+#pragma once
+// The running app's start: the services library's objects (host pump, start-up monitor,
+// preload clocks, remote requests when a server is set, the promotion downloads) and then the
+// game's main scene. The command and the tests both start here.
+namespace engine {
+class World;
+}
+
+namespace strandix {
+
+void StartApp(engine::World& world);
+
+}  // namespace strandix
