@@ -37,8 +37,13 @@ void ApplicationMonitor::OnDestroy() {
 
 namespace {
 void RequestFirstLoads() {
+    // The networks the tables in force weigh are switched on first: with no distribution from
+    // a server the built-in one stays, and its networks must load too.
+    AdsManager::instance().AdEnableInit();
     for (const char* group : {"1", "2", "3", "4"}) AdRequestTimer::AdRequest(group);
     AdRequestTimer::AdOthersRequest();
+    // The banner's first show comes at 20 s, before the preload clocks' first banner pass.
+    AdRequestTimer::AdBannerRequest();
 }
 }  // namespace
 
