@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "app/simulated_play.h"
 #include "app/window_loop.h"
 #include "game/play/headless_play.h"
 #include "platform/core/log.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     app.add_flag("--dump-board", scripted.dumpBoard,
                  "With --touch-script: print the laid-out board as JSON first");
     app.add_flag("--mute", mute, "No sound");
+    bool simulatePlay = false;
+    app.add_flag("--simulate-play", simulatePlay,
+                 "Reach an ad break every 10 s of play and a video offer every minute");
     app.add_option("--seed", loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", verbose, "Debug log lines");
     CLI11_PARSE(app, argc, argv);
@@ -49,6 +53,11 @@ int main(int argc, char** argv) {
     }
 
     app::SceneSetup setup = app::MainScene();
+    if (simulatePlay)
+        setup = [base = setup](engine::World& world) {
+            base(world);
+            app::AddSimulatedPlay(world);
+        };
     loop.onKey = app::MainSceneKey;
     if (!play.empty()) {
         std::string error;
@@ -61,7 +70,7 @@ int main(int argc, char** argv) {
     }
     // The desktop stands in for the phone side; the scripted play above stays without a host
     // so that its runs are the same every time.
-    engine::SimulatedHost host;
+    engine::SimulatedHost host(engine::HostProfile::FromEnvironment());
     engine::HostActivity::SetCurrent(&host);
     const int status = app::RunWindowLoop(loop, setup);
     engine::HostActivity::SetCurrent(nullptr);
