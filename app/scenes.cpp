@@ -7,7 +7,6 @@
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/host/desktop_ad_cards.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -41,8 +40,6 @@ SceneSetup MainScene() {
     return [](engine::World& world) {
         AddMainCamera(world);
         strandix::StartApp(world);
-        // The desktop host's ads and service answers, drawn over the game.
-        engine::DesktopAdCards::Ensure(world);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "game/app_start.h"
 
 #include "game/main_scene.h"
+#include "platform/host/desktop_ad_cards.h"
 #include "servicelib/ads/host_pump.h"
 #include "servicelib/services/vantor_dont_destroy.h"
 
@@ -12,6 +13,9 @@ void StartApp(engine::World& world) {
     VantorLib::HostPump::Ensure(world);
     VantorLib::CreateLibraryObjects(world);
     LoadMainScene(world);
+    // Where the desktop stands in for the phone, its ads and service answers are drawn over
+    // the game (nothing under another host).
+    engine::DesktopAdCards::Ensure(world);
 }
 
 }  // namespace strandix
