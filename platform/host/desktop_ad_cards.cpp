@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-const Color kCard{0.10f, 0.11f, 0.15f, 0.96f};
+const Color kCard{0.10f, 0.11f, 0.15f, 1.0f};
 const Color kAccent{0.95f, 0.55f, 0.20f, 1.0f};
 const Color kPale{1, 1, 1, 0.85f};
 
@@ -88,6 +88,15 @@ void DesktopAdCards::Build() {
     root->AddComponent<RectTransform>()->Stretch();
     SimulatedHost* host = host_;
 
+    // The banner lies under the full-screen cards, as on a phone.
+    Image* strip = Box(root, "BannerStrip", {0.5f, 0.0f}, {750, 100}, {0, 50},
+                       Color{0.16f, 0.18f, 0.24f, 1.0f});
+    bannerText_ = Label(strip->gameObject(), "BannerStripText", {0.5f, 0.5f}, {740, 100}, {0, 0},
+                        30, Color::White())
+                      ->HandleOf<Text>();
+    strip->gameObject()->SetActive(false);
+    banner_ = strip->gameObject()->GetHandle();
+
     GameObject* inter = Full(root, "InterCard", kCard);
     interTitle_ =
         Label(inter, "InterCardTitle", {0.5f, 0.5f}, {700, 120}, {0, 220}, 52, Color::White())
@@ -116,14 +125,6 @@ void DesktopAdCards::Build() {
                [host] { host->CloseShown(); });
     video->SetActive(false);
     video_ = video->GetHandle();
-
-    Image* strip = Box(root, "BannerStrip", {0.5f, 0.0f}, {750, 100}, {0, 50},
-                       Color{0.16f, 0.18f, 0.24f, 1.0f});
-    bannerText_ = Label(strip->gameObject(), "BannerStripText", {0.5f, 0.5f}, {740, 100}, {0, 0},
-                        30, Color::White())
-                      ->HandleOf<Text>();
-    strip->gameObject()->SetActive(false);
-    banner_ = strip->gameObject()->GetHandle();
 
     Image* toast = Box(root, "HostToast", {0.5f, 0.0f}, {700, 120}, {0, 200},
                        Color{0.05f, 0.05f, 0.05f, 0.9f});

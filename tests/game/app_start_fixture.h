@@ -23,6 +23,7 @@
 #include "servicelib/ads/inter_timing.h"
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/ads/video_ad.h"
+#include "servicelib/promo/config_download.h"
 #include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/common.h"
@@ -46,6 +47,7 @@ inline void ResetLibrary() {
     KestoConfigRequest::SetLoadAds(nullptr);
     ConfigServer::SetBaseAddress("");
     Ading::instance().DelayUnlock();
+    ConfigDownload::Reset();
 }
 
 class AppStart : public screens_test::ScreensScene {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <regex>
 #include <sstream>
 
@@ -28,6 +29,13 @@ std::string ContentType(const std::string& file) {
     if (ext == ".gif") return "image/gif";
     if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
     return "application/octet-stream";
+}
+
+// One line per request, whole, whatever thread answers it.
+void LogLine(const std::string& line) {
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::cerr << line << std::endl;
 }
 
 bool ReadFile(const fs::path& path, std::string& out) {
@@ -73,12 +81,12 @@ void MakerServer::Routes() {
         if (file.empty() || !ReadFile(fs::path(root_) / file, body)) {
             res.status = 404;
             res.set_content("not found\n", "text/plain");
-            std::cerr << "maker-server: GET " << req.path << " -> 404\n";
+            LogLine("maker-server: GET " + req.path + " -> 404");
             return;
         }
         res.set_content(body, ContentType(file));
-        std::cerr << "maker-server: GET " << req.path << " -> " << file << " (" << body.size()
-                  << " bytes)\n";
+        LogLine("maker-server: GET " + req.path + " -> " + file + " (" +
+                std::to_string(body.size()) + " bytes)");
     });
 }
 
