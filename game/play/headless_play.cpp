@@ -309,7 +309,10 @@ int RunHeadlessPlay(const HeadlessPlayOptions& options) {
         session.Apply(e);
         if (host->over && options.exitOnOver) return 0;
     }
-    if (options.exitOnOver) return host->over ? 0 : 1;
+    if (options.exitOnOver && !host->over) {
+        std::cerr << "not over: the touch script ended before the board was done\n";
+        return 1;
+    }
     return 0;
 }
 
