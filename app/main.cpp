@@ -4,9 +4,9 @@
 
 #include "app/command_line.h"
 #include "app/scenes.h"
+#include "app/scripted_play.h"
+#include "app/ui_script.h"
 #include "app/window_loop.h"
-#include "game/main_scene.h"
-#include "game/play/headless_play.h"
 #include "platform/core/log.h"
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
@@ -36,13 +36,9 @@ int main(int argc, char** argv) {
         if (!windowed) return 2;
     }
 
-    if (loop.headless && !cl.scripted.touchScript.empty())
-        return CtrlManager::RunHeadlessPlay(cl.scripted);
+    if (loop.headless && !cl.scripted.touchScript.empty()) return app::RunScriptedPlay(cl.scripted);
 
-    app::SceneSetup setup = [base = app::MainScene()](engine::World& world) {
-        base(world);
-        strandix::LoadMainScene(world);
-    };
+    app::SceneSetup setup = app::GameScene();
     loop.onKey = app::MainSceneKey;
     if (!cl.play.empty()) {
         std::string error;
@@ -52,6 +48,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         loop.onKey = app::PlaySceneKey;
+    }
+    if (!cl.uiScript.empty()) {
+        std::string why;
+        loop.uiScript = app::LoadUiScript(cl.uiScript, loop.width, loop.height, &why);
+        if (!loop.uiScript) {
+            std::cerr << "strandix: --ui-script " << cl.uiScript << ": " << why << "\n";
+            return 2;
+        }
     }
     // The desktop stands in for the phone side; the scripted play above stays without a host
     // so that its runs are the same every time.

@@ -29,7 +29,9 @@ using DataManager::RuntimeData::Node;
 namespace {
 constexpr int kBoardLayer = 10;
 constexpr int kStrokeLayer = 9;
-constexpr int kBackgroundSortingLayer = -1;  // edges draw under everything else of the board
+// Edges draw under the strokes and hints of the board, but above the scene's backdrop (whose
+// order is far below) in every panel and theme.
+constexpr int kEdgeSortingOrder = -10;
 
 bool IsReversingNode(const LineData& data, int logicIndex) {
     return std::any_of(data.Nodes.begin(), data.Nodes.end(), [&](const Node& n) {
@@ -154,7 +156,7 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
         line->material = resources_.lineMat;
         line->startWidth = line->endWidth = 0.2f;
         Help::PersonUtlity::SetLine(line, start, end, grey);
-        line->sortingLayer = kBackgroundSortingLayer;
+        line->sortingOrder = kEdgeSortingOrder;
         edge->AddComponent<GameClass::AddLine>()->TwoPortList = {l.StartIndex(), l.EndIndex()};
         edges->LineObjects.push_back(edge->GetHandle());
     }
