@@ -52,6 +52,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                      "With --touch-script: exit 0 once the board completes, 1 if it never does");
     auto* dumpBoard = app.add_flag("--dump-board", c.scripted.dumpBoard,
                                    "With --touch-script: print the laid-out board as JSON first");
+    app.add_option("--ui-script", c.uiScript,
+                   "Drive the interface from this script (tap, press, key, wait, screenshot)");
     app.add_flag("--mute", c.mute, "No sound");
     app.add_option("--seed", c.loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", c.verbose, "Debug log lines");
@@ -85,6 +87,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         {screenshot->count() > 0 && !EndsWithPng(c.loop.screenshot),
          "--screenshot must name a .png file"},
         {scripted && screenshot->count() > 0, "--screenshot cannot be used with --touch-script"},
+        {scripted && !c.uiScript.empty(), "--ui-script cannot be used with --touch-script"},
     };
     for (const Rule& r : rules)
         if (r.broken) {

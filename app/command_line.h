@@ -13,6 +13,7 @@ struct CommandLine {
     std::string dataDir;
     std::string assetsDir;
     std::string play;
+    std::string uiScript;
     bool verbose = false;
     bool mute = false;
     LoopOptions loop;
