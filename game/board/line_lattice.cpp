@@ -40,13 +40,6 @@ float ArrowAngle(engine::Vec3 start, engine::Vec3 end) {
     return std::atan2(end.y - start.y, end.x - start.x) * kRadToDeg;
 }
 
-float ReversedArrowAngle(engine::Vec3 p0, engine::Vec3 p1, float currentAngle, bool reversed) {
-    if (static_cast<int>(p0.x - p1.x) == 0) return -currentAngle;
-    // p0 and p1 stay where the edge was laid out; the arrow points from the current start.
-    return reversed ? std::atan2(p0.y - p1.y, p0.x - p1.x) * kRadToDeg
-                    : std::atan2(p1.y - p0.y, p1.x - p0.x) * kRadToDeg;
-}
-
 std::vector<std::pair<int, int>> FindSameLines(const std::vector<EdgeEnds>& edges) {
     std::vector<std::pair<int, int>> pairs;
     for (std::size_t i = 0; i < edges.size(); ++i)
