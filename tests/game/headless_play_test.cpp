@@ -208,3 +208,44 @@ TEST_F(HeadlessCommand, AStrokeOntoAReversingNodeTakenBackLeavesTheLevelSolvable
             << takeBack << "left the edges turned";
     }
 }
+
+TEST_F(HeadlessCommand, AFastFillSwipeDrawsEveryCellItCrosses) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    for (const char* play : {"fill:easy:13", "fill:medium:40", "fill:supreme:200"}) {
+        std::string out;
+        ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+        const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+        ASSERT_TRUE(board) << out;
+        std::vector<engine::json::Json> path((*board)["cells"].begin(), (*board)["cells"].end());
+        std::sort(path.begin(), path.end(),
+                  [](const auto& a, const auto& b) { return a["order"] < b["order"]; });
+        // One sample a frame: the corners of the path, and every second cell of its straight
+        // runs, so the finger jumps two cells a frame along the way the path goes.
+        auto xy = [](const engine::json::Json& c) {
+            return std::pair{c["x"].get<double>(), c["y"].get<double>()};
+        };
+        std::string script = "down " + std::to_string(xy(path[0]).first) + " " +
+                             std::to_string(xy(path[0]).second) + "\n";
+        int sinceSample = 0, jumps = 0;
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            ++sinceSample;
+            const bool last = k + 1 == path.size();
+            bool corner = false;
+            if (!last) {
+                const auto [ax, ay] = xy(path[k - 1]);
+                const auto [bx, by] = xy(path[k]);
+                const auto [cx, cy] = xy(path[k + 1]);
+                corner = std::abs((bx - ax) * (cy - by) - (by - ay) * (cx - bx)) > 1e-3;
+            }
+            if (!last && !corner && sinceSample < 2) continue;
+            if (sinceSample == 2) ++jumps;
+            sinceSample = 0;
+            script += "move " + std::to_string(xy(path[k]).first) + " " +
+                      std::to_string(xy(path[k]).second) + "\n";
+        }
+        ASSERT_GE(jumps, 2) << play << ": the swipe skips cells between samples";
+        EXPECT_EQ(Run(play, WriteScript("swipe.txt", script + "up\n"), true, false, &out), 0)
+            << play;
+    }
+}
