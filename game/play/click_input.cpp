@@ -104,6 +104,7 @@ void ClickManager::OnDestroy() {
 
 void ClickManager::Update() {
     if (!ConstDataParameter::Instance().CanPress) return;
+    if (host && host->HoldsBoardTouches()) return;
     const engine::Input& input = world().input();
     if (input.touchCount() != 1) return;
     switch (input.GetTouch(0).phase) {
