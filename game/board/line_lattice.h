@@ -28,18 +28,14 @@ int LineRecentreShift(const std::vector<int>& logicIndices);
 // straight up or down when the edges' ends are less than one world unit apart sideways.
 float ArrowAngle(engine::Vec3 start, engine::Vec3 end);
 
-// The arrow angle after an edge drawn from p0 to p1 has been turned round. `reversed` says
-// whether the edge now runs from p1 to p0. A steep arrow flips; others point along the edge's
-// current direction.
-float ReversedArrowAngle(engine::Vec3 p0, engine::Vec3 p1, float currentAngle, bool reversed);
-
 // An edge as the board pairs it: its two ends as listed.
 struct EdgeEnds {
     int start = 0;
     int end = 0;
 };
 
-// Every pair i < j of edges that join the same two nodes, in either orientation.
+// Pairs i < j of edges that join the same two nodes, in either orientation: each copy with the
+// copy before it, sorted.
 std::vector<std::pair<int, int>> FindSameLines(const std::vector<EdgeEnds>& edges);
 
 // One drawn edge object: the ends it was made for, its two points and its width.
@@ -50,7 +46,8 @@ struct EdgeStroke {
     float width = 0.2f;
 };
 
-// Moves the two copies of each twice-drawn edge 0.1 to either side and halves their widths.
+// Moves the two copies of each twice-drawn edge 0.1 to either side and halves their widths
+// (more copies spread evenly between the two sides).
 // `pairs` are edge positions from FindSameLines; `strokes` are the edge objects in list order.
 void SetSameLines(const std::vector<EdgeEnds>& edges, const std::vector<std::pair<int, int>>& pairs,
                   std::vector<EdgeStroke>& strokes);

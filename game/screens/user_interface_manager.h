@@ -148,6 +148,10 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void PageChanged(int index);
     void PressDifficultyPanelBackBtn();
 
+    // Opens a level as its pack's level list opens it, with that list behind it (Back leads
+    // there), even when the level is still locked: the tester's door of the command line.
+    void OpenLevelAsFromList(Const::Mode mode, int pack, int level);
+
     // Level start, completion and progression.
     void SingleLevelBtn(int openLevelNumber, int thisNumber,
                         std::optional<DisplayPanel> displayPanel);
@@ -207,6 +211,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
     void RecolourFillBoard() const;
+    // The menu panel that shows takes the current theme.
+    void RepaintShownMenu();
 
     std::shared_ptr<CtrlManager::BoardHost> boardHost_;
 };

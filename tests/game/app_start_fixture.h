@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/app_start.h"
+#include "app/scenes.h"
 #include "platform/host/scripted_host.h"
 #include "screens_fixture.h"
 #include "servicelib/ads/ad_bridge.h"
@@ -69,11 +69,7 @@ class AppStart : public screens_test::ScreensScene {
     }
 
     // The app's own start, as the command runs it.
-    void StartApp() {
-        auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        camera->orthographicSize = 10.0f;
-        strandix::StartApp(world);
-    }
+    void StartApp() { world.LoadScene(app::GameScene()); }
 
     // One frame, with real time given to the web answers' worker.
     void StepWithRealTime(std::chrono::milliseconds pause = std::chrono::milliseconds(2)) {

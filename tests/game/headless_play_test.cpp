@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
+#include "app/scripted_play.h"
 #include "board_scene_fixture.h"
 #include "game/play/headless_play.h"
 
@@ -74,8 +77,12 @@ class HeadlessCommand : public BoardScene {
         ConstDataParameter::ResetForTests();
         GameGlobal::ResetForTests();
         testing::internal::CaptureStdout();
-        const int status = CtrlManager::RunHeadlessPlay({play, script, exitOnOver, dump});
-        *out = testing::internal::GetCapturedStdout();
+        const int status = app::RunScriptedPlay({play, script, exitOnOver, dump});
+        // The tests' log goes to standard output too (the command's goes to standard error).
+        std::istringstream captured(testing::internal::GetCapturedStdout());
+        out->clear();
+        for (std::string line; std::getline(captured, line);)
+            if (!line.starts_with("[")) *out += line + "\n";
         return status;
     }
     // The stored solution as a script, from the board dump.
@@ -126,4 +133,119 @@ TEST_F(HeadlessCommand, PlaysAStoredSolutionAndReportsOver) {
     std::string out;
     EXPECT_EQ(Run("fill:easy:999", "none", true, false, &out), 2);
     EXPECT_EQ(Run("fill:easy:3", dataDir_ + "/missing.txt", true, false, &out), 2);
+}
+
+TEST_F(HeadlessCommand, TheLevelOpensThroughTheScreensAndItsPassIsRecorded) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    std::string out;
+    // A locked level of a locked pack: the command is the tester's door.
+    const std::string play = "line:medium:7";
+    ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+    const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+    ASSERT_TRUE(board) << out;
+    // The view maps world units to the 450 x 800 frame: the widest boards' half-width of 6
+    // fills the width, the origin is in the middle.
+    EXPECT_NEAR((*board)["view"]["scale"].get<double>(), 450.0 / 12, 0.01);
+    EXPECT_NEAR((*board)["view"]["x"].get<double>(), 225, 0.01);
+    EXPECT_NEAR((*board)["view"]["y"].get<double>(), 400, 0.01);
+
+    const int hintsBefore = engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt, 3);
+    ASSERT_EQ(Run(play, WriteScript("hint.txt", "hint\nwait 5\n"), false, false, &out), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt, 3), hintsBefore - 1)
+        << "the hint line pressed the game panel's hint button";
+    const std::string solve = SolutionScript(*board, 10000);
+    ASSERT_EQ(Run(play, WriteScript("solve.txt", solve + "wait 90\n"), false, false, &out), 0);
+    EXPECT_EQ(out, "over\n");
+    const auto& medium = LoadDataManager::LoadFileManager::Instance().LineLevels[2];
+    EXPECT_GT(medium.PassLevel, 0) << "the pass is recorded as from the menus";
+    EXPECT_EQ(ConstDataParameter::Instance().ShowPanel,
+              ConstDataParameter::DisplayPanel::OverPanel);
+
+    // A stroke taken back with restart, then the whole stroke: the restart button was pressed.
+    const std::string firstEdges = SolutionScript(*board, 3);
+    EXPECT_EQ(Run(play, WriteScript("retry.txt", firstEdges + "restart\nwait 2\n" + solve), true,
+                  false, &out),
+              0);
+    EXPECT_EQ(Run(play, WriteScript("noretry.txt", firstEdges + solve), true, false, &out), 1)
+        << "without restart the drawn edges stay drawn";
+}
+
+TEST_F(HeadlessCommand, AStrokeOntoAReversingNodeTakenBackLeavesTheLevelSolvable) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "line-medium.json"))
+        GTEST_SKIP() << "no shipped levels";
+    const std::string play = "line:medium:92";
+    std::string out;
+    ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+    const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+    ASSERT_TRUE(board) << out;
+    std::map<int, engine::json::Json> nodes;
+    int reversing = -1;
+    for (const auto& n : (*board)["nodes"]) {
+        nodes[n["index"].get<int>()] = n;
+        if (n["kind"] == "reversing") reversing = n["index"].get<int>();
+    }
+    ASSERT_GE(reversing, 0) << "the level has a reversing node";
+    // An edge that may be drawn onto the reversing node, from its other end.
+    int from = -1;
+    for (const auto& e : (*board)["edges"]) {
+        const int start = e["start"].get<int>(), end = e["end"].get<int>();
+        if (end == reversing) from = start;
+        if (!e["oneWay"].get<bool>() && start == reversing) from = end;
+        if (from >= 0) break;
+    }
+    ASSERT_GE(from, 0);
+    auto at = [&](int index) {
+        return std::to_string(nodes[index]["x"].get<double>()) + " " +
+               std::to_string(nodes[index]["y"].get<double>()) + "\n";
+    };
+    const std::string onto = "down " + at(from) + "move " + at(reversing) + "up\nwait 2\n";
+    const std::string solve = SolutionScript(*board, 10000);
+    for (const char* takeBack : {"restart\n", "undo\n"}) {
+        EXPECT_EQ(Run(play, WriteScript("back.txt", onto + takeBack + "wait 2\n" + solve), true,
+                      false, &out),
+                  0)
+            << takeBack << "left the edges turned";
+    }
+}
+
+TEST_F(HeadlessCommand, AFastFillSwipeDrawsEveryCellItCrosses) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    for (const char* play : {"fill:easy:13", "fill:medium:40", "fill:supreme:200"}) {
+        std::string out;
+        ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+        const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+        ASSERT_TRUE(board) << out;
+        std::vector<engine::json::Json> path((*board)["cells"].begin(), (*board)["cells"].end());
+        std::sort(path.begin(), path.end(),
+                  [](const auto& a, const auto& b) { return a["order"] < b["order"]; });
+        // One sample a frame: the corners of the path, and every second cell of its straight
+        // runs, so the finger jumps two cells a frame along the way the path goes.
+        auto xy = [](const engine::json::Json& c) {
+            return std::pair{c["x"].get<double>(), c["y"].get<double>()};
+        };
+        std::string script = "down " + std::to_string(xy(path[0]).first) + " " +
+                             std::to_string(xy(path[0]).second) + "\n";
+        int sinceSample = 0, jumps = 0;
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            ++sinceSample;
+            const bool last = k + 1 == path.size();
+            bool corner = false;
+            if (!last) {
+                const auto [ax, ay] = xy(path[k - 1]);
+                const auto [bx, by] = xy(path[k]);
+                const auto [cx, cy] = xy(path[k + 1]);
+                corner = std::abs((bx - ax) * (cy - by) - (by - ay) * (cx - bx)) > 1e-3;
+            }
+            if (!last && !corner && sinceSample < 2) continue;
+            if (sinceSample == 2) ++jumps;
+            sinceSample = 0;
+            script += "move " + std::to_string(xy(path[k]).first) + " " +
+                      std::to_string(xy(path[k]).second) + "\n";
+        }
+        ASSERT_GE(jumps, 2) << play << ": the swipe skips cells between samples";
+        EXPECT_EQ(Run(play, WriteScript("swipe.txt", script + "up\n"), true, false, &out), 0)
+            << play;
+    }
 }

@@ -35,9 +35,8 @@ class PromotionsDrawn : public DrawnScreens {
                   0)
             << error;
         VantorLib::ConfigServer::SetBaseAddress(server.BaseAddress());
-        auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        camera->orthographicSize = 10.0f;
-        strandix::StartApp(world);
+        world.LoadScene(app::GameScene());
+        world.Step();
         ui = UserInterfaceManager::instance;
     }
     // Frames with real time for the downloads, until `done` or five seconds.
@@ -93,9 +92,7 @@ TEST_F(PromotionsDrawn, TheStartPanelPlaysAServedGifAndMoreGamesOpensTheServedLi
 
 TEST_F(PromotionsDrawn, WithoutAListTheMoreGamesButtonOpensTheStorePage) {
     SetPref(ConstDataParameter::FillTeach, 1);
-    auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-    camera->orthographicSize = 10.0f;
-    strandix::StartApp(world);  // no server: no list, no GIF
+    world.LoadScene(app::GameScene());  // no server: no list, no GIF
     world.StepFrames(30);
     UserInterfaceManager::instance->ShowSetting();
     world.StepFrames(40);
