@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/daily_command.h"
 #include "app/scenes.h"
 #include "app/window_loop.h"
 #include "game/main_scene.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
                  "With --touch-script: exit 0 once the board completes, 1 if it never does");
     app.add_flag("--dump-board", scripted.dumpBoard,
                  "With --touch-script: print the laid-out board as JSON first");
+    std::string daily;
+    app.add_option("--daily", daily,
+                   "With --headless: make the daily level of a date, e.g. fill:2027-01-01");
     app.add_flag("--mute", mute, "No sound");
     app.add_option("--seed", loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", verbose, "Debug log lines");
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
     engine::log::Init(verbose);
     engine::paths::Configure(dataDir, assetsDir);
 
+    if (!daily.empty()) return app::RunDailyCommand(daily, scripted.dumpBoard);
     if (loop.headless && !play.empty() && !scripted.touchScript.empty()) {
         scripted.play = play;
         return CtrlManager::RunHeadlessPlay(scripted);

@@ -1,0 +1,45 @@
+#pragma once
+// The daily puzzle of each mode: one fill and one line level a day, made from the date (UTC)
+// by the same generator and checked by the same proofs as the shipped levels (a fill level
+// with exactly one solution; a line level whose stored stroke the game's rules replay), in
+// the size range of the top pack. The same date gives the same level on every machine: the
+// seed is the day number and the generator draws from its own seeded source only.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/levelgen/lib/level_records.h"
+
+namespace levelgen {
+
+struct CivilDate {
+    int year = 1970;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+    bool operator==(const CivilDate&) const = default;
+};
+
+// "2027-01-01"; nothing for anything else (a day the month does not have included).
+std::optional<CivilDate> ParseCivilDate(std::string_view text);
+std::string FormatCivilDate(const CivilDate& date);
+// Days since 1970-01-01 and back.
+long long DayNumber(const CivilDate& date);
+CivilDate DateOfDayNumber(long long days);
+
+// The pack whose size range the daily levels take.
+constexpr int kDailyPack = kPackCount - 1;
+
+struct DailyFill {
+    FillLevel level;
+    int tries = 0;  // generated candidates until one passed the checks
+};
+struct DailyLine {
+    LineLevel level;
+    int tries = 0;
+};
+
+DailyFill MakeDailyFill(const CivilDate& date);
+DailyLine MakeDailyLine(const CivilDate& date);
+
+}  // namespace levelgen
