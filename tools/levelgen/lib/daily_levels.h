@@ -5,27 +5,16 @@
 // the size range of the top pack. The same date gives the same level on every machine: the
 // seed is the day number and the generator draws from its own seeded source only.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
+#include "game/daily/civil_date.h"
 #include "tools/levelgen/lib/level_records.h"
 
 namespace levelgen {
 
-struct CivilDate {
-    int year = 1970;
-    int month = 1;  // 1 to 12
-    int day = 1;    // 1 to 31
-    bool operator==(const CivilDate&) const = default;
-};
-
-// "2027-01-01"; nothing for anything else (a day the month does not have included).
-std::optional<CivilDate> ParseCivilDate(std::string_view text);
-std::string FormatCivilDate(const CivilDate& date);
-// Days since 1970-01-01 and back.
-long long DayNumber(const CivilDate& date);
-CivilDate DateOfDayNumber(long long days);
+using Daily::CivilDate;
+using Daily::DateOfDayNumber;
+using Daily::DayNumber;
+using Daily::FormatCivilDate;
+using Daily::ParseCivilDate;
 
 // The pack whose size range the daily levels take.
 constexpr int kDailyPack = kPackCount - 1;
