@@ -5,9 +5,9 @@
 
 #include "app/daily_command.h"
 #include "app/scenes.h"
+#include "app/scripted_play.h"
+#include "app/ui_script.h"
 #include "app/window_loop.h"
-#include "game/main_scene.h"
-#include "game/play/headless_play.h"
 #include "platform/core/log.h"
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     std::string daily;
     app.add_option("--daily", daily,
                    "With --headless: make the daily level of a date, e.g. fill:2027-01-01");
+    std::string uiScript;
+    app.add_option("--ui-script", uiScript,
+                   "Drive the interface from this script (tap, press, key, wait, screenshot)");
     app.add_flag("--mute", mute, "No sound");
     app.add_option("--seed", loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", verbose, "Debug log lines");
@@ -51,13 +54,10 @@ int main(int argc, char** argv) {
     if (!daily.empty()) return app::RunDailyCommand(daily, scripted.dumpBoard);
     if (loop.headless && !play.empty() && !scripted.touchScript.empty()) {
         scripted.play = play;
-        return CtrlManager::RunHeadlessPlay(scripted);
+        return app::RunScriptedPlay(scripted);
     }
 
-    app::SceneSetup setup = [base = app::MainScene()](engine::World& world) {
-        base(world);
-        strandix::LoadMainScene(world);
-    };
+    app::SceneSetup setup = app::GameScene();
     loop.onKey = app::MainSceneKey;
     if (!play.empty()) {
         std::string error;
@@ -67,6 +67,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         loop.onKey = app::PlaySceneKey;
+    }
+    if (!uiScript.empty()) {
+        std::string why;
+        loop.uiScript = app::LoadUiScript(uiScript, loop.width, loop.height, &why);
+        if (!loop.uiScript) {
+            engine::log::Error("--ui-script {}: {}", uiScript, why);
+            return 2;
+        }
     }
     // The desktop stands in for the phone side; the scripted play above stays without a host
     // so that its runs are the same every time.
