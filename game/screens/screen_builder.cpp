@@ -163,6 +163,8 @@ void SelectPanel(U& u, engine::GameObject* panel) {
             Img(o, "Lock", "icon/" + t + "lock", kCentre, {72, 72}, {250, 0})
                 ->gameObject()
                 ->SetActive(i > 0);
+            Txt(o, "NoHint", kCentre, {260, 30}, {150, -38}, 22, SoftInk(night),
+                engine::TextAnchor::MiddleRight);
             (night ? u.AllDifficultyArray : u.AllDifficultyArray_d)[static_cast<std::size_t>(i)] =
                 Ref(o);
         }

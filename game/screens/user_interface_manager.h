@@ -78,6 +78,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     TextRef RetryTxt, RetryTxt_d;
     ImageRef Star, Star_d;
     TextRef NextLevelOpenTxt, NextLevelOpenTxt_d;
+    TextRef BestTxt, BestTxt_d;  // "best 0:42" of the level just solved
     Obj comment, comment_d;
     Obj commentTextCH, commentTextCH_d, commentTextEN, commentTextEN_d;
     TextRef commentText, commentText_d, commentNoThankText, commentNoThankText_d;
@@ -164,6 +165,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void GoBackBtn();
     void OnGameOver();
     void Over();
+    // Takes the solve into the level stats and shows the level's best on the completion panel.
+    void RecordSolve();
     void GameCompleteEffect(bool play);
     void ReportLeaderboard();
     void LevelTrackEvent();
