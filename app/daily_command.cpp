@@ -4,6 +4,7 @@
 
 #include "game/board/templates.h"
 #include "game/daily/daily_level.h"
+#include "game/daily/daily_puzzle.h"
 #include "game/play/headless_play.h"
 #include "platform/core/world.h"
 
@@ -39,6 +40,14 @@ DataManager::RuntimeData::LineData ToBoardLine(const levelgen::LineLevel& level)
     for (const auto& n : level.nodes) out.Nodes.emplace_back(n.logicIndex, n.special, n.order);
     for (const auto& e : level.edges) out.Lines.emplace_back(e.a, e.b, e.dir);
     return out;
+}
+
+void InstallDailyMaker() {
+    Daily::DailyPuzzle::SetMaker([](long long day) {
+        const levelgen::CivilDate date = levelgen::DateOfDayNumber(day);
+        return Daily::DailyLevels{ToBoardFill(levelgen::MakeDailyFill(date).level),
+                                  ToBoardLine(levelgen::MakeDailyLine(date).level)};
+    });
 }
 
 int RunDailyCommand(const std::string& text, bool dumpBoard) {

@@ -22,6 +22,9 @@ std::optional<DailyChoice> ParseDailyChoice(std::string_view text, std::string* 
 DataManager::RuntimeData::FillData ToBoardFill(const levelgen::FillLevel& level);
 DataManager::RuntimeData::LineData ToBoardLine(const levelgen::LineLevel& level);
 
+// Gives the game's daily puzzle the level generator as its maker.
+void InstallDailyMaker();
+
 // Makes the daily level, lays it out without a window and prints the board when dumpBoard is
 // set. Returns the exit status.
 int RunDailyCommand(const std::string& choice, bool dumpBoard);

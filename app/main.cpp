@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         return app::RunScriptedPlay(scripted);
     }
 
+    app::InstallDailyMaker();
     app::SceneSetup setup = app::GameScene();
     loop.onKey = app::MainSceneKey;
     if (!play.empty()) {

@@ -152,6 +152,13 @@ void UserInterfaceManager::BackToLevel() {
     // A solved level is left through the completion panel: leaving during the celebration
     // would record the pass against no level and float the panel over the selection.
     if (Completing()) return;
+    if (PlayingDaily()) {
+        // The daily level belongs to no pack's grid: back to the start panel.
+        RemoveBoardController();
+        SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+        ShowDailyState();
+        return;
+    }
     SkipToSelecet();
     RemoveBoardController();
     AskInterstitial("GameBackToLevel");
@@ -244,6 +251,10 @@ void UserInterfaceManager::RecordSolve() {
 }
 
 void UserInterfaceManager::Over() {
+    if (PlayingDaily()) {
+        DailyOver();
+        return;
+    }
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     Const& c = Const::Instance();
@@ -336,6 +347,10 @@ void UserInterfaceManager::AFCompleteTrack() {
 }
 
 void UserInterfaceManager::NextLevel() {
+    if (PlayingDaily()) {
+        ReturnMain();
+        return;
+    }
     RemoveBoardController();
     Const& c = Const::Instance();
     if (c.CurrentLevel < Const::TotalLevel) {
@@ -374,6 +389,7 @@ void UserInterfaceManager::ReturnMain() {
     RemoveBoardController();
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
     SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+    ShowDailyState();
     GameCompleteEffect(false);
     AskInterstitial("CompleteToMain");
 }
