@@ -42,6 +42,12 @@ DataManager::RuntimeData::LineData ToBoardLine(const levelgen::LineLevel& level)
     return out;
 }
 
+CLI::Option* AddDailyOption(CLI::App& app, std::string& choice) {
+    return app.add_option("--daily", choice,
+                          "With --headless: make the daily level of a date (UTC), e.g. "
+                          "fill:2027-01-01 or line:2027-01-01");
+}
+
 void InstallDailyMaker() {
     Daily::DailyPuzzle::SetMaker([](long long day) {
         const levelgen::CivilDate date = levelgen::DateOfDayNumber(day);

@@ -1,6 +1,7 @@
 #pragma once
 // The daily level of a date made on the command line: `--daily fill:2027-01-01` (or line:),
 // with `--headless --dump-board` printing the laid-out board as JSON.
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ std::optional<DailyChoice> ParseDailyChoice(std::string_view text, std::string* 
 // The generated records as the board reads them.
 DataManager::RuntimeData::FillData ToBoardFill(const levelgen::FillLevel& level);
 DataManager::RuntimeData::LineData ToBoardLine(const levelgen::LineLevel& level);
+
+// The --daily option, on the command line's parser.
+CLI::Option* AddDailyOption(CLI::App& app, std::string& choice);
 
 // Gives the game's daily puzzle the level generator as its maker.
 void InstallDailyMaker();

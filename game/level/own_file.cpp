@@ -11,11 +11,12 @@
 namespace LoadDataManager {
 
 void KeepOwnFileAside(const std::string& name, std::string_view problem) {
-    engine::log::Error("{} is damaged: {}; kept as {}.corrupt, what could be read is kept", name,
-                       problem, name);
     const auto path = engine::paths::PersistentDataPath() / name;
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) engine::io::KeepAside(path, ".corrupt");
+    const auto aside = std::filesystem::exists(path, ec) ? engine::io::KeepAside(path, ".corrupt")
+                                                         : std::nullopt;
+    engine::log::Error("{} is damaged: {}; kept as {}, what could be read is kept", name, problem,
+                       aside ? aside->filename().string() : std::string("nothing"));
 }
 
 std::optional<engine::json::Json> LoadOwnFile(const std::string& name) {

@@ -65,6 +65,12 @@ void ScreensBoardHost::ShowTeachingPanel(bool firstChild, bool secondChild) {
     s->SetSceneType(Child(panel, 1));
 }
 
+bool ScreensBoardHost::HoldsBoardTouches() const {
+    const auto* s = screens_.Get();
+    const engine::GameObject* panel = s ? s->TeachingPanel.Get() : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
 void ScreensBoardHost::PlaySound(CtrlManager::BoardSound sound) {
     SoundController* s = SoundController::instance;
     if (!s) return;

@@ -11,6 +11,7 @@
 #include "game/screens/sound_controller.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
+#include "platform/io/paths.h"
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -96,6 +97,13 @@ void StartPanel(U& u, engine::GameObject* panel) {
                 Ref(caption);
         }
         DailyRow(u, variant, night);
+        // The player is told at once when nothing they do can be kept.
+        if (const std::string& problem = engine::paths::DataFolderProblem(); !problem.empty()) {
+            engine::Text* notice =
+                Txt(variant, "SaveNotice", kBottom, {640, 110}, {0, 300}, 28, Ink(night));
+            notice->text =
+                "Progress will not be saved: the data folder cannot be written (" + problem + ")";
+        }
     }
 }
 

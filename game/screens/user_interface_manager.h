@@ -230,6 +230,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
     void RecolourFillBoard() const;
+    // The menu panel that shows takes the current theme.
+    void RepaintShownMenu();
 
     std::shared_ptr<CtrlManager::BoardHost> boardHost_;
 };

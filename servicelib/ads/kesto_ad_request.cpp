@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/io/json.h"
 #include "platform/io/player_prefs.h"
 #include "platform/io/web_request.h"
 #include "servicelib/ads/ad_distribution_json.h"
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/answer_text.h"
 #include "servicelib/ads/config_server.h"
 #include "servicelib/ads/configuration.h"
 #include "servicelib/ads/download_handler_json.h"
@@ -23,6 +25,8 @@ std::function<void(const std::string&)>& ShowTipSlot() {
 struct Fetch {
     std::shared_ptr<engine::WebRequest> request;
     explicit Fetch(const std::string& url) : request(engine::WebRequest::Get(url)) {
+        // One byte over the cap is enough to refuse the answer, and nothing more is taken.
+        request->SetMaxBytes(kAnswerMaxBytes + 1);
         request->Send();
     }
     bool Done() const { return request->isDone(); }
@@ -96,11 +100,20 @@ bool KestoAdRequest::HandleAnswer(const std::string& error, long status, const s
         return false;
     }
     engine::log::Info("kesto request success");
-    const std::string wrapped = "{\"Items\":[" + body + "]}";
-    engine::log::Info("{}", wrapped);
-    engine::PlayerPrefs::SetString(AD_DIST_SAVE, wrapped);
+    engine::log::Info("{}", AnswerForLog(body));
+    // The answer is one record, JSON on its own; it is wrapped as a document, never as text.
     std::string why;
-    auto items = ReadAdItems(wrapped, &why);
+    std::string wrapped;
+    std::optional<std::vector<AdItem>> items;
+    if (body.size() > kAnswerMaxBytes) {
+        why = std::to_string(body.size()) + " bytes, more than " + std::to_string(kAnswerMaxBytes);
+    } else if (auto doc = engine::json::Parse(body, &why); doc && !doc->is_object()) {
+        why = "not an object";
+    } else if (doc) {
+        engine::json::Json document = {{"Items", engine::json::Json::array({std::move(*doc)})}};
+        wrapped = document.dump(-1, ' ', false, engine::json::Json::error_handler_t::replace);
+        items = ReadAdItems(wrapped, &why);
+    }
     if (!items || items->empty()) {
         engine::log::Error(
             "--ad distribution answer is not a distribution record ({}); the "
@@ -108,6 +121,8 @@ bool KestoAdRequest::HandleAnswer(const std::string& error, long status, const s
             items ? "empty" : why);
         return false;
     }
+    // Only an answer that reads as a distribution is kept for the next start.
+    engine::PlayerPrefs::SetString(AD_DIST_SAVE, wrapped);
     AdsManager::instance().SetAdValue(*items);
     return true;
 }

@@ -76,6 +76,7 @@ TEST_F(DailyRecordFile, DamagedFileIsKeptAsideAndTheReadableDaysKept) {
     };
     for (const Case& c : cases) {
         std::filesystem::create_directories(DataFile(""));
+        std::filesystem::remove(DataFile(std::string(DailyRecord::FileName) + ".corrupt"));
         ASSERT_TRUE(engine::io::WriteFileAtomic(DataFile(DailyRecord::FileName), c.text));
         const DailyRecord r = DailyRecord::Load();
         EXPECT_EQ(r.Solved(DailyMode::Fill, kToday), c.keepsTheDay) << c.what;

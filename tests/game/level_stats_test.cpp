@@ -83,6 +83,7 @@ TEST_F(LevelStatsFile, DamagedFileIsKeptAsideAndWholeRecordsKept) {
     };
     for (const Case& c : cases) {
         std::filesystem::create_directories(DataFile(""));
+        std::filesystem::remove(DataFile(std::string(LevelStats::FileName) + ".corrupt"));
         ASSERT_TRUE(engine::io::WriteFileAtomic(DataFile(LevelStats::FileName), c.text));
         const LevelStats s = LevelStats::Load();
         EXPECT_EQ(s.Best({true, 1, 4}).has_value(), c.keepsTheRecord) << c.what;
