@@ -196,6 +196,7 @@ void UserInterfaceManager::LoadResourcesAndText() {
     Show(commentTextCH_d, Chinese());
     Show(commentTextEN, !Chinese());
     Show(commentTextEN_d, !Chinese());
+    ShowDailyState();
 }
 
 void UserInterfaceManager::GameStartUIEffect() {
