@@ -1,6 +1,6 @@
 #include "app/scenes.h"
 
-#include "game/main_scene.h"
+#include "game/app_start.h"
 #include "game/rules/line_lattice.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
@@ -34,9 +34,9 @@ SceneSetup MainScene() {
 }
 
 SceneSetup GameScene() {
-    return [base = MainScene()](engine::World& world) {
-        base(world);
-        strandix::LoadMainScene(world);
+    return [](engine::World& world) {
+        AddMainCamera(world);
+        strandix::StartApp(world);
     };
 }
 

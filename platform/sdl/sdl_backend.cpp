@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/host/clipboard.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
@@ -37,7 +38,10 @@ SdlBackend::~SdlBackend() {
     sprites_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (videoStarted_) {
+        clipboard::SetWriter(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 }
 
 bool SdlBackend::Init(World& world, const WindowOptions& options) {
@@ -61,6 +65,8 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
         return false;
     }
     videoStarted_ = true;
+    clipboard::SetWriter(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);

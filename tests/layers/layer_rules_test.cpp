@@ -34,15 +34,18 @@ const std::vector<Layer>& Layers() {
          {"game/", "servicelib/", "platform/"},
          {"platform/sdl/", "game/play/", "game/tutorial/", "game/screens/"}},
         {"game/rules/", {"game/rules/", "platform/core/math.h"}, {}},
-        {"app/", {"app/", "game/", "servicelib/", "platform/"}, {}},
-        {"tools/levelgen/", {"tools/levelgen/", "game/rules/", "platform/core/math.h"}, {}},
+        // The command also drives the level generator (the daily levels).
+        {"app/", {"app/", "game/", "servicelib/", "platform/", "tools/levelgen/"}, {}},
+        {"tools/levelgen/",
+         {"tools/levelgen/", "game/rules/", "game/daily/civil_date.h", "platform/core/math.h"},
+         {}},
         {"tools/soundgen/", {"tools/soundgen/"}, {}},
     };
     return layers;
 }
 
-// System headers that belong to one place: SDL to its backend, the logging library to the one
-// file that writes log lines.
+// System headers that belong to one place within the layers: SDL to its backend, the logging
+// library to the one file that writes log lines. The offline tools are programs of their own.
 struct Confined {
     std::string header;  // prefix of an <...> include
     std::string owner;   // the only folder or file that may include it
@@ -76,6 +79,7 @@ struct Include {
 // Why `source` may not include `include`, or nothing when it may.
 std::optional<std::string> Breach(const std::string& source, const Include& include) {
     if (include.system) {
+        if (source.starts_with("tools/")) return std::nullopt;
         for (const Confined& c : ConfinedHeaders())
             if (include.path.starts_with(c.header) && !Under(source, c.owner))
                 return "<" + c.header + "...> belongs to " + c.owner + " alone";
@@ -201,6 +205,8 @@ TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
         {"platform/core/log.cpp", "spdlog/spdlog.h", true, true},
         {"game/screens/hints.cpp", "spdlog/spdlog.h", true, false},
         {"game/screens/hints.cpp", "fmt/format.h", true, true},
+        {"tools/maker-server/make_samples.cpp", "SDL.h", true, true},
+        {"app/daily_command.h", "tools/levelgen/lib/daily_levels.h", false, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!Breach(c.source, {c.include, c.system}).has_value(), c.allowed)
