@@ -1,7 +1,7 @@
 #include "app/scenes.h"
 
-#include "game/board/line_lattice.h"
 #include "game/app_start.h"
+#include "game/board/line_lattice.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
