@@ -14,8 +14,10 @@ struct CommandLine {
     std::string assetsDir;
     std::string play;
     std::string uiScript;
+    std::string daily;  // --daily MODE:DATE (daily_command.h)
     bool verbose = false;
     bool mute = false;
+    bool simulatePlay = false;
     LoopOptions loop;
     CtrlManager::HeadlessPlayOptions scripted;
 };
