@@ -5,6 +5,7 @@
 
 #include "game/daily/daily_puzzle.h"
 #include "game/level/person_utlity.h"
+#include "game/screens/board_resume.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/screen_parts.h"
 #include "game/screens/share.h"
@@ -324,6 +325,7 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     auto* u = root->AddComponent<UserInterfaceManager>();
     u->backGround = bgSprite->HandleOf<engine::SpriteRenderer>();
     u->effectParticles = celebration;
+    root->AddComponent<BoardResume>();
     auto* puzzle = world.CreateObject("DailyPuzzle")->AddComponent<Daily::DailyPuzzle>();
     u->dailyPuzzle = puzzle->HandleOf<Daily::DailyPuzzle>();
     puzzle->onReady = [h = u->HandleOf<UserInterfaceManager>()] {
