@@ -1,5 +1,6 @@
 // The board builder's common steps and the fill board.
 #include "game/board/draw_play_ground.h"
+#include "game/board/board_camera.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -73,6 +74,7 @@ void DrawPlayGround::Start() {
     } else if (!resources_.point) {
         engine::log::Error("board: the cell template \"Sprites/Prefab/point\" is missing");
     } else if (c.ModeChoose == ConstDataParameter::Mode::Fill) {
+        ApplyBoardView(world(), {});
         laidOut = DrawFillPanel(CurrentFillData());
     } else if (c.ModeChoose == ConstDataParameter::Mode::Line) {
         DrawLineBoard();

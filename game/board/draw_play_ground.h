@@ -12,6 +12,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 
+namespace GameClass {
+class TotalLineLine;
+}
+
 namespace CtrlManager {
 
 class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
@@ -50,6 +54,9 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     void DrawLineBoard();
     void DrawLinePanel(const DataManager::RuntimeData::LineData& lineData,
                        engine::GameObject* nodeParent);
+    // Arrows apart: in the middle of an edge drawn once, a third of the way along each copy of
+    // an edge drawn twice.
+    static void PlaceArrows(const GameClass::TotalLineLine& edges);
     void FinishDraw();
     void AddScript();
 
