@@ -44,15 +44,18 @@ bool IsReversingNode(const LineData& data, int logicIndex) {
 std::string LineLevelFault(const LineData& data) {
     if (data.Nodes.empty()) return "no nodes";
     if (data.Lines.empty()) return "no edges";
-    auto isNode = [&](int index) {
-        return std::any_of(data.Nodes.begin(), data.Nodes.end(),
-                           [&](const Node& n) { return n.LogicIndex() == index; });
-    };
-    for (const Node& n : data.Nodes)
+    std::vector<bool> isNode(static_cast<std::size_t>(kModeLineLength * kModeLineLength));
+    for (const Node& n : data.Nodes) {
         if (n.LogicIndex() < 0 || n.LogicIndex() >= kModeLineLength * kModeLineLength)
             return "a node off the lattice";
+        isNode[static_cast<std::size_t>(n.LogicIndex())] = true;
+    }
+    auto known = [&](int index) {
+        return index >= 0 && index < kModeLineLength * kModeLineLength &&
+               isNode[static_cast<std::size_t>(index)];
+    };
     for (const Line& l : data.Lines)
-        if (!isNode(l.StartIndex()) || !isNode(l.EndIndex())) return "an edge to no node";
+        if (!known(l.StartIndex()) || !known(l.EndIndex())) return "an edge to no node";
     return {};
 }
 }  // namespace

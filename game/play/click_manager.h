@@ -72,6 +72,12 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void GetPrompt();
     void LineNodeAnimationShowTxt();
 
+    // Resuming a board (click_resume.cpp): the board's path (fill: cell indices; line: the
+    // stroke's nodes), and the same path laid again through the rules, as touches would.
+    // False when the path cannot be laid as it was.
+    std::vector<int> BoardPath() const;
+    bool RestorePath(const std::vector<int>& path);
+
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }
