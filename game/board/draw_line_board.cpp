@@ -8,6 +8,7 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
+#include "game/board/legibility.h"
 #include "game/board/line_lattice.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
@@ -30,6 +31,7 @@ using DataManager::RuntimeData::Node;
 namespace {
 constexpr int kBoardLayer = 10;
 constexpr int kStrokeLayer = 9;
+constexpr float kHintNumberCharacterSize = 0.024f;
 // Edges draw under the strokes and hints of the board, but above the scene's backdrop (whose
 // order is far below) in every panel and theme.
 constexpr int kEdgeSortingOrder = -10;
@@ -133,6 +135,12 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
         // can see which nodes turn the one-way edges; ordinary nodes hide it.
         GameClass::ShowPart(node, 2, IsReversingNode(lineData, index));
         if (auto* ring = GameClass::PartSprite(node, 2)) ring->color = packColour;
+        // Hint numbers on the disc: the ink that reads on the pack colour, the digits at least
+        // 14 pixels high at the default view (about 0.7 of a 21.6-pixel font).
+        if (auto* number = GameClass::PartText(node, 3)) {
+            number->color = InkOn(packColour);
+            number->characterSize = kHintNumberCharacterSize;
+        }
         node->AddComponent<GameClass::AddLineNode>()->AssignData(index, lineData);
         Tool::AnimationManager::LineStartAnimation(node);
         nodeObjects[index] = node;
