@@ -200,11 +200,15 @@ void DrawPlayGround::FinishDraw() {
         AddScript();
 }
 
+bool DrawPlayGround::IsTutorialLevel() {
+    const ConstDataParameter& c = ConstDataParameter::Instance();
+    return c.DifficultyChoose == ConstDataParameter::Difficulty::Easy &&
+           (c.CurrentLevel == 1 || c.CurrentLevel == 2);
+}
+
 void DrawPlayGround::AddScript() {
     ConstDataParameter& c = ConstDataParameter::Instance();
-    const bool tutorial = c.DifficultyChoose == ConstDataParameter::Difficulty::Easy &&
-                          (c.CurrentLevel == 1 || c.CurrentLevel == 2);
-    if (!tutorial) {
+    if (!IsTutorialLevel()) {
         engine::GameObject* object = world().CreateObject("CtrlManager");
         auto* controller = object->AddComponent<ClickManager>();
         controller->host = host;

@@ -37,6 +37,9 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     // Re-centres a level on the lattice the first time it is entered after its pack was chosen.
     static void ChangeLineData(DataManager::RuntimeData::LineData& lineData);
 
+    // Whether the current level (the first two of Easy) is played as a tutorial.
+    static bool IsTutorialLevel();
+
     // The controller this builder created (empty until it has laid out the board).
     engine::Handle<engine::GameObject> controller() const { return controller_; }
 
