@@ -58,6 +58,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "Drive the interface from this script (tap, press, key, wait, screenshot)");
     auto* daily = AddDailyOption(app, c.daily);
     app.add_flag("--mute", c.mute, "No sound");
+    app.add_flag("--simulate-play", c.simulatePlay,
+                 "Reach an ad break every 10 s of play and a video offer every minute");
     app.add_option("--seed", c.loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", c.verbose, "Debug log lines");
 

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string daily;  // --daily MODE:DATE (daily_command.h)
     bool verbose = false;
     bool mute = false;
+    bool simulatePlay = false;
     LoopOptions loop;
     CtrlManager::HeadlessPlayOptions scripted;
 };

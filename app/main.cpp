@@ -6,6 +6,7 @@
 #include "app/daily_command.h"
 #include "app/scenes.h"
 #include "app/scripted_play.h"
+#include "app/simulated_play.h"
 #include "app/ui_script.h"
 #include "app/window_loop.h"
 #include "platform/core/log.h"
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
 
     app::InstallDailyMaker();
     app::SceneSetup setup = app::GameScene();
+    if (cl.simulatePlay)
+        setup = [base = setup](engine::World& world) {
+            base(world);
+            app::AddSimulatedPlay(world);
+        };
     loop.onKey = app::MainSceneKey;
     if (!cl.play.empty()) {
         std::string error;
@@ -62,7 +68,7 @@ int main(int argc, char** argv) {
     }
     // The desktop stands in for the phone side; the scripted play above stays without a host
     // so that its runs are the same every time.
-    engine::SimulatedHost host;
+    engine::SimulatedHost host(engine::HostProfile::FromEnvironment());
     engine::HostActivity::SetCurrent(&host);
     const int status = app::RunWindowLoop(loop, setup);
     engine::HostActivity::SetCurrent(nullptr);

@@ -12,6 +12,7 @@ PACKAGES=(
   libsimdjson-dev
   ccache
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
+  libcpp-httplib-dev
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "game/level/person_utlity.h"
 #include "game/screens/board_resume.h"
 #include "game/screens/my_game_timer.h"
+#include "game/screens/promotions.h"
 #include "game/screens/screen_parts.h"
 #include "game/screens/share.h"
 #include "game/screens/sound_controller.h"
@@ -122,9 +123,7 @@ void SettingPanel(U& u, engine::GameObject* panel) {
     u.musicBtnImg = image("Music", -210, 200, Call(&u, &U::PressMusic));
     u.commentBtnImg = image("Comment", -70, 200, Call(&u, &U::PressRating));
     u.languageBtnImg = image("Language", 70, 200, Call(&u, &U::ChangeLanguage));
-    u.moreGameBtnImg = image("MoreGame", 210, 200, [] {
-        if (VantorLib::MoreGame* more = VantorLib::MoreGame::instance) more->MoreGameLink();
-    });
+    u.moreGameBtnImg = image("MoreGame", 210, 200, [w = &panel->world()] { OpenMoreGames(*w); });
     u.moreGameBtnImg->gameObject()->AddComponent<VantorLib::MoreGame>();
     u.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
     u.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)), "theme");

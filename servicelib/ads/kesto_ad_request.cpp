@@ -16,6 +16,10 @@
 namespace VantorLib {
 
 namespace {
+std::function<void(bool)>& LiveSettledSlot() {
+    static std::function<void(bool)> slot;
+    return slot;
+}
 std::function<void(const std::string&)>& ShowTipSlot() {
     static std::function<void(const std::string&)> slot;
     return slot;
@@ -51,6 +55,16 @@ void KestoAdRequest::SetShowTip(std::function<void(const std::string&)> showTip)
     ShowTipSlot() = std::move(showTip);
 }
 
+void KestoAdRequest::SetOnLiveSettled(std::function<void(bool)> settled) {
+    LiveSettledSlot() = std::move(settled);
+}
+
+void KestoAdRequest::Awake() {
+    // Pending from creation, so that an answer of the settings in the first frame already
+    // waits for the distribution.
+    livePending_ = true;
+}
+
 void KestoAdRequest::Start() {
     instance = this;
     StartRoutine(LiveRequest());
@@ -58,6 +72,11 @@ void KestoAdRequest::Start() {
 
 void KestoAdRequest::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (livePending_) {
+        // Gone before its answer: whoever waits for it goes on with the tables in force.
+        livePending_ = false;
+        if (auto settled = LiveSettledSlot()) settled(false);
+    }
 }
 
 void KestoAdRequest::GetAdConfigTest() {
@@ -71,7 +90,10 @@ engine::Routine KestoAdRequest::LiveRequest() {
     // some compilers.
     const engine::WaitUntil done{[fetch] { return fetch->Done(); }};
     co_await done;
-    HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+    const bool applied =
+        HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+    livePending_ = false;
+    if (auto settled = LiveSettledSlot()) settled(applied);
 }
 
 engine::Routine KestoAdRequest::TestRequest() {
