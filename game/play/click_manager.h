@@ -78,6 +78,11 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     std::vector<int> BoardPath() const;
     bool RestorePath(const std::vector<int>& path);
 
+    // Keyboard play (click_keys.cpp): in fill mode, one step of the path from its head in a
+    // direction of the screen (x right, y up): onto a free neighbour there, or back onto the
+    // cell before the head. The first step starts at the start cell. False when nothing moved.
+    bool KeyStep(engine::Vec2 direction);
+
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }
