@@ -15,6 +15,8 @@ sanitizer_jobs=$((by_memory < cores ? by_memory : cores))
 release_jobs=$((2 * by_memory < cores ? 2 * by_memory : cores))
 echo "== $cores cores, $((avail_kb / 1024)) MB free: $release_jobs release, $sanitizer_jobs sanitizer compile jobs"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+# Paths relative to the checkout, so another clone of the same sources reuses the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 
 for preset in release asan; do
   jobs=$([ "$preset" = release ] && echo "$release_jobs" || echo "$sanitizer_jobs")
