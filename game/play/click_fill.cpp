@@ -72,6 +72,7 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
                 if (rule && rule->OrderValue != 1) ShowUnvisited(removed);
             }
             Play(BoardSound::Link1);
+            MarkFillHead();
             return;
         case FillStep::Extended:
             break;
@@ -91,7 +92,26 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
             Tool::AnimationManager::FillClickAnimationCallback(done, nullptr);
         });
     }
+    MarkFillHead();
     if (r.over) RaiseOver();
+}
+
+void ClickManager::MarkFillHead() {
+    // The path's head wears the looping mark, as the end of a line stroke does.
+    engine::GameObject* head = fill_.TotalFillList.size() < 2
+                                   ? nullptr
+                                   : AccordingIndexToGetObject(fill_.TotalFillList.back());
+    if (!head) {
+        SetLoopAnimation();
+        return;
+    }
+    if (!_poolManager) return;
+    if (!_recyleObject) {
+        engine::GameObject* mark = _poolManager->UseInstance(head->position());
+        SetInstance(mark, head);
+        _recyleObject = mark->GetHandle();
+    }
+    Tool::AnimationManager::RepeatAnimation(_recyleObject.Get(), head);
 }
 
 void ClickManager::FillComplete(engine::GameObject* poolObject) {

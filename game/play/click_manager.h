@@ -98,6 +98,7 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void ShowVisited(engine::GameObject* cell) const;
     void ShowUnvisited(engine::GameObject* cell) const;
     void FillComplete(engine::GameObject* poolObject);
+    void MarkFillHead();
     void FillPrompt();
     // Line.
     void MakeLineAndCheckReserve(engine::GameObject* nodeObject, int edge,

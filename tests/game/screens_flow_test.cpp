@@ -621,3 +621,47 @@ TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, TheHeadOfTheFillPathIsMarkedWhilePlaying) {
+    ReturningFillPlayer(12);
+    OpenFillLevel(13);
+    world.StepFrames(60);
+    auto* controller = world.FindObjectOfType<CtrlManager::ClickManager>();
+    auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+    ASSERT_TRUE(controller && cells);
+    std::vector<int> indices, orders;
+    for (const auto& f : cells->Fills) {
+        indices.push_back(f.Index());
+        orders.push_back(f.OrderValue());
+    }
+    const std::vector<int> path = CtrlManager::FillSolutionOrder(indices, orders);
+    auto cell = [&](int index) {
+        for (const auto& h : cells->FillObjects)
+            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
+                return h.Get();
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    auto screen = [&](int index) {
+        return engine::Camera::Main(world)->WorldToScreenPoint(cell(index)->position()).xy();
+    };
+    world.input().InjectDown(0, screen(path[0]));
+    world.Step();
+    for (std::size_t k = 1; k <= 3; ++k) {
+        world.input().InjectMove(0, screen(path[k]));
+        world.Step();
+        const engine::GameObject* mark = controller->endMarker();
+        ASSERT_NE(mark, nullptr) << k;
+        EXPECT_TRUE(mark->activeInHierarchy()) << k;
+        EXPECT_EQ(mark->position().xy(), cell(path[k])->position().xy()) << "step " << k;
+    }
+    world.input().InjectUp(0);
+    world.Step();
+    ui->Restart();
+    world.Step();
+    const engine::GameObject* mark = controller->endMarker();
+    EXPECT_TRUE(!mark || !mark->activeInHierarchy()) << "no head once the path is cleared";
+}
+
+}  // namespace
