@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/daily_command.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
@@ -54,6 +56,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                    "With --touch-script: print the laid-out board as JSON first");
     app.add_option("--ui-script", c.uiScript,
                    "Drive the interface from this script (tap, press, key, wait, screenshot)");
+    auto* daily = AddDailyOption(app, c.daily);
     app.add_flag("--mute", c.mute, "No sound");
     app.add_flag("--simulate-play", c.simulatePlay,
                  "Reach an ad break every 10 s of play and a video offer every minute");
@@ -85,7 +88,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         {scripted && (headless->count() == 0 || play->count() == 0),
          "--touch-script needs --headless and --play"},
         {exitOnOver->count() > 0 && !scripted, "--exit-on-over needs --touch-script"},
-        {dumpBoard->count() > 0 && !scripted, "--dump-board needs --touch-script"},
+        {dumpBoard->count() > 0 && !scripted && daily->count() == 0,
+         "--dump-board needs --touch-script or --daily"},
+        {daily->count() > 0 && headless->count() == 0, "--daily needs --headless"},
         {screenshot->count() > 0 && !EndsWithPng(c.loop.screenshot),
          "--screenshot must name a .png file"},
         {scripted && screenshot->count() > 0, "--screenshot cannot be used with --touch-script"},

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string assetsDir;
     std::string play;
     std::string uiScript;
+    std::string daily;  // --daily MODE:DATE (daily_command.h)
     bool verbose = false;
     bool mute = false;
     bool simulatePlay = false;

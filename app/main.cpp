@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/daily_command.h"
 #include "app/scenes.h"
 #include "app/scripted_play.h"
 #include "app/simulated_play.h"
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     }
 
     if (loop.headless && !cl.scripted.touchScript.empty()) return app::RunScriptedPlay(cl.scripted);
+    if (!cl.daily.empty()) return app::RunDailyCommand(cl.daily, cl.scripted.dumpBoard);
 
+    app::InstallDailyMaker();
     app::SceneSetup setup = app::GameScene();
     if (cl.simulatePlay)
         setup = [base = setup](engine::World& world) {

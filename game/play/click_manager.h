@@ -23,7 +23,8 @@
 
 namespace engine {
 class Camera;
-}
+class Tween;
+}  // namespace engine
 
 namespace CtrlManager {
 
@@ -72,6 +73,17 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void GetPrompt();
     void LineNodeAnimationShowTxt();
 
+    // Resuming a board (click_resume.cpp): the board's path (fill: cell indices; line: the
+    // stroke's nodes), and the same path laid again through the rules, as touches would.
+    // False when the path cannot be laid as it was.
+    std::vector<int> BoardPath() const;
+    bool RestorePath(const std::vector<int>& path);
+
+    // Keyboard play (click_keys.cpp): in fill mode, one step of the path from its head in a
+    // direction of the screen (x right, y up): onto a free neighbour there, or back onto the
+    // cell before the head. The first step starts at the start cell. False when nothing moved.
+    bool KeyStep(engine::Vec2 direction);
+
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }
@@ -106,9 +118,15 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     // Walks the finger's way from the last sample to this one, so that a fast swipe crosses
     // every cell and node under it, in order.
     void RayCastAlong(engine::Vec2 to);
+    // A refused step answers: the cell or node the finger moved onto gives a short shake (once
+    // per refusal, one shake at a time).
+    void AnswerRefused(engine::GameObject* object);
+    void ForgetRefused() { refused_ = {}; }
 
     TouchState _touchState = TouchState::OnBegan;
     engine::Vec2 lastTouch_;  // the finger's last sample, screen pixels
+    ObjectHandle refused_;    // the object of the last refused step, until a step is taken
+    std::weak_ptr<engine::Tween> shake_;
     engine::Vec3 _clickPos;
     ObjectHandle _totalFillNode, _totalFillLine;
     FillPath fill_;

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "game/daily/daily_puzzle.h"
 #include "game/level/person_utlity.h"
+#include "game/screens/board_resume.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/promotions.h"
 #include "game/screens/screen_parts.h"
@@ -43,6 +45,24 @@ engine::Image* IconButton(engine::GameObject* parent, const std::string& name,
     Clicks(image->gameObject(), std::move(fn));
     return image;
 }
+// The daily puzzle under the modes: a button per mode, the streak and a dot per day of the
+// last 30 (lit on a day with a solved daily level).
+void DailyRow(U& u, engine::GameObject* variant, bool night) {
+    engine::GameObject* row = Node(variant, "Daily", kCentre, {640, 200}, {0, -360});
+    const std::function<void()> enter[2] = {Call(&u, &U::EnterDailyFill),
+                                            Call(&u, &U::EnterDailyLine)};
+    for (std::size_t m = 0; m < 2; ++m)
+        (night ? u.DailyBtnTxt : u.DailyBtnTxt_d)[m] = Ref(PillButton(
+            row, m == 0 ? "DailyFill" : "DailyLine", "ui/" + ThemePrefix(night) + "button_alt",
+            {m == 0 ? -150.0f : 150.0f, 50}, {280, 84}, Ink(night), enter[m]));
+    (night ? u.StreakTxt : u.StreakTxt_d) =
+        Ref(Txt(row, "Streak", kCentre, {600, 40}, {0, -16}, 26, SoftInk(night)));
+    engine::GameObject* days = Node(row, "Calendar", kCentre, {600, 24}, {0, -56});
+    for (int d = 0; d < 30; ++d)
+        (night ? u.CalendarDays : u.CalendarDays_d)[static_cast<std::size_t>(d)] =
+            Ref(Img(days, "Day" + std::to_string(d), "ui/dot", kCentre, {14, 14},
+                    {(d - 14.5f) * 19.0f, 0}));
+}
 }  // namespace
 
 namespace build {
@@ -78,6 +98,7 @@ void StartPanel(U& u, engine::GameObject* panel) {
             (night ? u.ModeLanguageArray : u.ModeLanguageArray_d)[static_cast<std::size_t>(m)] =
                 Ref(caption);
         }
+        DailyRow(u, variant, night);
         // The player is told at once when nothing they do can be kept.
         if (const std::string& problem = engine::paths::DataFolderProblem(); !problem.empty()) {
             engine::Text* notice =
@@ -106,6 +127,18 @@ void SettingPanel(U& u, engine::GameObject* panel) {
     u.moreGameBtnImg->gameObject()->AddComponent<VantorLib::MoreGame>();
     u.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
     u.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)), "theme");
+    // A label under each button, in the theme's ink (the panel's theme switch shows one set).
+    const engine::Vec2 buttons[U::SettingLabelCount] = {{-210, 200}, {-70, 200}, {70, 200},
+                                                        {210, 200},  {-70, 40},  {70, 40}};
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* labels = Fill(panel, night ? "Panel_n" : "Panel_d");
+        for (std::size_t k = 0; k < U::SettingLabelCount; ++k)
+            (night ? u.settingLabels : u.settingLabels_d)[k] =
+                Ref(Txt(labels, "Label" + std::to_string(k), kCentre, {136, 34},
+                        {buttons[k].x, buttons[k].y - 78}, 22, SoftInk(night)));
+        labels->SetActive(night);
+    }
 
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
@@ -170,6 +203,8 @@ void SelectPanel(U& u, engine::GameObject* panel) {
             Img(o, "Lock", "icon/" + t + "lock", kCentre, {72, 72}, {250, 0})
                 ->gameObject()
                 ->SetActive(i > 0);
+            Txt(o, "NoHint", kCentre, {260, 30}, {150, -38}, 22, SoftInk(night),
+                engine::TextAnchor::MiddleRight);
             (night ? u.AllDifficultyArray : u.AllDifficultyArray_d)[static_cast<std::size_t>(i)] =
                 Ref(o);
         }
@@ -289,6 +324,12 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     auto* u = root->AddComponent<UserInterfaceManager>();
     u->backGround = bgSprite->HandleOf<engine::SpriteRenderer>();
     u->effectParticles = celebration;
+    root->AddComponent<BoardResume>();
+    auto* puzzle = world.CreateObject("DailyPuzzle")->AddComponent<Daily::DailyPuzzle>();
+    u->dailyPuzzle = puzzle->HandleOf<Daily::DailyPuzzle>();
+    puzzle->onReady = [h = u->HandleOf<UserInterfaceManager>()] {
+        if (UserInterfaceManager* screens = h.Get()) screens->ShowDailyState();
+    };
 
     const char* names[kPanelCount] = {"StartPanel",  "SettingPanel", "SelectPanel", "GamePanel",
                                       "PromptPanel", "PausePanel",   "OverPanel",   "GetHintPanel"};
