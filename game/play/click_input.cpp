@@ -4,6 +4,7 @@
 
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
+#include "game/board/legibility.h"
 #include "game/level/person_utlity.h"
 #include "game/play/board_hit.h"
 #include "game/play/click_manager.h"
@@ -41,7 +42,7 @@ void ClickManager::Start() {
         }
         if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
-        _promptColor = Help::PersonUtlity::BgTableColor(0);
+        _promptColor = kHintStroke;
     } else {
         auto* nodes = world().FindObjectOfType<GameClass::TotalLineNode>();
         auto* edges = world().FindObjectOfType<GameClass::TotalLineLine>();
@@ -125,8 +126,27 @@ void ClickManager::Update() {
 void ClickManager::OnDown() {
     if (!Tool::IfClick::OnClickDown(world())) return;
     _touchState = TouchState::OnBegan;
+    ForgetRefused();
     lastTouch_ = world().input().GetTouch(0).position;
     RayCast(lastTouch_, _touchState);
+}
+
+void ClickManager::AnswerRefused(engine::GameObject* object) {
+    if (!object || refused_.Get() == object) return;
+    refused_ = object->GetHandle();
+    if (auto running = shake_.lock(); running && running->IsActive()) return;
+    const engine::Vec3 base = object->localPosition();
+    const ObjectHandle handle = object->GetHandle();
+    constexpr float kPi = 3.14159265f;
+    auto shake = engine::tweens::Value(world(), 0.0f, 1.0f, 0.25f, [handle, base](float k) {
+        if (engine::GameObject* o = handle.Get())
+            o->SetLocalPosition({base.x + std::sin(k * 6 * kPi) * 0.12f * (1 - k), base.y, base.z});
+    });
+    shake->OnComplete([handle, base] {
+        if (engine::GameObject* o = handle.Get()) o->SetLocalPosition(base);
+    });
+    shake->SetLink(object);
+    shake_ = shake;
 }
 
 void ClickManager::RayCastAlong(engine::Vec2 to) {

@@ -31,6 +31,17 @@ TEST_F(ScreensFlow, FirstEntryOfAModeStartsItsTutorialLevelAtOnce) {
     EXPECT_EQ(Const().GameState, ConstDataParameter::GameStyle::Teach);
     EXPECT_NE(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
     EXPECT_EQ(TitleText(), "Easy 001");
+    // The tutorial has no restart, undo or hint: their buttons are not shown there.
+    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    for (const char* name : {"Restart", "Undo", "Hint"})
+        EXPECT_FALSE(At(game, name)->activeInHierarchy()) << name;
+    EXPECT_TRUE(At(game, "Back")->activeInHierarchy());
+    // They come back on a level that has them.
+    ui->BackToLevel();
+    ui->SingleLevelBtn(3, 3, DisplayPanel::SelectPanel);
+    world.StepFrames(3);
+    for (const char* name : {"Restart", "Undo", "Hint"})
+        EXPECT_TRUE(At(Shown(DisplayPanel::GamePanel), name)->activeInHierarchy()) << name;
 }
 
 TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
@@ -558,6 +569,55 @@ TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
     Tap(LevelButton(45));
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
     EXPECT_EQ(TitleText(), "Easy 045");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
+    ReturningFillPlayer(12);
+    OpenFillLevel(13);
+    world.StepFrames(60);  // the cells have grown in
+    auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+    ASSERT_NE(cells, nullptr);
+    const engine::GameObject* start = nullptr;
+    for (const auto& h : cells->FillObjects)
+        if (h.Get()->GetComponent<GameClass::AddFillNode>()->OrderValue == 1) start = h.Get();
+    ASSERT_NE(start, nullptr);
+    // A cell diagonal to the start: next to it, but not a step the path can take.
+    float spacing = 1e9f;
+    for (const auto& h : cells->FillObjects)
+        if (h.Get() != start)
+            spacing = std::min(spacing, (h.Get()->position() - start->position()).Length());
+    engine::GameObject* diagonal = nullptr;
+    for (const auto& h : cells->FillObjects) {
+        const engine::Vec3 d = h.Get()->position() - start->position();
+        if (std::fabs(std::fabs(d.x) - spacing) < 0.1f &&
+            std::fabs(std::fabs(d.y) - spacing) < 0.1f)
+            diagonal = h.Get();
+    }
+    ASSERT_NE(diagonal, nullptr);
+    const engine::Vec3 base = diagonal->position();
+    auto screen = [&](engine::Vec3 p) {
+        return engine::Camera::Main(world)->WorldToScreenPoint(p).xy();
+    };
+    world.input().InjectDown(0, screen(start->position()));
+    world.Step();
+    world.input().InjectMove(0, screen(base));
+    world.Step();
+    float moved = 0;
+    for (int k = 0; k < 10; ++k) {
+        world.Step();
+        moved = std::max(moved, (diagonal->position() - base).Length());
+    }
+    EXPECT_GT(moved, 0.02f) << "the refused cell answers";
+    world.StepFrames(30);
+    EXPECT_EQ(diagonal->position(), base);
+    world.input().InjectUp(0);
+    world.Step();
+    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>()->fillPath().TotalFillList.size(),
+              1u);
 }
 
 }  // namespace
