@@ -10,7 +10,8 @@ namespace UIManager {
 void Share::Start() {
     // Only the stand-in host, used when no phone side is installed, has no share sheet; a real
     // host (or a test's recording host) answers the call.
-    const bool reachable = typeid(engine::HostActivity::Current()) != typeid(engine::NullHost);
+    const engine::HostActivity& host = engine::HostActivity::Current();
+    const bool reachable = typeid(host) != typeid(engine::NullHost);
     if (reachable)
         engine::log::Debug("sharePluginClass is not null");
     else

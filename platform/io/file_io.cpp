@@ -11,6 +11,9 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/persistent_storage.h"
+#endif
 
 namespace engine::io {
 
@@ -42,6 +45,10 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+#ifdef __EMSCRIPTEN__
+    // In the page the folder is in memory until written back to the browser's storage.
+    web::FlushPersistentFolder();
+#endif
 }
 
 std::filesystem::path TempPathFor(const std::filesystem::path& path) {
