@@ -11,6 +11,7 @@ PACKAGES=(
   gringo
   libsimdjson-dev
   ccache
+  emscripten node-acorn dpkg-dev fonttools chromium python3-websocket
 )
 
 missing=()
