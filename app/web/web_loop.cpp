@@ -74,6 +74,7 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
 }
 
 void Begin() {
+    EM_ASM({ strandixStartup.savedDataReadMs = performance.now(); });
     engine::paths::Configure(kDataFolder, kAssetsFolder);
     g_page = new Page();  // lives as long as the page
     Page& page = *g_page;
@@ -98,6 +99,7 @@ void Begin() {
         base(world);
         strandix::LoadMainScene(world);
     });
+    EM_ASM({ strandixStartup.sceneBuiltMs = performance.now(); });
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
     emscripten_set_main_loop(Frame, 0, 0);  // the browser's animation frames
 }

@@ -29,14 +29,14 @@ WIDTH, HEIGHT = 450, 800
 class Browser:
     """One headless Chromium with one page, spoken to over its debugging socket."""
 
-    def __init__(self, profile):
+    def __init__(self, profile, flags=()):
         chromium = shutil.which("chromium")
         self.process = subprocess.Popen(
             [chromium, "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
              "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
              f"--user-data-dir={profile}", f"--window-size={WIDTH},{HEIGHT}",
              "--no-first-run", "--mute-audio", "--autoplay-policy=user-gesture-required",
-             "about:blank"],
+             *flags, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(profile, "DevToolsActivePort")
         deadline = time.time() + 30
@@ -265,9 +265,12 @@ def main():
     with open(os.path.join(out, "page-figures.json"), "w") as f:
         json.dump(figures, f, indent=2)
     s = figures["startup"]
-    print(f"page start-up: first frame {s['firstFrameMs']:.0f} ms (downloaded {s.get('downloadedMs', 0):.0f} ms,"
-          f" compiled {s.get('compiledMs', 0):.0f} ms), {figures['downloadBytes'] / 1e6:.1f} MB;"
-          f" frame CPU {figures['frameMsIdle']:.2f} ms idle, {figures['frameMsPlay']:.2f} ms playing")
+    r = figures["reload"]
+    print(f"page start-up: first frame at {s['firstFrameMs']:.0f} ms (downloaded {s['downloadedMs']:.0f},"
+          f" compiled {s['compiledMs']:.0f}, saved data read {s['savedDataReadMs']:.0f},"
+          f" scene built {s['sceneBuiltMs']:.0f}); after a reload {r['firstFrameMs']:.0f} ms;"
+          f" {figures['downloadBytes'] / 1e6:.1f} MB; frame CPU {figures['frameMsIdle']:.2f} ms"
+          f" on a board, {figures['frameMsPlay']:.2f} ms while playing")
 
 
 if __name__ == "__main__":
