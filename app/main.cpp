@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "app/scripted_play.h"
+#include "app/ui_script.h"
 #include "app/window_loop.h"
-#include "game/main_scene.h"
-#include "game/play/headless_play.h"
 #include "platform/core/log.h"
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
                  "With --touch-script: exit 0 once the board completes, 1 if it never does");
     app.add_flag("--dump-board", scripted.dumpBoard,
                  "With --touch-script: print the laid-out board as JSON first");
+    std::string uiScript;
+    app.add_option("--ui-script", uiScript,
+                   "Drive the interface from this script (tap, press, key, wait, screenshot)");
     app.add_flag("--mute", mute, "No sound");
     app.add_option("--seed", loop.seed, "Seed of the random source");
     app.add_flag("-v,--verbose", verbose, "Debug log lines");
@@ -46,13 +49,10 @@ int main(int argc, char** argv) {
 
     if (loop.headless && !play.empty() && !scripted.touchScript.empty()) {
         scripted.play = play;
-        return CtrlManager::RunHeadlessPlay(scripted);
+        return app::RunScriptedPlay(scripted);
     }
 
-    app::SceneSetup setup = [base = app::MainScene()](engine::World& world) {
-        base(world);
-        strandix::LoadMainScene(world);
-    };
+    app::SceneSetup setup = app::GameScene();
     loop.onKey = app::MainSceneKey;
     if (!play.empty()) {
         std::string error;
@@ -62,6 +62,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         loop.onKey = app::PlaySceneKey;
+    }
+    if (!uiScript.empty()) {
+        std::string why;
+        loop.uiScript = app::LoadUiScript(uiScript, loop.width, loop.height, &why);
+        if (!loop.uiScript) {
+            engine::log::Error("--ui-script {}: {}", uiScript, why);
+            return 2;
+        }
     }
     // The desktop stands in for the phone side; the scripted play above stays without a host
     // so that its runs are the same every time.

@@ -1,15 +1,11 @@
 #include "app/scenes.h"
 
-#include "app/window_play.h"
 #include "game/board/line_lattice.h"
-#include "game/board/templates.h"
+#include "game/main_scene.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "servicelib/ads/host_pump.h"
 #include "servicelib/services/reset_ad.h"
 #include "servicelib/services/vantor_dont_destroy.h"
@@ -25,16 +21,6 @@ void AddMainCamera(engine::World& world) {
     camera->minHalfWidth = CtrlManager::kBoardHalfWidth;
     camera->backgroundColor = {1, 1, 1, 1};
 }
-// The board takes touches only over an interface element: a clear image under the whole
-// board, stretched over the game area whatever the window's size.
-void AddBoardTouchArea(engine::World& world) {
-    engine::GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = -100;
-    canvas->AddComponent<engine::CanvasScaler>();
-    engine::GameObject* area = world.CreateObject("BoardTouchArea", canvas);
-    area->AddComponent<engine::RectTransform>()->Stretch();
-    area->AddComponent<engine::Image>()->color = engine::Color::Clear();
-}
 }  // namespace
 
 SceneSetup MainScene() {
@@ -47,16 +33,10 @@ SceneSetup MainScene() {
     };
 }
 
-SceneSetup PlayScene(const std::string& playTarget, std::string& error) {
-    auto target = CtrlManager::ParsePlayTarget(playTarget, &error);
-    if (!target) return {};
-    CtrlManager::RegisterBoardTemplates();
-    if (!LoadPackFiles(*target, error)) return {};
-    return [target = *target](engine::World& world) {
-        AddMainCamera(world);
-        AddBoardTouchArea(world);
-        auto* play = world.CreateObject("WindowPlay")->AddComponent<WindowPlay>();
-        play->target = target;
+SceneSetup GameScene() {
+    return [base = MainScene()](engine::World& world) {
+        base(world);
+        strandix::LoadMainScene(world);
     };
 }
 
@@ -66,10 +46,6 @@ void MainSceneKey(engine::World& world, const std::string& key) {
     } else if (key == "F9") {
         VantorLib::ResetAD::AdLogSwitch();
     }
-}
-
-void PlaySceneKey(engine::World& world, const std::string& key) {
-    for (WindowPlay* play : world.FindObjectsOfType<WindowPlay>()) play->OnKey(key);
 }
 
 }  // namespace app

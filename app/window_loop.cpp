@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/ui_script.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/core/game_object.h"
@@ -27,7 +28,8 @@ class SoundPause : public engine::ComponentOf<SoundPause> {
 }  // namespace
 
 int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
-    const bool draws = !options.headless || !options.screenshot.empty();
+    UiScript* script = options.uiScript.get();
+    const bool draws = !options.headless || !options.screenshot.empty() || script;
     engine::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
@@ -39,6 +41,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     window.offscreen = options.headless;
     window.iconFile = (engine::paths::StreamingAssetsPath() / "Sprites/ui/mode_fill.svg").string();
     if (!backend->Init(world, window)) return 1;
+    if (script && options.onKey) script->SetKeyListener(options.onKey);
     if (options.onKey)
         backend->SetKeyListener(
             [&world, &options](const std::string& key) { options.onKey(world, key); });
@@ -59,25 +62,34 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
         const bool counted = options.headless || options.frames >= 0;
         int frames = options.frames >= 0 ? options.frames : 60;
         if (!options.screenshot.empty()) frames = std::max(frames, 1);
-        if (!options.screenshot.empty()) {
-            attachment.SetAfterRender([&] {
-                if (world.clock().frameCount() >= frames)
-                    screenshotFailed = !backend->Screenshot(options.screenshot);
-            });
-        }
+        attachment.SetAfterRender([&] {
+            if (!options.screenshot.empty() && world.clock().frameCount() >= frames)
+                screenshotFailed = !backend->Screenshot(options.screenshot);
+            if (script) script->AfterRender(*backend);
+        });
         if (audio) {
             engine::GameObject* holder = world.CreateObject("SoundPause");
             holder->AddComponent<SoundPause>()->audio = audio.get();
             world.DontDestroyOnLoad(holder);
         }
         world.LoadScene(setup);
-        if (counted) {
+        if (script && options.headless) {
+            // A script runs its own number of frames, at the fixed step.
+            world.clock().SetFixedStep(1.0f / 60.0f);
+            for (script->BeforeFrame(world); !script->done() && !backend->QuitRequested();
+                 script->BeforeFrame(world))
+                world.Step();
+        } else if (counted && !script) {
             world.clock().SetFixedStep(1.0f / 60.0f);
             for (int i = 0; i < frames && !backend->QuitRequested(); ++i) world.Step();
         } else {
             using Clock = std::chrono::steady_clock;
             auto last = Clock::now();
             while (!backend->QuitRequested()) {
+                if (script) {
+                    script->BeforeFrame(world);
+                    if (script->done()) break;
+                }
                 auto now = Clock::now();
                 double dt = std::chrono::duration<double>(now - last).count();
                 last = now;
@@ -94,7 +106,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     engine::AudioBackend::Set(nullptr);
     if (screenshotFailed) return 1;
     if (!options.screenshot.empty()) engine::log::Info("wrote {}", options.screenshot);
-    return 0;
+    return script ? script->status() : 0;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // closes or the asked number of frames has run.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,8 @@ class World;
 }
 
 namespace app {
+
+class UiScript;
 
 using SceneSetup = std::function<void(engine::World&)>;
 
@@ -24,9 +27,13 @@ struct LoopOptions {
     bool sound = true;
     // Keys pressed in the window, with the world they were pressed over.
     std::function<void(engine::World&, const std::string& key)> onKey;
+    // Drives the interface frame by frame; the run ends when it does, with its status. Its
+    // keys go to onKey. Frames are always drawn (its screenshots need them).
+    std::shared_ptr<UiScript> uiScript;
 };
 
-// Exit code of the process: 0, or 1 when the window or the screenshot failed.
+// Exit code of the process: 0, or 1 when the window or the screenshot failed; with a script,
+// the script's status.
 int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup);
 
 }  // namespace app

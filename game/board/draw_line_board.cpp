@@ -29,7 +29,9 @@ using DataManager::RuntimeData::Node;
 namespace {
 constexpr int kBoardLayer = 10;
 constexpr int kStrokeLayer = 9;
-constexpr int kBackgroundSortingLayer = -1;  // edges draw under everything else of the board
+// Edges draw under the strokes and hints of the board, but above the scene's backdrop (whose
+// order is far below) in every panel and theme.
+constexpr int kEdgeSortingOrder = -10;
 
 bool IsReversingNode(const LineData& data, int logicIndex) {
     return std::any_of(data.Nodes.begin(), data.Nodes.end(), [&](const Node& n) {
@@ -41,15 +43,18 @@ bool IsReversingNode(const LineData& data, int logicIndex) {
 std::string LineLevelFault(const LineData& data) {
     if (data.Nodes.empty()) return "no nodes";
     if (data.Lines.empty()) return "no edges";
-    auto isNode = [&](int index) {
-        return std::any_of(data.Nodes.begin(), data.Nodes.end(),
-                           [&](const Node& n) { return n.LogicIndex() == index; });
-    };
-    for (const Node& n : data.Nodes)
+    std::vector<bool> isNode(static_cast<std::size_t>(kModeLineLength * kModeLineLength));
+    for (const Node& n : data.Nodes) {
         if (n.LogicIndex() < 0 || n.LogicIndex() >= kModeLineLength * kModeLineLength)
             return "a node off the lattice";
+        isNode[static_cast<std::size_t>(n.LogicIndex())] = true;
+    }
+    auto known = [&](int index) {
+        return index >= 0 && index < kModeLineLength * kModeLineLength &&
+               isNode[static_cast<std::size_t>(index)];
+    };
     for (const Line& l : data.Lines)
-        if (!isNode(l.StartIndex()) || !isNode(l.EndIndex())) return "an edge to no node";
+        if (!known(l.StartIndex()) || !known(l.EndIndex())) return "an edge to no node";
     return {};
 }
 }  // namespace
@@ -151,7 +156,7 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
         line->material = resources_.lineMat;
         line->startWidth = line->endWidth = 0.2f;
         Help::PersonUtlity::SetLine(line, start, end, grey);
-        line->sortingLayer = kBackgroundSortingLayer;
+        line->sortingOrder = kEdgeSortingOrder;
         edge->AddComponent<GameClass::AddLine>()->TwoPortList = {l.StartIndex(), l.EndIndex()};
         edges->LineObjects.push_back(edge->GetHandle());
     }

@@ -87,10 +87,14 @@ void DrawPlayGround::Start() {
 bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
     const int w = fillData.Width;
     const auto geometry = FillGeometryForWidth(w);
-    if (!geometry || fillData.Fills.empty()) {
+    const bool cellOffGrid =
+        std::any_of(fillData.Fills.begin(), fillData.Fills.end(),
+                    [&](const Fill& f) { return f.Index() < 0 || f.Index() >= w * w; });
+    if (!geometry || fillData.Fills.empty() || cellOffGrid) {
         engine::log::Error(
-            "board: fill level {} of pack {} cannot be laid out (width {}, {} cells)",
-            ConstDataParameter::Instance().CurrentLevel, PackSlot(), w, fillData.Fills.size());
+            "board: fill level {} of pack {} cannot be laid out (width {}, {} cells{})",
+            ConstDataParameter::Instance().CurrentLevel, PackSlot(), w, fillData.Fills.size(),
+            cellOffGrid ? ", a cell off the grid" : "");
         return false;
     }
     fillHolder_ =

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace CtrlManager {
 
@@ -47,51 +50,57 @@ float ReversedArrowAngle(engine::Vec3 p0, engine::Vec3 p1, float currentAngle, b
                     : std::atan2(p1.y - p0.y, p1.x - p0.x) * kRadToDeg;
 }
 
+namespace {
+// The two nodes of an edge as one key, the same for either orientation.
+std::uint64_t UnorderedKey(const EdgeEnds& e) {
+    const auto lo = static_cast<std::uint32_t>(std::min(e.start, e.end));
+    const auto hi = static_cast<std::uint32_t>(std::max(e.start, e.end));
+    return std::uint64_t{lo} << 32 | hi;
+}
+}  // namespace
+
 std::vector<std::pair<int, int>> FindSameLines(const std::vector<EdgeEnds>& edges) {
+    // Each copy is paired with the copy before it, so a level full of repeated edges costs
+    // one pass, not a comparison of every edge with every other.
     std::vector<std::pair<int, int>> pairs;
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        for (std::size_t j = i + 1; j < edges.size(); ++j) {
-            const EdgeEnds& a = edges[i];
-            const EdgeEnds& b = edges[j];
-            const bool swapped = a.start == b.end && a.end == b.start;
-            const bool same = a.start == b.start && a.end == b.end;
-            if (swapped || same) pairs.emplace_back(static_cast<int>(i), static_cast<int>(j));
-        }
+    std::unordered_map<std::uint64_t, int> lastCopy;
+    lastCopy.reserve(edges.size());
+    for (std::size_t j = 0; j < edges.size(); ++j) {
+        auto [it, first] = lastCopy.try_emplace(UnorderedKey(edges[j]), static_cast<int>(j));
+        if (first) continue;
+        pairs.emplace_back(it->second, static_cast<int>(j));
+        it->second = static_cast<int>(j);
+    }
+    std::sort(pairs.begin(), pairs.end());
     return pairs;
 }
 
 void SetSameLines(const std::vector<EdgeEnds>& edges, const std::vector<std::pair<int, int>>& pairs,
                   std::vector<EdgeStroke>& strokes) {
-    auto isFor = [](const EdgeStroke& s, const EdgeEnds& e) {
-        return s.ends.start == e.start && s.ends.end == e.end;
-    };
-    auto shift = [](EdgeStroke& s, engine::Vec3 n, float amount) {
-        s.p0 = s.p0 + n * amount;
-        s.p1 = s.p1 + n * amount;
-        s.width *= 0.5f;
-    };
+    std::unordered_set<std::uint64_t> repeated;
     for (const auto& [ia, ib] : pairs) {
-        const EdgeEnds a = edges.at(static_cast<std::size_t>(ia));
-        const EdgeEnds b = edges.at(static_cast<std::size_t>(ib));
-        if (a.start == b.end && a.end == b.start) {
-            for (EdgeStroke& s : strokes)
-                if (isFor(s, a)) {
-                    const engine::Vec3 d = Unit(s.p0 - s.p1);
-                    shift(s, {d.y, -d.x, d.z}, 0.1f);
-                }
-            for (EdgeStroke& s : strokes)
-                if (isFor(s, b)) {
-                    const engine::Vec3 d = Unit(s.p1 - s.p0);
-                    shift(s, {-d.y, d.x, d.z}, 0.1f);
-                }
-        } else {
-            bool first = true;
-            for (EdgeStroke& s : strokes)
-                if (isFor(s, a)) {
-                    const engine::Vec3 d = Unit(s.p0 - s.p1);
-                    shift(s, {d.y, -d.x, d.z}, first ? 0.1f : -0.1f);
-                    first = false;
-                }
+        repeated.insert(UnorderedKey(edges.at(static_cast<std::size_t>(ia))));
+        repeated.insert(UnorderedKey(edges.at(static_cast<std::size_t>(ib))));
+    }
+    // The strokes of each repeated edge, in list order.
+    std::unordered_map<std::uint64_t, std::vector<EdgeStroke*>> copies;
+    for (EdgeStroke& s : strokes) {
+        const std::uint64_t key = UnorderedKey(s.ends);
+        if (repeated.contains(key)) copies[key].push_back(&s);
+    }
+    // The copies fan out across the first one's direction, from 0.1 on one side to 0.1 on the
+    // other: two copies sit 0.1 to either side.
+    for (auto& [key, group] : copies) {
+        if (group.size() < 2) continue;
+        const engine::Vec3 d = Unit(group.front()->p0 - group.front()->p1);
+        const engine::Vec3 normal{d.y, -d.x, d.z};
+        const float last = static_cast<float>(group.size() - 1);
+        for (std::size_t m = 0; m < group.size(); ++m) {
+            const float amount = 0.1f - 0.2f * static_cast<float>(m) / last;
+            EdgeStroke& s = *group[m];
+            s.p0 = s.p0 + normal * amount;
+            s.p1 = s.p1 + normal * amount;
+            s.width *= 0.5f;
         }
     }
 }

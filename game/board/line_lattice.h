@@ -39,7 +39,8 @@ struct EdgeEnds {
     int end = 0;
 };
 
-// Every pair i < j of edges that join the same two nodes, in either orientation.
+// Pairs i < j of edges that join the same two nodes, in either orientation: each copy with the
+// copy before it, sorted.
 std::vector<std::pair<int, int>> FindSameLines(const std::vector<EdgeEnds>& edges);
 
 // One drawn edge object: the ends it was made for, its two points and its width.
@@ -50,7 +51,8 @@ struct EdgeStroke {
     float width = 0.2f;
 };
 
-// Moves the two copies of each twice-drawn edge 0.1 to either side and halves their widths.
+// Moves the two copies of each twice-drawn edge 0.1 to either side and halves their widths
+// (more copies spread evenly between the two sides).
 // `pairs` are edge positions from FindSameLines; `strokes` are the edge objects in list order.
 void SetSameLines(const std::vector<EdgeEnds>& edges, const std::vector<std::pair<int, int>>& pairs,
                   std::vector<EdgeStroke>& strokes);

@@ -59,16 +59,6 @@ double Coord(float v) {
     return std::round(static_cast<double>(v) * 10000.0) / 10000.0;
 }
 
-// Prints "over" when the board completes.
-class HeadlessHost : public BoardHost {
-  public:
-    bool over = false;
-    void OnGameOver() override {
-        over = true;
-        std::fputs("over\n", stdout);
-        std::fflush(stdout);
-    }
-};
 }  // namespace
 
 std::optional<PlayTarget> ParsePlayTarget(std::string_view text, std::string* why) {
@@ -131,6 +121,12 @@ std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, s
             e.point = {*x, *y};
         } else if (verb == "up" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Up;
+        } else if (verb == "undo" && words.size() == 1) {
+            e.kind = TouchEvent::Kind::Undo;
+        } else if (verb == "restart" && words.size() == 1) {
+            e.kind = TouchEvent::Kind::Restart;
+        } else if (verb == "hint" && words.size() == 1) {
+            e.kind = TouchEvent::Kind::Hint;
         } else if (verb == "wait" && words.size() == 2) {
             const auto frames = ToInt(words[1]);
             if (!frames || *frames < 0) return fail();
@@ -188,12 +184,6 @@ bool LoadPackLevels(const PlayTarget& target) {
            store.LoadLevelFile(LevelFileKind::LineEdge, target.pack, folder);
 }
 
-void OpenLevel(engine::World& world, const PlayTarget& target) {
-    RegisterBoardTemplates();
-    LoadPackLevels(target);
-    BoardSession(world).Begin(target, nullptr);
-}
-
 engine::Vec2 BoardSession::ToScreen(engine::Vec2 worldPoint) const {
     if (!camera_ || !camera_->IsActiveAndEnabled()) {
         engine::Camera* main = engine::Camera::Main(world_);
@@ -218,6 +208,15 @@ void BoardSession::Apply(const TouchEvent& event) {
         case TouchEvent::Kind::Wait:
             world_.StepFrames(event.frames);
             return;
+        case TouchEvent::Kind::Undo:
+            if (auto* c = controller()) c->GoBack();
+            break;
+        case TouchEvent::Kind::Restart:
+            if (auto* c = controller()) c->Clear();
+            break;
+        case TouchEvent::Kind::Hint:
+            if (auto* c = controller()) c->GetPrompt();
+            break;
     }
     world_.Step();
 }
@@ -227,6 +226,10 @@ ClickManager* BoardSession::controller() const {
 }
 
 engine::json::Json BoardSession::DumpBoard() const {
+    return CtrlManager::DumpBoard(world_);
+}
+
+engine::json::Json DumpBoard(const engine::World& world_) {
     using Json = engine::json::Json;
     Json board = {{"cells", Json::array()},
                   {"holes", Json::array()},
@@ -267,50 +270,14 @@ engine::json::Json BoardSession::DumpBoard() const {
             board["edges"].push_back(
                 {{"start", l.StartIndex()}, {"end", l.EndIndex()}, {"oneWay", l.HaveDir() == 1}});
     }
+    if (const engine::Camera* camera = engine::Camera::Main(world_)) {
+        const engine::Vec3 origin = camera->WorldToScreenPoint({0, 0, 0});
+        const engine::Vec3 unit = camera->WorldToScreenPoint({1, 0, 0});
+        board["view"] = {{"scale", Coord(unit.x - origin.x)},
+                         {"x", Coord(origin.x)},
+                         {"y", Coord(static_cast<float>(world_.screenHeight()) - origin.y)}};
+    }
     return board;
-}
-
-int RunHeadlessPlay(const HeadlessPlayOptions& options) {
-    std::string why;
-    const auto target = ParsePlayTarget(options.play, &why);
-    if (!target) {
-        std::cerr << "--play " << options.play << ": " << why << "\n";
-        return 2;
-    }
-    std::string error;
-    const auto script = engine::io::ReadFile(options.touchScript, &error);
-    if (!script) {
-        std::cerr << "--touch-script " << options.touchScript << ": " << error << "\n";
-        return 2;
-    }
-    const auto events = ParseTouchScript(*script, &why);
-    if (!events) {
-        std::cerr << "--touch-script " << options.touchScript << ": " << why << "\n";
-        return 2;
-    }
-
-    engine::World world;
-    world.clock().SetFixedStep(1.0f / 60.0f);
-    RegisterBoardTemplates();
-    if (!LoadPackLevels(*target)) {
-        std::cerr << "the level files of pack " << target->pack << " cannot be read from "
-                  << engine::paths::StreamingAssetsPath().string() << "\n";
-        return 2;
-    }
-
-    BoardSession session(world);
-    auto host = std::make_shared<HeadlessHost>();
-    if (!session.Enter(*target, host)) {
-        std::cerr << "level " << options.play << " cannot be laid out\n";
-        return 2;
-    }
-    if (options.dumpBoard) std::cout << session.DumpBoard().dump() << std::endl;
-    for (const TouchEvent& e : *events) {
-        session.Apply(e);
-        if (host->over && options.exitOnOver) return 0;
-    }
-    if (options.exitOnOver) return host->over ? 0 : 1;
-    return 0;
 }
 
 }  // namespace CtrlManager

@@ -1,10 +1,12 @@
 #pragma once
-// Playing one level without the screens: the level is entered as the level grid enters it,
-// touches come from a script in world coordinates, and completion is reported. Used by the
-// command `strandix --headless --play MODE:PACK:LEVEL --touch-script FILE`, and by tests.
+// Playing one level: the play target and the touch script of the command
+// `strandix --headless --play MODE:PACK:LEVEL --touch-script FILE` (which plays them over the
+// game's screens, app/scripted_play.h), the board dump, and a board session without the
+// screens for tests and benchmarks: the level is entered as the level grid enters it.
 //
 // Touch script: one event a line, each one frame of single-touch input:
 //   down X Y    move X Y    up    wait N (N frames)    # a comment
+//   undo    restart    hint    (the game panel's buttons, where the screens are shown)
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +39,7 @@ struct PlayTarget {
 std::optional<PlayTarget> ParsePlayTarget(std::string_view text, std::string* why);
 
 struct TouchEvent {
-    enum class Kind { Down, Move, Up, Wait };
+    enum class Kind { Down, Move, Up, Wait, Undo, Restart, Hint };
     Kind kind = Kind::Wait;
     engine::Vec2 point;  // world coordinates (Down, Move)
     int frames = 1;      // Wait
@@ -59,7 +61,8 @@ class BoardSession {
     bool Enter(const PlayTarget& target, std::shared_ptr<BoardHost> host);
     // The same without running a frame: the board is laid out in the world's next frame.
     void Begin(const PlayTarget& target, std::shared_ptr<BoardHost> host);
-    // One event: Down, Move and Up take one frame each, Wait its number of frames.
+    // One event: Down, Move and Up take one frame each, Wait its number of frames; Undo,
+    // Restart and Hint, with no screens here, go to the controller in one frame.
     void Apply(const TouchEvent& event);
 
     engine::World& world() { return world_; }
@@ -74,13 +77,14 @@ class BoardSession {
     mutable engine::Handle<engine::Camera> camera_;
 };
 
+// The laid-out board of the world: cells, holes, nodes and edges in world coordinates, and the
+// camera's mapping to the frame's pixels ("view": pixels per world unit, and the pixel column
+// and row, counted down, of the world's origin).
+engine::json::Json DumpBoard(const engine::World& world);
+
 // Reads the level files of the target's mode and pack from the shipped data folder into the
 // level store; false (logged) when one cannot be read.
 bool LoadPackLevels(const PlayTarget& target);
-
-// Opens one level in a world as the only thing in it (the window's --play): the board
-// templates, the pack's level files, the camera, the touch area and the board builder.
-void OpenLevel(engine::World& world, const PlayTarget& target);
 
 struct HeadlessPlayOptions {
     std::string play;         // MODE:PACK:LEVEL
@@ -88,9 +92,5 @@ struct HeadlessPlayOptions {
     bool exitOnOver = false;
     bool dumpBoard = false;
 };
-
-// Loads the pack's level files from the shipped data folder and plays the script; prints
-// "over" when the board completes. Returns the exit status.
-int RunHeadlessPlay(const HeadlessPlayOptions& options);
 
 }  // namespace CtrlManager

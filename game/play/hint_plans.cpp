@@ -48,7 +48,9 @@ FillHint FillHintPlan::FillPrompt(const FillCells& cells) {
 
     const int l = _lastPromptIndex;
     const int n = static_cast<int>(_promptObjects.size());
-    for (int k = 1; l + k - 1 < n; ++k)
+    // The first segment joins the last cell shown before to the first new one; with nothing
+    // shown before (no start cell), the new cells are joined among themselves only.
+    for (int k = std::max(1, 2 - l); l + k - 1 < n; ++k)
         hint.segments.emplace_back(_promptObjects[static_cast<std::size_t>(l + k - 2)],
                                    _promptObjects[static_cast<std::size_t>(l + k - 1)]);
     _lastPromptIndex = n - 1;

@@ -179,6 +179,22 @@ void UserInterfaceManager::ShowSingleDifficultyContent(LoadDataManager::PackProg
     }
 }
 
+void UserInterfaceManager::OpenLevelAsFromList(Const::Mode mode, int pack, int level) {
+    SetTexts(ModeTxt, ModeTxt_d,
+             mode == Const::Mode::Fill ? (Chinese() ? "zave" : "Vudo Dodu")
+                                       : (Chinese() ? "razi" : "Zev Aziz"));
+    Const& c = Const::Instance();
+    c.ModeChoose = mode;
+    c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Level;
+    c.ColorHexIndex = pack + 1;
+    c.DifficultyChoose = static_cast<Const::Difficulty>(pack);
+    SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
+    engine::GameObject* select = Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get();
+    ShowLevelPanel(select, pack, ModeRecords()[static_cast<std::size_t>(pack)]);
+    GameGlobal::instance().RefillFirstIntoLevel();
+    SingleLevelBtn(level, level, DisplayPanel::SelectPanel);
+}
+
 void UserInterfaceManager::ClickSingleDifficultyBtn(const LevelRecord& record, int index,
                                                     std::optional<DisplayPanel> displayPanel) {
     if (!displayPanel) MissingPanel();

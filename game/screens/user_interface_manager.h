@@ -148,6 +148,10 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void PageChanged(int index);
     void PressDifficultyPanelBackBtn();
 
+    // Opens a level as its pack's level list opens it, with that list behind it (Back leads
+    // there), even when the level is still locked: the tester's door of the command line.
+    void OpenLevelAsFromList(Const::Mode mode, int pack, int level);
+
     // Level start, completion and progression.
     void SingleLevelBtn(int openLevelNumber, int thisNumber,
                         std::optional<DisplayPanel> displayPanel);

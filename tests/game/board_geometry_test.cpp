@@ -104,6 +104,28 @@ TEST(LineLattice, ArrowAngles) {
     EXPECT_NEAR(ArrowAngle(at(20, 10), at(10, 20)), 45.0f, 1e-3);
 }
 
+TEST(LineLattice, ManyCopiesOfOneEdgeArePairedInOnePassAndFanOut) {
+    const int a = 10 + 64 * 10, b = 20 + 64 * 10;
+    std::vector<EdgeEnds> edges;
+    for (int k = 0; k < 3000; ++k) edges.push_back(k % 2 ? EdgeEnds{a, b} : EdgeEnds{b, a});
+    const auto pairs = FindSameLines(edges);
+    ASSERT_EQ(pairs.size(), edges.size() - 1);  // each copy with the one before
+    EXPECT_EQ(pairs.front(), std::make_pair(0, 1));
+    std::vector<EdgeStroke> strokes;
+    for (const EdgeEnds& e : edges)
+        strokes.push_back({e, LatticePosition(e.start), LatticePosition(e.end), 0.2f});
+    SetSameLines(edges, pairs, strokes);
+    const float y = LatticePosition(a).y;
+    float lowest = 1, highest = -1;
+    for (const EdgeStroke& s : strokes) {
+        EXPECT_FLOAT_EQ(s.width, 0.1f);
+        lowest = std::min(lowest, s.p0.y - y);
+        highest = std::max(highest, s.p0.y - y);
+    }
+    EXPECT_NEAR(lowest, -0.1f, 1e-5);
+    EXPECT_NEAR(highest, 0.1f, 1e-5);
+}
+
 TEST(LineLattice, TurnedArrowPointsFromTheCurrentStart) {
     const engine::Vec3 p0 = LatticePosition(10 + 64 * 10), p1 = LatticePosition(30 + 64 * 10);
     const float laid = ArrowAngle(p0, p1);

@@ -8,6 +8,7 @@
 #include "game/play/draw_line.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/render/line_renderer.h"
+#include "support/log_capture.h"
 
 using namespace board_test;
 
@@ -242,9 +243,22 @@ TEST_F(BoardScene, NightThemeShowsVisitedCellsWithThePackDisc) {
 TEST_F(BoardScene, BrokenFillLevelsAreRefusedWithoutABoard) {
     FillLevel wide = kLevel;
     wide.width = 4;
-    StoreFill(2, 7, wide);
-    EXPECT_FALSE(Enter(Mode::Fill, 2, 7));
-    StoreFill(2, 8, FillLevel{5, {}, {}});
-    EXPECT_FALSE(Enter(Mode::Fill, 2, 8));
-    EXPECT_EQ(Controller(), nullptr);
+    struct Case {
+        const char* name;
+        FillLevel level;
+    } cases[] = {
+        {"a width with no layout", wide},
+        {"no cells", FillLevel{5, {}, {}}},
+        {"a cell one past the grid", FillLevel{5, {0, 1, 25}, {1, 2, 3}}},
+        {"a cell before the grid", FillLevel{5, {-1, 0}, {1, 2}}},
+    };
+    int level = 7;
+    for (const Case& c : cases) {
+        test_support::LogCapture log;
+        StoreFill(2, level, c.level);
+        EXPECT_FALSE(Enter(Mode::Fill, 2, level)) << c.name;
+        EXPECT_TRUE(log.HasLineContaining("cannot be laid out")) << c.name;
+        EXPECT_EQ(Controller(), nullptr) << c.name;
+        ++level;
+    }
 }

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "app/scripted_play.h"
 #include "board_scene_fixture.h"
 #include "game/play/headless_play.h"
 
@@ -74,8 +76,12 @@ class HeadlessCommand : public BoardScene {
         ConstDataParameter::ResetForTests();
         GameGlobal::ResetForTests();
         testing::internal::CaptureStdout();
-        const int status = CtrlManager::RunHeadlessPlay({play, script, exitOnOver, dump});
-        *out = testing::internal::GetCapturedStdout();
+        const int status = app::RunScriptedPlay({play, script, exitOnOver, dump});
+        // The tests' log goes to standard output too (the command's goes to standard error).
+        std::istringstream captured(testing::internal::GetCapturedStdout());
+        out->clear();
+        for (std::string line; std::getline(captured, line);)
+            if (!line.starts_with("[")) *out += line + "\n";
         return status;
     }
     // The stored solution as a script, from the board dump.
@@ -126,4 +132,40 @@ TEST_F(HeadlessCommand, PlaysAStoredSolutionAndReportsOver) {
     std::string out;
     EXPECT_EQ(Run("fill:easy:999", "none", true, false, &out), 2);
     EXPECT_EQ(Run("fill:easy:3", dataDir_ + "/missing.txt", true, false, &out), 2);
+}
+
+TEST_F(HeadlessCommand, TheLevelOpensThroughTheScreensAndItsPassIsRecorded) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    std::string out;
+    // A locked level of a locked pack: the command is the tester's door.
+    const std::string play = "line:medium:7";
+    ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+    const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+    ASSERT_TRUE(board) << out;
+    // The view maps world units to the 450 x 800 frame: the widest boards' half-width of 6
+    // fills the width, the origin is in the middle.
+    EXPECT_NEAR((*board)["view"]["scale"].get<double>(), 450.0 / 12, 0.01);
+    EXPECT_NEAR((*board)["view"]["x"].get<double>(), 225, 0.01);
+    EXPECT_NEAR((*board)["view"]["y"].get<double>(), 400, 0.01);
+
+    const int hintsBefore = engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt, 3);
+    ASSERT_EQ(Run(play, WriteScript("hint.txt", "hint\nwait 5\n"), false, false, &out), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt, 3), hintsBefore - 1)
+        << "the hint line pressed the game panel's hint button";
+    const std::string solve = SolutionScript(*board, 10000);
+    ASSERT_EQ(Run(play, WriteScript("solve.txt", solve + "wait 90\n"), false, false, &out), 0);
+    EXPECT_EQ(out, "over\n");
+    const auto& medium = LoadDataManager::LoadFileManager::Instance().LineLevels[2];
+    EXPECT_GT(medium.PassLevel, 0) << "the pass is recorded as from the menus";
+    EXPECT_EQ(ConstDataParameter::Instance().ShowPanel,
+              ConstDataParameter::DisplayPanel::OverPanel);
+
+    // A stroke taken back with restart, then the whole stroke: the restart button was pressed.
+    const std::string firstEdges = SolutionScript(*board, 3);
+    EXPECT_EQ(Run(play, WriteScript("retry.txt", firstEdges + "restart\nwait 2\n" + solve), true,
+                  false, &out),
+              0);
+    EXPECT_EQ(Run(play, WriteScript("noretry.txt", firstEdges + solve), true, false, &out), 1)
+        << "without restart the drawn edges stay drawn";
 }

@@ -1,6 +1,8 @@
 // What fill and line hints reveal, and when they have shown the whole solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/play/hint_plans.h"
 #include "rule_fixtures.h"
 
@@ -70,6 +72,29 @@ TEST(FillHints, SegmentsJoinConsecutiveRevealedCells) {
     EXPECT_EQ(Orders(level, second.revealed), Range(7, 11));
     EXPECT_TRUE(second.promptOver);
     EXPECT_EQ(second.segments.front(), std::make_pair(level.indices[4], level.indices[5]));
+}
+
+TEST(FillHints, LevelsWithoutAStartCellGiveHintsWithinTheirCells) {
+    struct Case {
+        const char* name;
+        FillLevel level;
+    } cases[] = {
+        {"one cell, no start", FillLevel{5, {3}, {2}}},
+        {"one cell, order 0", FillLevel{5, {3}, {0}}},
+        {"two cells, no start", FillLevel{5, {3, 4}, {2, 3}}},
+    };
+    for (const Case& c : cases) {
+        FillHintPlan plan;
+        for (int hint = 0; hint < 3; ++hint)
+            for (const auto& [a, b] : plan.FillPrompt(c.level.cells()).segments) {
+                EXPECT_NE(std::find(c.level.indices.begin(), c.level.indices.end(), a),
+                          c.level.indices.end())
+                    << c.name;
+                EXPECT_NE(std::find(c.level.indices.begin(), c.level.indices.end(), b),
+                          c.level.indices.end())
+                    << c.name;
+            }
+    }
 }
 
 TEST(LineHints, CanAddSkipsTheNodeCarryingThePreviousNumber) {

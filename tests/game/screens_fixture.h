@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/const_data_parameter.h"
@@ -58,9 +59,20 @@ class ScreensScene : public ::testing::Test {
     void SetPref(const char* key, int value) { engine::PlayerPrefs::SetInt(key, value); }
 
     void StartScene() {
-        auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        camera->orthographicSize = 10.0f;
-        strandix::LoadMainScene(world);
+        // The game exactly as the command starts it.
+        world.LoadScene(app::GameScene());
+        WaitForStartPanel();
+    }
+    // The game's screens alone, without the services library's objects (for the cases about
+    // what the game does when the library is not there).
+    void StartSceneWithoutLibrary() {
+        world.LoadScene([](engine::World& w) {
+            w.CreateObject("Main Camera")->AddComponent<engine::Camera>()->orthographicSize = 10;
+            strandix::LoadMainScene(w);
+        });
+        WaitForStartPanel();
+    }
+    void WaitForStartPanel() {
         world.StepFrames(30);  // level files read, the start panel's entrance done
         ui = UserInterfaceManager::instance;
         ASSERT_NE(ui, nullptr);
@@ -146,9 +158,12 @@ class ScreensScene : public ::testing::Test {
     }
 
     // A player who has passed the fill tutorial and the first levels of Easy.
-    void ReturningFillPlayer(int passed) {
+    void ReturningFillPlayer(int passed, bool withLibrary = true) {
         SetPref(ConstDataParameter::FillTeach, 1);
-        StartScene();
+        if (withLibrary)
+            StartScene();
+        else
+            StartSceneWithoutLibrary();
         auto& easy = Store().FillLevels[0];
         easy.PassLevel = easy.Star = passed;
         easy.OpenLevel = passed + 1;

@@ -402,7 +402,7 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) 
 }
 
 TEST_F(ScreensFlow, WithoutTheLibrarysMonitorLeavingTheAppChangesNothing) {
-    ReturningFillPlayer(2);
+    ReturningFillPlayer(2, /*withLibrary=*/false);
     OpenFillLevel(3);
     world.SetApplicationPaused(true);
     world.SetApplicationPaused(false);
@@ -498,10 +498,7 @@ TEST_F(ScreensFlow, ASceneLoadKeepsTheOneSoundControllerAndShowsTheStartPanelAga
     StartScene();
     UIManager::SoundController* sound = UIManager::SoundController::instance;
     UIManager::BgMusicController* music = UIManager::BgMusicController::instance;
-    world.LoadScene([](engine::World& w) {
-        w.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        strandix::LoadMainScene(w);
-    });
+    world.LoadScene(app::GameScene());
     world.StepFrames(30);
     EXPECT_EQ(UIManager::SoundController::instance, sound);
     EXPECT_EQ(UIManager::BgMusicController::instance, music);

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <map>
 
+#include "app/scripted_play.h"
 #include "board_scene_fixture.h"
 #include "game/play/headless_play.h"
 
@@ -27,8 +29,12 @@ class TutorialCommand : public BoardScene {
         ConstDataParameter::ResetForTests();
         GameGlobal::ResetForTests();
         testing::internal::CaptureStdout();
-        const int status = CtrlManager::RunHeadlessPlay({play, script, true, dump});
-        *out = testing::internal::GetCapturedStdout();
+        const int status = app::RunScriptedPlay({play, script, true, dump});
+        // The tests' log goes to standard output too (the command's goes to standard error).
+        std::istringstream captured(testing::internal::GetCapturedStdout());
+        out->clear();
+        for (std::string line; std::getline(captured, line);)
+            if (!line.starts_with("[")) *out += line + "\n";
         return status;
     }
     // The guided stroke of a tutorial board: fill cells in order in one stroke, line edges in

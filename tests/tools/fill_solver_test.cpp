@@ -126,6 +126,103 @@ TEST(FillSolver, TwoEndedSearchAgreesWithExactMethodOnLargerBoards) {
     EXPECT_EQ(checked, 150);
 }
 
+// Boards of side n whose counts a plain enumeration settles, though their bounding box is
+// n x n so the exact method's frontier is n slots wide.
+std::vector<std::string> Blank(int n) {
+    return std::vector<std::string>(static_cast<size_t>(n),
+                                    std::string(static_cast<size_t>(n), '.'));
+}
+// The border of the square, started in a corner: round one way or the other.
+std::vector<std::string> Ring(int n) {
+    auto rows = Blank(n);
+    for (int i = 0; i < n; ++i) {
+        rows[0][static_cast<size_t>(i)] = rows[static_cast<size_t>(n - 1)][static_cast<size_t>(i)] =
+            '#';
+        rows[static_cast<size_t>(i)][0] = rows[static_cast<size_t>(i)][static_cast<size_t>(n - 1)] =
+            '#';
+    }
+    rows[0][0] = 'S';
+    return rows;
+}
+// Full rows joined at alternate ends by one cell: a single way through.
+std::vector<std::string> Serpentine(int n) {
+    auto rows = Blank(n);
+    for (int r = 0; r < n; ++r) {
+        if (r % 2 == 0)
+            rows[static_cast<size_t>(r)] = std::string(static_cast<size_t>(n), '#');
+        else
+            rows[static_cast<size_t>(r)][static_cast<size_t>((r / 2) % 2 == 0 ? n - 1 : 0)] = '#';
+    }
+    rows[0][0] = 'S';
+    return rows;
+}
+// A three-row block of up to twelve columns in the top left corner, reached by a one-cell
+// tail from the bottom right corner along the bottom row and up the left side: the tail is
+// forced, then any path of the block from its corner.
+std::vector<std::string> BlockWithTail(int n) {
+    auto rows = Blank(n);
+    const int k = std::min(n, 12);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < k; ++c) rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = '#';
+    for (int r = 3; r < n; ++r) rows[static_cast<size_t>(r)][0] = '#';
+    rows[static_cast<size_t>(n - 1)] = std::string(static_cast<size_t>(n), '#');
+    rows[static_cast<size_t>(n - 1)][static_cast<size_t>(n - 1)] = 'S';
+    return rows;
+}
+std::vector<std::string> Square(int n) {
+    auto rows =
+        std::vector<std::string>(static_cast<size_t>(n), std::string(static_cast<size_t>(n), '#'));
+    rows[0][0] = 'S';
+    return rows;
+}
+
+TEST(FillSolver, CountsBoardsOfEverySideUpToTwenty) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> (*rows)(int);
+        int fromSide, toSide;
+        int known;  // the count by construction, or 0 where only enumeration gives it
+    };
+    const Case cases[] = {
+        {"full square from a corner", Square, 4, 6, 0},
+        {"ring", Ring, 4, 20, 2},
+        {"serpentine", Serpentine, 4, 20, 1},
+        {"block with a tail", BlockWithTail, 4, 20, 0},
+    };
+    constexpr int kCap = 1'000'000;
+    for (const auto& c : cases)
+        for (int n = c.fromSide; n <= c.toSide; ++n) {
+            const auto d = Draw(c.rows(n));
+            const int brute = BruteForceCount(d.board, d.start, kCap);
+            const std::string what = std::string(c.name) + " of side " + std::to_string(n);
+            ASSERT_GT(brute, 0) << what;
+            ASSERT_LT(brute, kCap) << what;
+            if (c.known > 0) {
+                EXPECT_EQ(brute, c.known) << what;
+            }
+            EXPECT_EQ(CountFillSolutionsExact(d.board, d.start, kCap), brute) << what;
+            EXPECT_EQ(CountFillSolutionsExact(d.board, d.start, 2), std::min(brute, 2)) << what;
+            // The search, and the search that runs out of budget and falls back.
+            EXPECT_EQ(CountFillSolutions(d.board, d.start, 2, 0, false).count, std::min(brute, 2))
+                << what;
+            const FillCount settled = CountFillSolutions(d.board, d.start, 3, 1, true);
+            EXPECT_TRUE(settled.decided) << what;
+            EXPECT_EQ(settled.count, std::min(brute, 3)) << what;
+        }
+}
+
+TEST(FillSolver, RefusesBoardsTooWideForTheExactMethod) {
+    const int n = kMaxExactFillWidth + 1;
+    const auto d = Draw(Ring(n));
+    EXPECT_EQ(CountFillSolutionsExact(d.board, d.start, 2), -1);
+    const FillCount settled = CountFillSolutions(d.board, d.start, 2, 1, true);
+    EXPECT_FALSE(settled.decided);
+    EXPECT_FALSE(settled.usedExact);
+    // A board as long but narrow enough one way is counted.
+    const auto strip = Draw({std::string(static_cast<size_t>(n), '#')});
+    EXPECT_EQ(CountFillSolutionsExact(strip.board, 0, 2), 1);
+}
+
 TEST(FillSolver, ExhaustedBudgetFallsBackToTheExactMethod) {
     const auto d = Draw({"S#####", "######", "######", "######", "######", "######"});
     const FillCount limited = CountFillSolutions(d.board, d.start, 2, 3, false);

@@ -48,6 +48,11 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
         // The window's own memory, not a GL texture, receives the frames: nothing to show them.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // The software renderer presents through the window's shared memory; left to itself SDL
+    // would start a GL driver just to show its frames, which costs some 90 MB.
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        driver && SDL_strcasecmp(driver, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -81,7 +86,10 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
     if (!options.offscreen)
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         log::Error("can't create a renderer: {}", SDL_GetError());
         return false;
@@ -104,6 +112,7 @@ void SdlBackend::UpdateLayout(World* world) {
     if (w != layout_.drawableWidth || h != layout_.drawableHeight) {
         layout_ = ComputeScreenLayout(w, h);
         sprites_->Clear();  // sizes on screen have changed
+        sprites_->SetViewSize(layout_.viewport.w, layout_.viewport.h);
         text_->Clear();
     }
     if (world) world->SetScreenSize(layout_.viewport.w, layout_.viewport.h);
@@ -199,14 +208,33 @@ void SdlBackend::DrawSprite(const SpriteRenderer& renderer, const WorldView& vie
             flip = SDL_FLIP_VERTICAL;
         }
         SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-        if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const bool fullSize =
+            tw == static_cast<int>(std::ceil(w)) && th == static_cast<int>(std::ceil(h));
+        if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE && fullSize) {
             // Upright: the texture's own pixels on whole pixels, an unscaled blit.
-            int tw = 0, th = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             SDL_Rect exact{static_cast<int>(std::lround(centre.x - static_cast<float>(tw) * 0.5f)),
                            static_cast<int>(std::lround(centre.y - static_cast<float>(th) * 0.5f)),
                            tw, th};
             SDL_RenderCopy(renderer_, texture, nullptr, &exact);
+        } else if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
+            // Upright but bounded by the view: a stretched blit of the part in the view only
+            // (the software renderer would otherwise stretch all of it into a scratch picture).
+            const float l = std::max(dst.x, 0.0f), t = std::max(dst.y, 0.0f);
+            const float r = std::min(dst.x + dst.w, static_cast<float>(layout_.drawableWidth));
+            const float b = std::min(dst.y + dst.h, static_cast<float>(layout_.drawableHeight));
+            if (r <= l || b <= t) return;
+            const float kx = static_cast<float>(tw) / dst.w, ky = static_cast<float>(th) / dst.h;
+            SDL_Rect src{static_cast<int>(std::floor((l - dst.x) * kx)),
+                         static_cast<int>(std::floor((t - dst.y) * ky)), 0, 0};
+            src.w = std::min(tw, static_cast<int>(std::ceil((r - dst.x) * kx))) - src.x;
+            src.h = std::min(th, static_cast<int>(std::ceil((b - dst.y) * ky))) - src.y;
+            if (src.w <= 0 || src.h <= 0) return;
+            const SDL_FRect part{dst.x + static_cast<float>(src.x) / kx,
+                                 dst.y + static_cast<float>(src.y) / ky,
+                                 static_cast<float>(src.w) / kx, static_cast<float>(src.h) / ky};
+            SDL_RenderCopyF(renderer_, texture, &src, &part);
         } else {
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
@@ -330,11 +358,9 @@ void SdlBackend::AppendParticles(const ParticleSystem& system, const WorldView& 
         SDL_Color c = ToSdlColor(p.color);
         SDL_Texture* texture = sprites_->Get(*system.sprite, px, px, c);
         if (!texture) return;
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         Vec2 at = view.ToPixels(p.position);
-        SDL_Rect dst{static_cast<int>(std::lround(at.x - static_cast<float>(tw) * 0.5f)),
-                     static_cast<int>(std::lround(at.y - static_cast<float>(th) * 0.5f)), tw, th};
+        SDL_Rect dst{static_cast<int>(std::lround(at.x - static_cast<float>(px) * 0.5f)),
+                     static_cast<int>(std::lround(at.y - static_cast<float>(px) * 0.5f)), px, px};
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }

@@ -34,7 +34,18 @@ bool IsSvg(const std::string& file) {
 }
 }  // namespace
 
+void SpriteCache::SetViewSize(int width, int height) {
+    maxSide_ = std::max(width, height);
+}
+
 SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height, SDL_Color tint) {
+    const int longest = std::max(width, height);
+    const int bound = maxSide_ > 0 ? std::min(maxSide_, kMaxSide) : kMaxSide;
+    if (longest > bound) {
+        const double k = static_cast<double>(bound) / longest;
+        width = static_cast<int>(std::lround(width * k));
+        height = static_cast<int>(std::lround(height * k));
+    }
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
     std::string key =

@@ -1,9 +1,11 @@
 #pragma once
 // Textures of sprites, rasterised from their SVG source at the size they take on screen (so
 // that they stay sharp at any window scale), one per sprite, size and tint, dropped when unused
-// for a while. PNG and run-time pixel sprites are stretched to that size. The tint's colour is
-// baked into the pixels (sprites meant for tinting are white), since the software renderer
-// blits untinted textures several times faster; alpha stays for the caller to apply.
+// for a while. A sprite drawn larger than the view is rasterised no larger than the view's
+// longer side (keeping its shape) and stretched when drawn: only the view's worth of it shows. PNG
+// and run-time pixel sprites are stretched to that size. The tint's colour is baked into the pixels
+// (sprites meant for tinting are white), since the software renderer blits untinted textures
+// several times faster; alpha stays for the caller to apply.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -21,8 +23,11 @@ class SpriteCache {
     SpriteCache& operator=(const SpriteCache&) = delete;
     ~SpriteCache() { Clear(); }
 
+    // The view's size in pixels, which bounds the textures made from now on (0: no bound).
+    void SetViewSize(int width, int height);
     // A texture of the sprite for about this many pixels on screen, its colours multiplied by
-    // the tint's, or nullptr (logged once).
+    // the tint's, or nullptr (logged once). Its size is that asked for unless the view bounds
+    // it: callers draw it stretched to the size they asked for.
     SDL_Texture* Get(const Sprite& sprite, int width, int height,
                      SDL_Color tint = {255, 255, 255, 255});
     // Ages the entries; those unused for a few seconds are freed.
@@ -42,6 +47,7 @@ class SpriteCache {
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;
     std::int64_t frame_ = 0;
+    int maxSide_ = 0;
 };
 
 }  // namespace engine::sdl

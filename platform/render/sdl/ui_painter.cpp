@@ -95,9 +95,10 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
     }
     float scale = frame.PixelScale();
     SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;  // the sprite's size on screen
     if (image.sprite) {
-        int w = static_cast<int>(std::ceil(frame.size.x * (x1 - x0) * scale));
-        int h = static_cast<int>(std::ceil(frame.size.y * (y1 - y0) * scale));
+        w = static_cast<int>(std::ceil(frame.size.x * (x1 - x0) * scale));
+        h = static_cast<int>(std::ceil(frame.size.y * (y1 - y0) * scale));
         if (w < 1 || h < 1) return;
         texture = sprites_.Get(*image.sprite, w, h, ToSdlColor(color));
         if (!texture) return;
@@ -139,9 +140,9 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
         int top = static_cast<int>(std::lround(tl.position.y));
         if (!texture) {
             SDL_Vertex br = vertex(1, 0);
-            float w = br.position.x - tl.position.x, h = br.position.y - tl.position.y;
-            SDL_FRect rect{tl.position.x + fx0 * w, tl.position.y + (1 - fy1) * h, (fx1 - fx0) * w,
-                           (fy1 - fy0) * h};
+            float rw = br.position.x - tl.position.x, rh = br.position.y - tl.position.y;
+            SDL_FRect rect{tl.position.x + fx0 * rw, tl.position.y + (1 - fy1) * rh,
+                           (fx1 - fx0) * rw, (fy1 - fy0) * rh};
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &rect);
             return;
@@ -153,7 +154,13 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
         src.w = static_cast<int>(std::lround(fx1 * static_cast<float>(tw))) - src.x;
         src.h = static_cast<int>(std::lround((1 - fy0) * static_cast<float>(th))) - src.y;
         if (src.w <= 0 || src.h <= 0) return;
-        SDL_Rect dst{left + src.x, top + src.y, src.w, src.h};
+        // A texture the view bounded is smaller than the sprite on screen: stretch it back.
+        const float kx = static_cast<float>(w) / static_cast<float>(tw);
+        const float ky = static_cast<float>(h) / static_cast<float>(th);
+        const auto on = [](int v, float k) {
+            return static_cast<int>(std::lround(static_cast<float>(v) * k));
+        };
+        SDL_Rect dst{left + on(src.x, kx), top + on(src.y, ky), on(src.w, kx), on(src.h, ky)};
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopy(renderer_, texture, &src, &dst);
         return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace levelgen {
 namespace {
@@ -656,35 +655,6 @@ class TwoEndSearch {
     std::vector<int> _queue;
 };
 
-// Frontier state: 2 bits per slot (0 none, 1 opening end, 2 closing end, 3 end whose other
-// end is a path terminal), slots 0..width, and bit 30 for "the free end is placed".
-constexpr std::uint32_t kEndUsedBit = 1u << 30;
-
-int Slot(std::uint32_t s, int k) {
-    return static_cast<int>((s >> (2 * k)) & 3u);
-}
-std::uint32_t SetSlot(std::uint32_t s, int k, int v) {
-    return (s & ~(3u << (2 * k))) | (static_cast<std::uint32_t>(v) << (2 * k));
-}
-int MatchOf(std::uint32_t s, int k, int slots) {
-    const int v = Slot(s, k);
-    int depth = 0;
-    if (v == 1) {
-        for (int j = k; j < slots; ++j) {
-            const int x = Slot(s, j);
-            if (x == 1) ++depth;
-            if (x == 2 && --depth == 0) return j;
-        }
-    } else if (v == 2) {
-        for (int j = k; j >= 0; --j) {
-            const int x = Slot(s, j);
-            if (x == 2) ++depth;
-            if (x == 1 && --depth == 0) return j;
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
 FillCount CountFillSolutions(const FillBoard& board, int startPos, int limit, std::int64_t budget,
@@ -714,108 +684,14 @@ FillCount CountFillSolutions(const FillBoard& board, int startPos, int limit, st
         search.Run(start, out);
     }
     if (!out.decided && exactFallback) {
-        out.count = CountFillSolutionsExact(board, startPos, std::min(limit, 255));
-        out.decided = true;
-        out.usedExact = true;
+        const int exact = CountFillSolutionsExact(board, startPos, limit);
+        if (exact >= 0) {
+            out.count = exact;
+            out.decided = true;
+            out.usedExact = true;
+        }
     }
     return out;
-}
-
-int CountFillSolutionsExact(const FillBoard& board, int startPos, int cap) {
-    const int w = board.Width();
-    const int slots = w + 1;
-    if (board.CellAt(startPos) < 0) return 0;
-    if (board.CellCount() == 1) return 1;
-    int lastPos = -1;
-    for (int p = 0; p < w * w; ++p)
-        if (board.CellAt(p) >= 0) lastPos = p;
-    const auto isCell = [&](int r, int c) {
-        return r < w && c < w && board.CellAt(r * w + c) >= 0;
-    };
-    const auto add = [cap](std::uint8_t a, int b) {
-        return static_cast<std::uint8_t>(std::min(cap, static_cast<int>(a) + b));
-    };
-
-    std::unordered_map<std::uint32_t, std::uint8_t> cur{{0u, 1}}, next;
-    int result = 0;
-    for (int pos = 0; pos < w * w; ++pos) {
-        const int r = pos / w, c = pos % w;
-        if (c == 0 && pos > 0) {
-            // New row: the slots move one place to the right and the left slot starts empty.
-            next.clear();
-            for (const auto& [s, n] : cur) {
-                if (Slot(s, w) != 0) continue;
-                const std::uint32_t plugs = ((s & ~kEndUsedBit) << 2) & ((1u << (2 * slots)) - 1);
-                auto& e = next[plugs | (s & kEndUsedBit)];
-                e = add(e, n);
-            }
-            cur.swap(next);
-        }
-        next.clear();
-        const bool cell = board.CellAt(pos) >= 0;
-        const bool canRight = isCell(r, c + 1);
-        const bool canDown = isCell(r + 1, c);
-        for (const auto& [s, n] : cur) {
-            const int left = Slot(s, c), up = Slot(s, c + 1);
-            const auto emit = [&](std::uint32_t t) {
-                auto& e = next[t];
-                e = add(e, n);
-            };
-            if (!cell) {
-                if (left == 0 && up == 0) emit(s);
-                continue;
-            }
-            const int in = (left != 0) + (up != 0);
-            const std::uint32_t base = SetSlot(SetSlot(s, c, 0), c + 1, 0);
-            const bool othersEmpty = (base & ~kEndUsedBit) == 0;
-            // Degree 2: an inner cell of the path.
-            if (pos != startPos) {
-                if (in == 0 && canRight && canDown) emit(SetSlot(SetSlot(base, c, 1), c + 1, 2));
-                if (in == 1) {
-                    const int x = left ? left : up;
-                    if (canDown) emit(SetSlot(base, c, x));
-                    if (canRight) emit(SetSlot(base, c + 1, x));
-                }
-                if (in == 2) {
-                    if (left == 3 && up == 3) {
-                        if (pos == lastPos && othersEmpty) result = std::min(cap, result + n);
-                    } else if (left == 3 || up == 3) {
-                        const int other = left == 3 ? c + 1 : c;
-                        const int m = MatchOf(s, other, slots);
-                        if (m >= 0) emit(SetSlot(base, m, 3));
-                    } else if (left == 1 && up == 2) {
-                        // would close a loop
-                    } else if (left == 2 && up == 1) {
-                        emit(base);
-                    } else if (left == 1 && up == 1) {
-                        const int m = MatchOf(s, c + 1, slots);
-                        if (m >= 0) emit(SetSlot(base, m, 1));
-                    } else if (left == 2 && up == 2) {
-                        const int m = MatchOf(s, c, slots);
-                        if (m >= 0) emit(SetSlot(base, m, 2));
-                    }
-                }
-            }
-            // Degree 1: the start cell, or the free end if it is not placed yet.
-            const bool mayEnd = pos == startPos || !(s & kEndUsedBit);
-            if (!mayEnd) continue;
-            const std::uint32_t tb = pos == startPos ? base : (base | kEndUsedBit);
-            if (in == 0) {
-                if (canDown) emit(SetSlot(tb, c, 3));
-                if (canRight) emit(SetSlot(tb, c + 1, 3));
-            } else if (in == 1) {
-                const int x = left ? left : up;
-                if (x == 3) {
-                    if (pos == lastPos && othersEmpty) result = std::min(cap, result + n);
-                } else {
-                    const int m = MatchOf(s, left ? c : c + 1, slots);
-                    if (m >= 0) emit(SetSlot(tb, m, 3));
-                }
-            }
-        }
-        cur.swap(next);
-    }
-    return result;
 }
 
 int FillDecisionPoints(const FillBoard& board, const std::vector<int>& solution) {

@@ -7,7 +7,7 @@
 // edges may not close a loop) and cut-cell rules. Other boards are searched from the start
 // with colour balance, dead-end, connectivity and cut-cell rules. When the budget runs out the
 // count falls back to CountFillSolutionsExact, a frontier dynamic programme over the rows that
-// always finishes.
+// always finishes on boards whose bounding box has a side of at most kMaxExactFillWidth cells.
 
 #include <cstdint>
 #include <vector>
@@ -18,18 +18,23 @@ namespace levelgen {
 
 struct FillCount {
     int count = 0;           // solutions found, at most the limit asked for
-    bool decided = true;     // false only when the search gave up (never after the fallback)
+    bool decided = true;     // false when the search gave up and no fallback settled it
     bool usedExact = false;  // the frontier method decided it
     std::int64_t nodes = 0;  // search nodes visited
     std::vector<int> first;  // positions of the first solution found by the search, if any
 };
 
 // Counts solutions from startPos up to limit. budget bounds the search nodes (0: no bound);
-// with exactFallback the frontier method settles a search that ran out of budget.
+// with exactFallback the frontier method settles a search that ran out of budget (unless the
+// board is too wide for it: the count then stays undecided).
 FillCount CountFillSolutions(const FillBoard& board, int startPos, int limit,
                              std::int64_t budget = 2'000'000, bool exactFallback = true);
 
-// Solutions from startPos, counted exactly and saturated at cap (cap at most 255).
+// The widest frontier the exact method packs: the shorter side of a board's bounding box.
+constexpr int kMaxExactFillWidth = 30;
+
+// Solutions from startPos, counted exactly and saturated at cap; -1 when both sides of the
+// board's bounding box exceed kMaxExactFillWidth.
 int CountFillSolutionsExact(const FillBoard& board, int startPos, int cap);
 
 // Decision points along a solution: steps at which more than one move survives the local

@@ -96,7 +96,10 @@ FillLevelCheck CheckFillLevel(const FillLevel& level, int pack, int number) {
     const FillCount count = CountFillSolutions(board, start, 2);
     out.solutions = count.count;
     out.usedExact = count.usedExact;
-    if (count.count == 0) f.push_back("no solution from the start cell");
+    if (!count.decided)
+        f.push_back("the solution count is out of reach: the board is too wide");
+    else if (count.count == 0)
+        f.push_back("no solution from the start cell");
     if (count.count > 1 && !IsTutorial(pack, number)) f.push_back("more than one solution");
     if (count.count == 1 && !count.first.empty() && count.first != stored)
         f.push_back("the only solution differs from the stored one");

@@ -1,0 +1,140 @@
+// Boards as a player meets them: levels opened from the level list of the app's own scene, drawn
+// with the game panel and its backdrop, by day and by night. Every undrawn edge, every node,
+// every cell and the start cell must show on the frame. With STRANDIX_SCREENSHOT_DIR set, each
+// frame is also written there.
+#include <fmt/format.h>
+
+#include "game/board/board_parts.h"
+#include "game/level/person_utlity.h"
+#include "platform/render/line_renderer.h"
+#include "tests/render/drawn_screens_fixture.h"
+
+using namespace screens_test;
+
+namespace {
+
+class BoardsInScreens : public DrawnScreens {
+  protected:
+    // The frame's pixel under a world point.
+    engine::Color PixelAt(const engine::RgbaImage& image, engine::Vec3 worldPoint) const {
+        const engine::Vec3 s = engine::Camera::Main(world)->WorldToScreenPoint(worldPoint);
+        return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+    }
+    engine::Color Backdrop() const { return ui->backGround->color; }
+
+    void OpenLevel(ConstDataParameter::Mode mode, int pack, int level) {
+        auto& records = mode == ConstDataParameter::Mode::Fill ? Store().FillLevels[pack]
+                                                               : Store().LineLevels[pack];
+        records.Lock = false;
+        records.OpenLevel = std::max(records.OpenLevel, level);
+        if (mode == ConstDataParameter::Mode::Fill)
+            ui->EnterFillMode();
+        else
+            ui->EnterLineMode();
+        world.StepFrames(20);
+        ui->ClickSingleDifficultyBtn(records, pack, DisplayPanel::SelectPanel);
+        world.StepFrames(2);
+        ui->SingleLevelBtn(records.OpenLevel, level, DisplayPanel::SelectPanel);
+        world.StepFrames(60);  // laid out, the appearance effects over
+    }
+    void Leave() {
+        ui->BackToLevel();
+        ui->PressDifficultyPanelBackBtn();
+        ui->ReturnMainPanel();
+        world.StepFrames(30);
+    }
+
+    // Every edge not yet drawn shows its own colour along most of its length (the middle may
+    // hold an arrow, and another node may sit on it), and every node its disc, against the
+    // backdrop.
+    void ExpectLineBoardShows(const engine::RgbaImage& image, const std::string& what) {
+        auto* edges = world.FindObjectOfType<GameClass::TotalLineLine>();
+        auto* nodes = world.FindObjectOfType<GameClass::TotalLineNode>();
+        ASSERT_NE(edges, nullptr) << what;
+        ASSERT_NE(nodes, nullptr) << what;
+        ASSERT_FALSE(edges->LineObjects.empty()) << what;
+        for (const auto& h : edges->LineObjects) {
+            const auto* line = h.Get()->GetComponent<engine::LineRenderer>();
+            const engine::Vec3 a = line->GetPosition(0), b = line->GetPosition(1);
+            int shown = 0, samples = 0;
+            engine::Color seen;
+            for (float t : {0.2f, 0.3f, 0.35f, 0.65f, 0.7f, 0.8f}) {
+                seen = PixelAt(image, a + (b - a) * t);
+                ++samples;
+                if (render_test::Near(seen, line->startColor, 0.12f)) ++shown;
+            }
+            EXPECT_GE(shown * 2, samples)
+                << what << ": edge " << h.Get()->name << " shows " << render_test::Describe(seen)
+                << " instead of " << render_test::Describe(line->startColor);
+        }
+        for (const engine::GameObject* node : nodes->gameObject()->children()) {
+            const engine::Color seen = PixelAt(image, node->position());
+            EXPECT_FALSE(render_test::Near(seen, Backdrop()))
+                << what << ": node " << node->name << " shows the backdrop";
+        }
+    }
+    void ExpectFillBoardShows(const engine::RgbaImage& image, const std::string& what) {
+        auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+        ASSERT_NE(cells, nullptr) << what;
+        const engine::Color pack =
+            Help::PersonUtlity::BgTableColor(ConstDataParameter::Instance().ColorHexIndex);
+        for (const auto& h : cells->FillObjects) {
+            const engine::GameObject* cell = h.Get();
+            const engine::Color seen = PixelAt(image, cell->position());
+            EXPECT_FALSE(render_test::Near(seen, Backdrop()))
+                << what << ": cell " << cell->name << " shows the backdrop";
+            if (cell->GetComponent<GameClass::AddFillNode>()->OrderValue == 1) {
+                EXPECT_TRUE(render_test::Near(seen, pack, 0.12f))
+                    << what << ": the start cell shows " << render_test::Describe(seen);
+            }
+        }
+    }
+};
+
+TEST_F(BoardsInScreens, EveryEdgeNodeAndCellShowsInBothThemes) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    struct Case {
+        ConstDataParameter::Mode mode;
+        int pack, level;
+    } cases[] = {{ConstDataParameter::Mode::Line, 0, 31},
+                 {ConstDataParameter::Mode::Line, 2, 92},
+                 {ConstDataParameter::Mode::Line, 7, 200},
+                 {ConstDataParameter::Mode::Fill, 0, 13}};
+    for (bool night : {false, true}) {
+        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        for (const Case& c : cases) {
+            const bool line = c.mode == ConstDataParameter::Mode::Line;
+            const std::string what = fmt::format("{}:{}:{} {}", line ? "line" : "fill", c.pack,
+                                                 c.level, night ? "night" : "day");
+            OpenLevel(c.mode, c.pack, c.level);
+            ASSERT_EQ(static_cast<int>(ConstDataParameter::Instance().DifficultyChoose), c.pack);
+            const engine::RgbaImage image = Frame(fmt::format(
+                "board_{}_{}_{}_{}", line ? "line" : "fill", c.pack, c.level, night ? "n" : "d"));
+            if (line)
+                ExpectLineBoardShows(image, what);
+            else
+                ExpectFillBoardShows(image, what);
+            Leave();
+        }
+    }
+}
+
+TEST_F(BoardsInScreens, TheLineTutorialBoardShowsItsEdges) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    for (bool night : {false, true}) {
+        SetPref(ConstDataParameter::SceneType, night ? 0 : 1);
+        StartScene();
+        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        ui->EnterLineMode();
+        world.StepFrames(60);
+        ASSERT_EQ(ConstDataParameter::Instance().GameState, ConstDataParameter::GameStyle::Teach);
+        ExpectLineBoardShows(Frame(night ? "tutorial_line_n" : "tutorial_line_d"),
+                             night ? "night" : "day");
+        world.LoadScene({});
+        world.StepFrames(2);
+    }
+}
+
+}  // namespace
