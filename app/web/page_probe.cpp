@@ -1,9 +1,11 @@
 // What the page tells its own scripts (the browser test, the start-up figures): where things
-// are on the canvas, in the page's CSS pixels, and how the frames go. Read-only: the scripts
-// play the game with real touches, as a player would.
+// are on the canvas, in the page's CSS pixels, and how the frames go; and one web request at a
+// time through the engine's WebRequest. The scripts play the game with real touches, as a
+// player would; nothing here changes the game.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/io/json.h"
+#include "platform/io/web_request.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen_layout.h"
 #include "platform/ui/ui_layout.h"
@@ -57,6 +60,8 @@ std::vector<std::string> Split(const std::string& path) {
     }
     return parts;
 }
+
+std::shared_ptr<engine::WebRequest> g_request;
 
 const char* Answer(const Json& json) {
     static std::string text;
@@ -112,5 +117,20 @@ EMSCRIPTEN_KEEPALIVE const char* strandix_probe_frames() {
     return Answer({{"frames", app::web::FramesRun()},
                    {"frameMs", app::web::MeanFrameMilliseconds()},
                    {"flushes", engine::web::PersistentFlushesDone()}});
+}
+
+// Starts a GET of `url` (relative to the page, or "file://" in the shipped data folder).
+EMSCRIPTEN_KEEPALIVE void strandix_probe_request_start(const char* url) {
+    g_request = engine::WebRequest::Get(url);
+    g_request->Send();
+}
+
+// The request's state: {"done": false}, or its status, error and size once done.
+EMSCRIPTEN_KEEPALIVE const char* strandix_probe_request() {
+    if (!g_request || !g_request->isDone()) return Answer({{"done", false}});
+    return Answer({{"done", true},
+                   {"status", g_request->responseCode()},
+                   {"error", g_request->error()},
+                   {"bytes", g_request->data().size()}});
 }
 }

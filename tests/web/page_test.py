@@ -212,6 +212,27 @@ def check_board_pixels(path, cells):
         assert rows[y][x] != background, f"no board drawn at {x},{y}"
 
 
+def check_web_requests(browser, page):
+    """The engine's web requests in the page go through the browser's fetch: any HTTP status
+    is an answer, only no answer at all is an error; "file://" reads the shipped data."""
+    assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    cases = [  # address, status, whether an error, bytes (None: any)
+        ("index.html", 200, False, os.path.getsize(os.path.join(page, "index.html"))),
+        ("no-such-file", 404, False, None),
+        ("file:///assets/fill-easy.json", 200, False,
+         os.path.getsize(os.path.join(assets, "fill-easy.json"))),
+        ("http://127.0.0.1:9/", 0, True, 0),  # nothing listens there
+    ]
+    for url, status, failed, size in cases:
+        browser.evaluate(f"Module.ccall('strandix_probe_request_start', null, ['string'], [{json.dumps(url)}])")
+        answer = browser.wait_for(f"the answer to {url}", lambda: (lambda a: a["done"] and a)(
+            json.loads(browser.evaluate("Module.ccall('strandix_probe_request', 'string', [], [])"))),
+            seconds=15)
+        assert answer["status"] == status, f"{url}: status {answer['status']}, not {status}"
+        assert bool(answer["error"]) == failed, f"{url}: error {answer['error']!r}"
+        assert size is None or answer["bytes"] == size, f"{url}: {answer['bytes']} bytes, not {size}"
+
+
 def main():
     page, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -222,6 +243,7 @@ def main():
     try:
         startup = browser.load(url)
         figures["startup"] = startup
+        check_web_requests(browser, page)
         # A new player: fill mode opens its first lesson level at once.
         browser.tap("Modes/FillMode")
         cells = browser.wait_for("the lesson's board", lambda: browser.probe("fill_solution")["cells"])
