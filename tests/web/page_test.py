@@ -35,7 +35,7 @@ class Browser:
             [chromium, "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
              "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
              f"--user-data-dir={profile}", f"--window-size={WIDTH},{HEIGHT}",
-             "--no-first-run", "--mute-audio", "--autoplay-policy=user-gesture-required",
+             "--no-first-run", "--mute-audio", "--autoplay-policy=document-user-activation-required",
              *flags, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(profile, "DevToolsActivePort")
@@ -244,8 +244,12 @@ def main():
         startup = browser.load(url)
         figures["startup"] = startup
         check_web_requests(browser, page)
+        # Sound waits for the player's first touch, as the browser asks.
+        sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        assert browser.evaluate(sound) == "suspended", f"sound before a touch: {browser.evaluate(sound)}"
         # A new player: fill mode opens its first lesson level at once.
         browser.tap("Modes/FillMode")
+        assert browser.evaluate(sound) == "running", f"sound after a touch: {browser.evaluate(sound)}"
         cells = browser.wait_for("the lesson's board", lambda: browser.probe("fill_solution")["cells"])
         time.sleep(1.0)
         shot = browser.screenshot(os.path.join(out, "page-board.png"))
