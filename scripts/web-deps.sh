@@ -7,7 +7,7 @@
 # Prints the install prefix on its last line.
 set -euo pipefail
 
-CACHE=${STRANDIX_WEB_CACHE:-$HOME/.cache/strandix-web}
+CACHE=${STRANDIX_WEB_CACHE:-${HOME:-/root}/.cache/strandix-web}
 SRC=$CACHE/src
 BUILD=$CACHE/build
 PREFIX=$CACHE/prefix
