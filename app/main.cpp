@@ -1,10 +1,12 @@
 // The strandix command: picks the backend and host, loads the main scene and runs the loop.
-#include <CLI/CLI.hpp>
-#include <cstdint>
+#include <iostream>
 #include <string>
 
+#include "app/command_line.h"
+#include "app/daily_command.h"
 #include "app/scenes.h"
 #include "app/scripted_play.h"
+#include "app/simulated_play.h"
 #include "app/ui_script.h"
 #include "app/window_loop.h"
 #include "platform/core/log.h"
@@ -12,68 +14,61 @@
 #include "platform/io/paths.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Strandix: a one-stroke puzzle game"};
-    app.set_version_flag("--version", "strandix 0.1.0");
-    std::string dataDir, assetsDir, play;
-    bool verbose = false, mute = false;
-    app::LoopOptions loop;
-    app.add_option("--data-dir", dataDir, "Private data folder (preferences, progress)");
-    app.add_option("--assets-dir", assetsDir, "Shipped data folder (levels, sprites, sounds)");
-    app.add_flag("--headless", loop.headless, "Run without a window");
-    app.add_option("--frames", loop.frames, "Run this many frames, then exit 0");
-    app.add_option("--screenshot", loop.screenshot,
-                   "Write the last frame as PNG (with --headless: offscreen, no display needed)");
-    app.add_option("--width", loop.width, "Window width in logical pixels")
-        ->check(CLI::Range(64, 8192));
-    app.add_option("--height", loop.height, "Window height in logical pixels")
-        ->check(CLI::Range(64, 8192));
-    app.add_option("--play", play, "Open one level: MODE:PACK:LEVEL, e.g. fill:easy:3");
-    CtrlManager::HeadlessPlayOptions scripted;
-    app.add_option("--touch-script", scripted.touchScript,
-                   "With --headless --play: play this touch script (world coordinates)");
-    app.add_flag("--exit-on-over", scripted.exitOnOver,
-                 "With --touch-script: exit 0 once the board completes, 1 if it never does");
-    app.add_flag("--dump-board", scripted.dumpBoard,
-                 "With --touch-script: print the laid-out board as JSON first");
-    std::string uiScript;
-    app.add_option("--ui-script", uiScript,
-                   "Drive the interface from this script (tap, press, key, wait, screenshot)");
-    app.add_flag("--mute", mute, "No sound");
-    app.add_option("--seed", loop.seed, "Seed of the random source");
-    app.add_flag("-v,--verbose", verbose, "Debug log lines");
-    CLI11_PARSE(app, argc, argv);
-    loop.sound = !mute;
+    const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.text << "\n";
+        return parsed.exitCode;
+    }
+    const app::CommandLine& cl = *parsed.options;
+    app::LoopOptions loop = cl.loop;
 
-    engine::log::Init(verbose);
-    engine::paths::Configure(dataDir, assetsDir);
-
-    if (loop.headless && !play.empty() && !scripted.touchScript.empty()) {
-        scripted.play = play;
-        return app::RunScriptedPlay(scripted);
+    engine::log::Init(cl.verbose);
+    engine::paths::Configure(cl.dataDir, cl.assetsDir);
+    const bool windowed = !loop.headless;
+    if (windowed)
+        if (const std::string why = app::NoDisplayReason(); !why.empty()) {
+            std::cerr << "strandix: " << why << "; use --headless to run without a window\n";
+            return 2;
+        }
+    // Without a window nobody would see the notice on the start panel, so a run from the
+    // command line stops here; in the window the player is told there and may play on.
+    if (const std::string& problem = engine::paths::DataFolderProblem(); !problem.empty()) {
+        std::cerr << "strandix: the data folder " << engine::paths::PersistentDataPath().string()
+                  << " cannot be written (" << problem << "); progress will not be saved\n";
+        if (!windowed) return 2;
     }
 
+    if (loop.headless && !cl.scripted.touchScript.empty()) return app::RunScriptedPlay(cl.scripted);
+    if (!cl.daily.empty()) return app::RunDailyCommand(cl.daily, cl.scripted.dumpBoard);
+
+    app::InstallDailyMaker();
     app::SceneSetup setup = app::GameScene();
+    if (cl.simulatePlay)
+        setup = [base = setup](engine::World& world) {
+            base(world);
+            app::AddSimulatedPlay(world);
+        };
     loop.onKey = app::MainSceneKey;
-    if (!play.empty()) {
+    if (!cl.play.empty()) {
         std::string error;
-        setup = app::PlayScene(play, error);
+        setup = app::PlayScene(cl.play, error);
         if (!setup) {
-            engine::log::Error("--play {}: {}", play, error);
+            std::cerr << "strandix: --play " << cl.play << ": " << error << "\n";
             return 2;
         }
         loop.onKey = app::PlaySceneKey;
     }
-    if (!uiScript.empty()) {
+    if (!cl.uiScript.empty()) {
         std::string why;
-        loop.uiScript = app::LoadUiScript(uiScript, loop.width, loop.height, &why);
+        loop.uiScript = app::LoadUiScript(cl.uiScript, loop.width, loop.height, &why);
         if (!loop.uiScript) {
-            engine::log::Error("--ui-script {}: {}", uiScript, why);
+            std::cerr << "strandix: --ui-script " << cl.uiScript << ": " << why << "\n";
             return 2;
         }
     }
     // The desktop stands in for the phone side; the scripted play above stays without a host
     // so that its runs are the same every time.
-    engine::SimulatedHost host;
+    engine::SimulatedHost host(engine::HostProfile::FromEnvironment());
     engine::HostActivity::SetCurrent(&host);
     const int status = app::RunWindowLoop(loop, setup);
     engine::HostActivity::SetCurrent(nullptr);

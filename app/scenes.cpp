@@ -1,7 +1,7 @@
 #include "app/scenes.h"
 
 #include "game/board/line_lattice.h"
-#include "game/main_scene.h"
+#include "game/app_start.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -34,9 +34,9 @@ SceneSetup MainScene() {
 }
 
 SceneSetup GameScene() {
-    return [base = MainScene()](engine::World& world) {
-        base(world);
-        strandix::LoadMainScene(world);
+    return [](engine::World& world) {
+        AddMainCamera(world);
+        strandix::StartApp(world);
     };
 }
 

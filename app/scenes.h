@@ -6,10 +6,11 @@
 
 namespace app {
 
-// The main scene: the camera of the board's coordinates, the services library's persistent
-// objects and the game.
+// The main scene: the camera of the board's coordinates, then the app's start (the services
+// library's persistent objects and the game).
 SceneSetup MainScene();
-// The game as the command starts it: the main scene and the game's loader and screens. Tests
+// The game as the command starts it: the camera, then the app's start (the services library's
+// objects, the game's loader and screens, the promotions and the desktop host's cards). Tests
 // start the game through this same function.
 SceneSetup GameScene();
 // Keys of the main scene: the menu key shares the game (as a phone's menu key does) and F9

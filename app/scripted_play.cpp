@@ -182,7 +182,10 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
         Apply(world, e);
         if (over && options.exitOnOver) return 0;
     }
-    if (options.exitOnOver) return over ? 0 : 1;
+    if (options.exitOnOver && !over) {
+        std::fputs("not over: the touch script ended before the board was done\n", stderr);
+        return 1;
+    }
     return 0;
 }
 

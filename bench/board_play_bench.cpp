@@ -110,6 +110,35 @@ void BM_ReplayRulesOnly(benchmark::State& state) {
     }
 }
 
+// Laying out a line level whose edges repeat: three nodes and `range(0)` edges going round
+// them, so every edge has many copies. The time should grow about linearly with the edges.
+void BM_LayOutRepeatedEdges(benchmark::State& state) {
+    SetUpOnce();
+    engine::World world;
+    world.clock().SetFixedStep(1.0f / 60.0f);
+    CtrlManager::RegisterBoardTemplates();
+    CtrlManager::BoardSession session(world);
+    auto& level = LoadDataManager::LoadFileManager::Instance().LineDatas[6][0];
+    const int nodes[3] = {20 * 64 + 20, 20 * 64 + 40, 40 * 64 + 30};
+    level.Nodes.clear();
+    for (int k = 0; k < 3; ++k) level.Nodes.emplace_back(nodes[k], 0, k + 1);
+    level.Lines.clear();
+    for (int k = 0; k < state.range(0); ++k)
+        level.Lines.emplace_back(nodes[k % 3], nodes[(k + 1) % 3], 0);
+    for (auto _ : state) {
+        if (!session.Enter({Mode::Line, 6, 1}, nullptr)) state.SkipWithError("not laid out");
+        session.controller()->DeleteManager();
+        world.Step();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_LayOutRepeatedEdges)
+    ->Arg(600)
+    ->Arg(2400)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_PlayFillSupreme200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayLineSupreme200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayRulesOnly)->Unit(benchmark::kMicrosecond);

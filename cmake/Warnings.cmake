@@ -6,6 +6,13 @@ target_compile_options(strandix_options INTERFACE
 if(STRANDIX_WERROR)
   target_compile_options(strandix_options INTERFACE -Werror)
 endif()
+if(STRANDIX_FUZZ)
+  # Every library is instrumented for the fuzzer; only the fuzz targets link its main.
+  target_compile_options(strandix_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  target_link_options(strandix_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(STRANDIX_SANITIZE)
   target_compile_options(strandix_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

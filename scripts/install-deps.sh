@@ -11,6 +11,8 @@ PACKAGES=(
   gringo
   libsimdjson-dev
   ccache
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev
+  libcpp-httplib-dev
   emscripten node-acorn dpkg-dev fonttools chromium python3-websocket
 )
 

@@ -49,11 +49,9 @@ page=build/web/page
 echo "the page: $page ($(du -sh "$page" | cut -f1))"
 [ "$build_only" -eq 1 ] && exit 0
 
+# The maker's server (the desktop build's) serves the page on the loopback address.
 port=${STRANDIX_WEB_PORT:-8615}
-server=$(ls build/release/tools/maker-server/strandix-maker-server 2>/dev/null || true)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "${STRANDIX_WEB_JOBS:-6}" --target strandix-maker-server
 echo "serving http://127.0.0.1:$port/ (Ctrl-C stops)"
-if [ -n "$server" ]; then
-  exec "$server" --root "$page" --port "$port"
-else
-  exec python3 -m http.server --bind 127.0.0.1 --directory "$page" "$port"
-fi
+exec build/release/tools/maker-server/strandix-maker-server --root "$page" --port "$port"

@@ -43,13 +43,6 @@ float ArrowAngle(engine::Vec3 start, engine::Vec3 end) {
     return std::atan2(end.y - start.y, end.x - start.x) * kRadToDeg;
 }
 
-float ReversedArrowAngle(engine::Vec3 p0, engine::Vec3 p1, float currentAngle, bool reversed) {
-    if (static_cast<int>(p0.x - p1.x) == 0) return -currentAngle;
-    // p0 and p1 stay where the edge was laid out; the arrow points from the current start.
-    return reversed ? std::atan2(p0.y - p1.y, p0.x - p1.x) * kRadToDeg
-                    : std::atan2(p1.y - p0.y, p1.x - p0.x) * kRadToDeg;
-}
-
 namespace {
 // The two nodes of an edge as one key, the same for either orientation.
 std::uint64_t UnorderedKey(const EdgeEnds& e) {

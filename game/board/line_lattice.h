@@ -28,11 +28,6 @@ int LineRecentreShift(const std::vector<int>& logicIndices);
 // straight up or down when the edges' ends are less than one world unit apart sideways.
 float ArrowAngle(engine::Vec3 start, engine::Vec3 end);
 
-// The arrow angle after an edge drawn from p0 to p1 has been turned round. `reversed` says
-// whether the edge now runs from p1 to p0. A steep arrow flips; others point along the edge's
-// current direction.
-float ReversedArrowAngle(engine::Vec3 p0, engine::Vec3 p1, float currentAngle, bool reversed);
-
 // An edge as the board pairs it: its two ends as listed.
 struct EdgeEnds {
     int start = 0;

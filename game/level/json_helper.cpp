@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/io/json.h"
+
 using DataManager::RuntimeData::LevelClassDataManager;
 using simdjson::dom::element;
 using simdjson::dom::object;
@@ -188,6 +190,11 @@ template <class T>
 std::optional<std::vector<T>> JsonHelper::FromJson(std::string_view json, std::string* error) {
     // One parser per thread: it keeps its buffers between files.
     thread_local simdjson::dom::parser parser;
+    json = engine::json::WithoutByteOrderMark(json);
+    if (!engine::json::NestingWithin(json)) {
+        if (error) *error = "nested deeper than " + std::to_string(engine::json::kMaxNesting);
+        return std::nullopt;
+    }
     element doc;
     if (auto err = parser.parse(json.data(), json.size(), true).get(doc); err) {
         if (error) *error = simdjson::error_message(err);

@@ -4,6 +4,7 @@
 
 #include "game/level/const_data_parameter.h"
 #include "game/level/level_common.h"
+#include "game/level/progress_check.h"
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
@@ -97,9 +98,10 @@ void LoadFileManager::LoadingFillLevelsData(const std::string& name,
     std::string problem;
     if (auto bytes = LoadPerstentFile(name)) {
         std::string error;
-        if (auto parsed = JsonHelper::FromJson<LevelClassDataManager>(*bytes, &error))
+        if (auto parsed = JsonHelper::FromJson<LevelClassDataManager>(*bytes, &error)) {
             records = std::move(*parsed);
-        else
+            problem = RepairProgress(*bytes, records);
+        } else
             problem = "it does not parse (" + error + ")";
     } else {
         problem = "it cannot be read";
@@ -122,12 +124,24 @@ void LoadFileManager::LoadingFillLevelsData(const std::string& name,
     }
     if (problem.empty()) return;
 
-    log::Error("progress file {} is damaged: {}; kept as {}.corrupt, missing packs start afresh",
-               name, problem, name);
+    std::string keptAs = "nothing to keep";
     if (auto path = DataFile(name)) {
         std::error_code ec;
-        if (std::filesystem::exists(*path, ec)) engine::io::KeepAside(*path, ".corrupt");
+        if (std::filesystem::exists(*path, ec) || std::filesystem::is_symlink(*path, ec)) {
+            auto aside = engine::io::KeepAside(*path, ".corrupt");
+            if (!aside) {
+                // Never written over: it may hold the only record of the player's progress.
+                log::Error(
+                    "progress file {} is damaged: {}; it cannot be moved aside, so "
+                    "progress will not be saved over it",
+                    name, problem);
+                return;
+            }
+            keptAs = "kept as " + aside->filename().string();
+        }
     }
+    log::Error("progress file {} is damaged: {}; {}, missing packs start afresh", name, problem,
+               keptAs);
     Save(levelClassManagers, name);
 }
 

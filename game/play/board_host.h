@@ -25,6 +25,8 @@ class BoardHost {
         (void)secondChild;
     }
     virtual void PlaySound(BoardSound sound) { (void)sound; }
+    // A pop-up over the board (the edge lessons) holds its touches while it is open.
+    virtual bool HoldsBoardTouches() const { return false; }
 };
 
 // The completion event `OnGameOver` of a board controller: a multicast callback list.

@@ -93,7 +93,11 @@ void ClickManager::FillPrompt() {
 }
 
 void ClickManager::LinePrompt() {
-    const LineHint hint = lineHints_.LinePrompt(stroke_.Edges);
+    // The hint replays the stored solution from the start, so it reads the edges as they were
+    // laid out, before any reversing node turned them.
+    LineStroke laidOut = stroke_;
+    laidOut.Clear();
+    const LineHint hint = lineHints_.LinePrompt(laidOut.Edges);
     if (!hint.shown) {
         // Everything was revealed before: nothing changes, and touches come back.
         ConstDataParameter::Instance().CanPress = true;
@@ -103,7 +107,7 @@ void ClickManager::LinePrompt() {
     stroke_.Clear();
     SetLoopAnimation();
     SetRubberBand({}, {});
-    for (std::size_t k = 0; k < stroke_.Edges.size(); ++k)
+    for (std::size_t k = 0; k < stroke_.Edges.size(); ++k) {
         if (engine::GameObject* edge = EdgeObject(static_cast<int>(k)))
             if (auto* line = edge->GetComponent<engine::LineRenderer>()) {
                 Help::PersonUtlity::SetLineColor(line, _emptyColor);
@@ -113,6 +117,8 @@ void ClickManager::LinePrompt() {
                     line->SetPosition(p, v);
                 }
             }
+        GetReserveZ(static_cast<int>(k));
+    }
     SyncStroke();
 
     const int releaseIndex = hint.releaseDelayIndex;

@@ -1,5 +1,6 @@
 // The play controller's start, its touch input and the hit test.
 #include <algorithm>
+#include <cmath>
 
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
@@ -103,6 +104,7 @@ void ClickManager::OnDestroy() {
 
 void ClickManager::Update() {
     if (!ConstDataParameter::Instance().CanPress) return;
+    if (host && host->HoldsBoardTouches()) return;
     const engine::Input& input = world().input();
     if (input.touchCount() != 1) return;
     switch (input.GetTouch(0).phase) {
@@ -123,15 +125,32 @@ void ClickManager::Update() {
 void ClickManager::OnDown() {
     if (!Tool::IfClick::OnClickDown(world())) return;
     _touchState = TouchState::OnBegan;
-    RayCast(world().input().GetTouch(0).position, _touchState);
+    lastTouch_ = world().input().GetTouch(0).position;
+    RayCast(lastTouch_, _touchState);
+}
+
+void ClickManager::RayCastAlong(engine::Vec2 to) {
+    // Samples a few pixels apart: far closer than a cell or a node is wide.
+    constexpr float kStepPixels = 6.0f;
+    const engine::Vec2 from = lastTouch_;
+    lastTouch_ = to;
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) / kStepPixels)));
+    for (int k = 1; k <= steps; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(steps);
+        RayCast(engine::Vec3{from.x + dx * t, from.y + dy * t, 0}, TouchState::OnMove);
+        if (!ConstDataParameter::Instance().CanPress) return;  // the board was completed
+    }
 }
 
 void ClickManager::OnMove() {
     if (Tool::IfClick::OnClickMove(world())) {
         _touchState = TouchState::OnMove;
-        RayCast(world().input().GetTouch(0).position, _touchState);
+        RayCastAlong(world().input().GetTouch(0).position);
         return;
     }
+    lastTouch_ = world().input().GetTouch(0).position;
     if (IsFillMode()) return;
     // A finger off the board's touch area pulls the rubber band back to the stroke's end.
     const DrawLine* stroke = drawLine();

@@ -93,11 +93,12 @@ void ClickManager::GetReserveZ(int edge) {
     const auto* ends = lineObject->GetComponent<GameClass::AddLine>();
     if (!line || !ends || ends->TwoPortList.size() < 2) return;
     engine::GameObject* arrow = lineObject->GetChild(0);
-    // The edge's points stay where it was laid out; the arrow follows its current direction.
+    // The edge's points stay where it was laid out; the arrow points along its current
+    // direction, whichever turns came before.
     const bool turned =
         stroke_.Edges[static_cast<std::size_t>(edge)].StartIndex != ends->TwoPortList[0];
-    arrow->SetLocalRotation(ReversedArrowAngle(line->GetPosition(0), line->GetPosition(1),
-                                               arrow->localRotation(), turned));
+    const engine::Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
+    arrow->SetLocalRotation(turned ? ArrowAngle(p1, p0) : ArrowAngle(p0, p1));
 }
 
 }  // namespace CtrlManager

@@ -103,7 +103,12 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void RaiseOver();
     void Play(BoardSound sound) const;
 
+    // Walks the finger's way from the last sample to this one, so that a fast swipe crosses
+    // every cell and node under it, in order.
+    void RayCastAlong(engine::Vec2 to);
+
     TouchState _touchState = TouchState::OnBegan;
+    engine::Vec2 lastTouch_;  // the finger's last sample, screen pixels
     engine::Vec3 _clickPos;
     ObjectHandle _totalFillNode, _totalFillLine;
     FillPath fill_;

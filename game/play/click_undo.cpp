@@ -61,6 +61,7 @@ void ClickManager::GoBack() {
     }
     const LineUndoResult undo = stroke_.GoBack();
     if (undo.edge < 0) return;
+    for (int k : undo.restored) GetReserveZ(k);
     if (engine::GameObject* edge = EdgeObject(undo.edge))
         if (auto* line = edge->GetComponent<engine::LineRenderer>())
             Help::PersonUtlity::SetLineColor(line, _emptyColor);
@@ -101,10 +102,12 @@ void ClickManager::Clear() {
         return;
     }
     stroke_.Clear();
-    for (std::size_t k = 0; k < stroke_.Edges.size(); ++k)
+    for (std::size_t k = 0; k < stroke_.Edges.size(); ++k) {
         if (engine::GameObject* edge = EdgeObject(static_cast<int>(k)))
             if (auto* line = edge->GetComponent<engine::LineRenderer>())
                 Help::PersonUtlity::SetLineColor(line, _emptyColor);
+        GetReserveZ(static_cast<int>(k));
+    }
     SyncStroke();
     SetRubberBand({}, {});
     SetLoopAnimation();

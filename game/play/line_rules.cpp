@@ -52,6 +52,7 @@ LineTouchResult LineStroke::IfNodeCanAdd(int logicIndex) {
     result.step = LineStep::Drawn;
     result.edge = k;
     result.reversed = CheckIfNeedReserve(logicIndex);
+    TurnedByStep.push_back(result.reversed);
     PointNodes.push_back(logicIndex);
     result.over = IsPassLineLevel();
     return result;
@@ -81,6 +82,14 @@ LineUndoResult LineStroke::GoBack() {
     result.edge = DrawLineIndex.back();
     Edges[static_cast<std::size_t>(result.edge)].IsConnect = false;
     DrawLineIndex.pop_back();
+    if (!TurnedByStep.empty()) {
+        result.restored = std::move(TurnedByStep.back());
+        TurnedByStep.pop_back();
+        for (int k : result.restored) {
+            LineEdge& e = Edges[static_cast<std::size_t>(k)];
+            std::swap(e.StartIndex, e.EndIndex);
+        }
+    }
     if (!PointNodes.empty()) PointNodes.pop_back();
     if (DrawLineIndex.empty()) {
         PointNodes.clear();
@@ -90,6 +99,13 @@ LineUndoResult LineStroke::GoBack() {
 }
 
 void LineStroke::Clear() {
+    // The turns are undone newest first, which leaves every edge as it was laid out.
+    for (auto step = TurnedByStep.rbegin(); step != TurnedByStep.rend(); ++step)
+        for (int k : *step) {
+            LineEdge& e = Edges[static_cast<std::size_t>(k)];
+            std::swap(e.StartIndex, e.EndIndex);
+        }
+    TurnedByStep.clear();
     for (LineEdge& e : Edges) e.IsConnect = false;
     PointNodes.clear();
     DrawLineIndex.clear();

@@ -37,8 +37,9 @@ struct LineTouchResult {
 };
 
 struct LineUndoResult {
-    int edge = -1;        // the edge taken back, or -1 when nothing was drawn
-    bool forgot = false;  // no edge remains: the stroke's start is forgotten too
+    int edge = -1;              // the edge taken back, or -1 when nothing was drawn
+    bool forgot = false;        // no edge remains: the stroke's start is forgotten too
+    std::vector<int> restored;  // one-way edges turned back as they were before that edge
 };
 
 class LineStroke {
@@ -51,6 +52,8 @@ class LineStroke {
     std::vector<LineEdge> Edges;     // the play copies, marked and turned during play
     std::vector<int> PointNodes;     // lattice indices of the nodes of the stroke, in order
     std::vector<int> DrawLineIndex;  // edges drawn, in order
+    // For each edge drawn, in order, the one-way edges its reversing node turned round.
+    std::vector<std::vector<int>> TurnedByStep;
 
     // A touch on the node with this lattice index, going down (`began`) or moving.
     LineTouchResult OnTriggerNode(int logicIndex, bool began);
@@ -59,8 +62,10 @@ class LineStroke {
     int FindDrawableEdge(int from, int to) const;
     bool IsPassLineLevel() const;
 
+    // Takes back the last edge, and the turns its reversing node made.
     LineUndoResult GoBack();
-    void Clear();  // every edge undrawn; reversed edges stay as they are
+    // Every edge undrawn, and every one-way edge back in its laid-out direction.
+    void Clear();
 
   private:
     LineTouchResult IfNodeCanAdd(int logicIndex);

@@ -8,6 +8,7 @@
 #include "game/screens/screen_services.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/stats/level_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/io/player_prefs.h"
@@ -48,6 +49,7 @@ void UserInterfaceManager::PressPromptBtn() {
     auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
     if (!controller) return;
     controller->GetPrompt();
+    if (auto* clock = gameObject()->GetComponent<Stats::LevelClock>()) clock->NoteHint();
     PlayerPrefs::SetInt(Const::Prompt, Hints() - 1);
     SetPromptNumText();
 }

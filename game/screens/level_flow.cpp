@@ -20,6 +20,8 @@
 #include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/stats/level_clock.h"
+#include "game/stats/level_stats.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -63,6 +65,12 @@ void ScreensBoardHost::ShowTeachingPanel(bool firstChild, bool secondChild) {
     s->SetSceneType(Child(panel, 1));
 }
 
+bool ScreensBoardHost::HoldsBoardTouches() const {
+    const auto* s = screens_.Get();
+    const engine::GameObject* panel = s ? s->TeachingPanel.Get() : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
 void ScreensBoardHost::PlaySound(CtrlManager::BoardSound sound) {
     SoundController* s = SoundController::instance;
     if (!s) return;
@@ -101,6 +109,9 @@ void UserInterfaceManager::CreatePlayPanel() {
         boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
     auto* builder = world().CreateObject("playPanel")->AddComponent<CtrlManager::DrawPlayGround>();
     builder->host = boardHost_;
+    auto* clock = gameObject()->GetComponent<Stats::LevelClock>();
+    if (!clock) clock = gameObject()->AddComponent<Stats::LevelClock>();
+    clock->Reset();
 }
 
 void UserInterfaceManager::RemoveBoardController() {
@@ -147,6 +158,13 @@ void UserInterfaceManager::BackToLevel() {
     // A solved level is left through the completion panel: leaving during the celebration
     // would record the pass against no level and float the panel over the selection.
     if (Completing()) return;
+    if (PlayingDaily()) {
+        // The daily level belongs to no pack's grid: back to the start panel.
+        RemoveBoardController();
+        SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+        ShowDailyState();
+        return;
+    }
     SkipToSelecet();
     RemoveBoardController();
     AskInterstitial("GameBackToLevel");
@@ -214,10 +232,35 @@ void UserInterfaceManager::OnGameOver() {
         star->color = {1, 1, 1, 0};
         star->gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
     }
+    RecordSolve();
     Invoke("Over", 1.0f, [this] { Over(); });
 }
 
+void UserInterfaceManager::RecordSolve() {
+    SetTexts(BestTxt, BestTxt_d, "");
+    const Const& c = Const::Instance();
+    auto* clock = gameObject()->GetComponent<Stats::LevelClock>();
+    // Tutorials and the daily levels (beyond a pack's own levels) keep no stats.
+    if (c.GameState != Const::GameStyle::Game || !clock || c.CurrentLevel > Const::TotalLevel)
+        return;
+    const Stats::LevelKey key{c.ModeChoose == Const::Mode::Fill,
+                              static_cast<int>(c.DifficultyChoose), c.CurrentLevel};
+    clock->Sync();
+    Stats::LevelStats stats = Stats::LevelStats::Load();
+    stats.Record(key, {clock->seconds(), clock->moves(), clock->usedHint()});
+    stats.Save();
+    if (const auto best = stats.Best(key))
+        SetTexts(BestTxt, BestTxt_d,
+                 fmt::format("{} {}, {} {}", c.Language == 1 ? "最佳" : "best",
+                             Stats::FormatDuration(best->seconds), best->moves,
+                             c.Language == 1 ? "步" : "moves"));
+}
+
 void UserInterfaceManager::Over() {
+    if (PlayingDaily()) {
+        DailyOver();
+        return;
+    }
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     Const& c = Const::Instance();
@@ -310,6 +353,10 @@ void UserInterfaceManager::AFCompleteTrack() {
 }
 
 void UserInterfaceManager::NextLevel() {
+    if (PlayingDaily()) {
+        ReturnMain();
+        return;
+    }
     RemoveBoardController();
     Const& c = Const::Instance();
     if (c.CurrentLevel < Const::TotalLevel) {
@@ -348,6 +395,7 @@ void UserInterfaceManager::ReturnMain() {
     RemoveBoardController();
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
     SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+    ShowDailyState();
     GameCompleteEffect(false);
     AskInterstitial("CompleteToMain");
 }

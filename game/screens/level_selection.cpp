@@ -9,6 +9,7 @@
 #include "game/screens/level_button.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/stats/level_stats.h"
 #include "platform/io/player_prefs.h"
 #include "platform/tween/tweens.h"
 #include "servicelib/promo/role_scroll.h"
@@ -151,10 +152,19 @@ void UserInterfaceManager::ShowGetPass(engine::Text* text, const LevelRecord& re
 void UserInterfaceManager::ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
     const auto& items =
         GameGlobal::instance().IsNight() ? AllDifficultyArray : AllDifficultyArray_d;
+    const Stats::LevelStats stats = Stats::LevelStats::Load();
+    const Const& c = Const::Instance();
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* item = items[static_cast<std::size_t>(i)].Get();
         if (!item) continue;
         const LevelRecord& record = records[static_cast<std::size_t>(i)];
+        // Levels solved without a hint, once there are any.
+        if (auto* noHint = TextOf(Child(item, 4))) {
+            const int count = stats.SolvedWithoutHint(c.ModeChoose == Const::Mode::Fill, i);
+            noHint->text = count == 0        ? ""
+                           : c.Language == 1 ? std::to_string(count) + " 关未用提示"
+                                             : std::to_string(count) + " without a hint";
+        }
         if (auto* name = TextOf(Child(item, 1)))
             name->text = _difficultyName[static_cast<std::size_t>(i)];
         engine::GameObject* pass = Child(item, 2);

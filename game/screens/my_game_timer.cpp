@@ -15,6 +15,7 @@ namespace UIManager {
 using DataManager::ConstData::GameGlobal;
 
 MyGameTimer* MyGameTimer::instance = nullptr;
+std::function<int()> MyGameTimer::clockHour;
 
 namespace {
 int LocalHour() {
@@ -35,6 +36,9 @@ void MyGameTimer::Awake() {
     pause.SetOnUnPlaying([this] { return OnUnPlaying(); });
     pause.SetOnPopUpPanel([this] { return OnPopUpPanel(); });
     pause.SetShowPause([this] { ShowPause(); });
+    // The game opens in the theme of the hour: the screens show their first panel after this.
+    GameGlobal& g = GameGlobal::instance();
+    if (!g.chgThemeByHand) g.sceneType = ThemeOfHour(clockHour ? clockHour() : LocalHour());
 }
 
 void MyGameTimer::OnDestroy() {

@@ -1,9 +1,9 @@
 #pragma once
 // The automatic colour theme: day from 06:00 to 17:59 by the device's clock, night otherwise,
-// until the player picks a theme by hand. The check runs once a minute, the first a minute after
-// start, so the game opens in the stored theme. It also gives the library's pause handler the
-// game's answers: whether the player is out of a level or has a pop-up open when the app leaves,
-// and the pause panel on return.
+// until the player picks a theme by hand. The theme is decided from the hour when the timer is
+// created, before the first panel shows, and checked again once a minute. It also gives the
+// library's pause handler the game's answers: whether the player is out of a level or has a pop-up
+// open when the app leaves, and the pause panel on return.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -25,8 +25,8 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
 
     std::vector<OnChangeTheme> ChangeTheme;
     int hour = 0;
-    // The hour of the local clock (replaced by tests).
-    std::function<int()> clockHour;
+    // The hour of the local clock (replaced by tests, before the scene starts if need be).
+    static std::function<int()> clockHour;
 
     void Awake() override;
     void Start() override;

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "game/daily/daily_puzzle.h"
 #include "game/level/person_utlity.h"
 #include "game/screens/my_game_timer.h"
+#include "game/screens/promotions.h"
 #include "game/screens/screen_parts.h"
 #include "game/screens/share.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
+#include "platform/io/paths.h"
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -40,6 +43,24 @@ engine::Image* IconButton(engine::GameObject* parent, const std::string& name,
         Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
     Clicks(image->gameObject(), std::move(fn));
     return image;
+}
+// The daily puzzle under the modes: a button per mode, the streak and a dot per day of the
+// last 30 (lit on a day with a solved daily level).
+void DailyRow(U& u, engine::GameObject* variant, bool night) {
+    engine::GameObject* row = Node(variant, "Daily", kCentre, {640, 200}, {0, -360});
+    const std::function<void()> enter[2] = {Call(&u, &U::EnterDailyFill),
+                                            Call(&u, &U::EnterDailyLine)};
+    for (std::size_t m = 0; m < 2; ++m)
+        (night ? u.DailyBtnTxt : u.DailyBtnTxt_d)[m] = Ref(PillButton(
+            row, m == 0 ? "DailyFill" : "DailyLine", "ui/" + ThemePrefix(night) + "button_alt",
+            {m == 0 ? -150.0f : 150.0f, 50}, {280, 84}, Ink(night), enter[m]));
+    (night ? u.StreakTxt : u.StreakTxt_d) =
+        Ref(Txt(row, "Streak", kCentre, {600, 40}, {0, -16}, 26, SoftInk(night)));
+    engine::GameObject* days = Node(row, "Calendar", kCentre, {600, 24}, {0, -56});
+    for (int d = 0; d < 30; ++d)
+        (night ? u.CalendarDays : u.CalendarDays_d)[static_cast<std::size_t>(d)] =
+            Ref(Img(days, "Day" + std::to_string(d), "ui/dot", kCentre, {14, 14},
+                    {(d - 14.5f) * 19.0f, 0}));
 }
 }  // namespace
 
@@ -76,6 +97,14 @@ void StartPanel(U& u, engine::GameObject* panel) {
             (night ? u.ModeLanguageArray : u.ModeLanguageArray_d)[static_cast<std::size_t>(m)] =
                 Ref(caption);
         }
+        DailyRow(u, variant, night);
+        // The player is told at once when nothing they do can be kept.
+        if (const std::string& problem = engine::paths::DataFolderProblem(); !problem.empty()) {
+            engine::Text* notice =
+                Txt(variant, "SaveNotice", kBottom, {640, 110}, {0, 300}, 28, Ink(night));
+            notice->text =
+                "Progress will not be saved: the data folder cannot be written (" + problem + ")";
+        }
     }
 }
 
@@ -93,9 +122,7 @@ void SettingPanel(U& u, engine::GameObject* panel) {
     u.musicBtnImg = image("Music", -210, 200, Call(&u, &U::PressMusic));
     u.commentBtnImg = image("Comment", -70, 200, Call(&u, &U::PressRating));
     u.languageBtnImg = image("Language", 70, 200, Call(&u, &U::ChangeLanguage));
-    u.moreGameBtnImg = image("MoreGame", 210, 200, [] {
-        if (VantorLib::MoreGame* more = VantorLib::MoreGame::instance) more->MoreGameLink();
-    });
+    u.moreGameBtnImg = image("MoreGame", 210, 200, [w = &panel->world()] { OpenMoreGames(*w); });
     u.moreGameBtnImg->gameObject()->AddComponent<VantorLib::MoreGame>();
     u.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
     u.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)), "theme");
@@ -163,6 +190,8 @@ void SelectPanel(U& u, engine::GameObject* panel) {
             Img(o, "Lock", "icon/" + t + "lock", kCentre, {72, 72}, {250, 0})
                 ->gameObject()
                 ->SetActive(i > 0);
+            Txt(o, "NoHint", kCentre, {260, 30}, {150, -38}, 22, SoftInk(night),
+                engine::TextAnchor::MiddleRight);
             (night ? u.AllDifficultyArray : u.AllDifficultyArray_d)[static_cast<std::size_t>(i)] =
                 Ref(o);
         }
@@ -282,6 +311,11 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     auto* u = root->AddComponent<UserInterfaceManager>();
     u->backGround = bgSprite->HandleOf<engine::SpriteRenderer>();
     u->effectParticles = celebration;
+    auto* puzzle = world.CreateObject("DailyPuzzle")->AddComponent<Daily::DailyPuzzle>();
+    u->dailyPuzzle = puzzle->HandleOf<Daily::DailyPuzzle>();
+    puzzle->onReady = [h = u->HandleOf<UserInterfaceManager>()] {
+        if (UserInterfaceManager* screens = h.Get()) screens->ShowDailyState();
+    };
 
     const char* names[kPanelCount] = {"StartPanel",  "SettingPanel", "SelectPanel", "GamePanel",
                                       "PromptPanel", "PausePanel",   "OverPanel",   "GetHintPanel"};

@@ -105,6 +105,8 @@ void OverPanel(U& u, engine::GameObject* panel) {
             Ref(Img(card, "Star", "icon/star", kCentre, {240, 240}, {0, 190}));
         (night ? u.NextLevelOpenTxt : u.NextLevelOpenTxt_d) =
             Ref(Txt(card, "Unlocked", kCentre, {540, 60}, {0, 30}, 30, kGold));
+        (night ? u.BestTxt : u.BestTxt_d) =
+            Ref(Txt(card, "Best", kCentre, {540, 40}, {0, -14}, 28, SoftInk(night)));
         (night ? u.NextLevelTxt : u.NextLevelTxt_d) =
             Ref(PillButton(card, "Next", "ui/button", {0, -90}, {320, 104}, engine::Color::White(),
                            Call(&u, &U::NextLevel)));

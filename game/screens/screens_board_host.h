@@ -17,6 +17,7 @@ class ScreensBoardHost : public CtrlManager::BoardHost {
     void HideHand() override;
     void ShowTeachingPanel(bool firstChild, bool secondChild) override;
     void PlaySound(CtrlManager::BoardSound sound) override;
+    bool HoldsBoardTouches() const override;
 
   private:
     engine::Handle<UserInterfaceManager> screens_;

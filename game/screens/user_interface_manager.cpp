@@ -196,6 +196,7 @@ void UserInterfaceManager::LoadResourcesAndText() {
     Show(commentTextCH_d, Chinese());
     Show(commentTextEN, !Chinese());
     Show(commentTextEN_d, !Chinese());
+    ShowDailyState();
 }
 
 void UserInterfaceManager::GameStartUIEffect() {
@@ -342,8 +343,27 @@ void UserInterfaceManager::ChangeSceneType() {
     engine::PlayerPrefs::SetInt(Const::SceneType, g.sceneType);
 }
 
+void UserInterfaceManager::RepaintShownMenu() {
+    const Const& c = Const::Instance();
+    engine::GameObject* shown = Panel[static_cast<std::size_t>(c.ShowPanel)].Get();
+    if (!shown || !shown->activeInHierarchy()) return;
+    if (c.ShowPanel == DisplayPanel::StartPanel || c.ShowPanel == DisplayPanel::SettingPanel) {
+        SetSceneType(shown);
+    } else if (c.ShowPanel == DisplayPanel::SelectPanel) {
+        if (c.ShowLevelOrDifficulty == Const::LevelOrDifficulty::Level) {
+            const auto pack = static_cast<std::size_t>(c.DifficultyChoose);
+            ShowLevelPanel(shown, static_cast<int>(pack), ModeRecords()[pack]);
+        } else {
+            ShowDifficultyPanel();
+        }
+    }
+}
+
 void UserInterfaceManager::ChangeTheme() {
     LoadResourcesAndText();
+    // Whichever menu shows follows at once: a menu left in the old theme would keep dark text
+    // on a dark background.
+    RepaintShownMenu();
     engine::GameObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
     if (!game || !game->activeInHierarchy()) return;
     Show(Child(game, 0), GameGlobal::instance().IsNight());

@@ -29,6 +29,10 @@ namespace CtrlManager {
 class BoardHost;
 }
 
+namespace Daily {
+class DailyPuzzle;
+}
+
 namespace UIManager {
 
 using Const = DataManager::ConstData::ConstDataParameter;
@@ -78,6 +82,12 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     TextRef RetryTxt, RetryTxt_d;
     ImageRef Star, Star_d;
     TextRef NextLevelOpenTxt, NextLevelOpenTxt_d;
+    TextRef BestTxt, BestTxt_d;  // "best 0:42" of the level just solved
+    // The daily puzzle on the start panel: a button per mode, the streak, the last 30 days.
+    std::array<TextRef, 2> DailyBtnTxt, DailyBtnTxt_d;
+    TextRef StreakTxt, StreakTxt_d;
+    std::array<ImageRef, 30> CalendarDays, CalendarDays_d;
+    engine::Handle<Daily::DailyPuzzle> dailyPuzzle;
     Obj comment, comment_d;
     Obj commentTextCH, commentTextCH_d, commentTextEN, commentTextEN_d;
     TextRef commentText, commentText_d, commentNoThankText, commentNoThankText_d;
@@ -164,6 +174,15 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void GoBackBtn();
     void OnGameOver();
     void Over();
+    // The daily puzzle (daily_screens.cpp).
+    void EnterDailyFill() { EnterDaily(true); }
+    void EnterDailyLine() { EnterDaily(false); }
+    void EnterDaily(bool fill);
+    bool PlayingDaily() const;
+    void DailyOver();
+    void ShowDailyState();
+    // Takes the solve into the level stats and shows the level's best on the completion panel.
+    void RecordSolve();
     void GameCompleteEffect(bool play);
     void ReportLeaderboard();
     void LevelTrackEvent();
@@ -211,6 +230,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
     void RecolourFillBoard() const;
+    // The menu panel that shows takes the current theme.
+    void RepaintShownMenu();
 
     std::shared_ptr<CtrlManager::BoardHost> boardHost_;
 };

@@ -41,6 +41,10 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Called by the world just before OnEnable (true) and OnDisable (false): the kinds the
+    // world keeps lists of (canvases, colliders, interface elements) enter and leave them
+    // here, apart from the hooks their own subclasses override.
+    virtual void Listed(bool /*on*/) {}
 
     // A deep copy of this component for a template instance.
     virtual std::shared_ptr<Component> Clone() const = 0;

@@ -1,8 +1,10 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
+#include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -30,8 +32,23 @@ bool Affine::Invert(Affine& out) const {
     return true;
 }
 
+namespace {
+std::atomic<std::uint64_t> objectsMade{0};
+}  // namespace
+
 GameObject::GameObject(World& world, std::string objectName)
-    : name(std::move(objectName)), world_(&world) {}
+    : name(std::move(objectName)), world_(&world), creationNumber_(++objectsMade) {}
+
+bool CreatedBefore(const Component& a, const Component& b) {
+    const GameObject* oa = a.gameObject();
+    const GameObject* ob = b.gameObject();
+    if (oa != ob) return oa->creationNumber() < ob->creationNumber();
+    for (const auto& c : oa->components()) {
+        if (c.get() == &a) return &a != &b;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
 
 GameObject::~GameObject() = default;
 

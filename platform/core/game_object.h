@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, layer, active flag, a transform in a parent hierarchy, and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -42,6 +43,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
+    // Rises with every object made in the process: creation order across worlds and copies.
+    std::uint64_t creationNumber() const { return creationNumber_; }
     bool IsPersistent() const;
     // Part of a template (an object kept outside the scene to be copied).
     bool InTemplate() const;
@@ -104,6 +107,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     void ForEachComponentInSubtree(const std::function<void(Component&)>& fn);
 
     World* world_;
+    std::uint64_t creationNumber_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;

@@ -13,9 +13,16 @@ bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {
            std::fabs(local.y - offset.y) <= size.y * 0.5f;
 }
 
+void BoxCollider2D::Listed(bool on) {
+    if (on)
+        world().Colliders().Add(this);
+    else
+        world().Colliders().Remove(this);
+}
+
 BoxCollider2D* Physics2D::OverlapPoint(const World& world, Vec2 worldPoint) {
-    for (BoxCollider2D* c : world.FindObjectsOfType<BoxCollider2D>(false))
-        if (c->enabled() && c->OverlapPoint(worldPoint)) return c;
+    for (BoxCollider2D* c : world.Colliders().items())
+        if (!c->gameObject()->IsMarkedForDestroy() && c->OverlapPoint(worldPoint)) return c;
     return nullptr;
 }
 

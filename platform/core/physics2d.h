@@ -13,6 +13,7 @@ class BoxCollider2D : public ComponentOf<BoxCollider2D> {
     Vec2 offset;
     // Whether the world point lies inside the box, with the object's position, scale and rotation.
     bool OverlapPoint(Vec2 worldPoint) const;
+    void Listed(bool on) override;
 };
 
 namespace Physics2D {

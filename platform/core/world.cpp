@@ -167,13 +167,12 @@ void World::SetApplicationPaused(bool paused) {
 }
 
 std::vector<std::shared_ptr<Component>> World::SnapshotComponents() const {
+    // Only enabled components on active objects ever update, start or hear of a pause: the
+    // list of those, not a walk of every object, so that idle objects cost nothing a frame.
     std::vector<std::shared_ptr<Component>> out;
-    out.reserve(objects_.size() * 2);
-    for (const auto& obj : objects_) {
-        if (obj->markedForDestroy_ || !obj->activeInHierarchy_ || obj->InTemplate()) continue;
-        for (const auto& c : obj->components_)
-            if (!c->destroyed_) out.push_back(c);
-    }
+    out.reserve(enabled_.items().size());
+    for (Component* c : enabled_.items())
+        if (!c->destroyed_ && !c->owner_->markedForDestroy_) out.push_back(c->shared_from_this());
     return out;
 }
 
@@ -188,6 +187,8 @@ void World::AwakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && o->activeInHierarchy_) {
         c.enabledCalled_ = true;
+        enabled_.Add(&c);
+        c.Listed(true);
         c.OnEnable();
     }
 }
@@ -195,6 +196,8 @@ void World::AwakeAndEnable(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    enabled_.Remove(&c);
+    c.Listed(false);
     c.OnDisable();
 }
 

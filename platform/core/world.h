@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/core/component_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
 #include "platform/input/input.h"
 
 namespace engine {
+
+class BoxCollider2D;
+class Canvas;
+class UiElement;
 
 enum class FramePhase { Input, Tweens, Render };
 
@@ -66,6 +71,14 @@ class World {
         return out;
     }
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Enabled canvases, colliders and interface elements on active objects, in creation order (they
+    // enter and leave as they are enabled and disabled).
+    ComponentRegistry<Canvas>& Canvases() { return canvases_; }
+    const ComponentRegistry<Canvas>& Canvases() const { return canvases_; }
+    ComponentRegistry<BoxCollider2D>& Colliders() { return colliders_; }
+    const ComponentRegistry<BoxCollider2D>& Colliders() const { return colliders_; }
+    ComponentRegistry<UiElement>& UiElements() { return uiElements_; }
+    const ComponentRegistry<UiElement>& UiElements() const { return uiElements_; }
 
     // A template object lives outside the scene: it never updates, renders or is found.
     GameObject* CreateTemplate(const std::string& name);
@@ -154,6 +167,10 @@ class World {
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_;
+    ComponentRegistry<Canvas> canvases_;
+    ComponentRegistry<BoxCollider2D> colliders_;
+    ComponentRegistry<UiElement> uiElements_;
+    ComponentRegistry<Component> enabled_;  // every component between OnEnable and OnDisable
     int nextHookId_ = 1;
 
     Clock clock_;

@@ -1,14 +1,17 @@
 #include "platform/io/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
 #ifdef __EMSCRIPTEN__
@@ -60,30 +63,50 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = "cannot open " + path.string() + ": " + ErrnoText();
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error,
+                                    std::size_t maxBytes) {
+    auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
         return std::nullopt;
+    };
+    // Not blocking: opening a FIFO for reading would wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail("cannot open " + path.string() + ": " + ErrnoText());
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        std::string why = "cannot read " + path.string() + ": " + ErrnoText();
+        ::close(fd);
+        return fail(std::move(why));
     }
-    // Read in large blocks until the end: the size may change while reading, or be unknown.
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail("refusing " + path.string() + ": not a regular file");
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return fail("refusing " + path.string() + ": " + std::to_string(info.st_size) +
+                    " bytes, more than " + std::to_string(maxBytes));
+    }
+    // Read in blocks until the end: the file may grow while it is read, never past the cap.
     std::string bytes;
     std::size_t used = 0;
-    struct stat info {};
-    std::size_t block = ::fstat(fd, &info) == 0 && info.st_size > 0
-                            ? static_cast<std::size_t>(info.st_size) + 1
-                            : std::size_t{65536};
+    std::size_t block = static_cast<std::size_t>(info.st_size) + 1;
     for (;;) {
-        if (bytes.size() == used) bytes.resize(used + block);
+        if (bytes.size() == used) bytes.resize(std::min(used + block, maxBytes + 1));
         ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = "cannot read " + path.string() + ": " + ErrnoText();
+            std::string why = "cannot read " + path.string() + ": " + ErrnoText();
             ::close(fd);
-            return std::nullopt;
+            return fail(std::move(why));
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
+        if (used > maxBytes) {
+            ::close(fd);
+            return fail("refusing " + path.string() + ": more than " + std::to_string(maxBytes) +
+                        " bytes");
+        }
         block = std::max<std::size_t>(block, 65536);
     }
     ::close(fd);
@@ -127,7 +150,8 @@ bool IsSafeFileName(std::string_view name) {
     if (name.find("..") != std::string_view::npos) return false;
     for (char c : name) {
         auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;
+        // "%" would let a later decoding turn the name into another one ("%2e%2e%2f").
+        if (c == '/' || c == '\\' || c == '%' || u < 0x20 || u == 0x7f) return false;
     }
     return true;
 }
@@ -141,17 +165,82 @@ std::optional<std::filesystem::path> JoinSafe(const std::filesystem::path& folde
     return folder / std::filesystem::path(std::string(name));
 }
 
-bool KeepAside(const std::filesystem::path& path, std::string_view suffix) {
-    auto aside = path;
-    aside += std::string(suffix);
+namespace {
+// The number of a kept-aside copy "<name><suffix>" (1) or "<name><suffix>.<n>" (n), or 0.
+int AsideNumber(const std::string& entry, const std::string& base) {
+    if (entry == base) return 1;
+    if (entry.size() <= base.size() + 1 || entry.compare(0, base.size(), base) != 0 ||
+        entry[base.size()] != '.')
+        return 0;
+    int n = 0;
+    for (std::size_t i = base.size() + 1; i < entry.size(); ++i) {
+        if (entry[i] < '0' || entry[i] > '9' || n > 100000) return 0;
+        n = n * 10 + (entry[i] - '0');
+    }
+    return n > 1 ? n : 0;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::string_view suffix) {
+    const auto folder = path.parent_path();
+    const std::string base = path.filename().string() + std::string(suffix);
+    std::vector<int> taken;
     std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
+        if (int n = AsideNumber(entry.path().filename().string(), base); n > 0) taken.push_back(n);
+    std::sort(taken.begin(), taken.end());
+    const int next = taken.empty() ? 1 : taken.back() + 1;
+    auto nameOf = [&](int n) { return folder / (n == 1 ? base : base + "." + std::to_string(n)); };
+    const auto aside = nameOf(next);
     std::filesystem::rename(path, aside, ec);
     if (ec) {
         log::Error("cannot keep {} aside as {}: {}", path.string(), aside.string(), ec.message());
-        return false;
+        return std::nullopt;
     }
-    SyncFolder(path.parent_path());
-    return true;
+    // The first copy stays (it may hold the only progress that survived); of the later ones,
+    // only the newest few.
+    taken.push_back(next);
+    std::vector<int> later(taken.begin() + (taken.front() == 1 ? 1 : 0), taken.end());
+    for (std::size_t k = 0; k + kLaterAsideCopies < later.size(); ++k)
+        std::filesystem::remove(nameOf(later[k]), ec);
+    SyncFolder(folder);
+    return aside;
+}
+
+namespace {
+// "<name>.tmp.<pid>.<n>": the pid of the writer, when the name is one of ours.
+std::optional<long> TempWriterPid(const std::string& name) {
+    const auto at = name.rfind(".tmp.");
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    const std::string rest = name.substr(at + 5);
+    const auto dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) return std::nullopt;
+    auto digits = [](std::string_view t) {
+        return !t.empty() && t.size() < 12 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid = std::string_view(rest).substr(0, dot);
+    if (!digits(pid) || !digits(std::string_view(rest).substr(dot + 1))) return std::nullopt;
+    return std::stol(std::string(pid));
+}
+}  // namespace
+
+int RemoveLeftoverTempFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const auto pid = TempWriterPid(entry.path().filename().string());
+        if (!pid || !entry.is_regular_file(ec)) continue;
+        // A writer that still runs may be about to rename its file.
+        if (*pid == ::getpid() || (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno == EPERM))
+            continue;
+        if (std::filesystem::remove(entry.path(), ec)) {
+            log::Info("removed {}, left by a write that was cut short", entry.path().string());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace engine::io

@@ -4,6 +4,7 @@
 // WriteFileAtomic writes a temporary file next to the target, flushes it to disk and renames
 // it over the target, then flushes the folder: a kill at any moment leaves either the old file
 // or the new one whole, never a mix.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,24 +12,39 @@
 
 namespace engine::io {
 
+// Reads of files from outside stop here unless the caller asks for less.
+constexpr std::size_t kMaxReadBytes = 32u << 20;
+
 // The file's bytes, or nothing when it cannot be read (the reason goes to *error if given).
-std::optional<std::string> ReadFile(const std::filesystem::path& path,
-                                    std::string* error = nullptr);
+// Only regular files are read, never a FIFO or a device (which could block or never end), and
+// none over `maxBytes`.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr,
+                                    std::size_t maxBytes = kMaxReadBytes);
 
 // True when the new content is on disk under `path`. On failure the old file is untouched,
 // the temporary file is removed and the reason is logged.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // A name that came from outside (a server, a file) and will be joined to a folder: not empty,
-// no path separators, not "." or "..", no NUL or control characters.
+// no path separators, not "." or "..", no NUL or control characters, no "%" escapes.
 bool IsSafeFileName(std::string_view name);
 
 // folder / name when the name is safe; nothing (and a log line) otherwise.
 std::optional<std::filesystem::path> JoinSafe(const std::filesystem::path& folder,
                                               std::string_view name);
 
-// Moves a broken file aside as "<name><suffix>" (replacing an older one) so that a fresh file
-// can be written without losing what was there. True when the file was moved.
-bool KeepAside(const std::filesystem::path& path, std::string_view suffix = ".corrupt");
+// How many copies after the first KeepAside keeps of one file.
+constexpr std::size_t kLaterAsideCopies = 4;
+
+// Moves a broken file aside so that a fresh file can be written without losing what was there:
+// the first copy is "<name><suffix>", later ones "<name><suffix>.2", ".3", ...; none replaces
+// another. The first copy is always kept, of the later ones the newest kLaterAsideCopies.
+// The name it was moved to, or nothing (and a log line) when it could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::string_view suffix = ".corrupt");
+
+// Removes the temporary files ("<name>.tmp.<pid>.<n>") that writes cut short by a kill left in
+// `folder`, except those of a writer still running. The number removed.
+int RemoveLeftoverTempFiles(const std::filesystem::path& folder);
 
 }  // namespace engine::io

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/io/gif_layout.h"
+
 namespace engine {
 
 namespace {
@@ -41,6 +43,11 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
         return std::nullopt;
     };
     if (bytes.size() < 6) return fail("too short for a GIF");
+    // Checked before the decoder sees the bytes: it sets aside each frame's raster as the
+    // frame's header asks, however little data follows.
+    const auto layout = ReadGifLayout(bytes.data(), bytes.size());
+    if (!layout) return fail("not a GIF");
+    if (std::string why; !GifWithinBudget(*layout, GifPixelBudget{}, &why)) return fail(why);
     Reader reader{&bytes};
     int code = 0;
     GifFileType* gif = DGifOpen(&reader, ReadFromMemory, &code);

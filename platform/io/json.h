@@ -10,8 +10,46 @@ namespace engine::json {
 
 using Json = nlohmann::json;
 
-// The parsed document, or nothing for truncated or garbage text (the reason goes to *error).
+// How deep arrays and objects may nest in text from outside; the game's own files use four.
+constexpr int kMaxNesting = 64;
+
+// The text without a leading UTF-8 byte-order mark (some editors write one).
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+// True when no array or object in the text is nested deeper than `limit`. A scan of the bytes,
+// strings skipped: deep documents are refused before a parser (or anything written later that
+// walks the document recursively) can run out of stack on them.
+inline bool NestingWithin(std::string_view text, int limit = kMaxNesting) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// The parsed document, or nothing for truncated or garbage text or text nested deeper than
+// kMaxNesting (the reason goes to *error). A byte-order mark is accepted.
 inline std::optional<Json> Parse(std::string_view text, std::string* error = nullptr) {
+    text = WithoutByteOrderMark(text);
+    if (!NestingWithin(text)) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        return std::nullopt;
+    }
     Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         if (error) *error = "not valid JSON";

@@ -1,9 +1,15 @@
 #include "platform/io/paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/io/file_io.h"
 
 namespace engine::paths {
 
@@ -11,6 +17,7 @@ namespace {
 std::filesystem::path g_data;
 std::filesystem::path g_assets;
 bool g_configured = false;
+std::string g_problem;
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -23,6 +30,23 @@ std::filesystem::path DefaultDataDir() {
     if (auto home = Env("HOME"); !home.empty())
         return std::filesystem::path(home) / ".local" / "share" / "strandix";
     return std::filesystem::temp_directory_path() / "strandix";
+}
+
+// Creates the folder when needed and writes a file in it: only a write shows that it can be
+// written (a read-only mount, a full disk, a file in its place).
+std::string WriteProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(folder, ec)) return "not a folder";
+    const auto probe = folder / (".write-check." + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    const bool written = ::write(fd, "x", 1) == 1;
+    const std::string reason = written ? std::string() : std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return reason;
 }
 
 void EnsureConfigured() {
@@ -46,9 +70,17 @@ void Configure(const std::string& dataDirFlag, const std::string& assetsDirFlag)
     else
         g_assets = STRANDIX_DEFAULT_ASSETS_DIR;
 
-    std::error_code ec;
-    std::filesystem::create_directories(g_data, ec);
-    if (ec) log::Error("cannot create the data folder {}: {}", g_data.string(), ec.message());
+    g_problem = WriteProblem(g_data);
+    if (!g_problem.empty()) {
+        log::Error("the data folder {} cannot be written: {}", g_data.string(), g_problem);
+        return;
+    }
+    io::RemoveLeftoverTempFiles(g_data);
+}
+
+const std::string& DataFolderProblem() {
+    EnsureConfigured();
+    return g_problem;
 }
 
 const std::filesystem::path& PersistentDataPath() {

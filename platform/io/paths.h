@@ -11,8 +11,13 @@
 namespace engine::paths {
 
 // Resolves both folders from the flags (empty: not given) and the environment; creates the
-// private data folder. Called once at start and by tests.
+// private data folder, checks that it can be written and removes the temporary files of
+// writes cut short there. Called once at start and by tests.
 void Configure(const std::string& dataDirFlag, const std::string& assetsDirFlag);
+
+// Why the private data folder cannot be written (as found by the last Configure), or empty
+// when it can: nothing the player does will then be kept.
+const std::string& DataFolderProblem();
 
 const std::filesystem::path& PersistentDataPath();
 const std::filesystem::path& StreamingAssetsPath();

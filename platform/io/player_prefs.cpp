@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
@@ -21,6 +22,7 @@ struct Store {
     std::mutex mutex;
     json::Json values = json::Json::object();
     std::filesystem::path file;  // empty: not loaded yet
+    bool keepOff = false;        // the file there could not be read nor moved aside
 };
 
 Store& TheStore() {
@@ -31,22 +33,33 @@ Store& TheStore() {
 void LoadLocked(Store& s) {
     s.file = paths::PersistentDataPath() / kFileName;
     s.values = json::Json::object();
+    s.keepOff = false;
     std::error_code ec;
-    if (!std::filesystem::exists(s.file, ec)) return;
+    if (!std::filesystem::exists(s.file, ec) && !std::filesystem::is_symlink(s.file, ec)) return;
     std::string error;
     auto text = io::ReadFile(s.file, &error);
+    std::string problem;
+    std::optional<json::Json> doc;
     if (!text) {
-        log::Error("cannot read the preferences ({}); using defaults", error);
+        problem = error;
+    } else if (doc = json::Parse(*text, &error); !doc || !doc->is_object()) {
+        problem = doc ? "not an object" : error;
+    } else {
+        s.values = std::move(*doc);
         return;
     }
-    auto doc = json::Parse(*text, &error);
-    if (!doc || !doc->is_object()) {
-        log::Error("the preferences file {} is broken ({}); kept as {}.corrupt, using defaults",
-                   s.file.string(), doc ? "not an object" : error, kFileName);
-        io::KeepAside(s.file, ".corrupt");
+    // What cannot be read may still be the player's: it is moved aside before anything new is
+    // written, and when it cannot be moved nothing is written over it.
+    if (auto aside = io::KeepAside(s.file, ".corrupt")) {
+        log::Error("the preferences file {} cannot be used ({}); kept as {}, using defaults",
+                   s.file.string(), problem, aside->filename().string());
         return;
     }
-    s.values = std::move(*doc);
+    s.keepOff = true;
+    log::Error(
+        "the preferences file {} cannot be used ({}) nor moved aside; using defaults, and "
+        "changes will not be saved over it",
+        s.file.string(), problem);
 }
 
 Store& Loaded(std::unique_lock<std::mutex>& lock) {
@@ -57,6 +70,7 @@ Store& Loaded(std::unique_lock<std::mutex>& lock) {
 }
 
 bool WriteLocked(Store& s) {
+    if (s.keepOff) return false;
     // A string that is not valid UTF-8 is written with replacement characters, never thrown on.
     return io::WriteFileAtomic(s.file,
                                s.values.dump(2, ' ', false, json::Json::error_handler_t::replace));

@@ -3,8 +3,9 @@
 // "prefs.json" in the private data folder.
 //
 // Every change is written at once, crash-safely, so nothing set is lost however the game ends.
-// A truncated or garbage file is logged, kept aside as "prefs.json.corrupt" and replaced by
-// defaults. A key holds one type: reading it as another type gives the default (GetFloat also
+// A truncated, garbage or unreadable file is logged, kept aside as "prefs.json.corrupt" (later
+// ones numbered) and replaced by defaults; one that cannot even be moved aside is never
+// written over. A key holds one type: reading it as another type gives the default (GetFloat also
 // reads an int).
 #include <string>
 

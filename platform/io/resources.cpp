@@ -9,6 +9,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/io/json.h"
 #include "platform/io/paths.h"
 
 namespace engine {
@@ -147,15 +148,15 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     std::ifstream in(*file);
     std::stringstream text;
     text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    auto parsed = json::Parse(text.str());
+    if (!parsed || !parsed->is_object()) {
         g_lastError = "not a material file: " + file->string();
         return nullptr;
     }
     auto material = std::make_shared<Material>();
     material->path = path;
-    material->shader = json.value("shader", material->shader);
-    material->roundCaps = json.value("roundCaps", material->roundCaps);
+    json::ReadMember(*parsed, "shader", material->shader);
+    json::ReadMember(*parsed, "roundCaps", material->roundCaps);
     g_materials[path] = material;
     return material;
 }

@@ -7,10 +7,13 @@
 #else
 #include <curl/curl.h>
 
+#include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #endif
 
+#include "platform/core/log.h"
 #include "platform/io/file_io.h"
 
 namespace engine {
@@ -22,6 +25,8 @@ struct WebRequest::State {
     std::string error;
     long responseCode = 0;
     std::vector<std::uint8_t> data;
+    std::size_t maxBytes = 0;  // set before the worker starts
+    bool tooLarge = false;
 };
 
 namespace {
@@ -31,6 +36,10 @@ std::once_flag g_curlInit;
 std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
     auto* state = static_cast<WebRequest::State*>(user);  // NOLINT
     const std::size_t n = size * count;
+    if (n > state->maxBytes - state->data.size()) {
+        state->tooLarge = true;
+        return 0;  // ends the transfer
+    }
     state->data.insert(state->data.end(), ptr, ptr + n);
     return n;
 }
@@ -42,7 +51,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 void ReadLocalFile(const std::string& path, WebRequest::State& state) {
     std::string error;
-    auto bytes = io::ReadFile(path, &error);
+    auto bytes = io::ReadFile(path, &error, state.maxBytes);
     if (!bytes) {
         state.error = error;
         return;
@@ -51,22 +60,62 @@ void ReadLocalFile(const std::string& path, WebRequest::State& state) {
     state.responseCode = 200;
 }
 
-std::string PercentDecode(const std::string& s) {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The path of a file address, or nothing when an escape is not "%" and two hex digits.
+std::optional<std::string> PercentDecode(const std::string& s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            out.push_back(static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)));
-            i += 2;
-        } else {
+        if (s[i] != '%') {
             out.push_back(s[i]);
+            continue;
         }
+        const int hi = i + 2 < s.size() ? HexValue(s[i + 1]) : -1;
+        const int lo = i + 2 < s.size() ? HexValue(s[i + 2]) : -1;
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
     }
     return out;
 }
+
+void ReadFileAddress(const std::string& url, WebRequest::State& state) {
+    auto path = PercentDecode(url.substr(7));
+    if (!path || path->find('\0') != std::string::npos) {
+        state.error = "a malformed file address";
+        return;
+    }
+    ReadLocalFile(*path, state);
+}
+
+#ifndef __EMSCRIPTEN__
+void Fetch(WebRequest::State& state, const std::string& url, const std::string& method,
+           const std::string& body, const std::string& contentType,
+           const std::vector<std::string>& headers, int timeout);
+#endif
 }  // namespace
 
 std::string FileUrl(const std::string& absolutePath) {
-    return "file://" + absolutePath;
+    // Only what an address cannot hold as it is gets escaped, so that reading the address
+    // gives back exactly this path.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (char c : absolutePath) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || u <= 0x20 || u >= 0x7f) {
+            url.push_back('%');
+            url.push_back(kHex[u >> 4]);
+            url.push_back(kHex[u & 15]);
+        } else {
+            url.push_back(c);
+        }
+    }
+    return url;
 }
 
 WebRequest::WebRequest(std::string url, std::string method, std::string body,
@@ -118,7 +167,7 @@ std::string WebRequest::text() const {
 #ifdef __EMSCRIPTEN__
 namespace {
 // What one browser fetch keeps until it ends: the request's state and the texts it points at.
-struct Fetch {
+struct BrowserFetch {
     std::shared_ptr<WebRequest::State> state;
     std::string body;
     std::vector<std::string> headerTexts;
@@ -126,11 +175,13 @@ struct Fetch {
 };
 
 void FetchEnded(emscripten_fetch_t* fetch, bool transferred) {
-    auto* job = static_cast<Fetch*>(fetch->userData);
+    auto* job = static_cast<BrowserFetch*>(fetch->userData);
     WebRequest::State& state = *job->state;
     // As on the desktop, any HTTP status is an answer; only no answer at all is an error.
     state.responseCode = fetch->status;
-    if (transferred || fetch->status != 0) {
+    if (state.maxBytes > 0 && fetch->numBytes > state.maxBytes) {
+        state.error = "the answer is larger than " + std::to_string(state.maxBytes) + " bytes";
+    } else if (transferred || fetch->status != 0) {
         if (fetch->data && fetch->numBytes > 0)
             state.data.assign(reinterpret_cast<const std::uint8_t*>(fetch->data),
                               reinterpret_cast<const std::uint8_t*>(fetch->data) + fetch->numBytes);
@@ -146,12 +197,13 @@ void FetchEnded(emscripten_fetch_t* fetch, bool transferred) {
 
 void WebRequest::Send() {
     // The page has one thread: the browser's fetch runs the transfer and calls back on it.
+    state_->maxBytes = maxBytes_;
     if (url_.rfind("file://", 0) == 0) {
-        ReadLocalFile(PercentDecode(url_.substr(7)), *state_);
+        ReadFileAddress(url_, *state_);
         state_->done.store(true, std::memory_order_release);
         return;
     }
-    auto* job = new Fetch{state_, body_, {}, {}};
+    auto* job = new BrowserFetch{state_, body_, {}, {}};
     for (const auto& h : headers_) {
         const auto colon = h.find(':');
         job->headerTexts.push_back(h.substr(0, colon));
@@ -182,48 +234,70 @@ void WebRequest::Send() {
 #else
 void WebRequest::Send() {
     std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    state_->maxBytes = maxBytes_;
     // The worker owns copies of everything it needs, so the request may go away first.
     std::thread([state = state_, url = url_, method = method_, body = body_,
                  contentType = contentType_, headers = headers_, timeout = timeoutSeconds_] {
-        if (url.rfind("file://", 0) == 0) {
-            ReadLocalFile(PercentDecode(url.substr(7)), *state);
-        } else if (CURL* curl = curl_easy_init()) {
-            char errorBuffer[CURL_ERROR_SIZE] = {};
-            curl_slist* headerList = nullptr;
-            for (const auto& h : headers) headerList = curl_slist_append(headerList, h.c_str());
-            if (!contentType.empty())
-                headerList =
-                    curl_slist_append(headerList, ("Content-Type: " + contentType).c_str());
-            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
-            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, state.get());
-            curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-            curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-            curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state.get());
-            if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
-            if (method == "POST") {
-                curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-                curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-            }
-            CURLcode rc = curl_easy_perform(curl);
-            if (rc != CURLE_OK)
-                state->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->responseCode);
-            curl_slist_free_all(headerList);
-            curl_easy_cleanup(curl);
-        } else {
-            state->error = "cannot start a web request";
+        // Nothing may escape the worker: an exception here would end the whole program.
+        try {
+            if (url.rfind("file://", 0) == 0)
+                ReadFileAddress(url, *state);
+            else
+                Fetch(*state, url, method, body, contentType, headers, timeout);
+        } catch (const std::exception& e) {
+            state->error = std::string("the request failed: ") + e.what();
+            log::Error("web request {}: {}", url.substr(0, 200), state->error);
+        } catch (...) {
+            state->error = "the request failed";
+            log::Error("web request {}: {}", url.substr(0, 200), state->error);
         }
         if (state->aborted && state->error.empty()) state->error = "aborted";
         state->done.store(true, std::memory_order_release);
     }).detach();
 }
+
+namespace {
+void Fetch(WebRequest::State& stateRef, const std::string& url, const std::string& method,
+           const std::string& body, const std::string& contentType,
+           const std::vector<std::string>& headers, int timeout) {
+    WebRequest::State* state = &stateRef;
+    if (CURL* curl = curl_easy_init()) {
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+        curl_slist* headerList = nullptr;
+        for (const auto& h : headers) headerList = curl_slist_append(headerList, h.c_str());
+        if (!contentType.empty())
+            headerList = curl_slist_append(headerList, ("Content-Type: " + contentType).c_str());
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, state);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state);
+        if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+        if (method == "POST") {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        }
+        CURLcode rc = curl_easy_perform(curl);
+        if (state->tooLarge)
+            state->error =
+                "the answer is larger than " + std::to_string(state->maxBytes) + " bytes";
+        else if (rc != CURLE_OK)
+            state->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->responseCode);
+        curl_slist_free_all(headerList);
+        curl_easy_cleanup(curl);
+    } else {
+        state->error = "cannot start a web request";
+    }
+}
+}  // namespace
 #endif
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // example from a routine: co_await WaitUntil{[r] { return r->isDone(); }}) and then reads the
 // answer. "file://" addresses are read from disk on the worker too.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class WebRequest {
 
     // Seconds before the transfer gives up (0: no limit). Set before Send.
     void SetTimeout(int seconds) { timeoutSeconds_ = seconds; }
+    // The largest answer taken; a longer one ends the transfer with an error. Set before Send.
+    void SetMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
     void SetHeader(const std::string& name, const std::string& value);
     void Send();
     // Stops the transfer; isDone() becomes true with an error.
@@ -44,10 +47,12 @@ class WebRequest {
     std::string contentType_;
     std::vector<std::string> headers_;
     int timeoutSeconds_ = 30;
+    std::size_t maxBytes_ = 32u << 20;
     std::shared_ptr<State> state_;
 };
 
-// "file://" followed by an absolute path, as the shipped data folder is addressed.
+// "file://" followed by an absolute path, as the shipped data folder is addressed; characters an
+// address cannot hold as they are ("%", "?", "#", spaces, controls, non-ASCII) are escaped.
 std::string FileUrl(const std::string& absolutePath);
 
 }  // namespace engine

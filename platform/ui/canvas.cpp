@@ -25,6 +25,13 @@ float Canvas::ScaleFactor() const {
     return 1.0f;
 }
 
+void Canvas::Listed(bool on) {
+    if (on)
+        world().Canvases().Add(this);
+    else
+        world().Canvases().Remove(this);
+}
+
 void Canvas::Awake() {
     if (world().FindObjectOfType<UiInputModule>()) return;
     // One for the whole run: a canvas kept across scene loads must still get its pointer events.

@@ -14,6 +14,7 @@ class Canvas : public ComponentOf<Canvas> {
     float ScaleFactor() const;
     // Makes sure the world has the interface input module that delivers pointer events.
     void Awake() override;
+    void Listed(bool on) override;
 };
 
 class CanvasScaler : public ComponentOf<CanvasScaler> {

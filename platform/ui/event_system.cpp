@@ -36,7 +36,8 @@ std::vector<UiElement*> EventSystem::RaycastAll(const World& world, Vec2 p) {
         }
     });
     // Elements that place themselves (a screen rectangle of their own).
-    for (UiElement* e : world.FindObjectsOfType<UiElement>(false)) {
+    for (UiElement* e : world.UiElements().items()) {
+        if (e->gameObject()->IsMarkedForDestroy()) continue;
         ++index;
         UiFrame frame;
         if (ComputeUiFrame(*e->gameObject(), frame)) continue;

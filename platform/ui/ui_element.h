@@ -14,6 +14,7 @@ class UiElement : public ComponentOf<UiElement> {
     virtual Rect ScreenRect() const { return screenRect; }
     // Drawing order among interface elements: later ones are on top.
     virtual int DrawOrder() const { return 0; }
+    void Listed(bool on) final;
 };
 
 }  // namespace engine

@@ -148,8 +148,8 @@ bool ComputeUiFrame(const GameObject& object, UiFrame& out) {
 
 void ForEachUiObject(const World& world,
                      const std::function<void(const GameObject&, const UiFrame&)>& visit) {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>(false);
-    std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
+    std::vector<Canvas*> canvases = world.Canvases().items();
+    std::erase_if(canvases, [](const Canvas* c) { return c->gameObject()->IsMarkedForDestroy(); });
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });

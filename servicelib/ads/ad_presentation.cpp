@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/ui/image.h"
 #include "servicelib/ads/inter_timing.h"
 #include "servicelib/ads/video_ad.h"
 
@@ -25,6 +26,11 @@ void AdPresentation::Ensure(engine::World& world, engine::Handle<engine::GameObj
         // The overlay is set before the controller wakes, as scene data would be.
         auto video = std::make_shared<VideoAD>();
         video->Loading = loading;
+        // The overlay's filled image, when it has one, is its progress bar.
+        if (engine::GameObject* overlay = loading.Get())
+            if (engine::GameObject* bar = overlay->FindChild("Bar"))
+                if (auto* image = bar->GetComponent<engine::Image>())
+                    video->loadImage = image->HandleOf<engine::Image>();
         holder->AttachComponent(video);
     }
 }

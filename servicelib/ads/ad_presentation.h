@@ -16,8 +16,8 @@ namespace VantorLib {
 class AdPresentation {
   public:
     // The interstitial timing and the video controller of this world, on one persistent object
-    // "VantorAdPresentation", each made only where none is live; the loading overlay is given
-    // to a video controller made here.
+    // "VantorAdPresentation", each made only where none is live; the loading overlay (and its
+    // child image "Bar" as the progress bar) is given to a video controller made here.
     static void Ensure(engine::World& world, engine::Handle<engine::GameObject> loading = {});
 
     // At a break of the game (its name, e.g. "Complete"): true when an interstitial is on its

@@ -16,18 +16,18 @@ std::string TextOf(const Json& object, const char* key) {
 }
 }  // namespace
 
-std::optional<std::vector<ConfigItem>> ReadConfigItems(std::string_view wrapped,
+std::optional<std::vector<ConfigItem>> ReadConfigItems(std::string_view answer,
                                                        std::string* error) {
-    auto doc = engine::json::Parse(wrapped, error);
+    auto doc = engine::json::Parse(answer, error);
     if (!doc) return std::nullopt;
-    if (!doc->is_object() || !doc->contains("Items") || !(*doc)["Items"].is_array()) {
-        if (error) *error = "no array \"Items\"";
+    if (!doc->is_array()) {
+        if (error) *error = "not an array";
         return std::nullopt;
     }
     std::vector<ConfigItem> items;
-    for (const Json& e : (*doc)["Items"]) {
+    for (const Json& e : *doc) {
         if (!e.is_object()) {
-            if (error) *error = "an element of \"Items\" is not an object";
+            if (error) *error = "an element is not an object";
             return std::nullopt;
         }
         items.push_back({TextOf(e, "conKey"), TextOf(e, "conValue")});

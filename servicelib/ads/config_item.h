@@ -12,10 +12,9 @@ struct ConfigItem {
     std::string conValue;  // numbers come as decimal text
 };
 
-// Reads the wrapped answer {"Items": <answer>}. Nothing when the text is not an object whose
-// "Items" is an array of objects (the reason goes to *error). A member that is missing keeps
-// an empty text; a number or true/false is taken as its text.
-std::optional<std::vector<ConfigItem>> ReadConfigItems(std::string_view wrapped,
-                                                       std::string* error);
+// Reads the answer, which must be JSON on its own: an array of objects. Nothing otherwise (the
+// reason goes to *error). A member that is missing keeps an empty text; a number or
+// true/false is taken as its text.
+std::optional<std::vector<ConfigItem>> ReadConfigItems(std::string_view answer, std::string* error);
 
 }  // namespace VantorLib

@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/ading.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/android_plugin_callback.h"
 #include "servicelib/ads/configuration.h"
@@ -201,6 +202,9 @@ void InterTiming::InterShow() {
     });
     AdBridge::LockAding();
     AdsManager::instance().ShowADInter();
+    // Nothing to show: no ad will open or close, so the flag comes down now (left up, the next
+    // trip to the background would be taken for an ad and the pause panel lost).
+    if (AdsManager::instance().currInter == AD_NONE) Ading::instance().DelayUnlock();
     TrackEvent::Track("InterAdsPos", "Position", timingName);
     ResetSaveTime();
 }

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/io/json.h"
 #include "platform/io/player_prefs.h"
 #include "platform/io/web_request.h"
 #include "servicelib/ads/ad_distribution_json.h"
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/answer_text.h"
 #include "servicelib/ads/config_server.h"
 #include "servicelib/ads/configuration.h"
 #include "servicelib/ads/download_handler_json.h"
@@ -14,6 +16,10 @@
 namespace VantorLib {
 
 namespace {
+std::function<void(bool)>& LiveSettledSlot() {
+    static std::function<void(bool)> slot;
+    return slot;
+}
 std::function<void(const std::string&)>& ShowTipSlot() {
     static std::function<void(const std::string&)> slot;
     return slot;
@@ -23,6 +29,8 @@ std::function<void(const std::string&)>& ShowTipSlot() {
 struct Fetch {
     std::shared_ptr<engine::WebRequest> request;
     explicit Fetch(const std::string& url) : request(engine::WebRequest::Get(url)) {
+        // One byte over the cap is enough to refuse the answer, and nothing more is taken.
+        request->SetMaxBytes(kAnswerMaxBytes + 1);
         request->Send();
     }
     bool Done() const { return request->isDone(); }
@@ -47,6 +55,16 @@ void KestoAdRequest::SetShowTip(std::function<void(const std::string&)> showTip)
     ShowTipSlot() = std::move(showTip);
 }
 
+void KestoAdRequest::SetOnLiveSettled(std::function<void(bool)> settled) {
+    LiveSettledSlot() = std::move(settled);
+}
+
+void KestoAdRequest::Awake() {
+    // Pending from creation, so that an answer of the settings in the first frame already
+    // waits for the distribution.
+    livePending_ = true;
+}
+
 void KestoAdRequest::Start() {
     instance = this;
     StartRoutine(LiveRequest());
@@ -54,6 +72,11 @@ void KestoAdRequest::Start() {
 
 void KestoAdRequest::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (livePending_) {
+        // Gone before its answer: whoever waits for it goes on with the tables in force.
+        livePending_ = false;
+        if (auto settled = LiveSettledSlot()) settled(false);
+    }
 }
 
 void KestoAdRequest::GetAdConfigTest() {
@@ -67,7 +90,10 @@ engine::Routine KestoAdRequest::LiveRequest() {
     // some compilers.
     const engine::WaitUntil done{[fetch] { return fetch->Done(); }};
     co_await done;
-    HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+    const bool applied =
+        HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+    livePending_ = false;
+    if (auto settled = LiveSettledSlot()) settled(applied);
 }
 
 engine::Routine KestoAdRequest::TestRequest() {
@@ -96,11 +122,20 @@ bool KestoAdRequest::HandleAnswer(const std::string& error, long status, const s
         return false;
     }
     engine::log::Info("kesto request success");
-    const std::string wrapped = "{\"Items\":[" + body + "]}";
-    engine::log::Info("{}", wrapped);
-    engine::PlayerPrefs::SetString(AD_DIST_SAVE, wrapped);
+    engine::log::Info("{}", AnswerForLog(body));
+    // The answer is one record, JSON on its own; it is wrapped as a document, never as text.
     std::string why;
-    auto items = ReadAdItems(wrapped, &why);
+    std::string wrapped;
+    std::optional<std::vector<AdItem>> items;
+    if (body.size() > kAnswerMaxBytes) {
+        why = std::to_string(body.size()) + " bytes, more than " + std::to_string(kAnswerMaxBytes);
+    } else if (auto doc = engine::json::Parse(body, &why); doc && !doc->is_object()) {
+        why = "not an object";
+    } else if (doc) {
+        engine::json::Json document = {{"Items", engine::json::Json::array({std::move(*doc)})}};
+        wrapped = document.dump(-1, ' ', false, engine::json::Json::error_handler_t::replace);
+        items = ReadAdItems(wrapped, &why);
+    }
     if (!items || items->empty()) {
         engine::log::Error(
             "--ad distribution answer is not a distribution record ({}); the "
@@ -108,6 +143,8 @@ bool KestoAdRequest::HandleAnswer(const std::string& error, long status, const s
             items ? "empty" : why);
         return false;
     }
+    // Only an answer that reads as a distribution is kept for the next start.
+    engine::PlayerPrefs::SetString(AD_DIST_SAVE, wrapped);
     AdsManager::instance().SetAdValue(*items);
     return true;
 }

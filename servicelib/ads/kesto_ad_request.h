@@ -32,11 +32,20 @@ class KestoAdRequest : public engine::ComponentOf<KestoAdRequest> {
     // distribution record; the tables in force then stay.
     static bool HandleAnswer(const std::string& error, long status, const std::string& body);
 
+    // The live request has been made (its object exists) and has not answered yet.
+    static bool LivePending() { return livePending_; }
+    // Runs once the live request has answered, with whether a distribution was applied (one
+    // slot; the start-up monitor waits on it for the first loads).
+    static void SetOnLiveSettled(std::function<void(bool applied)> settled);
+
     // Where the result of a test request is shown ("success" or "fail"): the app's pop-up tip.
     // One slot; without it the result is only logged.
     static void SetShowTip(std::function<void(const std::string&)> showTip);
 
+    void Awake() override;
+
   private:
+    static inline bool livePending_ = false;
     engine::Routine LiveRequest();
     engine::Routine TestRequest();
 };

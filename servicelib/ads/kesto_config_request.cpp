@@ -6,6 +6,7 @@
 #include "platform/io/web_request.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/answer_text.h"
 #include "servicelib/ads/config_server.h"
 #include "servicelib/ads/configuration.h"
 #include "servicelib/ads/download_handler_json.h"
@@ -63,6 +64,8 @@ engine::Routine KestoConfigRequest::GetRequest() {
     const std::string url = ConfigServer::Url(RequestPath());
     engine::log::Info("{}", url);
     auto request = engine::WebRequest::Get(url);
+    // One byte over the cap is enough to refuse the answer, and nothing more is taken.
+    request->SetMaxBytes(kAnswerMaxBytes + 1);
     request->Send();
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.
@@ -80,10 +83,13 @@ bool KestoConfigRequest::HandleAnswer(const std::string& error, long status,
                            error.empty() ? fmt::format("HTTP status {}", status) : error);
         return false;
     }
-    const std::string wrapped = "{\"Items\":" + body + "}";
-    engine::log::Info("{}", wrapped);
+    engine::log::Info("{}", AnswerForLog(body));
     std::string why;
-    auto items = ReadConfigItems(wrapped, &why);
+    std::optional<std::vector<ConfigItem>> items;
+    if (body.size() > kAnswerMaxBytes)
+        why = std::to_string(body.size()) + " bytes, more than " + std::to_string(kAnswerMaxBytes);
+    else
+        items = ReadConfigItems(body, &why);
     if (!items) {
         engine::log::Error(
             "--config answer is not a list of settings ({}); built-in defaults "

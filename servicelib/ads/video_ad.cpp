@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -83,6 +85,14 @@ void VideoAD::Awake() {
 void VideoAD::Start() {
     currVideoName.assign(1, '0');  // a literal here trips a false -Wrestrict at -O3
     GenVersionAdGroup();
+}
+
+void VideoAD::Update() {
+    // The bar fills while the network's player comes up, full at the end of the wait.
+    engine::GameObject* overlay = Loading.Get();
+    if (!overlay || !overlay->activeSelf()) return;
+    loadingSeconds_ += world().clock().unscaledDeltaTime();
+    SetValue(std::min(100, static_cast<int>(loadingSeconds_ * 100 / kLoadingWaitSeconds)));
 }
 
 void VideoAD::OnDestroy() {
@@ -178,6 +188,8 @@ AdType VideoAD::GenRewardVideo() const {
 }
 
 void VideoAD::ShowADVideo(const std::string& position) {
+    loadingSeconds_ = 0;
+    SetValue(0);
     LoadingActive();
     Timer* timer = Timer::createTimer(world(), "Wait10SecondFinishedTimer");
     engine::Handle<VideoAD> self = HandleOf<VideoAD>();
@@ -192,6 +204,7 @@ void VideoAD::ShowADVideo(const std::string& position) {
 
 void VideoAD::CheckAD(const std::string& position) {
     videoIndex = GenRewardVideo();
+    rewardGranted_ = false;
     if (videoIndex != AD_NONE) {
         currVideoName = AdTypeName(videoIndex).substr(3, 2);
         TrackEvent::TrackVideoShow(videoIndex);
@@ -205,6 +218,10 @@ void VideoAD::CheckAD(const std::string& position) {
 }
 
 void VideoAD::RewardedVideoCallback() {
+    if (rewardGranted_) {
+        engine::log::Warn("--video reward reported again: already granted");
+        return;
+    }
     engine::log::Info("The ad was successfully shown.");
     if (callbackType == CallbackType::ReliveCallBack) {
         if (!reliveCallback) {
@@ -212,6 +229,7 @@ void VideoAD::RewardedVideoCallback() {
             return;
         }
         LoadingInactive();
+        rewardGranted_ = true;
         Run(reliveCallback);
         return;
     }
@@ -222,6 +240,7 @@ void VideoAD::RewardedVideoCallback() {
     }
     engine::log::Info("--exe reward callback");
     LoadingInactive();
+    rewardGranted_ = true;
     Run(rewardCallback);
 }
 

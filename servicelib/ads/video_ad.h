@@ -28,7 +28,8 @@ class VideoAD : public engine::ComponentOf<VideoAD, CommonUI> {
     static inline VideoAD* videoInstance = nullptr;
 
     CallbackType callbackType = CallbackType::RewardCallback;
-    // They stay set until replaced: a second "rewarded" report runs the same callback again.
+    // They stay set until replaced; a show grants its reward once, however often the host
+    // reports it watched.
     static inline VideoCallback rewardCallback;
     static inline VideoCallback reliveCallback;
     static inline VideoCallback failRewardCallback;
@@ -81,10 +82,17 @@ class VideoAD : public engine::ComponentOf<VideoAD, CommonUI> {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Process-wide state back to its start values (tests, a fresh run).
     static void Reset();
+
+  private:
+    // The reward of the show in progress has been granted (a repeated report is ignored).
+    bool rewardGranted_ = false;
+    // Real seconds the loading overlay has been up; its bar fills over the wait.
+    float loadingSeconds_ = 0;
 };
 
 }  // namespace VantorLib

@@ -12,7 +12,7 @@ namespace VantorLib {
 struct GifBudget {
     std::size_t maxFileBytes = 8u << 20;
     int maxSide = 2048;
-    std::size_t maxDecodedBytes = 256u << 20;  // frames x width x height x 4
+    std::size_t maxDecodedBytes = 256u << 20;  // every frame's raster and full picture
 };
 
 // The number of frames the file announces (those cut short included), or -1 when the bytes

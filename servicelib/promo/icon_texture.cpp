@@ -1,6 +1,7 @@
 #include "servicelib/promo/icon_texture.h"
 
 #include "platform/core/log.h"
+#include "platform/io/gif_layout.h"
 #include "servicelib/promo/image_probe.h"
 
 namespace VantorLib {
@@ -17,6 +18,20 @@ bool IsUsableIcon(std::string_view bytes, std::string* why) {
             *why = "too large (" + std::to_string(probe->width) + " x " +
                    std::to_string(probe->height) + " pixels)";
         return false;
+    }
+    if (probe->format == ImageProbe::Format::Gif) {
+        // A GIF's frames need not fit its screen: each one is checked before any decode.
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        const auto layout = engine::ReadGifLayout(data, bytes.size());
+        if (!layout) {
+            if (why) *why = "a broken GIF";
+            return false;
+        }
+        const engine::GifPixelBudget budget{kIconMaxSide, kIconMaxDecodedBytes};
+        if (std::string reason; !engine::GifWithinBudget(*layout, budget, &reason)) {
+            if (why) *why = "too large (" + reason + ")";
+            return false;
+        }
     }
     return true;
 }

@@ -13,6 +13,8 @@ namespace VantorLib {
 
 inline constexpr std::size_t kIconMaxBytes = 2u << 20;
 inline constexpr int kIconMaxSide = 1024;
+// A GIF icon's frames, decoded: a few frames of a full-size icon.
+inline constexpr std::size_t kIconMaxDecodedBytes = 32u << 20;
 
 // True when the bytes are a picture fit to be an icon; otherwise false with the reason.
 bool IsUsableIcon(std::string_view bytes, std::string* why);

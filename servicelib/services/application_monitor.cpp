@@ -8,6 +8,7 @@
 #include "servicelib/ads/ad_unit_code.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/configuration.h"
+#include "servicelib/ads/kesto_ad_request.h"
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/common.h"
@@ -21,6 +22,7 @@ void ApplicationMonitor::Awake() {
     Configuration::InitDefaultAdEnable();
     // The remote settings start the first loads as soon as they are applied.
     KestoConfigRequest::SetLoadAds(&ApplicationMonitor::LoadAds);
+    KestoAdRequest::SetOnLiveSettled(&ApplicationMonitor::OnDistributionSettled);
 }
 
 void ApplicationMonitor::Start() {
@@ -33,11 +35,40 @@ void ApplicationMonitor::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void ApplicationMonitor::LoadAds() {
-    if (adFirstLoaded) return;
-    adFirstLoaded = true;
+namespace {
+void RequestFirstLoads() {
+    // The networks the tables in force weigh are switched on first: with no distribution from
+    // a server the built-in one stays, and its networks must load too.
+    AdsManager::instance().AdEnableInit();
     for (const char* group : {"1", "2", "3", "4"}) AdRequestTimer::AdRequest(group);
     AdRequestTimer::AdOthersRequest();
+    // The banner's first show comes at 20 s, before the preload clocks' first banner pass.
+    AdRequestTimer::AdBannerRequest();
+}
+}  // namespace
+
+void ApplicationMonitor::LoadAds() {
+    if (adFirstLoaded) return;
+    if (KestoAdRequest::LivePending()) {
+        // Loads now would go to the built-in networks and be lost when the distribution lands.
+        if (!adFirstLoadWaiting) engine::log::Info("--first ad loads wait for the distribution");
+        adFirstLoadWaiting = true;
+        return;
+    }
+    adFirstLoaded = true;
+    adFirstLoadWaiting = false;
+    engine::log::Info("--first ad loads");
+    RequestFirstLoads();
+}
+
+void ApplicationMonitor::OnDistributionSettled(bool applied) {
+    if (adFirstLoadWaiting) {
+        adFirstLoadWaiting = false;
+        LoadAds();
+    } else if (adFirstLoaded && applied) {
+        engine::log::Info("--distribution applied after the first loads: its networks load now");
+        RequestFirstLoads();
+    }
 }
 
 void ApplicationMonitor::Update() {
@@ -107,6 +138,7 @@ void ApplicationMonitor::Reset() {
     screenIdleTime = 0;
     bannerCheckTwo = 2;
     adFirstLoaded = false;
+    adFirstLoadWaiting = false;
 }
 
 }  // namespace VantorLib

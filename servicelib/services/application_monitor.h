@@ -1,7 +1,8 @@
 #pragma once
 // The library's start-up and its watch over the running app: it brings the ad system up (ids
 // to the host, default network switches, the networks, then the first loads three seconds
-// later or as soon as the remote settings arrive), shows the banner at 20 s and 60 s and then
+// later or as soon as the remote settings arrive, but never before a distribution asked of the
+// server has answered or failed), shows the banner at 20 s and 60 s and then
 // refreshes it every three to five minutes, measures how long the screen has been left
 // untouched, and tells the pause handler when the app goes to the background and comes back.
 // One per process, kept across scene loads: a second copy destroys its own object.
@@ -31,8 +32,15 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     // The first ad loads have been asked for; once per process.
     static inline bool adFirstLoaded = false;
 
-    // The first ad loads; only the first call of the process does anything.
+    // The first ad loads asked for while the server's distribution was still on its way.
+    static inline bool adFirstLoadWaiting = false;
+
+    // The first ad loads; only the first call of the process does anything. While the live
+    // distribution request has not answered, the loads wait for it.
     static void LoadAds();
+    // The live distribution request has answered: loads that waited run now; a distribution
+    // applied after the first loads gets its own first loads.
+    static void OnDistributionSettled(bool applied);
     static float IdleTime() { return screenIdleTime; }
 
     void Awake() override;

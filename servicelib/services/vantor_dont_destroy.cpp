@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
 #include "platform/core/world.h"
+#include "servicelib/ads/ad_request_timer.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/competitor_setup.h"
 #include "servicelib/ads/config_server.h"
@@ -55,6 +56,10 @@ void CreateLibraryObjects(engine::World& world) {
         world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
     if (!ApplicationMonitor::instance)
         world.CreateObject("ApplicationMonitor")->AddComponent<ApplicationMonitor>();
+    // The preload clocks: every network of the distribution is asked again on its group's
+    // period, and a closed interstitial pulls its group's clock back.
+    if (!AdRequestTimer::instance)
+        world.CreateObject("AdRequestTimer")->AddComponent<AdRequestTimer>();
     if (!VantorDontDestroy::Instance) {
         engine::GameObject* keep = world.CreateObject("VantorDontDestroy");
         keep->AddComponent<VantorDontDestroy>();

@@ -28,8 +28,8 @@ class VantorDontDestroy : public engine::ComponentOf<VantorDontDestroy> {
 };
 
 // The library's persistent objects of a running app: the competitor tiers, the start-up
-// monitor and, on the persistent object "VantorDontDestroy", the debug switch, the frame-rate
-// display and the build date. Objects that already exist are kept.
+// monitor, the preload clocks and, on the persistent object "VantorDontDestroy", the debug switch,
+// the frame-rate display and the build date. Objects that already exist are kept.
 void CreateLibraryObjects(engine::World& world);
 
 }  // namespace VantorLib

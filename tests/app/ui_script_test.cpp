@@ -139,3 +139,17 @@ TEST_F(UiScriptRun, AnUnknownOrHiddenNameStopsTheRunWithStatusTwoAndSaysWhich) {
 }
 
 }  // namespace
+
+TEST_F(UiScriptRun, TheStartPanelSaysSoWhenProgressCannotBeSaved) {
+    const auto file = dir_ / "a-file";
+    std::ofstream(file) << "x";
+    struct Case {
+        std::filesystem::path dataDir;
+        int status;  // 0: the notice was there to press; 2: there was none
+    } cases[] = {{dir_ / "data", 2}, {file, 0}, {file / "below", 0}};
+    for (const Case& c : cases) {
+        engine::paths::Configure(c.dataDir.string(), std::string(STRANDIX_SOURCE_DIR) + "/assets");
+        engine::PlayerPrefs::Reload();
+        EXPECT_EQ(Run("wait 40\npress SaveNotice\n"), c.status) << c.dataDir;
+    }
+}

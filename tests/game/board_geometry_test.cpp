@@ -126,18 +126,6 @@ TEST(LineLattice, ManyCopiesOfOneEdgeArePairedInOnePassAndFanOut) {
     EXPECT_NEAR(highest, 0.1f, 1e-5);
 }
 
-TEST(LineLattice, TurnedArrowPointsFromTheCurrentStart) {
-    const engine::Vec3 p0 = LatticePosition(10 + 64 * 10), p1 = LatticePosition(30 + 64 * 10);
-    const float laid = ArrowAngle(p0, p1);
-    const float turned = ReversedArrowAngle(p0, p1, laid, true);
-    EXPECT_NEAR(std::abs(turned), 180.0f, 1e-4);
-    EXPECT_NEAR(ReversedArrowAngle(p0, p1, turned, false), laid, 1e-4);
-    // A steep arrow flips.
-    const engine::Vec3 q0 = LatticePosition(10 + 64 * 20), q1 = LatticePosition(10 + 64 * 10);
-    EXPECT_FLOAT_EQ(ReversedArrowAngle(q0, q1, 90.0f, true), -90.0f);
-    EXPECT_FLOAT_EQ(ReversedArrowAngle(q0, q1, -90.0f, false), 90.0f);
-}
-
 TEST(LineLattice, TwiceDrawnEdgesBecomeTwoThinParallelLines) {
     const int a = 10 + 64 * 10, b = 20 + 64 * 10, c = 20 + 64 * 20;
     struct Case {

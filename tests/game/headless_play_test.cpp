@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/scripted_play.h"
@@ -168,4 +169,83 @@ TEST_F(HeadlessCommand, TheLevelOpensThroughTheScreensAndItsPassIsRecorded) {
               0);
     EXPECT_EQ(Run(play, WriteScript("noretry.txt", firstEdges + solve), true, false, &out), 1)
         << "without restart the drawn edges stay drawn";
+}
+
+TEST_F(HeadlessCommand, AStrokeOntoAReversingNodeTakenBackLeavesTheLevelSolvable) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "line-medium.json"))
+        GTEST_SKIP() << "no shipped levels";
+    const std::string play = "line:medium:92";
+    std::string out;
+    ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+    const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+    ASSERT_TRUE(board) << out;
+    std::map<int, engine::json::Json> nodes;
+    int reversing = -1;
+    for (const auto& n : (*board)["nodes"]) {
+        nodes[n["index"].get<int>()] = n;
+        if (n["kind"] == "reversing") reversing = n["index"].get<int>();
+    }
+    ASSERT_GE(reversing, 0) << "the level has a reversing node";
+    // An edge that may be drawn onto the reversing node, from its other end.
+    int from = -1;
+    for (const auto& e : (*board)["edges"]) {
+        const int start = e["start"].get<int>(), end = e["end"].get<int>();
+        if (end == reversing) from = start;
+        if (!e["oneWay"].get<bool>() && start == reversing) from = end;
+        if (from >= 0) break;
+    }
+    ASSERT_GE(from, 0);
+    auto at = [&](int index) {
+        return std::to_string(nodes[index]["x"].get<double>()) + " " +
+               std::to_string(nodes[index]["y"].get<double>()) + "\n";
+    };
+    const std::string onto = "down " + at(from) + "move " + at(reversing) + "up\nwait 2\n";
+    const std::string solve = SolutionScript(*board, 10000);
+    for (const char* takeBack : {"restart\n", "undo\n"}) {
+        EXPECT_EQ(Run(play, WriteScript("back.txt", onto + takeBack + "wait 2\n" + solve), true,
+                      false, &out),
+                  0)
+            << takeBack << "left the edges turned";
+    }
+}
+
+TEST_F(HeadlessCommand, AFastFillSwipeDrawsEveryCellItCrosses) {
+    if (!std::filesystem::exists(engine::paths::StreamingAssetsPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    for (const char* play : {"fill:easy:13", "fill:medium:40", "fill:supreme:200"}) {
+        std::string out;
+        ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+        const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+        ASSERT_TRUE(board) << out;
+        std::vector<engine::json::Json> path((*board)["cells"].begin(), (*board)["cells"].end());
+        std::sort(path.begin(), path.end(),
+                  [](const auto& a, const auto& b) { return a["order"] < b["order"]; });
+        // One sample a frame: the corners of the path, and every second cell of its straight
+        // runs, so the finger jumps two cells a frame along the way the path goes.
+        auto xy = [](const engine::json::Json& c) {
+            return std::pair{c["x"].get<double>(), c["y"].get<double>()};
+        };
+        std::string script = "down " + std::to_string(xy(path[0]).first) + " " +
+                             std::to_string(xy(path[0]).second) + "\n";
+        int sinceSample = 0, jumps = 0;
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            ++sinceSample;
+            const bool last = k + 1 == path.size();
+            bool corner = false;
+            if (!last) {
+                const auto [ax, ay] = xy(path[k - 1]);
+                const auto [bx, by] = xy(path[k]);
+                const auto [cx, cy] = xy(path[k + 1]);
+                corner = std::abs((bx - ax) * (cy - by) - (by - ay) * (cx - bx)) > 1e-3;
+            }
+            if (!last && !corner && sinceSample < 2) continue;
+            if (sinceSample == 2) ++jumps;
+            sinceSample = 0;
+            script += "move " + std::to_string(xy(path[k]).first) + " " +
+                      std::to_string(xy(path[k]).second) + "\n";
+        }
+        ASSERT_GE(jumps, 2) << play << ": the swipe skips cells between samples";
+        EXPECT_EQ(Run(play, WriteScript("swipe.txt", script + "up\n"), true, false, &out), 0)
+            << play;
+    }
 }

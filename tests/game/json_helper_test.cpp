@@ -33,12 +33,23 @@ TEST(JsonHelper, MembersOfAnotherTypeKeepTheirDefaults) {
 }
 
 TEST(JsonHelper, TextThatIsNotAnObjectGivesNothing) {
-    const char* cases[] = {"", "{\"Items\":[{\"lv\":1", "[1,2]", "null", "\x89PNG garbage"};
-    for (const char* text : cases) {
+    const std::string deep =
+        "{\"Items\":[" + std::string(5000, '[') + std::string(5000, ']') + "]}";
+    const std::string cases[] = {"",     "{\"Items\":[{\"lv\":1", "[1,2]",
+                                 "null", "\x89PNG garbage",       deep};
+    for (const std::string& text : cases) {
         std::string error;
-        EXPECT_FALSE(JsonHelper::FromJson<NodeSave>(text, &error)) << '"' << text << '"';
-        EXPECT_FALSE(error.empty()) << '"' << text << '"';
+        EXPECT_FALSE(JsonHelper::FromJson<NodeSave>(text, &error))
+            << '"' << text.substr(0, 40) << '"';
+        EXPECT_FALSE(error.empty()) << '"' << text.substr(0, 40) << '"';
     }
+}
+
+TEST(JsonHelper, AByteOrderMarkIsAccepted) {
+    auto items =
+        JsonHelper::FromJson<LevelClassDataManager>("\xEF\xBB\xBF{\"Items\":[{\"Star\":4}]}");
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->at(0).Star, 4);
 }
 
 TEST(JsonHelper, AnObjectWithoutAnItemsArrayGivesNoRecords) {

@@ -1,4 +1,8 @@
 // Level files read into the store: which records a file element gives, and broken files.
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "level_fixture.h"
 
 using DataManager::RuntimeData::Fill;
@@ -107,4 +111,22 @@ TEST_F(LevelStoreTest, TheShippedLevelFilesFillEveryPack) {
         }
     }
     EXPECT_FALSE(LoggedLine("mistake"));
+}
+
+TEST_F(LevelStoreTest, ALevelFileThatIsAFifoOrADeviceIsRefusedAtOnce) {
+    const auto folder = dir / "special";
+    std::filesystem::create_directories(folder);
+    const auto& fill = LoadDataManager::LoadFileManager::LevelFileName(LevelFileKind::Fill, 3);
+    const auto& nodes = LoadDataManager::LoadFileManager::LevelFileName(LevelFileKind::LineNode, 3);
+    ASSERT_EQ(::mkfifo((folder / fill).c_str(), 0644), 0);         // no writer: a read would block
+    std::filesystem::create_symlink("/dev/zero", folder / nodes);  // a read would never end
+    struct Case {
+        LevelFileKind kind;
+        const char* log;
+    } cases[] = {{LevelFileKind::Fill, "fill file mistake : "},
+                 {LevelFileKind::LineNode, "line node mistake : "}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Store().LoadLevelFile(c.kind, 3, folder)) << c.log;
+        EXPECT_TRUE(LoggedLine(c.log, "not a regular file")) << c.log;
+    }
 }

@@ -133,16 +133,27 @@ TEST(LineUndo, TakesBackTheLastEdgeAndForgetsTheStartWithTheFirst) {
     EXPECT_EQ(s.OnTriggerNode(C, true).step, LineStep::Started);
 }
 
-TEST(LineUndo, NeverRestoresEdgesTurnedByAReversingNode) {
-    LineStroke s = Board({Two(A, B), One(B, C)}, {B});
-    s.OnTriggerNode(A, true);
-    s.OnTriggerNode(B, false);
-    s.GoBack();
-    EXPECT_EQ(s.Edges[1].StartIndex, C);
-    s.OnTriggerNode(A, true);
-    s.OnTriggerNode(B, false);  // turns it back
-    s.Clear();
-    EXPECT_EQ(s.Edges[1].StartIndex, B);
-    EXPECT_TRUE(s.DrawLineIndex.empty());
-    EXPECT_FALSE(s.Edges[0].IsConnect);
+TEST(LineUndo, UndoAndRestartPutTurnedEdgesBackAsTheyWere) {
+    // A-B, then the one-way B->C and D->B: arriving at the reversing node B turns both.
+    auto strokeOntoB = [] {
+        LineStroke s = Board({Two(A, B), One(B, C), One(D, B)}, {B});
+        s.OnTriggerNode(A, true);
+        const LineTouchResult r = s.OnTriggerNode(B, false);
+        EXPECT_EQ(r.reversed, (std::vector<int>{1, 2}));
+        EXPECT_EQ(s.Edges[1].StartIndex, C);
+        return s;
+    };
+    LineStroke undone = strokeOntoB();
+    const LineUndoResult r = undone.GoBack();
+    EXPECT_EQ(r.restored, (std::vector<int>{1, 2}));
+    EXPECT_EQ(undone.Edges[1].StartIndex, B);
+    EXPECT_EQ(undone.Edges[2].StartIndex, D);
+
+    LineStroke restarted = strokeOntoB();
+    ASSERT_EQ(restarted.OnTriggerNode(D, false).step, LineStep::Drawn);  // B->D, as turned
+    restarted.Clear();
+    EXPECT_EQ(restarted.Edges[1].StartIndex, B);
+    EXPECT_EQ(restarted.Edges[2].StartIndex, D);
+    EXPECT_TRUE(restarted.DrawLineIndex.empty());
+    EXPECT_FALSE(restarted.Edges[0].IsConnect);
 }

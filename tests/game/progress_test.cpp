@@ -2,6 +2,7 @@
 #include "game/level/change_or_check_data_manager.h"
 #include "game/level/json_helper.h"
 #include "level_fixture.h"
+#include "support/log_capture.h"
 
 using DataManager::ConstData::ConstDataParameter;
 using DataManager::RuntimeData::LevelClassDataManager;
@@ -177,4 +178,80 @@ TEST_F(ProgressTest, FileNamesFromOutsideStayInTheDataFolder) {
     EXPECT_FALSE(LoadFileManager::IfFileExists("../data/prefs.json"));
     EXPECT_FALSE(LoadFileManager::LoadPerstentFile("missing.json"));
     EXPECT_TRUE(LoggedLine("persistent file can't read : "));
+}
+
+TEST_F(ProgressTest, ValuesOfTheWrongTypeOrOutOfRangeAreRepairedLoggedAndKeptAside) {
+    Start();
+    Passed(0, 12);
+    const std::string whole = JsonHelper::ToJson(Fill(), true);
+    // Pack 0 of the saved file with one member changed.
+    auto changed = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        LevelClassDataManager expected;  // pack 0 as read
+    };
+    const LevelClassDataManager played = Fill()[0];
+    auto with = [&](auto member, int value) {
+        LevelClassDataManager r = played;
+        r.*member = value;
+        return r;
+    };
+    const Case cases[] = {
+        {"negative", changed("\"Star\": 12", "\"Star\": -5"),
+         with(&LevelClassDataManager::Star, 0)},
+        {"above the pack", changed("\"PassLevel\": 12", "\"PassLevel\": 1000000"),
+         with(&LevelClassDataManager::PassLevel, 200)},
+        {"the largest int", changed("\"Star\": 12", "\"Star\": 2147483647"),
+         with(&LevelClassDataManager::Star, 200)},
+        {"past any int", changed("\"Star\": 12", "\"Star\": 99999999999"),
+         with(&LevelClassDataManager::Star, 200)},
+        {"a word", changed("\"OpenLevel\": 13", "\"OpenLevel\": \"ten\""),
+         with(&LevelClassDataManager::OpenLevel, 1)},
+        {"a fraction", changed("\"OpenLevel\": 13", "\"OpenLevel\": 2.5"),
+         with(&LevelClassDataManager::OpenLevel, 1)},
+        {"a number as lock", changed("\"Lock\": false", "\"Lock\": 0"), played},
+    };
+    for (const auto& c : cases) {
+        for (const char* suffix : {".corrupt", ".corrupt.2"})
+            std::filesystem::remove(DataFile(std::string(kFill) + suffix));
+        test_support::LogCapture log;
+        ASSERT_TRUE(LoadFileManager::SaveData(kFill, c.text));
+        PackProgress read{};
+        LoadFileManager::LoadingFillLevelsData(kFill, read);
+        EXPECT_TRUE(log.HasLineContaining("progress file FillFileName.json is damaged")) << c.what;
+        EXPECT_EQ(ReadData(std::string(kFill) + ".corrupt"), c.text) << c.what;
+        EXPECT_EQ(read[0], c.expected) << c.what;
+        for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(read[i], Fill()[i]) << c.what << " " << i;
+        // The total shown on the pack screen stays within what the packs hold.
+        long long stars = 0;
+        for (const auto& r : read) stars += r.Star;
+        EXPECT_LE(stars, 8 * 200) << c.what;
+    }
+}
+
+TEST_F(ProgressTest, AByteOrderMarkIsAcceptedAndEveryDamagedFileGetsItsOwnCopy) {
+    Start();
+    Passed(0, 40);
+    const std::string whole = JsonHelper::ToJson(Fill(), true);
+    ASSERT_TRUE(LoadFileManager::SaveData(kFill, "\xEF\xBB\xBF" + whole));
+    PackProgress read{};
+    LoadFileManager::LoadingFillLevelsData(kFill, read);
+    EXPECT_EQ(read, Fill());
+    EXPECT_FALSE(std::filesystem::exists(DataFile(std::string(kFill) + ".corrupt")));
+
+    // Two damaged files in a row: the first copy, which may hold the only surviving progress,
+    // is not replaced by the second.
+    ASSERT_TRUE(LoadFileManager::SaveData(kFill, whole.substr(0, 100)));
+    LoadFileManager::LoadingFillLevelsData(kFill, read);
+    ASSERT_TRUE(LoadFileManager::SaveData(kFill, "garbage"));
+    LoadFileManager::LoadingFillLevelsData(kFill, read);
+    EXPECT_EQ(ReadData(std::string(kFill) + ".corrupt"), whole.substr(0, 100));
+    EXPECT_EQ(ReadData(std::string(kFill) + ".corrupt.2"), "garbage");
+    EXPECT_TRUE(LoggedLine("kept as FillFileName.json.corrupt.2"));
 }

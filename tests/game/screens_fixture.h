@@ -19,6 +19,7 @@
 #include "game/main_scene.h"
 #include "game/play/click_manager.h"
 #include "game/play/solution_replay.h"
+#include "game/screens/my_game_timer.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
@@ -47,9 +48,12 @@ class ScreensScene : public ::testing::Test {
         GameGlobal::ResetForTests();
         LoadDataManager::LoadFileManager::ResetForTests();
         UIManager::ScreenServices::Instance() = {};
+        // Noon, whatever the machine's clock says: the game opens in the day theme.
+        UIManager::MyGameTimer::clockHour = [] { return 12; };
         world.clock().SetFixedStep(1.0f / 60.0f);
     }
     ~ScreensScene() override {
+        UIManager::MyGameTimer::clockHour = nullptr;
         UIManager::ScreenServices::Instance() = {};
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

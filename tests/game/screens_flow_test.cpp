@@ -429,9 +429,38 @@ TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt
     EXPECT_TRUE(lessons->GetChild(0)->activeSelf());
     EXPECT_FALSE(lessons->GetChild(1)->activeSelf());
     EXPECT_EQ(ui->odTitleText_d->text, "Directional");
+
+    // A stroke along the first edge of the solution, by touches on the board.
+    auto strokeFirstEdge = [&] {
+        const auto& first =
+            world.FindObjectOfType<GameClass::TotalLineLine>()->CurrentLevelLines[0];
+        auto screenOf = [&](int index) {
+            for (engine::GameObject* node :
+                 world.FindIncludingInactive("TotalNodeManager")->children())
+                if (node->name == std::to_string(index))
+                    return engine::Camera::Main(world)->WorldToScreenPoint(node->position()).xy();
+            ADD_FAILURE() << "no node " << index;
+            return engine::Vec2{};
+        };
+        world.input().InjectDown(0, screenOf(first.StartIndex()));
+        world.Step();
+        world.input().InjectMove(0, screenOf(first.EndIndex()));
+        world.Step();
+        world.input().InjectUp(0);
+        world.Step();
+    };
+    auto drawn = [&] {
+        return world.FindObjectOfType<CtrlManager::ClickManager>()->stroke().DrawLineIndex.size();
+    };
+    world.StepFrames(90);  // the nodes have grown in
+    strokeFirstEdge();
+    EXPECT_EQ(drawn(), 0u) << "the board took a stroke behind the lesson";
+
     Tap(At(lessons, "Directional/Panel_d/Box/OK"));
     EXPECT_FALSE(lessons->activeInHierarchy());
     EXPECT_TRUE(Const().CanPress);
+    strokeFirstEdge();
+    EXPECT_EQ(drawn(), 1u);
 }
 
 }  // namespace

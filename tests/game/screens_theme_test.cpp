@@ -92,6 +92,44 @@ TEST_F(ScreensTheme, TheHourPicksTheThemeUntilThePlayerDoes) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(ScreensTheme, TheGameOpensInTheThemeOfTheHourAndAChangeRepaintsTheMenuShown) {
+    UIManager::MyGameTimer::clockHour = [] { return 22; };
+    SetPref(ConstDataParameter::FillTeach, 1);
+    StartScene();
+    EXPECT_TRUE(GameGlobal::instance().IsNight()) << "decided at start, not a minute later";
+    EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeSelf());
+
+    // Dawn, then dusk, over each menu: the variant of the new theme is the one shown.
+    auto check = [&](DisplayPanel panel, const std::string& where) {
+        for (int hour : {7, 19}) {
+            UIManager::MyGameTimer::clockHour = [hour] { return hour; };
+            UIManager::MyGameTimer::instance->CheckGameTheme();
+            const bool night = hour == 19;
+            // The first child is the night variant, the second the day one.
+            EXPECT_EQ(PanelObject(panel)->GetChild(0)->activeSelf(), night) << where << hour;
+            EXPECT_EQ(PanelObject(panel)->GetChild(1)->activeSelf(), !night) << where << hour;
+        }
+    };
+    check(DisplayPanel::StartPanel, "start panel at ");
+    // The settings panel is one tree of twin texts and themed icons.
+    OpenSettings();
+    for (int hour : {7, 19}) {
+        UIManager::MyGameTimer::clockHour = [hour] { return hour; };
+        UIManager::MyGameTimer::instance->CheckGameTheme();
+        EXPECT_EQ(ui->SettingTxt->gameObject()->activeSelf(), hour == 19);
+        EXPECT_EQ(SpritePath(ui->backBtnImg),
+                  hour == 19 ? "Sprites/icon/n_back" : "Sprites/icon/d_back");
+    }
+    Tap(Setting("Back"), 30);
+    ui->EnterFillMode();
+    world.StepFrames(20);
+    check(DisplayPanel::SelectPanel, "pack list at ");
+    ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
+    world.StepFrames(5);
+    check(DisplayPanel::SelectPanel, "level grid at ");
+    EXPECT_TRUE(At(Shown(DisplayPanel::SelectPanel), "LevelGrid")->activeSelf());
+}
+
 TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
     StartScene();
     OpenSettings();

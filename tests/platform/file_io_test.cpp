@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,7 @@ TEST(SafeFileName, AcceptsPlainNamesAndRefusesPathsAndEmptyNames) {
         {"/etc/passwd", false}, {"a\\b", false},
         {"..\\x", false},       {"x..", false},
         {"tab\tname", false},   {"nl\n", false},
+        {"a%zz.png", false},    {"%2e%2e%2fevil.png", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(io::IsSafeFileName(c.name), c.safe) << '"' << c.name << '"';
@@ -103,11 +105,65 @@ TEST_F(FileIoTest, JoinSafeJoinsOnlySafeNames) {
     EXPECT_FALSE(io::JoinSafe(dir, "../a.gif"));
 }
 
-TEST_F(FileIoTest, KeepAsideMovesTheFileAndReplacesAnOlderBackup) {
-    ASSERT_TRUE(io::WriteFileAtomic(dir / "p.json", "first"));
-    ASSERT_TRUE(io::KeepAside(dir / "p.json"));
-    ASSERT_TRUE(io::WriteFileAtomic(dir / "p.json", "second"));
-    ASSERT_TRUE(io::KeepAside(dir / "p.json"));
+TEST_F(FileIoTest, KeepAsideNumbersItsCopiesAndKeepsTheFirstAndTheNewest) {
+    for (int k = 1; k <= 8; ++k) {
+        ASSERT_TRUE(io::WriteFileAtomic(dir / "p.json", "copy " + std::to_string(k)));
+        const auto aside = io::KeepAside(dir / "p.json");
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->filename(),
+                  k == 1 ? "p.json.corrupt" : "p.json.corrupt." + std::to_string(k));
+    }
     EXPECT_FALSE(fs::exists(dir / "p.json"));
-    EXPECT_EQ(io::ReadFile(dir / "p.json.corrupt"), "second");
+    EXPECT_EQ(io::ReadFile(dir / "p.json.corrupt"), "copy 1");
+    for (int k = 2; k <= 8; ++k)
+        EXPECT_EQ(fs::exists(dir / ("p.json.corrupt." + std::to_string(k))), k > 4) << k;
+    EXPECT_FALSE(io::KeepAside(dir / "missing.json"));
+}
+
+TEST_F(FileIoTest, OnlyRegularFilesWithinTheCapAreRead) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    fs::create_directories(dir / "folder");
+    ASSERT_TRUE(io::WriteFileAtomic(dir / "big", std::string(1000, 'x')));
+    struct Case {
+        const char* what;
+        fs::path path;
+        std::size_t cap;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO with no writer", dir / "fifo", io::kMaxReadBytes, "not a regular file"},
+        {"a device that never ends", "/dev/zero", io::kMaxReadBytes, "not a regular file"},
+        {"a folder", dir / "folder", io::kMaxReadBytes, "not a regular file"},
+        {"over the cap", dir / "big", 999, "more than 999"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(io::ReadFile(c.path, &why, c.cap)) << c.what;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+    }
+    EXPECT_EQ(io::ReadFile(dir / "big", nullptr, 1000)->size(), 1000u);
+}
+
+TEST_F(FileIoTest, LeftoverTemporaryFilesOfEndedWritersAreRemoved) {
+    // A writer that has ended: a child process that is waited for.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string gone = std::to_string(ended);
+    const std::string mine = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"prefs.json.tmp." + gone + ".0", true},
+        {"FillFileName.json.tmp." + gone + ".17", true},
+        {"prefs.json.tmp." + mine + ".9999", false},  // this process may still rename it
+        {"prefs.json", false},
+        {"notes.tmp", false},
+        {"prefs.json.tmp." + gone, false},
+        {"prefs.json.tmp.x.1", false},
+        {".tmp." + gone + ".1", false},
+    };
+    for (const Case& c : cases) ASSERT_TRUE(io::WriteFileAtomic(dir / c.name, "x"));
+    EXPECT_EQ(io::RemoveLeftoverTempFiles(dir), 2);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
 }

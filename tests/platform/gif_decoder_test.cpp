@@ -43,3 +43,14 @@ TEST(GifDecoder, GarbageAndTruncatedBytesAreRefusedWithAReason) {
         EXPECT_FALSE(why.empty());
     }
 }
+
+TEST(GifDecoder, FramesLargerThanTheBudgetAreRefusedBeforeDecoding) {
+    using test_support::DescribedGif;
+    for (const auto& bomb :
+         {DescribedGif(1, 1, 65535, 32767), DescribedGif(1, 1, 65535, 25600, false),
+          DescribedGif(9000, 1, 1, 1)}) {
+        std::string why;
+        EXPECT_FALSE(DecodeGif(bomb, &why));
+        EXPECT_NE(why.find("too large"), std::string::npos) << why;
+    }
+}

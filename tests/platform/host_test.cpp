@@ -66,3 +66,43 @@ TEST(SimulatedHost, LoadsBecomeReadyAndAShownVideoOpensRewardsAndCloses) {
     host.Pump();
     EXPECT_EQ(listener.seen.back(), "failed:2");
 }
+
+TEST(HostProfile, NetworksByNameOrNumberOverTheDefaultWithValuesClamped) {
+    std::string error;
+    auto profile = HostProfile::FromJson(
+        R"({"default": {"latency": 2},
+            "networks": {"admob": {"fill": 0.25}, "5": {"fill": 3, "failure": "error 3"},
+                         "nosuch": {"fill": 0}},
+            "videoSeconds": 999})",
+        &error);
+    ASSERT_TRUE(profile) << error;
+    EXPECT_EQ(profile->For(1).fill, 0.25);
+    EXPECT_EQ(profile->For(1).latency, 2) << "a network takes the default's other values";
+    EXPECT_EQ(profile->For(5).fill, 1.0);
+    EXPECT_EQ(profile->For(5).failure, "error 3");
+    EXPECT_EQ(profile->For(4).fill, 1.0);
+    EXPECT_EQ(profile->networks.size(), 2u);
+    EXPECT_EQ(profile->videoSeconds, 120);
+    for (const char* bad : {"[1, 2]", "{\"default\":", ""})
+        EXPECT_FALSE(HostProfile::FromJson(bad, &error)) << bad;
+}
+
+TEST(SimulatedHost, ANetworkThatNeverFillsMissesItsShowsAndIronSourceVideosLoadThemselves) {
+    HostProfile profile;
+    profile.fallback.latency = 0;
+    profile.networks[1] = NetworkProfile{0.0, 0.0, "no fill"};
+    SimulatedHost host(profile);
+    Listener listener;
+    host.Call("setCallBackListener", {&listener});
+    host.Call("loadInter", {std::int32_t{1}});
+    host.Pump();
+    EXPECT_FALSE(host.CallBool("isInterReady", {std::int32_t{1}}));
+    host.Call("showInter", {std::int32_t{1}});
+    host.Pump();
+    EXPECT_EQ(listener.seen.back(), "failed:1");
+    EXPECT_EQ(host.counts().at("Inter").loadsFailed, 1);
+    EXPECT_EQ(host.counts().at("Inter").missed, 1);
+
+    host.Call("initAds", {std::int32_t{4}});
+    EXPECT_TRUE(host.CallBool("isVideoReady", {std::int32_t{4}})) << "no load asked";
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -80,6 +81,8 @@ TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndReplacedByDefaults) {
         {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
         {"not an object", "[1, 2, 3]"},
         {"empty", ""},
+        {"nested deeper than any reader takes",
+         "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     for (const auto& c : cases) {
         fs::remove(dir / "prefs.json.corrupt");
@@ -126,4 +129,28 @@ TEST_F(PrefsTest, ReloadFollowsANewDataFolder) {
     engine::paths::Configure(dir.string(), "");
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("Where"), 1);
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsKeptAsideNotOverwritten) {
+    // A FIFO would block a reader for good; it is refused, and moved aside whole.
+    ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("GameTimes", -1), -1);
+    EXPECT_TRUE(fs::is_fifo(dir / "prefs.json.corrupt"));
+    PlayerPrefs::SetInt("GameTimes", 1);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("GameTimes"), 1);
+}
+
+TEST_F(PrefsTest, AByteOrderMarkIsReadAndASecondBrokenFileKeepsTheFirstCopy) {
+    ASSERT_TRUE(engine::io::WriteFileAtomic(File(), "\xEF\xBB\xBF{\"GameTimes\": 3}"));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("GameTimes"), 3);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
+    for (const char* broken : {"first", "second"}) {
+        ASSERT_TRUE(engine::io::WriteFileAtomic(File(), broken));
+        Restart();
+    }
+    EXPECT_EQ(engine::io::ReadFile(dir / "prefs.json.corrupt"), "first");
+    EXPECT_EQ(engine::io::ReadFile(dir / "prefs.json.corrupt.2"), "second");
 }

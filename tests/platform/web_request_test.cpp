@@ -28,9 +28,25 @@ TEST(WebRequest, ReadsAFileAddressOnTheWorker) {
     std::filesystem::remove(path);
 }
 
+TEST(WebRequest, FileAddressesGiveBackTheirPathExactly) {
+    const auto folder = std::filesystem::temp_directory_path() / "strandix-web-names";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"a%zz.png", "%2e%2e%2fevil.png", "q?#x 1.png", "100%"}) {
+        std::ofstream(folder / name) << name;
+        auto r = WebRequest::Get(FileUrl((folder / name).string()));
+        r->Send();
+        ASSERT_TRUE(WaitDone(*r)) << name;
+        EXPECT_EQ(r->error(), "") << name;
+        EXPECT_EQ(r->text(), name);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(WebRequest, FailuresEndDoneWithAnErrorAndNoBytes) {
     for (const char* url :
-         {"file:///no/such/strandix/file", "http://127.0.0.1:1/config", "ftp://127.0.0.1/x"}) {
+         {"file:///no/such/strandix/file", "http://127.0.0.1:1/config", "ftp://127.0.0.1/x",
+          // Broken escapes fail the request; they never end the program from the worker.
+          "file:///tmp/a%zz.png", "file:///tmp/a%2", "file:///tmp/%", "file:///tmp/a%00b"}) {
         auto r = WebRequest::Get(url);
         r->SetTimeout(5);
         r->Send();
@@ -46,4 +62,17 @@ TEST(WebRequest, ARequestMayBeDroppedWhileInFlight) {
     r.reset();  // the worker keeps what it needs
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     SUCCEED();
+}
+
+TEST(WebRequest, AnAnswerOverItsCapFails) {
+    auto path = std::filesystem::temp_directory_path() / "strandix-web-cap.json";
+    std::ofstream(path) << std::string(2000, ' ');
+    for (std::size_t cap : {std::size_t{1999}, std::size_t{2000}}) {
+        auto r = WebRequest::Get(FileUrl(path.string()));
+        r->SetMaxBytes(cap);
+        r->Send();
+        ASSERT_TRUE(WaitDone(*r));
+        EXPECT_EQ(r->error().empty(), cap == 2000) << cap << ": " << r->error();
+    }
+    std::filesystem::remove(path);
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ads_fixture.h"
+#include "platform/io/json.h"
 #include "platform/io/web_request.h"
 #include "servicelib/ads/ad_distribution_json.h"
 #include "servicelib/ads/ad_unit_code.h"
@@ -77,20 +78,42 @@ TEST_F(AdDistributionTest, GroupsAreTriedInTheOrderOfTheirText) {
                                                "--inter group 4 size 2"}));
 }
 
-TEST_F(AdDistributionTest, TheAnswerIsKeptUnderAdDistSaveEvenWhenItIsGarbage) {
-    EXPECT_FALSE(Apply("<html>maintenance</html>"));
-    EXPECT_EQ(engine::PlayerPrefs::GetString("AdDistSave"),
-              "{\"Items\":[<html>maintenance</html>]}");
-    EXPECT_TRUE(LoggedContaining("--ad distribution answer is not a distribution record"));
-    EXPECT_EQ(Inter(AD_IRONSRC).a, 100) << "the tables in force stay";
-    for (const char* garbage : {"", "[]", "null", "3", "{\"inters\":[", "[{},{}"}) {
-        SCOPED_TRACE(garbage);
-        EXPECT_FALSE(Apply(garbage));
+TEST_F(AdDistributionTest, OnlyACheckedAnswerIsKeptUnderAdDistSave) {
+    const std::string good = R"({"inters":[{"i":1,"n":"admob","a":50,"g":1}]})";
+    // Far over the cap, yet a valid record: refused before it is parsed, kept or logged whole.
+    std::string huge = R"({"inters":[)";
+    while (huge.size() < 300 * 1024) huge += R"({"i":1,"n":"admob","a":50,"g":1},)";
+    huge += R"({"i":1,"n":"admob","a":50,"g":1}]})";
+    struct Case {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"html", "<html>maintenance</html>"},
+        {"empty", ""},
+        {"an array", "[]"},
+        {"null", "null"},
+        {"a number", "3"},
+        {"truncated", "{\"inters\":["},
+        {"two records spliced", "{},{}"},
+        {"over the cap", huge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        EXPECT_FALSE(Apply(c.body));
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("AdDistSave"));
+        EXPECT_TRUE(LoggedContaining("--ad distribution answer is not a distribution record"));
+        for (const auto& line : Logged()) EXPECT_LT(line.size(), 1000u);
     }
+    EXPECT_EQ(Inter(AD_IRONSRC).a, 100) << "the tables in force stay";
     EXPECT_FALSE(KestoAdRequest::HandleAnswer("", 500, "{}"));
     EXPECT_TRUE(LoggedLine("kesto request error HTTP status 500"));
     for (int k = 0; k < AD_NUM; ++k) EXPECT_EQ(AdBridge::IsAdEnable(k), 0) << k;
     EXPECT_EQ(host.CountCalls("initAds"), 0);
+
+    ASSERT_TRUE(Apply(good));
+    EXPECT_EQ(engine::json::Parse(engine::PlayerPrefs::GetString("AdDistSave")),
+              engine::json::Parse("{\"Items\":[" + good + "]}"));
 }
 
 TEST_F(AdDistributionTest, WithoutADistributionNoInterstitialIsChosen) {

@@ -49,7 +49,10 @@ class MonitorTest : public AdsTest {
     // Interstitial weight for AdMob in group 1 and Facebook in group 5 ("others").
     static void Distribute() {
         AdItem item;
-        item.inters = {{AD_ADMOB, "admob", 10, 1}, {AD_FACEBOOK, "facebook", 10, 5}};
+        // ironSource's built-in weight is taken away: only the two networks carry weight.
+        item.inters = {{AD_ADMOB, "admob", 10, 1},
+                       {AD_FACEBOOK, "facebook", 10, 5},
+                       {AD_IRONSRC, "ironsrc", 0, 1}};
         AdsManager::instance().SetAdValue({item});
     }
 };

@@ -13,6 +13,7 @@
 #include "servicelib/promo/gif_budget.h"
 #include "servicelib/promo/gif_image.h"
 #include "servicelib/promo/gif_play_manager.h"
+#include "servicelib/promo/icon_texture.h"
 #include "support/gif_writer.h"
 
 using namespace VantorLib;
@@ -48,6 +49,29 @@ TEST(GifBudget, CountsFramesWithoutDecodingAndRefusesCostlyGifs) {
     GifBudget tiny;
     tiny.maxFileBytes = 10;
     EXPECT_FALSE(GifFitsBudget(three, tiny, &why));
+}
+
+TEST(GifBudget, EveryFrameIsCheckedNotOnlyTheScreen) {
+    using test_support::DescribedGif;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool fits;
+    } cases[] = {
+        {"a small frame on a small screen", DescribedGif(16, 16, 16, 16), true},
+        {"a huge frame on a 1 x 1 screen", DescribedGif(1, 1, 65535, 32767), false},
+        {"25 bytes that ask for 1.67 GB", DescribedGif(1, 1, 65535, 25600, false), false},
+        {"a frame just over the side", DescribedGif(16, 16, 2049, 1), false},
+        {"a frame cut short in its header",
+         {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x2C, 0, 0},
+         false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(GifFitsBudget(c.bytes, GifBudget{}, &why), c.fits) << c.name << ": " << why;
+        const std::string_view text(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(IsUsableIcon(text, &why), c.fits) << c.name << ": " << why;
+    }
 }
 
 class GifPromo : public PromoTest {

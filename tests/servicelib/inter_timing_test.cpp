@@ -152,6 +152,15 @@ TEST_F(InterTimingTest, TheFirstDueBreakOfTheConfiguredNameIsReportedOncePerProc
     EXPECT_FALSE(InterTiming::isPlayFirstInter);
 }
 
+TEST_F(InterTimingTest, AnAdGoneByTheEndOfTheBreakLowersTheAdOnScreenFlag) {
+    timing->timing->CurrTime(75);
+    ASSERT_TRUE(timing->InterShowTiming("Complete"));
+    host.Answer("isInterReady", AD_IRONSRC, false);  // expired during the break
+    StepSeconds(1.1f);
+    EXPECT_EQ(host.CountCalls("showInter"), 0);
+    EXPECT_FALSE(AdBridge::IsAding()) << "no ad opens, so no ad is on screen";
+}
+
 TEST_F(InterTimingTest, WithoutTheBreakScreenTheAdIsRequestedAtOnce) {
     world.Destroy(adBreak);
     world.Step();

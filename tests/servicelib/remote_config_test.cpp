@@ -186,6 +186,12 @@ TEST_F(RemoteConfigTest, FailedAndGarbageAnswersKeepTheDefaultsAndSayWhy) {
          "--config answer is not a list"},
         {"broken utf-8", "", 200, "[{\"conKey\":\"\xff\xfe\",\"conValue\":\"5\"}]",
          "--config answer is not a list"},
+        // Not JSON on its own; it would only read as a list once pasted into a wrapper.
+        {"spliced", "", 200, R"([], "Items":[{"conKey":"InterPeriod","conValue":"0"}])",
+         "--config answer is not a list"},
+        {"over the cap", "", 200,
+         "[" + std::string(300 * 1024, ' ') + R"({"conKey":"InterPeriod","conValue":"5"}])",
+         "--config answer is not a list"},
     };
     for (const Answer& a : answers) {
         SCOPED_TRACE(a.name);
@@ -193,6 +199,7 @@ TEST_F(RemoteConfigTest, FailedAndGarbageAnswersKeepTheDefaultsAndSayWhy) {
         EXPECT_FALSE(KestoConfigRequest::HandleAnswer(a.error, a.status, a.body));
         EXPECT_TRUE(LoggedContaining(a.logPart));
         EXPECT_FLOAT_EQ(Configuration::InterShowPeriod, 60);
+        for (const auto& line : Logged()) EXPECT_LT(line.size(), 1000u);
     }
     EXPECT_EQ(loadAdsCalls, 0);
 }

@@ -1,11 +1,13 @@
 // The rewarded-video controller: the network chosen by group and weight, the show with its
 // loading overlay, the host's reward and failure reports, and what the preload clocks and the
 // interstitial timing get from it.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 
 #include "ad_show_fixture.h"
+#include "platform/ui/image.h"
 #include "servicelib/ads/ad_presentation.h"
 #include "servicelib/ads/ad_request_timer.h"
 
@@ -179,7 +181,32 @@ TEST_F(VideoADTest, AWatchedVideoRewardsHidesTheOverlayAndRestartsTheInterstitia
 
     host.Raise(Kind::Rewarded, AD_IRONSRC, "rewarded again");
     world.Step();
+    EXPECT_EQ(rewards, 1) << "a host that reports the reward twice grants it once";
+
+    // The next show grants again with the callback still set.
+    VideoReadyFor({AD_IRONSRC});
+    video->ShowADVideo("get 1 hints");
+    host.Raise(Kind::Rewarded, AD_IRONSRC, "rewarded");
+    world.Step();
     EXPECT_EQ(rewards, 2) << "the callback stays set until replaced";
+}
+
+TEST_F(VideoADTest, TheLoadingBarFillsOverTheWait) {
+    auto* bar = world.CreateObject("Bar", loading)->AddComponent<engine::Image>();
+    video->loadImage = bar->HandleOf<engine::Image>();
+    bar->fillAmount = 0.7f;  // left over from an earlier show
+    Videos({{AD_IRONSRC, 5, 1}});
+    VideoReadyFor({AD_IRONSRC});
+    video->ShowADVideo("get 1 hints");
+    EXPECT_EQ(video->Value(), 0) << "each show starts empty";
+    std::vector<int> seen;
+    for (int second = 0; second < 10; ++second) {
+        StepSeconds(1.0f);
+        seen.push_back(video->Value());
+    }
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_NEAR(seen[4], 50, 2);
+    EXPECT_GE(seen.back(), 99);
 }
 
 TEST_F(VideoADTest, AFailureReportRunsTheFailureCallback) {

@@ -45,4 +45,19 @@ inline std::vector<std::uint8_t> MakeTestGif(int width, int height,
     return bytes;
 }
 
+// A GIF that only describes itself: a screen and one frame of the given sizes, no colour
+// table and an empty picture. Without the trailer it is 25 bytes long.
+inline std::vector<std::uint8_t> DescribedGif(int screenW, int screenH, int frameW, int frameH,
+                                              bool trailer = true) {
+    auto lo = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
+    auto hi = [](int v) { return static_cast<std::uint8_t>((v >> 8) & 0xFF); };
+    std::vector<std::uint8_t> b = {
+        'G', 'I', 'F', '8', '9', 'a', lo(screenW), hi(screenW), lo(screenH), hi(screenH), 0, 0, 0};
+    const std::vector<std::uint8_t> frame = {0x2C,       0,          0,          0, 0, lo(frameW),
+                                             hi(frameW), lo(frameH), hi(frameH), 0, 2, 0};
+    b.insert(b.end(), frame.begin(), frame.end());
+    if (trailer) b.push_back(0x3B);
+    return b;
+}
+
 }  // namespace test_support

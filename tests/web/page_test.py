@@ -256,18 +256,18 @@ def main():
         check_board_pixels(shot, cells)
         idle = browser.probe("frames")
         play_fill_board(browser)
-        browser.wait_for("the completion panel", lambda: browser.probe("ui", "Panel_d/Card/Home")["found"])
+        browser.wait_for("the completion panel", lambda: browser.probe("ui", "Card/Home")["found"])
         played = browser.probe("frames")
         figures["frameMsIdle"], figures["frameMsPlay"] = idle["frameMs"], played["frameMs"]
         browser.wait_for("the saved data written back", lambda: browser.probe("frames")["flushes"] > 0)
         # Home, then through the pack's level grid into level 2, played to the end.
-        browser.tap("Panel_d/Card/Home")
+        browser.tap("Card/Home")
         browser.tap("Modes/FillMode")
         browser.tap("PackList/Pack0")
         browser.tap("Page0/Level_2")
         flushes = browser.probe("frames")["flushes"]
         play_fill_board(browser)
-        browser.wait_for("the completion panel", lambda: browser.probe("ui", "Panel_d/Card/Home")["found"])
+        browser.wait_for("the completion panel", lambda: browser.probe("ui", "Card/Home")["found"])
         browser.wait_for("the saved data written back",
                          lambda: browser.probe("frames")["flushes"] > flushes, seconds=10)
 

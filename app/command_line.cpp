@@ -1,0 +1,129 @@
+#include "app/command_line.h"
+
+#include "app/daily_command.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+namespace app {
+
+namespace {
+constexpr int kUsageError = 2;
+constexpr int kMaxFrames = 10'000'000;
+
+bool EndsWithPng(const std::string& file) {
+    if (file.size() < 4) return false;
+    std::string end = file.substr(file.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return end == ".png";
+}
+
+// The first line of a text, for a usage error that must stay on one line.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CLI::App app{"Strandix: a one-stroke puzzle game"};
+    app.set_version_flag("--version", "strandix 0.1.0");
+    CommandLine c;
+    app.add_option("--data-dir", c.dataDir, "Private data folder (preferences, progress)");
+    app.add_option("--assets-dir", c.assetsDir, "Shipped data folder (levels, sprites, sounds)");
+    auto* headless = app.add_flag("--headless", c.loop.headless, "Run without a window");
+    app.add_option("--frames", c.loop.frames, "Run this many frames, then exit 0")
+        ->check(CLI::Range(1, kMaxFrames));
+    auto* screenshot = app.add_option(
+        "--screenshot", c.loop.screenshot,
+        "Write the last frame as a .png file (with --headless: offscreen, no display needed)");
+    app.add_option("--width", c.loop.width, "Window width in logical pixels")
+        ->check(CLI::Range(64, 8192));
+    app.add_option("--height", c.loop.height, "Window height in logical pixels")
+        ->check(CLI::Range(64, 8192));
+    auto* play =
+        app.add_option("--play", c.play, "Open one level: MODE:PACK:LEVEL, e.g. fill:easy:3");
+    auto* touchScript =
+        app.add_option("--touch-script", c.scripted.touchScript,
+                       "With --headless --play: play this touch script (world coordinates)");
+    auto* exitOnOver =
+        app.add_flag("--exit-on-over", c.scripted.exitOnOver,
+                     "With --touch-script: exit 0 once the board completes, 1 if it never does");
+    auto* dumpBoard = app.add_flag("--dump-board", c.scripted.dumpBoard,
+                                   "With --touch-script: print the laid-out board as JSON first");
+    app.add_option("--ui-script", c.uiScript,
+                   "Drive the interface from this script (tap, press, key, wait, screenshot)");
+    auto* daily = AddDailyOption(app, c.daily);
+    app.add_flag("--mute", c.mute, "No sound");
+    app.add_flag("--simulate-play", c.simulatePlay,
+                 "Reach an ad break every 10 s of play and a video offer every minute");
+    app.add_option("--seed", c.loop.seed, "Seed of the random source");
+    app.add_flag("-v,--verbose", c.verbose, "Debug log lines");
+
+    ParsedCommandLine result;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.text = app.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.text = app.version();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = kUsageError;
+        result.text = "strandix: " + FirstLine(e.what()) + " (see --help)";
+        return result;
+    }
+
+    // Flags that mean something only with others, and values the parser cannot check alone.
+    struct Rule {
+        bool broken;
+        const char* message;
+    };
+    const bool scripted = touchScript->count() > 0;
+    const Rule rules[] = {
+        {scripted && (headless->count() == 0 || play->count() == 0),
+         "--touch-script needs --headless and --play"},
+        {exitOnOver->count() > 0 && !scripted, "--exit-on-over needs --touch-script"},
+        {dumpBoard->count() > 0 && !scripted && daily->count() == 0,
+         "--dump-board needs --touch-script or --daily"},
+        {daily->count() > 0 && headless->count() == 0, "--daily needs --headless"},
+        {screenshot->count() > 0 && !EndsWithPng(c.loop.screenshot),
+         "--screenshot must name a .png file"},
+        {scripted && screenshot->count() > 0, "--screenshot cannot be used with --touch-script"},
+        {scripted && !c.uiScript.empty(), "--ui-script cannot be used with --touch-script"},
+    };
+    for (const Rule& r : rules)
+        if (r.broken) {
+            result.exitCode = kUsageError;
+            result.text = std::string("strandix: ") + r.message + " (see --help)";
+            return result;
+        }
+    c.loop.sound = !c.mute;
+    c.scripted.play = c.play;
+    result.options = std::move(c);
+    return result;
+}
+
+std::string NoDisplayReason() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    const std::string driver = set("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    // Another driver asked for by name (offscreen, a console driver, ...) is taken at its word.
+    if (driver == "x11")
+        return set("DISPLAY") ? std::string()
+                              : "no display to open a window on (DISPLAY is not set)";
+    if (driver == "wayland")
+        return set("WAYLAND_DISPLAY")
+                   ? std::string()
+                   : "no display to open a window on (WAYLAND_DISPLAY is not set)";
+    if (!driver.empty() || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
+    return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+}  // namespace app

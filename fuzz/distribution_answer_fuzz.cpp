@@ -1,0 +1,24 @@
+// The distribution server's answer, checked, kept and applied as it arrives; what is kept must
+// read back as a distribution.
+#include "fuzz_support.h"
+#include "platform/io/paths.h"
+#include "platform/io/player_prefs.h"
+#include "servicelib/ads/ad_distribution_json.h"
+#include "servicelib/ads/kesto_ad_request.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = [] {
+        fuzz::Quiet();
+        engine::paths::Configure((fuzz::Scratch() / "distribution").string(), "");
+        engine::PlayerPrefs::Reload();
+        return true;
+    }();
+    (void)ready;
+    engine::PlayerPrefs::DeleteKey("AdDistSave");
+    const bool applied =
+        VantorLib::KestoAdRequest::HandleAnswer("", 200, std::string(fuzz::Text(data, size)));
+    const std::string kept = engine::PlayerPrefs::GetString("AdDistSave");
+    if (applied != !kept.empty()) __builtin_trap();
+    if (applied && !VantorLib::ReadAdItems(kept, nullptr)) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,9 @@
+// A touch script (--touch-script).
+#include "fuzz_support.h"
+#include "game/play/headless_play.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string why;
+    (void)CtrlManager::ParseTouchScript(fuzz::Text(data, size), &why);
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Today's daily levels, made on a worker thread when the screens start so that no frame waits
+// for them. The maker (the level generator, installed by the app) is a seam: the game itself
+// knows only the records it gets back. Once both levels are there they sit in the daily slot
+// and onReady runs on the main thread.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "game/level/level_records.h"
+#include "platform/core/component.h"
+
+namespace Daily {
+
+struct DailyLevels {
+    DataManager::RuntimeData::FillData fill;
+    DataManager::RuntimeData::LineData line;
+};
+
+using DailyMaker = std::function<DailyLevels(long long day)>;
+
+class DailyPuzzle : public engine::ComponentOf<DailyPuzzle> {
+  public:
+    // Installed once by the app before the scene loads; without one there is no daily puzzle.
+    static void SetMaker(DailyMaker maker);
+    static bool HasMaker();
+    // The UTC day the puzzle is made for: today, unless set (tests).
+    static void SetToday(std::optional<long long> day);
+    static long long Today();
+
+    std::function<void()> onReady;
+
+    void Start() override;
+    void Update() override;
+
+    bool ready() const { return ready_; }
+    long long day() const { return day_; }
+
+  private:
+    struct Work;
+    std::shared_ptr<Work> work_;
+    long long day_ = 0;
+    bool ready_ = false;
+};
+
+}  // namespace Daily

@@ -1,0 +1,179 @@
+#include "platform/host/desktop_ad_cards.h"
+
+#include <fmt/format.h>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/host/simulated_host.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+const Color kCard{0.10f, 0.11f, 0.15f, 1.0f};
+const Color kAccent{0.95f, 0.55f, 0.20f, 1.0f};
+const Color kPale{1, 1, 1, 0.85f};
+
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at) {
+    GameObject* o = parent->world().CreateObject(name, parent);
+    o->AddComponent<RectTransform>()->Place(anchor, size, at);
+    return o;
+}
+GameObject* Full(GameObject* parent, const std::string& name, Color color) {
+    GameObject* o = parent->world().CreateObject(name, parent);
+    o->AddComponent<RectTransform>()->Stretch();
+    o->AddComponent<Image>()->color = color;  // takes the touches meant for the game below
+    return o;
+}
+Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at, int px,
+            Color color) {
+    auto* t = Node(parent, name, anchor, size, at)->AddComponent<Text>();
+    t->fontSize = px;
+    t->color = color;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return t;
+}
+Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at,
+           Color color) {
+    auto* image = Node(parent, name, anchor, size, at)->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+// A pill with a caption that runs `fn` when clicked.
+void PillButton(GameObject* parent, const std::string& name, const std::string& caption, Vec2 at,
+                std::function<void()> fn) {
+    Image* pill = Box(parent, name, {0.5f, 0.5f}, {360, 96}, at, kAccent);
+    pill->raycastTarget = true;
+    pill->gameObject()->AddComponent<Button>()->onClick.AddListener(std::move(fn));
+    Label(pill->gameObject(), name + "Text", {0.5f, 0.5f}, {360, 96}, {0, 0}, 38, Color::White())
+        ->text = caption;
+}
+}  // namespace
+
+void DesktopAdCards::Ensure(World& world) {
+    if (world.FindObjectOfType<DesktopAdCards>()) return;
+    GameObject* root = world.CreateObject("DesktopHostCards");
+    world.DontDestroyOnLoad(root);
+    root->AddComponent<DesktopAdCards>();
+}
+
+void DesktopAdCards::Awake() {
+    host_ = dynamic_cast<SimulatedHost*>(&HostActivity::Current());
+    if (!host_) return;
+    // The host counts the game's real-time clock: a fast headless run keeps the ads' timing.
+    World* w = &world();
+    host_->SetTimeSource([w] { return w->clock().realtimeExact(); });
+    Build();
+}
+
+void DesktopAdCards::OnDestroy() {
+    if (host_ && host_ == dynamic_cast<SimulatedHost*>(&HostActivity::Current()))
+        host_->SetTimeSource(nullptr);
+    host_ = nullptr;
+}
+
+void DesktopAdCards::Build() {
+    GameObject* root = gameObject();
+    root->AddComponent<Canvas>()->sortingOrder = 1000;  // above every screen of the game
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<RectTransform>()->Stretch();
+    SimulatedHost* host = host_;
+
+    // The banner lies under the full-screen cards, as on a phone.
+    Image* strip = Box(root, "BannerStrip", {0.5f, 0.0f}, {750, 100}, {0, 50},
+                       Color{0.16f, 0.18f, 0.24f, 1.0f});
+    bannerText_ = Label(strip->gameObject(), "BannerStripText", {0.5f, 0.5f}, {740, 100}, {0, 0},
+                        30, Color::White())
+                      ->HandleOf<Text>();
+    strip->gameObject()->SetActive(false);
+    banner_ = strip->gameObject()->GetHandle();
+
+    GameObject* inter = Full(root, "InterCard", kCard);
+    interTitle_ =
+        Label(inter, "InterCardTitle", {0.5f, 0.5f}, {700, 120}, {0, 220}, 52, Color::White())
+            ->HandleOf<Text>();
+    Label(inter, "InterCardNote", {0.5f, 0.5f}, {700, 80}, {0, 130}, 30, kPale)->text =
+        "A phone shows the network's interstitial here";
+    interCountdown_ =
+        Label(inter, "InterCardCountdown", {0.5f, 0.5f}, {700, 100}, {0, 0}, 44, kAccent)
+            ->HandleOf<Text>();
+    PillButton(inter, "InterCardClose", "Close  X", {0, -160}, [host] { host->CloseShown(); });
+    inter->SetActive(false);
+    inter_ = inter->GetHandle();
+
+    GameObject* video = Full(root, "VideoCard", kCard);
+    videoTitle_ =
+        Label(video, "VideoCardTitle", {0.5f, 0.5f}, {700, 120}, {0, 220}, 52, Color::White())
+            ->HandleOf<Text>();
+    Box(video, "VideoCardTrack", {0.5f, 0.5f}, {560, 28}, {0, 40}, Color{1, 1, 1, 0.2f});
+    Image* progress = Box(video, "VideoCardProgress", {0.5f, 0.5f}, {560, 28}, {0, 40}, kAccent);
+    progress->type = Image::Type::Filled;
+    progress->fillAmount = 0;
+    videoProgress_ = progress->HandleOf<Image>();
+    videoTime_ = Label(video, "VideoCardTime", {0.5f, 0.5f}, {700, 80}, {0, -20}, 32, kPale)
+                     ->HandleOf<Text>();
+    PillButton(video, "VideoCardSkip", "Skip (no reward)", {0, -160},
+               [host] { host->CloseShown(); });
+    video->SetActive(false);
+    video_ = video->GetHandle();
+
+    Image* toast = Box(root, "HostToast", {0.5f, 0.0f}, {700, 120}, {0, 200},
+                       Color{0.05f, 0.05f, 0.05f, 0.9f});
+    toastText_ = Label(toast->gameObject(), "HostToastText", {0.5f, 0.5f}, {680, 120}, {0, 0}, 28,
+                       Color::White())
+                     ->HandleOf<Text>();
+    toast->gameObject()->SetActive(false);
+    toast_ = toast->gameObject()->GetHandle();
+}
+
+void DesktopAdCards::LateUpdate() {
+    if (!host_ || !inter_) return;
+    const double now = host_->Now();
+    const auto& shown = host_->Shown();
+    const bool inter = shown && shown->kind == "Inter";
+    const bool video = shown && shown->kind == "Video";
+    if (inter) {
+        const std::string name = SimulatedNetworkName(shown->network);
+        interTitle_->text = "Advertisement · " + name;
+        const int left = static_cast<int>(std::ceil(shown->openedAt + shown->seconds - now));
+        interCountdown_->text = fmt::format("Closes in {}", left > 0 ? left : 0);
+    }
+    if (video) {
+        videoTitle_->text = "Rewarded video · " + SimulatedNetworkName(shown->network);
+        const double played = now - shown->openedAt;
+        const double part = shown->seconds > 0 ? played / shown->seconds : 1.0;
+        videoProgress_->fillAmount = static_cast<float>(part < 0 ? 0 : part > 1 ? 1 : part);
+        videoTime_->text =
+            fmt::format("{:.0f} / {:.0f} s", played < 0 ? 0 : played, shown->seconds);
+    }
+    inter_->SetActive(inter);
+    video_->SetActive(video);
+
+    // A full-screen ad sends the app to the background until it closes, as on a phone.
+    if (shown.has_value() != adUp_) {
+        adUp_ = shown.has_value();
+        world().SetApplicationPaused(adUp_);
+    }
+
+    const auto banner = host_->BannerShown();
+    if (banner) bannerText_->text = "Banner · " + SimulatedNetworkName(*banner);
+    banner_->SetActive(banner.has_value());
+
+    const SimulatedHost::Notice& notice = host_->LastNotice();
+    if (notice.serial != noticeSeen_) {
+        noticeSeen_ = notice.serial;
+        toastText_->text = notice.text;
+    }
+    toast_->SetActive(notice.serial > 0 && now - notice.at < kToastSeconds);
+}
+
+}  // namespace engine

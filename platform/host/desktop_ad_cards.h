@@ -1,0 +1,40 @@
+#pragma once
+// What a person sees of the desktop host's ads and services: an interstitial is a full-screen
+// card with the network's name, a countdown and a close button; a rewarded video a card with
+// a progress bar and a skip that forfeits the reward; a shown banner a strip at the bottom; a
+// service request (leaderboard, store, share) a toast for a few seconds. While a full-screen ad
+// is up the app is in the background, as on a phone: its pause comes when the card opens, its
+// resume when it closes. The cards are scene objects under "DesktopHostCards"; the component
+// does nothing unless the current host is a SimulatedHost.
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace engine {
+
+class GameObject;
+class Image;
+class SimulatedHost;
+class Text;
+
+class DesktopAdCards : public ComponentOf<DesktopAdCards> {
+  public:
+    static constexpr float kToastSeconds = 3.0f;
+
+    // Adds the cards to the world once (kept across scene loads).
+    static void Ensure(World& world);
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void Build();
+    SimulatedHost* host_ = nullptr;
+    bool adUp_ = false;
+    int noticeSeen_ = 0;
+    Handle<GameObject> inter_, video_, banner_, toast_;
+    Handle<Text> interTitle_, interCountdown_, videoTitle_, videoTime_, bannerText_, toastText_;
+    Handle<Image> videoProgress_;
+};
+
+}  // namespace engine

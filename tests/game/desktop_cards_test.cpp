@@ -1,0 +1,131 @@
+// The desktop host as a person sees it, through the app's own start: an interstitial card with
+// the network, a countdown and a close button that sends the app to the background and back;
+// a video card whose skip forfeits the reward; the banner strip; the service toasts.
+#include <memory>
+
+#include "app_start_fixture.h"
+#include "game/screens/screen_services.h"
+#include "platform/host/desktop_ad_cards.h"
+#include "platform/host/simulated_host.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+using namespace app_start_test;
+
+namespace {
+
+class DesktopCards : public AppStart {
+  protected:
+    DesktopCards() {
+        engine::HostProfile profile;
+        profile.fallback.latency = 0.2;
+        profile.interSeconds = 3;
+        profile.videoSeconds = 4;
+        desktop = std::make_unique<engine::SimulatedHost>(profile);
+        engine::HostActivity::SetCurrent(desktop.get());
+    }
+    ~DesktopCards() override { engine::HostActivity::SetCurrent(nullptr); }
+
+    engine::GameObject* Card(const std::string& name) const {
+        return world.FindIncludingInactive(name);
+    }
+    bool Up(const std::string& name) const {
+        const engine::GameObject* o = Card(name);
+        return o && o->activeInHierarchy();
+    }
+    std::string TextOf(const std::string& name) const {
+        const engine::GameObject* o = Card(name);
+        const auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "";
+    }
+    // The app started, a while of play behind it: the built-in network has its ads loaded.
+    void StartAndPlay(float seconds) {
+        StartApp();
+        world.StepFrames(static_cast<int>(seconds * 60));
+    }
+
+    std::unique_ptr<engine::SimulatedHost> desktop;
+};
+
+}  // namespace
+
+TEST_F(DesktopCards, AnInterstitialIsACardWithItsNetworkACountdownAndAClose) {
+    VantorLib::Configuration::InterShowPeriod = 5;
+    StartAndPlay(6);
+    ASSERT_FALSE(Up("InterCard"));
+    UIManager::ScreenServices::Instance().InterShowTiming("Complete");
+    world.StepFrames(70);  // the one-second ad break, then the ad
+    ASSERT_TRUE(Up("InterCard"));
+    EXPECT_EQ(TextOf("InterCardTitle"), "Advertisement · ironsrc");
+    EXPECT_EQ(TextOf("InterCardCountdown"), "Closes in 3");
+    EXPECT_TRUE(world.applicationPaused()) << "the ad takes the app to the background";
+    EXPECT_TRUE(VantorLib::AdBridge::IsAding());
+
+    Tap(Card("InterCardClose"));
+    EXPECT_FALSE(Up("InterCard"));
+    EXPECT_FALSE(world.applicationPaused()) << "and back when it closes";
+    EXPECT_TRUE(VantorLib::AppPauseHandler::instance().IsOnState(VantorLib::BGSceneState::ADING))
+        << "the trip was taken for an ad, so no pause panel follows";
+    EXPECT_EQ(desktop->counts().at("Inter").shown, 1);
+}
+
+TEST_F(DesktopCards, AnInterstitialLeftAloneClosesAtTheEndOfItsCountdown) {
+    VantorLib::Configuration::InterShowPeriod = 5;
+    StartAndPlay(6);
+    UIManager::ScreenServices::Instance().InterShowTiming("Complete");
+    world.StepFrames(70 + 60);
+    EXPECT_EQ(TextOf("InterCardCountdown"), "Closes in 2");
+    world.StepFrames(2 * 60 + 5);
+    EXPECT_FALSE(Up("InterCard"));
+    EXPECT_FALSE(world.applicationPaused());
+}
+
+TEST_F(DesktopCards, AVideoCardFillsItsBarAndASkipForfeitsTheReward) {
+    StartAndPlay(6);
+    auto& screens = UIManager::ScreenServices::Instance();
+    int rewards = 0;
+    screens.ShowADVideo(
+        "get 1 hints", [&] { ++rewards; }, nullptr);
+    world.StepFrames(2);
+    ASSERT_TRUE(Up("VideoCard"));
+    EXPECT_EQ(TextOf("VideoCardTitle"), "Rewarded video · ironsrc");
+    world.StepFrames(120);
+    const float half = Card("VideoCardProgress")->GetComponent<engine::Image>()->fillAmount;
+    EXPECT_NEAR(half, 0.5f, 0.05f);
+    Tap(Card("VideoCardSkip"));
+    EXPECT_FALSE(Up("VideoCard"));
+    world.StepFrames(5);
+    EXPECT_EQ(rewards, 0) << "a skipped video grants nothing";
+
+    world.StepFrames(60);  // ironSource loads its next video by itself
+    screens.ShowADVideo(
+        "get 1 hints", [&] { ++rewards; }, nullptr);
+    world.StepFrames(4 * 60 + 10);
+    EXPECT_FALSE(Up("VideoCard"));
+    EXPECT_EQ(rewards, 1) << "a video watched to the end grants its reward";
+}
+
+TEST_F(DesktopCards, TheBannerIsAStripAtTheBottomOnceShown) {
+    StartAndPlay(19);
+    EXPECT_FALSE(Up("BannerStrip"));
+    world.StepFrames(90);
+    ASSERT_TRUE(Up("BannerStrip")) << "the first banner show comes at 20 s";
+    EXPECT_EQ(TextOf("BannerStripText"), "Banner · ironsrc");
+}
+
+TEST_F(DesktopCards, ServiceRequestsAnswerWithAToast) {
+    StartAndPlay(1);
+    auto& screens = UIManager::ScreenServices::Instance();
+    for (auto [ask, expected] :
+         {std::pair<std::function<void()>, std::string>{screens.ShowLeaderboard, "Leaderboard"},
+          {screens.Share, "Share"},
+          {screens.RateStar, "Store: a phone opens"}}) {
+        ASSERT_TRUE(ask) << expected;
+        ask();
+        world.StepFrames(2);
+        EXPECT_TRUE(Up("HostToast")) << expected;
+        EXPECT_EQ(TextOf("HostToastText").rfind(expected, 0), 0u) << TextOf("HostToastText");
+    }
+    world.StepFrames(static_cast<int>(engine::DesktopAdCards::kToastSeconds * 60) + 5);
+    EXPECT_FALSE(Up("HostToast"));
+}

@@ -1,0 +1,82 @@
+// The daily puzzle through the game's own screens: made on a worker while frames go on, played
+// from the start panel, recorded in its own file without touching the packs' progress.
+#include <chrono>
+#include <thread>
+
+#include "app/daily_command.h"
+#include "game/daily/civil_date.h"
+#include "game/daily/daily_puzzle.h"
+#include "game/daily/daily_record.h"
+#include "game/stats/level_stats.h"
+#include "screens_fixture.h"
+
+namespace screens_test {
+namespace {
+
+class ScreensDaily : public ScreensScene {
+  protected:
+    const long long day = Daily::DayNumber({2027, 1, 1});
+    // The command installs the generator as the puzzle's maker before the scene loads.
+    ScreensDaily() {
+        app::InstallDailyMaker();
+        Daily::DailyPuzzle::SetToday(day);
+    }
+    ~ScreensDaily() override {
+        Daily::DailyPuzzle::SetToday(std::nullopt);
+        Daily::DailyPuzzle::SetMaker({});
+    }
+
+    // Frames go on while the worker makes the levels.
+    bool WaitForDailyPuzzle() {
+        for (int k = 0; k < 3000; ++k) {
+            if (ui->dailyPuzzle->ready()) return true;
+            world.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    std::string DailyButtonText(int m) {
+        return ui->DailyBtnTxt_d[static_cast<std::size_t>(m)]->text;
+    }
+};
+
+TEST_F(ScreensDaily, SolvedFromTheStartPanelItMarksTheDayAndLeavesTheProgress) {
+    ReturningFillPlayer(2);
+    ASSERT_TRUE(WaitForDailyPuzzle());
+    EXPECT_EQ(DailyButtonText(0), "Daily fill");
+    EXPECT_EQ(ui->StreakTxt_d->text, "streak 0 days");
+    const auto progressBefore = Store().FillLevels;
+
+    Tap(StartButton("Daily/DailyFill"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_EQ(TitleText(), "Daily 2027-01-01");
+    auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_GT(cells->Fills.size(), 60u);  // a board of the top pack's size
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_EQ(ui->BestTxt_d->text, "streak 1 day");
+
+    EXPECT_TRUE(Daily::DailyRecord::Load().Solved(Daily::DailyMode::Fill, day));
+    EXPECT_FALSE(Daily::DailyRecord::Load().Solved(Daily::DailyMode::Line, day));
+    EXPECT_EQ(Store().FillLevels, progressBefore);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dataDir_) / "StatsFileName.json"));
+
+    // Next leads back to the start panel, where the day is marked.
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Next"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_EQ(DailyButtonText(0), "Daily fill (done)");
+    EXPECT_EQ(DailyButtonText(1), "Daily line");
+    EXPECT_NE(ui->CalendarDays_d[29]->color, ui->CalendarDays_d[28]->color);
+}
+
+TEST_F(ScreensDaily, BeforeTheLevelsAreMadeTheButtonsWait) {
+    ReturningFillPlayer(2);
+    if (ui->dailyPuzzle->ready()) GTEST_SKIP() << "the worker was faster than the first frames";
+    EXPECT_EQ(DailyButtonText(0), "Daily: making");
+    Tap(StartButton("Daily/DailyFill"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+}
+
+}  // namespace
+}  // namespace screens_test

@@ -1,0 +1,61 @@
+#include "tools/levelgen/lib/daily_levels.h"
+
+#include "tools/levelgen/lib/fill_generator.h"
+#include "tools/levelgen/lib/line_generator.h"
+#include "tools/levelgen/lib/pack_plan.h"
+#include "tools/levelgen/lib/validator.h"
+
+namespace levelgen {
+namespace {
+
+constexpr std::uint64_t kDailyFillSalt = 0x4461696C7946696Cull;
+constexpr std::uint64_t kDailyLineSalt = 0x4461696C794C696Eull;
+// Candidates tried before the last one is taken as it is; the checks pass at the first or
+// second try on every date the tests and the benchmark look at.
+constexpr int kMaxTries = 8;
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// The slot of the top pack whose targets a day takes: the days walk through the pack.
+int SlotOf(long long day) {
+    const long long m = day % kLevelsPerPack;
+    return static_cast<int>(m < 0 ? m + kLevelsPerPack : m);
+}
+
+}  // namespace
+
+DailyFill MakeDailyFill(const CivilDate& date) {
+    const long long day = DayNumber(date);
+    const FillTargets targets = FillTargetsFor(kDailyPack, SlotOf(day));
+    DailyFill out;
+    for (int t = 0; t < kMaxTries; ++t) {
+        const std::uint64_t seed =
+            Mix(kDailyFillSalt ^ Mix(static_cast<std::uint64_t>(day) * kMaxTries + t));
+        out.level = GenerateFillLevel(targets, seed).level;
+        out.tries = t + 1;
+        // Not a tutorial slot: the check asks for exactly one solution.
+        if (CheckFillLevel(out.level, kDailyPack, kLevelsPerPack).faults.empty()) break;
+    }
+    return out;
+}
+
+DailyLine MakeDailyLine(const CivilDate& date) {
+    const long long day = DayNumber(date);
+    const LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
+    DailyLine out;
+    for (int t = 0; t < kMaxTries; ++t) {
+        const std::uint64_t seed =
+            Mix(kDailyLineSalt ^ Mix(static_cast<std::uint64_t>(day) * kMaxTries + t));
+        out.level = GenerateLineLevel(targets, seed).level;
+        out.tries = t + 1;
+        if (CheckLineLevel(out.level, kDailyPack, kLevelsPerPack).faults.empty()) break;
+    }
+    return out;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,141 @@
+#include "maker_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <regex>
+#include <sstream>
+
+namespace maker_server {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A plain file name: letters, digits, '-', '_' and '.', not starting with '.'.
+bool PlainName(const std::string& name) {
+    static const std::regex plain("[A-Za-z0-9_-][A-Za-z0-9_.-]*");
+    return std::regex_match(name, plain);
+}
+
+std::string ContentType(const std::string& file) {
+    const std::string ext = fs::path(file).extension().string();
+    if (ext == ".json") return "application/json; charset=utf-8";
+    if (ext == ".png") return "image/png";
+    if (ext == ".gif") return "image/gif";
+    if (ext == ".html") return "text/html; charset=utf-8";
+    if (ext == ".js") return "text/javascript; charset=utf-8";
+    if (ext == ".wasm") return "application/wasm";  // the browser compiles it as it arrives
+    if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+    return "application/octet-stream";
+}
+
+// One line per request, whole, whatever thread answers it.
+void LogLine(const std::string& line) {
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::cerr << line << std::endl;
+}
+
+bool ReadFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+}  // namespace
+
+std::string FileForPath(const std::string& requestPath) {
+    // The game's paths, with the product and market segments it sends.
+    static const std::regex config("/client/configitem/[A-Za-z0-9_-]+/[A-Za-z0-9_-]+");
+    static const std::regex live(
+        "/client/versionitem/v2/[A-Za-z0-9_-]+/[A-Za-z0-9_-]+/[0-9]+-[0-9]+-[0-9]+");
+    static const std::regex test("/client/versionitemTest/[A-Za-z0-9_-]+/[A-Za-z0-9_-]+");
+    static const std::regex more("/utilpro/more/([^/]+)");
+    static const std::regex gif("/utilpro/gif/([^/]+)");
+    std::smatch m;
+    // The game's web page (scripts/web.sh serves its build folder): four fixed names.
+    if (requestPath == "/" || requestPath == "/index.html") return "index.html";
+    for (const char* page : {"/index.js", "/index.wasm", "/index.data"})
+        if (requestPath == page) return requestPath.substr(1);
+    if (std::regex_match(requestPath, config)) return "configuration.json";
+    if (std::regex_match(requestPath, live)) return "distribution.json";
+    if (std::regex_match(requestPath, test)) return "distribution-test.json";
+    if (std::regex_match(requestPath, m, more) && PlainName(m[1].str())) {
+        return m[1].str() == "moregame.json" ? "moregame.json" : "icons/" + m[1].str();
+    }
+    if (std::regex_match(requestPath, m, gif) && PlainName(m[1].str())) return "gif/" + m[1].str();
+    return {};
+}
+
+MakerServer::MakerServer() : server_(std::make_unique<httplib::Server>()) {}
+
+MakerServer::~MakerServer() {
+    Stop();
+}
+
+void MakerServer::Routes() {
+    server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string file = FileForPath(req.path);
+        std::string body;
+        if (file.empty() || !ReadFile(fs::path(root_) / file, body)) {
+            res.status = 404;
+            res.set_content("not found\n", "text/plain");
+            LogLine("maker-server: GET " + req.path + " -> 404");
+            return;
+        }
+        res.set_content(body, ContentType(file));
+        LogLine("maker-server: GET " + req.path + " -> " + file + " (" +
+                std::to_string(body.size()) + " bytes)");
+    });
+}
+
+int MakerServer::Start(const std::string& root, const std::string& host, int port,
+                       std::string* error) {
+    root_ = root;
+    host_ = host;
+    Routes();
+    port_ = port == 0 ? server_->bind_to_any_port(host)
+                      : (server_->bind_to_port(host, port) ? port : -1);
+    if (port_ <= 0) {
+        if (error) *error = "cannot listen on " + host + ":" + std::to_string(port);
+        port_ = 0;
+        return 0;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop runs would be lost and the join would wait for ever.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port_;
+}
+
+bool MakerServer::Run(const std::string& root, const std::string& host, int port,
+                      std::string* error) {
+    root_ = root;
+    host_ = host;
+    Routes();
+    if (!server_->bind_to_port(host, port)) {
+        if (error) *error = "cannot listen on " + host + ":" + std::to_string(port);
+        return false;
+    }
+    port_ = port;
+    std::cerr << "maker-server: serving " << root << " at " << BaseAddress() << "\n";
+    return server_->listen_after_bind();
+}
+
+void MakerServer::Stop() {
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string MakerServer::BaseAddress() const {
+    return "http://" + host_ + ":" + std::to_string(port_) + "/";
+}
+
+}  // namespace maker_server
