@@ -99,15 +99,28 @@ class Browser:
 
     def touch(self, kind, x=None, y=None):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 0}]
+        start = self.frames()
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
-        time.sleep(0.04)  # two or three of the page's frames: each touch change its own frame
+        # Two of the page's frames, however slow they come: each touch change its own frame.
+        self.wait_for("the page's next frames", lambda: self.frames() >= start + 2, seconds=10)
+
+    def settle(self, seconds):
+        """Lets `seconds` of game time pass: as long in real time, and as many frames as that
+        takes at 60 a second (the game's clock takes at most a tenth of a second a frame)."""
+        start = self.frames()
+        time.sleep(seconds)
+        self.wait_for(f"{seconds} s of frames", lambda: self.frames() >= start + int(60 * seconds),
+                      seconds=60)
+
+    def frames(self):
+        return json.loads(self.evaluate("Module.ccall('strandix_probe_frames', 'string', [], [])"))["frames"]
 
     def tap(self, path):
         where = self.wait_for(f"{path} on screen", lambda: self.probe("ui", path)["found"] and
                               self.probe("ui", path))
         self.touch("touchStart", where["x"], where["y"])
         self.touch("touchEnd")
-        time.sleep(0.8)  # the panel it opens slides in before its buttons take touches
+        self.settle(0.8)  # the panel it opens slides in before its buttons take touches
 
     def load(self, url):
         self.call("Page.navigate", url=url)
@@ -122,7 +135,7 @@ class Browser:
         startup = self.wait_for("the first frame", lambda: self.evaluate(
             "typeof strandixStartup !== 'undefined' && strandixStartup.firstFrameMs"
             " ? strandixStartup : null"), seconds=60)
-        time.sleep(1.0)  # the start panel's entrance: its buttons take touches after it
+        self.settle(1.0)  # the start panel's entrance: its buttons take touches after it
         return startup
 
     def screenshot(self, path):
@@ -191,7 +204,7 @@ def png_pixels(path):
 def play_fill_board(browser):
     """Draws the stroke of the board's stored solution through every cell, one touch a frame."""
     cells = browser.wait_for("a fill board", lambda: browser.probe("fill_solution")["cells"])
-    time.sleep(1.0)  # the board's entrance (and a tutorial's first demonstration)
+    browser.settle(1.0)  # the board's entrance (and a tutorial's first demonstration)
     cells = browser.probe("fill_solution")["cells"]
     browser.touch("touchStart", cells[0]["x"], cells[0]["y"])
     for cell in cells[1:]:
@@ -251,7 +264,7 @@ def main():
         browser.tap("Modes/FillMode")
         assert browser.evaluate(sound) == "running", f"sound after a touch: {browser.evaluate(sound)}"
         cells = browser.wait_for("the lesson's board", lambda: browser.probe("fill_solution")["cells"])
-        time.sleep(1.0)
+        browser.settle(1.0)
         shot = browser.screenshot(os.path.join(out, "page-board.png"))
         check_board_pixels(shot, cells)
         idle = browser.probe("frames")
