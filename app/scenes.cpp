@@ -1,7 +1,8 @@
 #include "app/scenes.h"
 
-#include "game/board/line_lattice.h"
 #include "game/app_start.h"
+#include "game/board/line_lattice.h"
+#include "game/screens/keyboard_play.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -41,6 +42,7 @@ SceneSetup GameScene() {
 }
 
 void MainSceneKey(engine::World& world, const std::string& key) {
+    if (UIManager::HandleGameKey(world, key)) return;
     if (key == "Menu") {
         if (auto* share = world.FindObjectOfType<UIManager::Share>()) share->MenuKeyReleased();
     } else if (key == "F9") {

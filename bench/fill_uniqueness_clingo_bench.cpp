@@ -1,17 +1,22 @@
 // Fill uniqueness check (solutions counted up to 2 from the start cell) against the ASP
-// solver clingo with a standard Hamiltonian path encoding, on the shipped SupreMe fill
-// levels, level by level in one run. clingo's time includes its start-up, as a caller pays it.
+// solver clingo (bench/clingo_fill.h) on three sets, level by level in one run: the shipped
+// SupreMe and Master fill levels and 200 seeded random boards of side 5 to 16
+// (bench/random_fill_boards.h). Both sides are timed best of 3; clingo as a whole process.
+// Each set reports the smallest per-level ratio (clingo / ours), the worst boards of both
+// sides and any disagreement. Target: the smallest ratio at least 10 on every set.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
+#include "bench/clingo_fill.h"
+#include "bench/random_fill_boards.h"
 #include "tools/levelgen/lib/fill_rules.h"
 #include "tools/levelgen/lib/fill_solver.h"
 #include "tools/levelgen/lib/level_json.h"
@@ -20,100 +25,128 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const std::string kAssets = STRANDIX_BENCH_ASSETS_DIR;
-constexpr const char* kClingo = "/usr/bin/clingo";
+constexpr int kRepeats = 3;
+constexpr std::uint64_t kRandomSeed = 20261224;
 
-std::string Encoding(const levelgen::FillBoard& board, int startPos) {
-    std::string p;
-    for (int c = 0; c < board.CellCount(); ++c) {
-        p += "cell(" + std::to_string(board.PositionOf(c)) + ").";
-        for (int v : board.Neighbours(c))
-            if (v >= 0)
-                p += "edge(" + std::to_string(board.PositionOf(c)) + "," +
-                     std::to_string(board.PositionOf(v)) + ").";
-    }
-    p += "start(" + std::to_string(startPos) + ").\n";
-    p += "{ next(X,Y) : edge(X,Y) } 1 :- cell(X).\n"
-         ":- cell(Y), not start(Y), #count { X : next(X,Y) } != 1.\n"
-         ":- start(S), next(_,S).\n"
-         "reach(S) :- start(S).\n"
-         "reach(Y) :- reach(X), next(X,Y).\n"
-         ":- cell(X), not reach(X).\n";
-    return p;
-}
+struct Board {
+    levelgen::FillBoard board;
+    int start = 0;
+};
 
-// Number of answer sets found, at most 2; -1 if clingo could not be run.
-int RunClingo(const std::string& program, const std::string& path) {
-    {
-        std::ofstream out(path, std::ios::trunc);
-        out << program;
-    }
-    const std::string cmd = std::string(kClingo) + " --models=2 --quiet=2 " + path + " 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return -1;
-    char line[512];
-    int models = -1;
-    while (fgets(line, sizeof line, pipe)) {
-        const std::string s = line;
-        if (s.rfind("Models", 0) == 0) models = std::atoi(s.substr(s.find(':') + 1).c_str());
-    }
-    pclose(pipe);
-    return models;
-}
-
-void BM_FillUniquenessVsClingo(benchmark::State& state) {
-    const auto text = levelgen::ReadWholeFile(kAssets + "/" + levelgen::FillFileName(7));
+std::vector<Board> ShippedPack(int pack) {
+    std::vector<Board> out;
+    const auto text = levelgen::ReadWholeFile(kAssets + "/" + levelgen::FillFileName(pack));
     std::string error;
     const auto levels = text ? levelgen::ParseFillPack(*text, error) : std::nullopt;
-    if (!levels) {
-        state.SkipWithError("cannot read the SupreMe fill file");
+    if (!levels) return out;
+    for (const auto& level : *levels)
+        out.push_back({levelgen::BoardOf(level), levelgen::StartOf(level)});
+    return out;
+}
+
+std::vector<Board> RandomSet() {
+    std::vector<Board> out;
+    for (const auto& b : bench::RandomFillBoards(200, kRandomSeed))
+        out.push_back({b.Board(), b.Start()});
+    return out;
+}
+
+void Compare(benchmark::State& state, const std::vector<Board>& boards, const char* name) {
+    if (boards.empty()) {
+        state.SkipWithError("no boards");
         return;
     }
-    const bool haveClingo = std::filesystem::exists(kClingo);
-    if (!haveClingo) std::fprintf(stderr, "clingo not found at %s: timing ours only\n", kClingo);
-    const std::string tmp = std::filesystem::temp_directory_path() /
-                            ("strandix-clingo-" + std::to_string(getpid()) + ".lp");
+    const bool haveClingo = std::filesystem::exists(bench::kClingo);
+    if (!haveClingo)
+        std::fprintf(stderr, "clingo not found at %s: timing ours only\n", bench::kClingo);
+    const auto tmp = std::filesystem::temp_directory_path();
+    const std::string program = tmp / ("strandix-clingo-" + std::to_string(getpid()) + ".lp");
+    const std::string output = tmp / ("strandix-clingo-" + std::to_string(getpid()) + ".out");
     double oursSum = 0, oursWorst = 0, clingoSum = 0, clingoWorst = 0, minRatio = 1e300;
-    int disagreements = 0;
+    int disagreements = 0, minRatioBoard = -1, exact = 0;
     for (auto _ : state) {
-        for (const auto& level : *levels) {
-            const levelgen::FillBoard board = levelgen::BoardOf(level);
-            const int start = levelgen::StartOf(level);
-            // Ours: best of five runs, to keep scheduler noise out of sub-millisecond figures.
+        for (size_t i = 0; i < boards.size(); ++i) {
+            const Board& b = boards[i];
             double ours = 1e300;
-            int count = 0;
-            for (int rep = 0; rep < 5; ++rep) {
+            levelgen::FillCount count;
+            for (int rep = 0; rep < kRepeats; ++rep) {
                 const auto t0 = Clock::now();
-                count = levelgen::CountFillSolutions(board, start, 2).count;
+                count = levelgen::CountFillSolutions(b.board, b.start, 2);
                 ours = std::min(
                     ours, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             }
+            exact += count.usedExact;
             oursSum += ours;
             oursWorst = std::max(oursWorst, ours);
             if (!haveClingo) continue;
-            const std::string program = Encoding(board, start);
-            const auto t0 = Clock::now();
-            const int models = RunClingo(program, tmp);
-            const double theirs =
-                std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (models != count) ++disagreements;
+            const std::string text = bench::ClingoFillProgram(b.board, b.start);
+            double theirs = 1e300;
+            int models = -1;
+            for (int rep = 0; rep < kRepeats; ++rep) {
+                const bench::ClingoRun run = bench::RunClingo(text, program, output);
+                theirs = std::min(theirs, run.ms);
+                models = run.models;
+            }
+            if (models != count.count) {
+                ++disagreements;
+                std::fprintf(stderr, "%s board %zu: clingo %d, ours %d\n", name, i + 1, models,
+                             count.count);
+            }
             clingoSum += theirs;
             clingoWorst = std::max(clingoWorst, theirs);
-            minRatio = std::min(minRatio, theirs / ours);
+            if (theirs / ours < minRatio) {
+                minRatio = theirs / ours;
+                minRatioBoard = static_cast<int>(i + 1);
+            }
         }
     }
-    std::filesystem::remove(tmp);
-    const double n = static_cast<double>(levels->size());
-    state.counters["levels"] = n;
+    std::filesystem::remove(program);
+    std::filesystem::remove(output);
+    const double n = static_cast<double>(boards.size());
+    state.counters["boards"] = n;
     state.counters["ours_mean_ms"] = oursSum / n;
     state.counters["ours_worst_ms"] = oursWorst;
+    state.counters["exact_fallbacks"] = exact;
     if (haveClingo) {
         state.counters["clingo_mean_ms"] = clingoSum / n;
         state.counters["clingo_worst_ms"] = clingoWorst;
-        state.counters["speedup_min_per_level"] = minRatio;
-        state.counters["speedup_worst_vs_worst"] = clingoWorst / oursWorst;
+        state.counters["ratio_min"] = minRatio;
+        state.counters["ratio_min_board"] = minRatioBoard;
         state.counters["disagreements"] = disagreements;
+        std::fprintf(stderr, "%s: smallest per-board ratio clingo/ours %.1f (board %d)\n", name,
+                     minRatio, minRatioBoard);
     }
 }
-BENCHMARK(BM_FillUniquenessVsClingo)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_FillUniquenessVsClingoSupreme(benchmark::State& state) {
+    Compare(state, ShippedPack(7), "SupreMe");
+}
+void BM_FillUniquenessVsClingoMaster(benchmark::State& state) {
+    Compare(state, ShippedPack(6), "Master");
+}
+void BM_FillUniquenessVsClingoRandom(benchmark::State& state) {
+    Compare(state, RandomSet(), "random");
+}
+// Ours alone on the random set, one run per board, naming the boards slower than 5 ms.
+void BM_FillCountRandomSlowBoards(benchmark::State& state) {
+    const auto boards = RandomSet();
+    int slow = 0;
+    for (auto _ : state)
+        for (size_t i = 0; i < boards.size(); ++i) {
+            const auto t0 = Clock::now();
+            const auto count = levelgen::CountFillSolutions(boards[i].board, boards[i].start, 2);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (ms < 5) continue;
+            ++slow;
+            std::fprintf(stderr, "random board %zu (side %d, %d cells): %.1f ms, count %d%s\n",
+                         i + 1, boards[i].board.Width(), boards[i].board.CellCount(), ms,
+                         count.count, count.usedExact ? " (exact method)" : "");
+        }
+    state.counters["slow_boards"] = slow;
+}
+BENCHMARK(BM_FillCountRandomSlowBoards)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FillUniquenessVsClingoSupreme)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FillUniquenessVsClingoMaster)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FillUniquenessVsClingoRandom)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -10,7 +10,9 @@ if(STRANDIX_FUZZ)
   # Every library is instrumented for the fuzzer; only the fuzz targets link its main.
   target_compile_options(strandix_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-    -fno-omit-frame-pointer)
+    # clang 14 cannot emit the function-type checks next to the fuzzer's counters in code
+    # with coroutines ("cannot represent a difference across sections").
+    -fno-sanitize=function -fno-omit-frame-pointer)
   target_link_options(strandix_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(STRANDIX_SANITIZE)

@@ -7,6 +7,8 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+# Paths relative to the checkout, so another clone of the same sources reuses the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 
 for preset in release asan; do
   echo "== $preset build"

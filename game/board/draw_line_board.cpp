@@ -4,9 +4,11 @@
 #include <map>
 #include <string>
 
+#include "game/board/board_camera.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
+#include "game/board/legibility.h"
 #include "game/board/line_lattice.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
@@ -29,6 +31,7 @@ using DataManager::RuntimeData::Node;
 namespace {
 constexpr int kBoardLayer = 10;
 constexpr int kStrokeLayer = 9;
+constexpr float kHintNumberCharacterSize = 0.024f;
 // Edges draw under the strokes and hints of the board, but above the scene's backdrop (whose
 // order is far below) in every panel and theme.
 constexpr int kEdgeSortingOrder = -10;
@@ -132,6 +135,12 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
         // can see which nodes turn the one-way edges; ordinary nodes hide it.
         GameClass::ShowPart(node, 2, IsReversingNode(lineData, index));
         if (auto* ring = GameClass::PartSprite(node, 2)) ring->color = packColour;
+        // Hint numbers on the disc: the ink that reads on the pack colour, the digits at least
+        // 14 pixels high at the default view (about 0.7 of a 21.6-pixel font).
+        if (auto* number = GameClass::PartText(node, 3)) {
+            number->color = InkOn(packColour);
+            number->characterSize = kHintNumberCharacterSize;
+        }
         node->AddComponent<GameClass::AddLineNode>()->AssignData(index, lineData);
         Tool::AnimationManager::LineStartAnimation(node);
         nodeObjects[index] = node;
@@ -161,6 +170,64 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
         edges->LineObjects.push_back(edge->GetHandle());
     }
     edges->SetSameLines();
+    PlaceArrows(*edges);
+
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const auto& [index, node] : nodeObjects) {
+        const engine::Vec3 p = node->position();
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    ApplyBoardView(world(), FitFigure(minX, minY, maxX, maxY));
+}
+
+void DrawPlayGround::PlaceArrows(const GameClass::TotalLineLine& edges) {
+    // An arrow sits on its own line: in the middle of an edge drawn once, a third of the way
+    // along each copy of an edge drawn twice, so that the two arrows never share one spot.
+    std::vector<EdgeEnds> ends;
+    for (const Line& l : edges.CurrentLevelLines) ends.push_back({l.StartIndex(), l.EndIndex()});
+    std::vector<float> along(edges.LineObjects.size(), 0.5f);
+    for (const auto& [first, second] : FindSameLines(ends)) {
+        const auto a = static_cast<std::size_t>(first), b = static_cast<std::size_t>(second);
+        if (a >= along.size() || b >= along.size()) continue;
+        // Each copy's place is counted from its own start: copies that run opposite ways take
+        // the same fraction to land apart.
+        const bool opposite = ends[a].start == ends[b].end && ends[a].end == ends[b].start;
+        along[a] = 1 / 3.0f;
+        along[b] = opposite ? 1 / 3.0f : 2 / 3.0f;
+    }
+    // Where two edges cross at their arrows (the diagonals of a square, say), the later arrow
+    // slides along its own edge until it is clear of the arrows already placed.
+    std::vector<engine::Vec3> placed;
+    for (std::size_t k = 0; k < edges.LineObjects.size(); ++k) {
+        engine::GameObject* edge = edges.LineObjects[k].Get();
+        engine::GameObject* arrow = edge ? edge->FindChild("Arrow") : nullptr;
+        const auto* line = edge ? edge->GetComponent<engine::LineRenderer>() : nullptr;
+        if (!arrow || !line) continue;
+        float clearance = 0.3f;
+        const auto* sprite = arrow->GetComponent<engine::SpriteRenderer>();
+        if (sprite && sprite->sprite) {
+            const engine::Vec2 size = sprite->sprite->WorldSize() * arrow->localScale().x;
+            clearance = std::max(size.x, size.y) * 0.6f;
+        }
+        const engine::Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
+        engine::Vec3 spot = p0 + (p1 - p0) * along[k];
+        for (float shift : {0.0f, 0.12f, -0.12f, 0.2f, -0.2f, 0.28f, -0.28f}) {
+            const float t = std::clamp(along[k] + shift, 0.2f, 0.8f);
+            const engine::Vec3 candidate = p0 + (p1 - p0) * t;
+            bool clear = true;
+            for (const engine::Vec3& q : placed)
+                if ((q - candidate).Length() < clearance) clear = false;
+            if (clear) {
+                spot = candidate;
+                break;
+            }
+        }
+        arrow->SetPosition(spot);
+        placed.push_back(spot);
+    }
 }
 
 }  // namespace CtrlManager

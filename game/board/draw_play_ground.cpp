@@ -1,5 +1,6 @@
 // The board builder's common steps and the fill board.
 #include "game/board/draw_play_ground.h"
+#include "game/board/board_camera.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -73,6 +74,7 @@ void DrawPlayGround::Start() {
     } else if (!resources_.point) {
         engine::log::Error("board: the cell template \"Sprites/Prefab/point\" is missing");
     } else if (c.ModeChoose == ConstDataParameter::Mode::Fill) {
+        ApplyBoardView(world(), {});
         laidOut = DrawFillPanel(CurrentFillData());
     } else if (c.ModeChoose == ConstDataParameter::Mode::Line) {
         DrawLineBoard();
@@ -198,11 +200,15 @@ void DrawPlayGround::FinishDraw() {
         AddScript();
 }
 
+bool DrawPlayGround::IsTutorialLevel() {
+    const ConstDataParameter& c = ConstDataParameter::Instance();
+    return c.DifficultyChoose == ConstDataParameter::Difficulty::Easy &&
+           (c.CurrentLevel == 1 || c.CurrentLevel == 2);
+}
+
 void DrawPlayGround::AddScript() {
     ConstDataParameter& c = ConstDataParameter::Instance();
-    const bool tutorial = c.DifficultyChoose == ConstDataParameter::Difficulty::Easy &&
-                          (c.CurrentLevel == 1 || c.CurrentLevel == 2);
-    if (!tutorial) {
+    if (!IsTutorialLevel()) {
         engine::GameObject* object = world().CreateObject("CtrlManager");
         auto* controller = object->AddComponent<ClickManager>();
         controller->host = host;

@@ -12,6 +12,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 
+namespace GameClass {
+class TotalLineLine;
+}
+
 namespace CtrlManager {
 
 class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
@@ -33,6 +37,9 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     // Re-centres a level on the lattice the first time it is entered after its pack was chosen.
     static void ChangeLineData(DataManager::RuntimeData::LineData& lineData);
 
+    // Whether the current level (the first two of Easy) is played as a tutorial.
+    static bool IsTutorialLevel();
+
     // The controller this builder created (empty until it has laid out the board).
     engine::Handle<engine::GameObject> controller() const { return controller_; }
 
@@ -50,6 +57,9 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     void DrawLineBoard();
     void DrawLinePanel(const DataManager::RuntimeData::LineData& lineData,
                        engine::GameObject* nodeParent);
+    // Arrows apart: in the middle of an edge drawn once, a third of the way along each copy of
+    // an edge drawn twice.
+    static void PlaceArrows(const GameClass::TotalLineLine& edges);
     void FinishDraw();
     void AddScript();
 

@@ -4,6 +4,7 @@
 
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
+#include "game/board/legibility.h"
 #include "game/level/person_utlity.h"
 #include "game/play/board_hit.h"
 #include "game/play/click_manager.h"
@@ -41,7 +42,7 @@ void ClickManager::Start() {
         }
         if (auto* lines = world().FindObjectOfType<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
-        _promptColor = Help::PersonUtlity::BgTableColor(0);
+        _promptColor = kHintStroke;
     } else {
         auto* nodes = world().FindObjectOfType<GameClass::TotalLineNode>();
         auto* edges = world().FindObjectOfType<GameClass::TotalLineLine>();

@@ -72,6 +72,17 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void GetPrompt();
     void LineNodeAnimationShowTxt();
 
+    // Resuming a board (click_resume.cpp): the board's path (fill: cell indices; line: the
+    // stroke's nodes), and the same path laid again through the rules, as touches would.
+    // False when the path cannot be laid as it was.
+    std::vector<int> BoardPath() const;
+    bool RestorePath(const std::vector<int>& path);
+
+    // Keyboard play (click_keys.cpp): in fill mode, one step of the path from its head in a
+    // direction of the screen (x right, y up): onto a free neighbour there, or back onto the
+    // cell before the head. The first step starts at the start cell. False when nothing moved.
+    bool KeyStep(engine::Vec2 direction);
+
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }

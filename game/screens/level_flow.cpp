@@ -138,6 +138,13 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
     Show(Child(game, 0), GameGlobal::instance().IsNight());
     Show(Child(game, 1), !GameGlobal::instance().IsNight());
     SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
+    // A tutorial board has no restart, undo or hint: its buttons are hidden there.
+    const bool tutorial = CtrlManager::DrawPlayGround::IsTutorialLevel();
+    for (int variant : {0, 1})
+        for (const char* name : {"Restart", "Undo", "Hint"})
+            if (engine::GameObject* button =
+                    Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
+                button->SetActive(!tutorial);
     GameGlobal::instance().isPromptOver = false;
     CreatePlayPanel();
 }

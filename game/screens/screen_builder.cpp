@@ -5,6 +5,7 @@
 
 #include "game/daily/daily_puzzle.h"
 #include "game/level/person_utlity.h"
+#include "game/screens/board_resume.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/promotions.h"
 #include "game/screens/screen_parts.h"
@@ -126,6 +127,18 @@ void SettingPanel(U& u, engine::GameObject* panel) {
     u.moreGameBtnImg->gameObject()->AddComponent<VantorLib::MoreGame>();
     u.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
     u.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)), "theme");
+    // A label under each button, in the theme's ink (the panel's theme switch shows one set).
+    const engine::Vec2 buttons[U::SettingLabelCount] = {{-210, 200}, {-70, 200}, {70, 200},
+                                                        {210, 200},  {-70, 40},  {70, 40}};
+    for (int v = 0; v < 2; ++v) {
+        const bool night = v == 0;
+        engine::GameObject* labels = Fill(panel, night ? "Panel_n" : "Panel_d");
+        for (std::size_t k = 0; k < U::SettingLabelCount; ++k)
+            (night ? u.settingLabels : u.settingLabels_d)[k] =
+                Ref(Txt(labels, "Label" + std::to_string(k), kCentre, {136, 34},
+                        {buttons[k].x, buttons[k].y - 78}, 22, SoftInk(night)));
+        labels->SetActive(night);
+    }
 
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
@@ -311,6 +324,7 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     auto* u = root->AddComponent<UserInterfaceManager>();
     u->backGround = bgSprite->HandleOf<engine::SpriteRenderer>();
     u->effectParticles = celebration;
+    root->AddComponent<BoardResume>();
     auto* puzzle = world.CreateObject("DailyPuzzle")->AddComponent<Daily::DailyPuzzle>();
     u->dailyPuzzle = puzzle->HandleOf<Daily::DailyPuzzle>();
     puzzle->onReady = [h = u->HandleOf<UserInterfaceManager>()] {

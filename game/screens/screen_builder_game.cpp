@@ -173,6 +173,10 @@ void TeachingPanel(U& u, engine::GameObject* canvas) {
                                  : (night ? u.dtBtnOKText : u.dtBtnOKText_d);
             title =
                 Ref(Txt(box->gameObject(), "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night)));
+            TextRef& line = k == 0 ? (night ? u.odLessonText : u.odLessonText_d)
+                                   : (night ? u.dtLessonText : u.dtLessonText_d);
+            line = Ref(
+                Txt(box->gameObject(), "Lesson", kCentre, {540, 34}, {0, 100}, 24, SoftInk(night)));
             ok = Ref(PillButton(box->gameObject(), "OK", "ui/button", {0, -140}, {240, 84},
                                 engine::Color::White(), Call(&u, &U::BtnTeachingPanelOK)));
             CtrlManager::BuildEdgeLessonDrawing(box->gameObject(), k == 1, night);

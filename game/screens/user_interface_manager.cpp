@@ -72,6 +72,10 @@ const std::vector<TextRow>& TextRows() {
         {&U::odBtnOKText, &U::odBtnOKText_d, "OK", "确定"},
         {&U::dtTitleText, &U::dtTitleText_d, "Twice", "划两次"},
         {&U::dtBtnOKText, &U::dtBtnOKText_d, "OK", "确定"},
+        {&U::odLessonText, &U::odLessonText_d, "An arrowed line is drawn in its direction only.",
+         "带箭头的线只能顺着箭头划"},
+        {&U::dtLessonText, &U::dtLessonText_d, "A double line is drawn twice, there and back.",
+         "双线要划两次"},
         {&U::commentText, &U::commentText_d, "Comment", "点评"},
         {&U::commentNoThankText, &U::commentNoThankText_d, "No Thanks", "不了，谢谢"},
         {&U::languageText, &U::languageText_d, "Language", "选择语言"},
@@ -190,6 +194,11 @@ void UserInterfaceManager::LoadResourcesAndText() {
     for (const TextRow& row : TextRows())
         SetTexts(this->*row.night, this->*row.day, Pick(row.english, row.chinese));
     if (auto* t = adBreakText.Get()) t->text = Pick("Advertisement", "广告");
+    static const char* const labels[SettingLabelCount][2] = {
+        {"Sound on/off", "声音开关"}, {"Rate", "评分"},  {"Language", "语言"},
+        {"More games", "更多游戏"},   {"Share", "分享"}, {"Day / night", "日间 / 夜间"}};
+    for (std::size_t k = 0; k < SettingLabelCount; ++k)
+        SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
     ShowObjectOf(SettingTxt, night);
     ShowObjectOf(SettingTxt_d, !night);
     Show(commentTextCH, Chinese());

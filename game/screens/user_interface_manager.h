@@ -60,6 +60,12 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     Obj languageChangePanel, languageChangePanel_d;
     Obj languageDotEn, languageDotEn_d, languageDotCn, languageDotCn_d;
     TextRef SettingTxt, SettingTxt_d;
+    // What each button of the settings panel does, under it (music, rate, language, more
+    // games, share, theme).
+    static constexpr int SettingLabelCount = 6;
+    std::array<TextRef, SettingLabelCount> settingLabels, settingLabels_d;
+    // The line of each edge lesson that says what it teaches.
+    TextRef odLessonText, odLessonText_d, dtLessonText, dtLessonText_d;
     TextRef languageText, languageText_d;
     ImageRef musicBtnImg, languageBtnImg, moreGameBtnImg, commentBtnImg, backBtnImg;
     // Icons of the other panels that follow the theme like backBtnImg (each a night/day pair).

@@ -1,6 +1,7 @@
 #include "servicelib/promo/icon_texture.h"
 
 #include "platform/core/log.h"
+#include "platform/io/gif_decoder.h"
 #include "platform/io/gif_layout.h"
 #include "servicelib/promo/image_probe.h"
 
@@ -45,6 +46,25 @@ std::shared_ptr<Texture2D> IconTexture(std::string_view bytes, const std::filesy
         return tex;
     }
     auto probe = ProbeImage(bytes);
+    if (probe->format == ImageProbe::Format::Gif) {
+        // Decoded here, by the decoder whose frames the check above walked: a picture loader
+        // of its own would read hostile bytes its own way, past the check.
+        const std::vector<std::uint8_t> gif(bytes.begin(), bytes.end());
+        auto animation = engine::DecodeGif(gif, &why);
+        if (!animation || animation->frames.empty()) {
+            engine::log::Warn("--icon {} is not usable: {}", name, why);
+            return tex;
+        }
+        auto pixels = std::make_shared<engine::PixelData>();
+        pixels->width = animation->width;
+        pixels->height = animation->height;
+        pixels->rgba = std::move(animation->frames.front().rgba);
+        tex->width = pixels->width;
+        tex->height = pixels->height;
+        tex->file.clear();
+        tex->pixels = std::move(pixels);
+        return tex;
+    }
     tex->width = probe->width;
     tex->height = probe->height;
     tex->file = file.string();

@@ -123,6 +123,10 @@ const std::string kDistribution =
     R"("videos":[{"i":1,"n":"admob","a":5,"g":1}],"banners":[]})";
 constexpr int kLate = 900;  // ms: after the three-second fallback (about 0.4 s real here)
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StartOrder : public AppStartServed, public ::testing::WithParamInterface<StartCase> {};
 
 }  // namespace

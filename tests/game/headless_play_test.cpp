@@ -144,12 +144,18 @@ TEST_F(HeadlessCommand, TheLevelOpensThroughTheScreensAndItsPassIsRecorded) {
     ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
     const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
     ASSERT_TRUE(board) << out;
-    // The view maps world units to the 450 x 800 frame: the widest boards' half-width of 6
-    // fills the width, the origin is in the middle.
-    EXPECT_NEAR((*board)["view"]["scale"].get<double>(), 450.0 / 12, 0.01);
-    EXPECT_NEAR((*board)["view"]["x"].get<double>(), 225, 0.01);
-    EXPECT_NEAR((*board)["view"]["y"].get<double>(), 400, 0.01);
-
+    // The view maps world units to the 450 x 800 frame: at least the default 37.5 pixels a
+    // unit (the widest boards' half-width of 6 across the width), closer for a small figure,
+    // and every node lands inside the play area between the top and bottom buttons.
+    const auto& view = (*board)["view"];
+    const double scale = view["scale"].get<double>();
+    EXPECT_GE(scale, 450.0 / 12 - 0.01);
+    for (const auto& n : (*board)["nodes"]) {
+        const double px = view["x"].get<double>() + scale * n["x"].get<double>();
+        const double py = view["y"].get<double>() - scale * n["y"].get<double>();
+        EXPECT_TRUE(px > 20 && px < 430 && py > 100 && py < 605)
+            << "node " << n["index"] << " at pixel " << px << ", " << py;
+    }
     const int hintsBefore = engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt, 3);
     ASSERT_EQ(Run(play, WriteScript("hint.txt", "hint\nwait 5\n"), false, false, &out), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ConstDataParameter::Prompt, 3), hintsBefore - 1)

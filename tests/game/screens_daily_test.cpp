@@ -1,6 +1,7 @@
 // The daily puzzle through the game's own screens: made on a worker while frames go on, played
 // from the start panel, recorded in its own file without touching the packs' progress.
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "app/daily_command.h"
@@ -70,12 +71,21 @@ TEST_F(ScreensDaily, SolvedFromTheStartPanelItMarksTheDayAndLeavesTheProgress) {
     EXPECT_NE(ui->CalendarDays_d[29]->color, ui->CalendarDays_d[28]->color);
 }
 
-TEST_F(ScreensDaily, BeforeTheLevelsAreMadeTheButtonsWait) {
+TEST_F(ScreensDaily, FramesGoOnWhileTheLevelsAreMadeAndTheButtonsWait) {
+    // A maker held back until the test lets it go.
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> open = gate->get_future().share();
+    Daily::DailyPuzzle::SetMaker([open](long long) {
+        open.wait();
+        return Daily::DailyLevels{};
+    });
     ReturningFillPlayer(2);
-    if (ui->dailyPuzzle->ready()) GTEST_SKIP() << "the worker was faster than the first frames";
     EXPECT_EQ(DailyButtonText(0), "Daily: making");
     Tap(StartButton("Daily/DailyFill"));
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    gate->set_value();
+    ASSERT_TRUE(WaitForDailyPuzzle());
+    EXPECT_EQ(DailyButtonText(0), "Daily fill");
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ TEST_F(ScreensFlow, FirstEntryOfAModeStartsItsTutorialLevelAtOnce) {
     EXPECT_EQ(Const().GameState, ConstDataParameter::GameStyle::Teach);
     EXPECT_NE(world.FindObjectOfType<CtrlManager::TeachManager>(), nullptr);
     EXPECT_EQ(TitleText(), "Easy 001");
+    // The tutorial has no restart, undo or hint: their buttons are not shown there.
+    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    for (const char* name : {"Restart", "Undo", "Hint"})
+        EXPECT_FALSE(At(game, name)->activeInHierarchy()) << name;
+    EXPECT_TRUE(At(game, "Back")->activeInHierarchy());
+    // They come back on a level that has them.
+    ui->BackToLevel();
+    ui->SingleLevelBtn(3, 3, DisplayPanel::SelectPanel);
+    world.StepFrames(3);
+    for (const char* name : {"Restart", "Undo", "Hint"})
+        EXPECT_TRUE(At(Shown(DisplayPanel::GamePanel), name)->activeInHierarchy()) << name;
 }
 
 TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {

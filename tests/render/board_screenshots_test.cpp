@@ -2,6 +2,7 @@
 // in the pack colour, other cells grey, holes in the theme's hole colour), a drawn stroke, and
 // a line board (grey edges, nodes in the pack colour, arrows, two thin lines for an edge that is
 // drawn twice).
+#include "game/board/board_camera.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/board/templates.h"
@@ -59,7 +60,11 @@ class BoardScreenshotsTest : public RenderTest {
     }
 
     static Vec3 At(const Handle<GameObject>& h) { return h.Get()->position(); }
-    Color Pixel(const RgbaImage& image, Vec3 p) const { return image.At(Px(p.x), Py(p.y)); }
+    // The pixel under a world point, through the camera (a line figure is fitted to the view).
+    Color Pixel(const RgbaImage& image, Vec3 p) const {
+        const Vec3 s = Camera::Main(world)->WorldToScreenPoint(p);
+        return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+    }
 
     std::unique_ptr<CtrlManager::BoardSession> session;
 };
@@ -140,7 +145,7 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
         auto* line = edge->GetComponent<LineRenderer>();
         Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
         Vec3 mid = Lerp(p0, p1, 0.5f);
-        Vec3 quarter = Lerp(p0, p1, 0.3f);
+        Vec3 quarter = Lerp(p0, p1, 0.2f);  // clear of the arrows, at 1/2 or 1/3 and 2/3
         bool halved = line->startWidth < 0.15f;
         bool oneWay = edges->CurrentLevelLines[k].HaveDir() == 1;
         if (halved) {
@@ -171,7 +176,77 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
         if (index == same.Lineone.EndIndex()) e = node->position();
     }
     // Lighter than the lines there: two thin lines with a gap, not one thick grey line.
-    Vec3 between = Lerp(s, e, 0.3f);
+    Vec3 between = Lerp(s, e, 0.2f);
     EXPECT_GT(Pixel(image, between).r, render_test::kGrey.r + 0.05f)
         << "between the twice-drawn lines " << render_test::Describe(Pixel(image, between));
+}
+
+TEST_F(BoardScreenshotsTest, ArrowsNeverShareASpotAndSmallFiguresAreShownLarger) {
+    auto& store = LoadDataManager::LoadFileManager::Instance();
+    const auto& folder = paths::StreamingAssetsPath();
+    using LoadDataManager::LevelFileKind;
+    int twins = 0, fitted = 0;
+    for (int pack : {0, 7}) {
+        ASSERT_TRUE(store.LoadLevelFile(LevelFileKind::LineNode, pack, folder) &&
+                    store.LoadLevelFile(LevelFileKind::LineEdge, pack, folder));
+        for (int level = 3; level <= 200; ++level) {
+            if (auto* c = session->controller()) c->DeleteManager();
+            world.StepFrames(2);
+            ASSERT_TRUE(session->Enter({ConstDataParameter::Mode::Line, pack, level}, nullptr));
+            auto* edges = world.FindObjectOfType<GameClass::TotalLineLine>(false);
+            ASSERT_NE(edges, nullptr);
+            std::vector<Vec3> arrows;
+            float size = 0;
+            for (const auto& h : edges->LineObjects)
+                if (const GameObject* arrow = h.Get()->FindChild("Arrow")) {
+                    arrows.push_back(arrow->position());
+                    const auto* sprite = arrow->GetComponent<SpriteRenderer>();
+                    const Vec2 s = sprite->sprite->WorldSize() * arrow->localScale().x;
+                    size = std::max({size, s.x, s.y});
+                }
+            twins += static_cast<int>(edges->SameLines.size());
+            // Arrows of one edge drawn twice sit on one line, so the two must be an arrow's
+            // length apart; arrows of different edges, which cross at an angle, half of one.
+            for (std::size_t i = 0; i < arrows.size(); ++i)
+                for (std::size_t j = i + 1; j < arrows.size(); ++j)
+                    EXPECT_GE((arrows[i] - arrows[j]).Length(), size * 0.5f)
+                        << "pack " << pack << " level " << level << ": arrows " << i << " and " << j
+                        << " overlap";
+            // The figure fills the play area's width or height but for the margin, unless it is
+            // already as large as the board allows.
+            float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+            for (const GameObject* node : world.FindObjectOfType<GameClass::TotalLineNode>(false)
+                                              ->gameObject()
+                                              ->children()) {
+                const Vec3 s = Camera::Main(world)->WorldToScreenPoint(node->position());
+                minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+                minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+            }
+            // The play area on the frame at the camera's default view.
+            const Camera* view = Camera::Main(world);
+            const float zoom = 10.0f / view->orthographicSize;
+            const float unit =
+                (view->WorldToScreenPoint({1, 0}).x - view->WorldToScreenPoint({0, 0}).x) / zoom;
+            const float midX = world.screenWidth() / 2.0f, midY = world.screenHeight() / 2.0f;
+            EXPECT_GE(minX, midX + CtrlManager::kPlayAreaLeft * unit - 1) << level;
+            EXPECT_LE(maxX, midX + CtrlManager::kPlayAreaRight * unit + 1) << level;
+            EXPECT_GE(minY, midY + CtrlManager::kPlayAreaBottom * unit - 1) << level;
+            EXPECT_LE(maxY, midY + CtrlManager::kPlayAreaTop * unit + 1) << level;
+            if (zoom > 1.01f) {
+                ++fitted;
+                // The margin is in the figure's units: it grows with the nodes.
+                const float margins = 2 * CtrlManager::kFigureMargin * zoom * unit + 2;
+                const bool fillsWidth =
+                    maxX - minX >=
+                    (CtrlManager::kPlayAreaRight - CtrlManager::kPlayAreaLeft) * unit - margins;
+                const bool fillsHeight =
+                    maxY - minY >=
+                    (CtrlManager::kPlayAreaTop - CtrlManager::kPlayAreaBottom) * unit - margins;
+                EXPECT_TRUE(fillsWidth || fillsHeight || zoom >= CtrlManager::kMostZoom - 0.01f)
+                    << "pack " << pack << " level " << level;
+            }
+        }
+    }
+    EXPECT_GT(twins, 100) << "the packs hold edges drawn twice";
+    EXPECT_GT(fitted, 100) << "small figures are shown larger";
 }

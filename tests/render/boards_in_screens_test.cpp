@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "game/board/board_parts.h"
+#include "game/board/legibility.h"
 #include "game/level/person_utlity.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "tests/render/drawn_screens_fixture.h"
 
 using namespace screens_test;
@@ -134,6 +136,46 @@ TEST_F(BoardsInScreens, TheLineTutorialBoardShowsItsEdges) {
                              night ? "night" : "day");
         world.LoadScene({});
         world.StepFrames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardInk, HintNumbersAndHintStrokesReadOnEveryCellColour) {
+    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
+    for (std::size_t k = 1; k < table.size(); ++k) {
+        const engine::Color pack = Help::PersonUtlity::String2Color(table[k]);
+        EXPECT_GE(CtrlManager::ContrastRatio(CtrlManager::InkOn(pack), pack), 4.5f) << table[k];
+    }
+    // The fill hint's stroke against the cells it runs over, visited or not.
+    for (const std::string& cell : table)
+        EXPECT_GE(CtrlManager::ContrastRatio(CtrlManager::kHintStroke,
+                                             Help::PersonUtlity::String2Color(cell)),
+                  3.0f)
+            << cell;
+    EXPECT_NEAR(CtrlManager::ContrastRatio(engine::Color::White(), engine::Color::Black()), 21.0f,
+                0.01f);
+}
+
+TEST_F(BoardsInScreens, HintNumbersAreAtLeastFourteenPixelsHigh) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    OpenLevel(ConstDataParameter::Mode::Line, 7, 200);  // the largest figures: the least zoom
+    const engine::Camera* camera = engine::Camera::Main(world);
+    const float unit = camera->WorldToScreenPoint({1, 0}).x - camera->WorldToScreenPoint({0, 0}).x;
+    auto* nodes = world.FindObjectOfType<GameClass::TotalLineNode>();
+    ASSERT_NE(nodes, nullptr);
+    for (const engine::GameObject* node : nodes->gameObject()->children()) {
+        const engine::TextMesh* number = GameClass::PartText(node, 3);
+        ASSERT_NE(number, nullptr);
+        const float fontPixels = static_cast<float>(number->fontSize) * number->characterSize *
+                                 number->gameObject()->lossyScale().y * unit;
+        EXPECT_GE(fontPixels * 0.7f, 14.0f) << "node " << node->name;
+        const engine::Color disc = GameClass::PartSprite(node, 0)->color;
+        EXPECT_GE(CtrlManager::ContrastRatio(number->color, disc), 4.5f) << node->name;
     }
 }
 

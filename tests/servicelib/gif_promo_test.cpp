@@ -74,6 +74,15 @@ TEST(GifBudget, EveryFrameIsCheckedNotOnlyTheScreen) {
     }
 }
 
+TEST(GifIcon, IsDecodedByTheCheckedDecoderIntoPixels) {
+    const auto gif = MakeGif({10, 10}, 0);
+    const std::string_view text(reinterpret_cast<const char*>(gif.data()), gif.size());
+    const auto tex = IconTexture(text, "/nowhere/icon.gif", "icon.gif");
+    ASSERT_TRUE(tex->pixels);
+    EXPECT_TRUE(tex->file.empty()) << "never handed to another picture loader";
+    EXPECT_EQ(tex->pixels->rgba.size(), static_cast<std::size_t>(tex->width * tex->height * 4));
+}
+
 class GifPromo : public PromoTest {
   public:
     // A GIF shown on a display of its own, loaded from the shipped data folder.

@@ -2,13 +2,15 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
-#include <regex>
 #include <sstream>
+#include <vector>
 
 namespace maker_server {
 
@@ -18,8 +20,30 @@ namespace fs = std::filesystem;
 
 // A plain file name: letters, digits, '-', '_' and '.', not starting with '.'.
 bool PlainName(const std::string& name) {
-    static const std::regex plain("[A-Za-z0-9_-][A-Za-z0-9_.-]*");
-    return std::regex_match(name, plain);
+    if (name.empty() || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
+}
+
+// A product, market or version segment: letters, digits, '-' and '_'.
+bool Word(const std::string& segment) {
+    return !segment.empty() && std::all_of(segment.begin(), segment.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+// "/a/b/c" -> {"a", "b", "c"}; empty segments are kept, so "//" never matches a route.
+std::vector<std::string> Segments(const std::string& path) {
+    std::vector<std::string> out;
+    if (path.empty() || path.front() != '/') return out;
+    std::size_t start = 1;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        out.push_back(path.substr(start, slash == std::string::npos ? slash : slash - start));
+        if (slash == std::string::npos) return out;
+        start = slash + 1;
+    }
 }
 
 std::string ContentType(const std::string& file) {
@@ -53,25 +77,27 @@ bool ReadFile(const fs::path& path, std::string& out) {
 }  // namespace
 
 std::string FileForPath(const std::string& requestPath) {
-    // The game's paths, with the product and market segments it sends.
-    static const std::regex config("/client/configitem/[A-Za-z0-9_-]+/[A-Za-z0-9_-]+");
-    static const std::regex live(
-        "/client/versionitem/v2/[A-Za-z0-9_-]+/[A-Za-z0-9_-]+/[0-9]+-[0-9]+-[0-9]+");
-    static const std::regex test("/client/versionitemTest/[A-Za-z0-9_-]+/[A-Za-z0-9_-]+");
-    static const std::regex more("/utilpro/more/([^/]+)");
-    static const std::regex gif("/utilpro/gif/([^/]+)");
-    std::smatch m;
     // The game's web page (scripts/web.sh serves its build folder): four fixed names.
     if (requestPath == "/" || requestPath == "/index.html") return "index.html";
     for (const char* page : {"/index.js", "/index.wasm", "/index.data"})
         if (requestPath == page) return requestPath.substr(1);
-    if (std::regex_match(requestPath, config)) return "configuration.json";
-    if (std::regex_match(requestPath, live)) return "distribution.json";
-    if (std::regex_match(requestPath, test)) return "distribution-test.json";
-    if (std::regex_match(requestPath, m, more) && PlainName(m[1].str())) {
-        return m[1].str() == "moregame.json" ? "moregame.json" : "icons/" + m[1].str();
+    // The game's paths, with the product and market segments it sends.
+    const std::vector<std::string> p = Segments(requestPath);
+    auto is = [&](std::size_t k, const char* word) { return p.size() > k && p[k] == word; };
+    if (is(0, "client")) {
+        if (p.size() == 4 && is(1, "configitem") && Word(p[2]) && Word(p[3]))
+            return "configuration.json";
+        if (p.size() == 6 && is(1, "versionitem") && is(2, "v2") && Word(p[3]) && Word(p[4]) &&
+            Word(p[5]))
+            return "distribution.json";
+        if (p.size() == 4 && is(1, "versionitemTest") && Word(p[2]) && Word(p[3]))
+            return "distribution-test.json";
+        return {};
     }
-    if (std::regex_match(requestPath, m, gif) && PlainName(m[1].str())) return "gif/" + m[1].str();
+    if (p.size() == 3 && is(0, "utilpro") && PlainName(p[2])) {
+        if (is(1, "more")) return p[2] == "moregame.json" ? "moregame.json" : "icons/" + p[2];
+        if (is(1, "gif")) return "gif/" + p[2];
+    }
     return {};
 }
 

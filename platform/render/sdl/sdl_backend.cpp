@@ -136,7 +136,14 @@ void SdlBackend::PollInput(World& world) {
             continue;
         }
         if (e.type == SDL_KEYDOWN) {
-            if (keyListener_ && !e.key.repeat) keyListener_(SDL_GetKeyName(e.key.keysym.sym));
+            if (keyListener_ && !e.key.repeat) {
+                // Ctrl with a key reaches the listener as one name ("Ctrl+Z").
+                const std::string name = SDL_GetKeyName(e.key.keysym.sym);
+                keyListener_((e.key.keysym.mod & KMOD_CTRL) != 0 && name.rfind("Left ", 0) != 0 &&
+                                     name.rfind("Right ", 0) != 0
+                                 ? "Ctrl+" + name
+                                 : name);
+            }
             continue;
         }
         if (e.type == SDL_WINDOWEVENT) {

@@ -1,0 +1,69 @@
+#pragma once
+// A fixed, seeded set of random fill boards for benchmarks: on a side-w grid (w from 5 to 16),
+// a path through every cell is shuffled by backbite moves, then cut short at a random length
+// (55 to 100 % of the cells), so the cells it no longer reaches are the board's holes. The
+// start is the path's first cell, so every board has at least that solution.
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "tools/levelgen/lib/fill_rules.h"
+
+namespace bench {
+
+struct RandomFillBoard {
+    int width = 0;
+    std::vector<int> path;  // positions; the board's cells, from the start
+    levelgen::FillBoard Board() const { return levelgen::FillBoard(width, path); }
+    int Start() const { return path.front(); }
+};
+
+inline std::vector<int> BackbitePath(int w, std::mt19937_64& rng) {
+    std::vector<int> p;
+    for (int r = 0; r < w; ++r)
+        for (int k = 0; k < w; ++k) p.push_back(r * w + (r % 2 == 0 ? k : w - 1 - k));
+    std::vector<int> at(static_cast<size_t>(w * w));
+    const auto index = [&] {
+        for (int i = 0; i < w * w; ++i) at[static_cast<size_t>(p[static_cast<size_t>(i)])] = i;
+    };
+    index();
+    const int moves = 20 * w * w;
+    for (int m = 0; m < moves; ++m) {
+        // Backbite: join an end to a grid neighbour on the path and reverse the part between.
+        if (rng() % 2) {
+            std::reverse(p.begin(), p.end());
+            index();
+        }
+        const int end = p.back();
+        const int r = end / w, c = end % w;
+        const int dr[4] = {-1, 1, 0, 0}, dc[4] = {0, 0, -1, 1};
+        const int k = static_cast<int>(rng() % 4);
+        const int nr = r + dr[k], nc = c + dc[k];
+        if (nr < 0 || nc < 0 || nr >= w || nc >= w) continue;
+        const int i = at[static_cast<size_t>(nr * w + nc)];
+        if (i == w * w - 2) continue;  // already the end's neighbour on the path
+        std::reverse(p.begin() + i + 1, p.end());
+        for (int j = i + 1; j < w * w; ++j) at[static_cast<size_t>(p[static_cast<size_t>(j)])] = j;
+    }
+    return p;
+}
+
+// The set: count boards, sides spread evenly over 5..16, the same for a given seed.
+inline std::vector<RandomFillBoard> RandomFillBoards(int count, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<RandomFillBoard> out;
+    for (int i = 0; i < count; ++i) {
+        RandomFillBoard b;
+        b.width = 5 + i % 12;
+        std::vector<int> p = BackbitePath(b.width, rng);
+        const int n = b.width * b.width;
+        const int keep = std::max(4, static_cast<int>(n * (0.55 + 0.45 * (rng() % 1000) / 1000.0)));
+        p.resize(static_cast<size_t>(std::min(n, keep)));
+        b.path = std::move(p);
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+}  // namespace bench

@@ -1,0 +1,137 @@
+#include "game/screens/board_resume.h"
+
+#include "game/level/game_global.h"
+#include "game/level/load_file_manager.h"
+#include "game/play/click_manager.h"
+#include "game/screens/user_interface_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace UIManager {
+
+using DataManager::ConstData::GameGlobal;
+using LoadDataManager::LoadFileManager;
+
+namespace {
+// Frames to wait for the level files before a saved board is given up.
+constexpr int kWaitFrames = 600;
+
+std::optional<std::uint64_t> StoredDigest(bool fill, int pack, int level) {
+    auto& store = LoadFileManager::Instance();
+    const auto p = static_cast<std::size_t>(pack);
+    const auto l = static_cast<std::size_t>(level - 1);
+    if (fill) {
+        const auto& data = store.FillDatas[p][l];
+        if (data.Fills.empty()) return std::nullopt;
+        return Resume::DigestOf(data);
+    }
+    const auto& data = store.LineDatas[p][l];
+    if (data.Nodes.empty() || data.Lines.empty()) return std::nullopt;
+    return Resume::DigestOf(data);
+}
+}  // namespace
+
+void BoardResume::Start() {
+    if (!Resume::ResumeEnabled()) return;
+    pending_ = Resume::LoadSavedBoard();
+    if (!pending_) return;
+    stage_ = Stage::Waiting;
+    framesLeft_ = kWaitFrames;
+}
+
+void BoardResume::LateUpdate() {
+    if (!Resume::ResumeEnabled()) return;
+    switch (stage_) {
+        case Stage::Waiting:
+            TryOpen();
+            break;
+        case Stage::Laying:
+            Lay();
+            break;
+        case Stage::Watching:
+            Watch();
+            break;
+    }
+}
+
+void BoardResume::TryOpen() {
+    const Resume::SavedBoard& b = *pending_;
+    UserInterfaceManager* ui = UserInterfaceManager::instance;
+    const auto digest = StoredDigest(b.fill, b.pack, b.level);
+    if (!ui || !digest) {
+        if (--framesLeft_ > 0) return;
+        engine::log::Warn("saved board dropped: level {} of pack {} was never read", b.level,
+                          b.pack);
+        Resume::ForgetSavedBoard();
+        stage_ = Stage::Watching;
+        return;
+    }
+    stage_ = Stage::Watching;
+    auto& store = LoadFileManager::Instance();
+    const auto& record =
+        (b.fill ? store.FillLevels : store.LineLevels)[static_cast<std::size_t>(b.pack)];
+    if (*digest != b.levelDigest || b.level > record.OpenLevel || record.Lock) {
+        engine::log::Warn(
+            "saved board dropped: {} level {} of pack {} {}", b.fill ? "fill" : "line", b.level,
+            b.pack, *digest != b.levelDigest ? "has changed since it was saved" : "is not open");
+        Resume::ForgetSavedBoard();
+        return;
+    }
+    Const& c = Const::Instance();
+    c.ModeChoose = b.fill ? Const::Mode::Fill : Const::Mode::Line;
+    c.DifficultyChoose = static_cast<Const::Difficulty>(b.pack);
+    c.ColorHexIndex = b.pack + 1;
+    GameGlobal::instance().RefillFirstIntoLevel();
+    ui->SwitchPanel(DisplayPanel::GamePanel, ui->Panel, PanelStyle::Skip, true);
+    ui->SingleLevelBtn(record.OpenLevel, b.level, DisplayPanel::GamePanel);
+    stage_ = Stage::Laying;
+    framesLeft_ = 3;  // the board is laid out, then its controller starts
+}
+
+void BoardResume::Lay() {
+    auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
+    if (--framesLeft_ > 0 && !controller) return;
+    if (framesLeft_ > 0) return;
+    stage_ = Stage::Watching;
+    const Resume::SavedBoard b = *pending_;
+    pending_.reset();
+    if (!controller) return;
+    if (!controller->RestorePath(b.path)) {
+        engine::log::Warn("saved board dropped: its path does not fit level {} of pack {}", b.level,
+                          b.pack);
+        controller->Clear();
+        Resume::ForgetSavedBoard();
+        return;
+    }
+    engine::log::Info("resumed {} level {} of pack {} with {} steps drawn",
+                      b.fill ? "fill" : "line", b.level, b.pack, b.path.size());
+}
+
+void BoardResume::Watch() {
+    const Const& c = Const::Instance();
+    auto* controller = world().FindObjectOfType<CtrlManager::ClickManager>();
+    const bool daily = c.CurrentLevel < 1 || c.CurrentLevel > Const::TotalLevel;
+    if (!controller || c.GameState != Const::GameStyle::Game || daily) {
+        // The player left the board (or plays one that is not resumed): nothing to return to.
+        if (tracking_) Resume::ForgetSavedBoard();
+        tracking_ = false;
+        last_.reset();
+        return;
+    }
+    const bool fill = c.ModeChoose == Const::Mode::Fill;
+    if (fill ? controller->IsFillOver() : controller->IsPassLineLevel()) {
+        if (tracking_) Resume::ForgetSavedBoard();
+        tracking_ = false;
+        return;
+    }
+    const int pack = static_cast<int>(c.DifficultyChoose);
+    const auto digest = StoredDigest(fill, pack, c.CurrentLevel);
+    if (!digest) return;
+    Resume::SavedBoard now{fill, pack, c.CurrentLevel, controller->BoardPath(), *digest};
+    if (tracking_ && last_ == now) return;
+    Resume::SaveBoard(now);
+    last_ = std::move(now);
+    tracking_ = true;
+}
+
+}  // namespace UIManager

@@ -1,0 +1,33 @@
+#pragma once
+// Returns a relaunch to the unfinished board the player left: once the level files are read,
+// the saved level opens and its path is laid again. While a level is played, the board is
+// saved on every change of its path; a solved board, or one the player left, is forgotten.
+// A saved board whose level has changed, or whose path no longer fits, is dropped with a log
+// line and the level starts fresh. The preference "resumeBoard" = 0 turns all of it off.
+#include <optional>
+#include <vector>
+
+#include "game/resume/saved_board.h"
+#include "platform/core/component.h"
+
+namespace UIManager {
+
+class BoardResume : public engine::ComponentOf<BoardResume> {
+  public:
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    enum class Stage { Waiting, Laying, Watching };
+    void TryOpen();
+    void Lay();
+    void Watch();
+
+    Stage stage_ = Stage::Watching;
+    std::optional<Resume::SavedBoard> pending_;
+    int framesLeft_ = 0;
+    bool tracking_ = false;
+    std::optional<Resume::SavedBoard> last_;
+};
+
+}  // namespace UIManager

@@ -1,0 +1,57 @@
+#include "game/screens/keyboard_play.h"
+
+#include "game/play/click_manager.h"
+#include "game/screens/user_interface_manager.h"
+#include "platform/core/world.h"
+
+namespace UIManager {
+
+namespace {
+bool Shown(const UserInterfaceManager& ui, DisplayPanel p) {
+    const engine::GameObject* panel = ui.Panel[static_cast<std::size_t>(p)].Get();
+    return panel && panel->activeInHierarchy();
+}
+}  // namespace
+
+bool HandleGameKey(engine::World& world, const std::string& key) {
+    UserInterfaceManager* ui = UserInterfaceManager::instance;
+    if (!ui || !Shown(*ui, DisplayPanel::GamePanel)) return false;
+    const bool back = key == "Escape" || key == "Backspace";
+    if (Shown(*ui, DisplayPanel::OverPanel)) {
+        if (key != "N" && key != "Return" && key != "Space") return false;
+        ui->NextLevel();
+        return true;
+    }
+    if (Shown(*ui, DisplayPanel::PausePanel)) {
+        if (!back) return false;
+        ui->ClosePausePanel();
+        return true;
+    }
+    if (back) {
+        ui->ShowPausePanel();
+        return true;
+    }
+    if (key == "U" || key == "Ctrl+Z") {
+        ui->GoBackBtn();
+        return true;
+    }
+    if (key == "R") {
+        ui->Restart();
+        return true;
+    }
+    if (key == "H") {
+        ui->PressPromptBtn();
+        return true;
+    }
+    const engine::Vec2 directions[4] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    const char* arrows[4] = {"Left", "Right", "Up", "Down"};
+    for (int k = 0; k < 4; ++k)
+        if (key == arrows[k]) {
+            if (auto* controller = world.FindObjectOfType<CtrlManager::ClickManager>())
+                controller->KeyStep(directions[k]);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace UIManager

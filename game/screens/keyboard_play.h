@@ -1,0 +1,16 @@
+#pragma once
+// The keys of the game in the window (and of interface scripts): Escape or Backspace pause a
+// level (and close the pause), U or Ctrl+Z undo, R restart, H hint, the arrow keys move the
+// fill path from its head, and N, Return or Space go on to the next level after a completion.
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace UIManager {
+
+// True when the key meant something here.
+bool HandleGameKey(engine::World& world, const std::string& key);
+
+}  // namespace UIManager

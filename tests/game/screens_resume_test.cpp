@@ -1,0 +1,135 @@
+// Resuming through the game's own screens: a board left unfinished comes back as it was after
+// a relaunch; a board saved on a level that changed is dropped; the preference turns it off.
+#include "game/resume/saved_board.h"
+#include "platform/io/file_io.h"
+#include "screens_fixture.h"
+#include "support/log_capture.h"
+
+namespace screens_test {
+namespace {
+
+class ScreensResume : public ScreensScene {
+  protected:
+    // A returning player whose passes are on file, as a relaunch reads them.
+    void ReturningPlayerOnFile() {
+        ReturningFillPlayer(2);
+        LoadDataManager::LoadFileManager::Save(Store().FillLevels,
+                                               LoadDataManager::LoadFileManager::FillFileName);
+    }
+    std::vector<int> Solution() {
+        auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+        std::vector<int> indices, orders;
+        for (const auto& f : cells->Fills) {
+            indices.push_back(f.Index());
+            orders.push_back(f.OrderValue());
+        }
+        return CtrlManager::FillSolutionOrder(indices, orders);
+    }
+    engine::Vec2 CellOnScreen(int index) {
+        for (const auto& h : world.FindObjectOfType<GameClass::TotalFillNode>()->FillObjects)
+            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
+                return engine::Camera::Main(world)->WorldToScreenPoint(h.Get()->position()).xy();
+        ADD_FAILURE() << "no cell " << index;
+        return {};
+    }
+    // One stroke over the first n cells of the solution.
+    void DrawCells(const std::vector<int>& path, std::size_t n) {
+        world.input().InjectDown(0, CellOnScreen(path[0]));
+        world.Step();
+        for (std::size_t k = 1; k < n; ++k) {
+            world.input().InjectMove(0, CellOnScreen(path[k]));
+            world.Step();
+        }
+        world.input().InjectUp(0);
+        world.StepFrames(2);
+    }
+    CtrlManager::ClickManager* Controller() {
+        return world.FindObjectOfType<CtrlManager::ClickManager>();
+    }
+    // The game started again on the same data folder: fresh records, the scene loaded anew.
+    void Relaunch() {
+        ConstDataParameter::ResetForTests();
+        GameGlobal::ResetForTests();
+        LoadDataManager::LoadFileManager::ResetForTests();
+        engine::PlayerPrefs::Reload();
+        StartScene();
+        world.StepFrames(5);
+    }
+};
+
+TEST_F(ScreensResume, AnUnfinishedBoardComesBackAfterARelaunchAndCanBeFinished) {
+    ReturningPlayerOnFile();
+    OpenFillLevel(3);
+    const std::vector<int> path = Solution();
+    ASSERT_GT(path.size(), 4u);
+    DrawCells(path, 3);
+    const std::vector<int> drawn(path.begin(), path.begin() + 3);
+    ASSERT_EQ(Controller()->BoardPath(), drawn);
+    // Written at once, not only at a clean quit.
+    const auto saved = Resume::LoadSavedBoard();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->path, drawn);
+    EXPECT_EQ(saved->level, 3);
+
+    Relaunch();
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_EQ(TitleText(), "Easy 003");
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(Controller()->BoardPath(), drawn);
+    // The drawn cells show as drawn: a segment between each pair.
+    EXPECT_EQ(world.FindObjectOfType<GameClass::TotalFillLine>()->gameObject()->children().size(),
+              2u);
+
+    // Finishing from where it was: the rest of the stroke from the path's head.
+    world.input().InjectDown(0, CellOnScreen(path[2]));
+    world.Step();
+    for (std::size_t k = 3; k < path.size(); ++k) {
+        world.input().InjectMove(0, CellOnScreen(path[k]));
+        world.Step();
+    }
+    world.input().InjectUp(0);
+    world.StepFrames(70);
+    EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_FALSE(Resume::LoadSavedBoard());  // a solved board is not returned to
+
+    Relaunch();
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+}
+
+TEST_F(ScreensResume, ABoardSavedOnALevelThatChangedIsDroppedWithALogLine) {
+    ReturningPlayerOnFile();
+    OpenFillLevel(3);
+    DrawCells(Solution(), 3);
+    auto saved = Resume::LoadSavedBoard();
+    ASSERT_TRUE(saved);
+    saved->levelDigest ^= 1;  // as if the level file had changed since
+    ASSERT_TRUE(Resume::SaveBoard(*saved));
+
+    test_support::LogCapture log;
+    Relaunch();
+    EXPECT_TRUE(log.HasLineContaining("saved board dropped: fill level 3 of pack 0 has changed"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_FALSE(Resume::LoadSavedBoard());
+}
+
+TEST_F(ScreensResume, ADamagedSaveIsKeptAsideAndTheGameStartsAsUsual) {
+    ReturningFillPlayer(2);
+    std::filesystem::create_directories(dataDir_);
+    ASSERT_TRUE(engine::io::WriteFileAtomic(std::filesystem::path(dataDir_) / Resume::kResumeFile,
+                                            R"({"mode":"fill","pack":0,"level":3,"path":[0,)"));
+    test_support::LogCapture log;
+    Relaunch();
+    EXPECT_TRUE(log.HasLineContaining("ResumeFileName.json is damaged"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+}
+
+TEST_F(ScreensResume, ThePreferenceTurnsItOff) {
+    SetPref(Resume::kResumePref, 0);
+    ReturningFillPlayer(2);
+    OpenFillLevel(3);
+    DrawCells(Solution(), 3);
+    EXPECT_FALSE(Resume::LoadSavedBoard());
+}
+
+}  // namespace
+}  // namespace screens_test
