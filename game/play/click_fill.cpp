@@ -53,8 +53,14 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
     auto* segments = _totalFillLine.Get()
                          ? _totalFillLine.Get()->GetComponent<GameClass::TotalFillLine>()
                          : nullptr;
+    if (r.step != FillStep::Ignored) ForgetRefused();
     switch (r.step) {
         case FillStep::Ignored:
+            // A move onto a cell the path cannot take (not next to its end, or taken).
+            if (touchState == TouchState::OnMove && !fill_.TotalFillList.empty() &&
+                fill_.TotalFillList.back() != cell->CurrentIndex)
+                AnswerRefused(clickObject);
+            return;
         case FillStep::Started:
             return;
         case FillStep::CutBack:

@@ -572,3 +572,52 @@ TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
+    ReturningFillPlayer(12);
+    OpenFillLevel(13);
+    world.StepFrames(60);  // the cells have grown in
+    auto* cells = world.FindObjectOfType<GameClass::TotalFillNode>();
+    ASSERT_NE(cells, nullptr);
+    const engine::GameObject* start = nullptr;
+    for (const auto& h : cells->FillObjects)
+        if (h.Get()->GetComponent<GameClass::AddFillNode>()->OrderValue == 1) start = h.Get();
+    ASSERT_NE(start, nullptr);
+    // A cell diagonal to the start: next to it, but not a step the path can take.
+    float spacing = 1e9f;
+    for (const auto& h : cells->FillObjects)
+        if (h.Get() != start)
+            spacing = std::min(spacing, (h.Get()->position() - start->position()).Length());
+    engine::GameObject* diagonal = nullptr;
+    for (const auto& h : cells->FillObjects) {
+        const engine::Vec3 d = h.Get()->position() - start->position();
+        if (std::fabs(std::fabs(d.x) - spacing) < 0.1f &&
+            std::fabs(std::fabs(d.y) - spacing) < 0.1f)
+            diagonal = h.Get();
+    }
+    ASSERT_NE(diagonal, nullptr);
+    const engine::Vec3 base = diagonal->position();
+    auto screen = [&](engine::Vec3 p) {
+        return engine::Camera::Main(world)->WorldToScreenPoint(p).xy();
+    };
+    world.input().InjectDown(0, screen(start->position()));
+    world.Step();
+    world.input().InjectMove(0, screen(base));
+    world.Step();
+    float moved = 0;
+    for (int k = 0; k < 10; ++k) {
+        world.Step();
+        moved = std::max(moved, (diagonal->position() - base).Length());
+    }
+    EXPECT_GT(moved, 0.02f) << "the refused cell answers";
+    world.StepFrames(30);
+    EXPECT_EQ(diagonal->position(), base);
+    world.input().InjectUp(0);
+    world.Step();
+    EXPECT_EQ(world.FindObjectOfType<CtrlManager::ClickManager>()->fillPath().TotalFillList.size(),
+              1u);
+}
+
+}  // namespace
