@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build, then the sanitizer build, then the fuzz targets
-# (a few seconds each, after replaying their seeds). Non-zero on any failure.
+# (a few seconds each, after replaying their seeds), then the web page in a headless browser.
+# Non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -29,3 +30,5 @@ done
 
 echo "== fuzz targets"
 FUZZ_BUILD_JOBS="$sanitizer_jobs" scripts/fuzz.sh all "${STRANDIX_FUZZ_SECONDS:-4}"
+
+STRANDIX_WEB_JOBS="$release_jobs" scripts/web-test.sh
