@@ -1,14 +1,21 @@
-// Generation of the daily fill and line level (generator and checks), one core, over 30
-// dates: median and worst milliseconds per level as counters.
+// Generation of the daily fill and line level (generator and checks) over 30 dates: median and
+// worst milliseconds of this thread's processor time per level (one core, and not inflated
+// when the machine is busy with other work).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "tools/levelgen/lib/daily_levels.h"
 
 namespace {
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 template <class Make>
 void MeasureThirtyDates(benchmark::State& state, Make make) {
@@ -19,12 +26,12 @@ void MeasureThirtyDates(benchmark::State& state, Make make) {
         ms.clear();
         tries = 0;
         for (int d = 0; d < 30; ++d) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             const auto daily = make(levelgen::DateOfDayNumber(first + d));
-            const auto end = std::chrono::steady_clock::now();
+            const double end = ThreadMilliseconds();
             benchmark::DoNotOptimize(daily.level);
             tries = std::max(tries, daily.tries);
-            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            ms.push_back(end - start);
         }
     }
     std::sort(ms.begin(), ms.end());

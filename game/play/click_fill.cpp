@@ -53,8 +53,14 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
     auto* segments = _totalFillLine.Get()
                          ? _totalFillLine.Get()->GetComponent<GameClass::TotalFillLine>()
                          : nullptr;
+    if (r.step != FillStep::Ignored) ForgetRefused();
     switch (r.step) {
         case FillStep::Ignored:
+            // A move onto a cell the path cannot take (not next to its end, or taken).
+            if (touchState == TouchState::OnMove && !fill_.TotalFillList.empty() &&
+                fill_.TotalFillList.back() != cell->CurrentIndex)
+                AnswerRefused(clickObject);
+            return;
         case FillStep::Started:
             return;
         case FillStep::CutBack:
@@ -66,6 +72,7 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
                 if (rule && rule->OrderValue != 1) ShowUnvisited(removed);
             }
             Play(BoardSound::Link1);
+            MarkFillHead();
             return;
         case FillStep::Extended:
             break;
@@ -85,7 +92,26 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
             Tool::AnimationManager::FillClickAnimationCallback(done, nullptr);
         });
     }
+    MarkFillHead();
     if (r.over) RaiseOver();
+}
+
+void ClickManager::MarkFillHead() {
+    // The path's head wears the looping mark, as the end of a line stroke does.
+    engine::GameObject* head = fill_.TotalFillList.size() < 2
+                                   ? nullptr
+                                   : AccordingIndexToGetObject(fill_.TotalFillList.back());
+    if (!head) {
+        SetLoopAnimation();
+        return;
+    }
+    if (!_poolManager) return;
+    if (!_recyleObject) {
+        engine::GameObject* mark = _poolManager->UseInstance(head->position());
+        SetInstance(mark, head);
+        _recyleObject = mark->GetHandle();
+    }
+    Tool::AnimationManager::RepeatAnimation(_recyleObject.Get(), head);
 }
 
 void ClickManager::FillComplete(engine::GameObject* poolObject) {

@@ -126,8 +126,27 @@ void ClickManager::Update() {
 void ClickManager::OnDown() {
     if (!Tool::IfClick::OnClickDown(world())) return;
     _touchState = TouchState::OnBegan;
+    ForgetRefused();
     lastTouch_ = world().input().GetTouch(0).position;
     RayCast(lastTouch_, _touchState);
+}
+
+void ClickManager::AnswerRefused(engine::GameObject* object) {
+    if (!object || refused_.Get() == object) return;
+    refused_ = object->GetHandle();
+    if (auto running = shake_.lock(); running && running->IsActive()) return;
+    const engine::Vec3 base = object->localPosition();
+    const ObjectHandle handle = object->GetHandle();
+    constexpr float kPi = 3.14159265f;
+    auto shake = engine::tweens::Value(world(), 0.0f, 1.0f, 0.25f, [handle, base](float k) {
+        if (engine::GameObject* o = handle.Get())
+            o->SetLocalPosition({base.x + std::sin(k * 6 * kPi) * 0.12f * (1 - k), base.y, base.z});
+    });
+    shake->OnComplete([handle, base] {
+        if (engine::GameObject* o = handle.Get()) o->SetLocalPosition(base);
+    });
+    shake->SetLink(object);
+    shake_ = shake;
 }
 
 void ClickManager::RayCastAlong(engine::Vec2 to) {

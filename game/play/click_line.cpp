@@ -47,7 +47,14 @@ void ClickManager::OnTriggerNode(engine::GameObject* nodeObject, TouchState touc
     if (!node) return;
     const LineTouchResult r =
         stroke_.OnTriggerNode(node->Node.LogicIndex(), touchState == TouchState::OnBegan);
-    if (r.step == LineStep::Ignored) return;
+    if (r.step == LineStep::Ignored) {
+        // A move onto a node the stroke cannot reach from its end.
+        if (touchState == TouchState::OnMove && !stroke_.PointNodes.empty() &&
+            stroke_.PointNodes.back() != node->Node.LogicIndex())
+            AnswerRefused(nodeObject);
+        return;
+    }
+    ForgetRefused();
     if (r.step == LineStep::Started) {
         SyncStroke();
         return;

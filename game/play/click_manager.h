@@ -23,7 +23,8 @@
 
 namespace engine {
 class Camera;
-}
+class Tween;
+}  // namespace engine
 
 namespace CtrlManager {
 
@@ -97,6 +98,7 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void ShowVisited(engine::GameObject* cell) const;
     void ShowUnvisited(engine::GameObject* cell) const;
     void FillComplete(engine::GameObject* poolObject);
+    void MarkFillHead();
     void FillPrompt();
     // Line.
     void MakeLineAndCheckReserve(engine::GameObject* nodeObject, int edge,
@@ -117,9 +119,15 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     // Walks the finger's way from the last sample to this one, so that a fast swipe crosses
     // every cell and node under it, in order.
     void RayCastAlong(engine::Vec2 to);
+    // A refused step answers: the cell or node the finger moved onto gives a short shake (once
+    // per refusal, one shake at a time).
+    void AnswerRefused(engine::GameObject* object);
+    void ForgetRefused() { refused_ = {}; }
 
     TouchState _touchState = TouchState::OnBegan;
     engine::Vec2 lastTouch_;  // the finger's last sample, screen pixels
+    ObjectHandle refused_;    // the object of the last refused step, until a step is taken
+    std::weak_ptr<engine::Tween> shake_;
     engine::Vec3 _clickPos;
     ObjectHandle _totalFillNode, _totalFillLine;
     FillPath fill_;

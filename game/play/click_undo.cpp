@@ -46,7 +46,10 @@ void ClickManager::GoBack() {
                 }
             if (auto* s1 = PartSprite(cell, 1)) s1->color = _emptyColor;
         }
-        if (undo == FillUndo::Emptied) return;
+        if (undo == FillUndo::Emptied) {
+            MarkFillHead();
+            return;
+        }
         const std::vector<int>& path = fill_.TotalFillList;
         for (std::size_t k = 1; k < path.size(); ++k) {
             engine::GameObject* prev = AccordingIndexToGetObject(path[k - 1]);
@@ -57,6 +60,7 @@ void ClickManager::GoBack() {
                 segments->CreateLine(prev, cur, _lineColor,
                                      GameClass::SegmentName(path[k - 1], path[k]), false);
         }
+        MarkFillHead();
         return;
     }
     const LineUndoResult undo = stroke_.GoBack();
@@ -99,6 +103,7 @@ void ClickManager::Clear() {
             ShowPart(cell, 0, false);
             ShowPart(cell, 1, true);
         }
+        SetLoopAnimation();
         return;
     }
     stroke_.Clear();

@@ -137,6 +137,8 @@ void SettingPanel(U& u, engine::GameObject* panel) {
             (night ? u.settingLabels : u.settingLabels_d)[k] =
                 Ref(Txt(labels, "Label" + std::to_string(k), kCentre, {136, 34},
                         {buttons[k].x, buttons[k].y - 78}, 22, SoftInk(night)));
+        (night ? u.keyHelp : u.keyHelp_d) =
+            Ref(Txt(labels, "Keys", kCentre, {600, 200}, {0, -170}, 24, SoftInk(night)));
         labels->SetActive(night);
     }
 

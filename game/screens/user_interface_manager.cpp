@@ -199,6 +199,12 @@ void UserInterfaceManager::LoadResourcesAndText() {
         {"More games", "更多游戏"},   {"Share", "分享"}, {"Day / night", "日间 / 夜间"}};
     for (std::size_t k = 0; k < SettingLabelCount; ++k)
         SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
+    SetTexts(
+        keyHelp, keyHelp_d,
+        Pick("Keys\nArrows: draw the fill path, and step back\nU or Ctrl+Z: undo    R: restart    "
+             "H: hint\nEsc or Backspace: pause    N: next level",
+             "按键\n方向键：填格路径前进或后退\nU 或 Ctrl+Z：撤销    R：重来    H：提示\nEsc "
+             "或退格：暂停    N：下一关"));
     ShowObjectOf(SettingTxt, night);
     ShowObjectOf(SettingTxt_d, !night);
     Show(commentTextCH, Chinese());

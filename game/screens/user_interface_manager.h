@@ -64,6 +64,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     // games, share, theme).
     static constexpr int SettingLabelCount = 6;
     std::array<TextRef, SettingLabelCount> settingLabels, settingLabels_d;
+    TextRef keyHelp, keyHelp_d;  // the keys of the game, under the buttons
     // The line of each edge lesson that says what it teaches.
     TextRef odLessonText, odLessonText_d, dtLessonText, dtLessonText_d;
     TextRef languageText, languageText_d;

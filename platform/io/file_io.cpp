@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/persistent_storage.h"
+#endif
 
 namespace engine::io {
 
@@ -45,6 +48,10 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+#ifdef __EMSCRIPTEN__
+    // In the page the folder is in memory until written back to the browser's storage.
+    web::FlushPersistentFolder();
+#endif
 }
 
 std::filesystem::path TempPathFor(const std::filesystem::path& path) {

@@ -1,11 +1,17 @@
 #include "platform/io/web_request.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#else
 #include <curl/curl.h>
 
 #include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
+#endif
 
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
@@ -24,6 +30,7 @@ struct WebRequest::State {
 };
 
 namespace {
+#ifndef __EMSCRIPTEN__
 std::once_flag g_curlInit;
 
 std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
@@ -40,6 +47,7 @@ std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<WebRequest::State*>(user)->aborted.load() ? 1 : 0;
 }
+#endif
 
 void ReadLocalFile(const std::string& path, WebRequest::State& state) {
     std::string error;
@@ -85,9 +93,11 @@ void ReadFileAddress(const std::string& url, WebRequest::State& state) {
     ReadLocalFile(*path, state);
 }
 
+#ifndef __EMSCRIPTEN__
 void Fetch(WebRequest::State& state, const std::string& url, const std::string& method,
            const std::string& body, const std::string& contentType,
            const std::vector<std::string>& headers, int timeout);
+#endif
 }  // namespace
 
 std::string FileUrl(const std::string& absolutePath) {
@@ -154,6 +164,74 @@ std::string WebRequest::text() const {
     return std::string(state_->data.begin(), state_->data.end());
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// What one browser fetch keeps until it ends: the request's state and the texts it points at.
+struct BrowserFetch {
+    std::shared_ptr<WebRequest::State> state;
+    std::string body;
+    std::vector<std::string> headerTexts;
+    std::vector<const char*> headers;  // name, value, ..., nullptr
+};
+
+void FetchEnded(emscripten_fetch_t* fetch, bool transferred) {
+    auto* job = static_cast<BrowserFetch*>(fetch->userData);
+    WebRequest::State& state = *job->state;
+    // As on the desktop, any HTTP status is an answer; only no answer at all is an error.
+    state.responseCode = fetch->status;
+    if (state.maxBytes > 0 && fetch->numBytes > state.maxBytes) {
+        state.error = "the answer is larger than " + std::to_string(state.maxBytes) + " bytes";
+    } else if (transferred || fetch->status != 0) {
+        if (fetch->data && fetch->numBytes > 0)
+            state.data.assign(reinterpret_cast<const std::uint8_t*>(fetch->data),
+                              reinterpret_cast<const std::uint8_t*>(fetch->data) + fetch->numBytes);
+    } else {
+        state.error = fetch->statusText[0] ? fetch->statusText : "the request got no answer";
+    }
+    if (state.aborted && state.error.empty()) state.error = "aborted";
+    state.done.store(true, std::memory_order_release);
+    emscripten_fetch_close(fetch);
+    delete job;
+}
+}  // namespace
+
+void WebRequest::Send() {
+    // The page has one thread: the browser's fetch runs the transfer and calls back on it.
+    state_->maxBytes = maxBytes_;
+    if (url_.rfind("file://", 0) == 0) {
+        ReadFileAddress(url_, *state_);
+        state_->done.store(true, std::memory_order_release);
+        return;
+    }
+    auto* job = new BrowserFetch{state_, body_, {}, {}};
+    for (const auto& h : headers_) {
+        const auto colon = h.find(':');
+        job->headerTexts.push_back(h.substr(0, colon));
+        job->headerTexts.push_back(colon == std::string::npos ? "" : h.substr(colon + 2));
+    }
+    if (!contentType_.empty()) {
+        job->headerTexts.push_back("Content-Type");
+        job->headerTexts.push_back(contentType_);
+    }
+    for (const auto& t : job->headerTexts) job->headers.push_back(t.c_str());
+    job->headers.push_back(nullptr);
+
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strncpy(attr.requestMethod, method_.c_str(), sizeof(attr.requestMethod) - 1);
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.timeoutMSecs = static_cast<unsigned>(timeoutSeconds_) * 1000u;
+    attr.requestHeaders = job->headers.data();
+    if (method_ == "POST") {
+        attr.requestData = job->body.data();
+        attr.requestDataSize = job->body.size();
+    }
+    attr.userData = job;
+    attr.onsuccess = [](emscripten_fetch_t* fetch) { FetchEnded(fetch, true); };
+    attr.onerror = [](emscripten_fetch_t* fetch) { FetchEnded(fetch, false); };
+    emscripten_fetch(&attr, url_.c_str());
+}
+#else
 void WebRequest::Send() {
     std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     state_->maxBytes = maxBytes_;
@@ -220,5 +298,6 @@ void Fetch(WebRequest::State& stateRef, const std::string& url, const std::strin
     }
 }
 }  // namespace
+#endif
 
 }  // namespace engine

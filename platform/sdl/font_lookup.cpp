@@ -1,10 +1,22 @@
 #include "platform/sdl/font_lookup.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/io/paths.h"
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "platform/core/log.h"
 
 namespace engine::sdl {
+
+#ifdef __EMSCRIPTEN__
+// The page has no system fonts: its data carries one font with the glyphs of both languages.
+FontFile FindChineseCapableFont() {
+    static const FontFile font{(paths::ShippedDataPath() / "Fonts/text.ttf").string(), 0};
+    return font;
+}
+#else
 
 namespace {
 // Whether the face has glyphs for common Chinese characters.
@@ -52,5 +64,7 @@ FontFile FindChineseCapableFont() {
     }();
     return font;
 }
+
+#endif
 
 }  // namespace engine::sdl

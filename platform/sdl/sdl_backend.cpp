@@ -247,7 +247,18 @@ void SdlBackend::DrawSprite(const SpriteRenderer& renderer, const WorldView& vie
             const SDL_FRect part{dst.x + static_cast<float>(src.x) / kx,
                                  dst.y + static_cast<float>(src.y) / ky,
                                  static_cast<float>(src.w) / kx, static_cast<float>(src.h) / ky};
+            // A solid picture (a backdrop) is stretched without blending or filtering: the
+            // software renderer's plain stretch is several times faster.
+            const bool solid = c.a == 255 && SpriteCache::IsOpaque(texture);
+            if (solid) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            }
             SDL_RenderCopyF(renderer_, texture, &src, &part);
+            if (solid) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            }
         } else {
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
                               static_cast<SDL_RendererFlip>(flip));

@@ -10,6 +10,7 @@
 namespace engine::sdl {
 
 namespace {
+char kOpaqueMark = 0;  // the user data of textures without a translucent pixel
 constexpr std::int64_t kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
 
@@ -29,10 +30,31 @@ void Tint(SDL_Surface& surface, SDL_Color tint) {
     SDL_UnlockSurface(&surface);
 }
 
+// Whether every pixel of an ARGB8888 surface is fully opaque.
+bool Opaque(SDL_Surface& surface) {
+    SDL_LockSurface(&surface);
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                                          y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 bool IsSvg(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
 }  // namespace
+
+bool SpriteCache::IsOpaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &kOpaqueMark;
+}
 
 void SpriteCache::SetViewSize(int width, int height) {
     maxSide_ = std::max(width, height);
@@ -115,6 +137,7 @@ SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_
         }
     }
     if (tint.r != 255 || tint.g != 255 || tint.b != 255) Tint(*pixels, tint);
+    const bool opaque = Opaque(*pixels);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     SDL_FreeSurface(pixels);
     if (!texture) {
@@ -122,6 +145,7 @@ SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (opaque) SDL_SetTextureUserData(texture, &kOpaqueMark);
     return texture;
 }
 

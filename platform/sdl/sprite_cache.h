@@ -30,6 +30,8 @@ class SpriteCache {
     // it: callers draw it stretched to the size they asked for.
     SDL_Texture* Get(const Sprite& sprite, int width, int height,
                      SDL_Color tint = {255, 255, 255, 255});
+    // Whether a texture made here has no translucent pixel.
+    static bool IsOpaque(SDL_Texture* texture);
     // Ages the entries; those unused for a few seconds are freed.
     void EndFrame();
     void Clear();

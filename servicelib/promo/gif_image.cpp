@@ -66,6 +66,11 @@ engine::Routine GifImage::Load(std::string address) {
     nowState_ = State::Loading;
     if (m_outputDebugLog)
         engine::log::Debug("--decoding {} ({} bytes)", address, request->data().size());
+#ifdef __EMSCRIPTEN__
+    // The page has no worker threads: the GIF is decoded within the frame.
+    OnDecoded(Decode(request->data(), budget));
+    co_return;
+#endif
     // Decoding a large GIF takes a while: it runs on a worker thread, the frames wait.
     auto decoding = std::make_shared<std::future<std::optional<engine::GifAnimation>>>(
         std::async(std::launch::async, Decode, request->data(), budget));

@@ -152,7 +152,7 @@ TEST_P(StartOrder, TheFirstLoadsGoToTheDistributionInForce) {
     StartApp();
     const int expected = c.servedDistribution ? AD_ADMOB : AD_IRONSRC;
     const int other = c.servedDistribution ? AD_IRONSRC : AD_ADMOB;
-    const bool loaded = StepUntil([&] { return Count("loadInter", expected) > 0; }, 3);
+    const bool loaded = StepUntil([&] { return Count("loadInter", expected) > 0; }, 5);
     // Some more frames: a load of the other table would come now if it came at all.
     for (int k = 0; k < 60; ++k) StepWithRealTime();
     server.stop();

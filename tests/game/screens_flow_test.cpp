@@ -572,3 +572,96 @@ TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
+    ReturningFillPlayer(12);
+    OpenFillLevel(13);
+    world.StepFrames(60);  // the cells have grown in
+    auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
+    ASSERT_NE(cells, nullptr);
+    const engine::GameObject* start = nullptr;
+    for (const auto& h : cells->FillObjects)
+        if (h.Get()->GetComponent<GameClass::AddFillNode>()->OrderValue == 1) start = h.Get();
+    ASSERT_NE(start, nullptr);
+    // A cell diagonal to the start: next to it, but not a step the path can take.
+    float spacing = 1e9f;
+    for (const auto& h : cells->FillObjects)
+        if (h.Get() != start)
+            spacing = std::min(spacing, (h.Get()->position() - start->position()).Length());
+    engine::GameObject* diagonal = nullptr;
+    for (const auto& h : cells->FillObjects) {
+        const engine::Vec3 d = h.Get()->position() - start->position();
+        if (std::fabs(std::fabs(d.x) - spacing) < 0.1f &&
+            std::fabs(std::fabs(d.y) - spacing) < 0.1f)
+            diagonal = h.Get();
+    }
+    ASSERT_NE(diagonal, nullptr);
+    const engine::Vec3 base = diagonal->position();
+    auto screen = [&](engine::Vec3 p) {
+        return engine::Camera::Main(world)->WorldToScreenPoint(p).xy();
+    };
+    world.input().InjectDown(0, screen(start->position()));
+    world.Step();
+    world.input().InjectMove(0, screen(base));
+    world.Step();
+    float moved = 0;
+    for (int k = 0; k < 10; ++k) {
+        world.Step();
+        moved = std::max(moved, (diagonal->position() - base).Length());
+    }
+    EXPECT_GT(moved, 0.02f) << "the refused cell answers";
+    world.StepFrames(30);
+    EXPECT_EQ(diagonal->position(), base);
+    world.input().InjectUp(0);
+    world.Step();
+    EXPECT_EQ(
+        world.FindFirstComponent<CtrlManager::ClickManager>()->fillPath().TotalFillList.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensFlow, TheHeadOfTheFillPathIsMarkedWhilePlaying) {
+    ReturningFillPlayer(12);
+    OpenFillLevel(13);
+    world.StepFrames(60);
+    auto* controller = world.FindFirstComponent<CtrlManager::ClickManager>();
+    auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
+    ASSERT_TRUE(controller && cells);
+    std::vector<int> indices, orders;
+    for (const auto& f : cells->Fills) {
+        indices.push_back(f.Index());
+        orders.push_back(f.OrderValue());
+    }
+    const std::vector<int> path = CtrlManager::FillSolutionOrder(indices, orders);
+    auto cell = [&](int index) {
+        for (const auto& h : cells->FillObjects)
+            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
+                return h.Get();
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    auto screen = [&](int index) {
+        return engine::Camera::Main(world)->WorldToScreenPoint(cell(index)->position()).xy();
+    };
+    world.input().InjectDown(0, screen(path[0]));
+    world.Step();
+    for (std::size_t k = 1; k <= 3; ++k) {
+        world.input().InjectMove(0, screen(path[k]));
+        world.Step();
+        const engine::GameObject* mark = controller->endMarker();
+        ASSERT_NE(mark, nullptr) << k;
+        EXPECT_TRUE(mark->activeWithParents()) << k;
+        EXPECT_EQ(mark->position().xy(), cell(path[k])->position().xy()) << "step " << k;
+    }
+    world.input().InjectUp(0);
+    world.Step();
+    ui->Restart();
+    world.Step();
+    const engine::GameObject* mark = controller->endMarker();
+    EXPECT_TRUE(!mark || !mark->activeWithParents()) << "no head once the path is cleared";
+}
+
+}  // namespace

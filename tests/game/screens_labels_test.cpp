@@ -1,5 +1,5 @@
-// Texts that explain: a label under every button of the settings panel and a line in each edge
-// lesson saying what it teaches, in both languages.
+// Texts that explain: a label under every button of the settings panel, the keys of the game
+// there, and a line in each edge lesson saying what it teaches, in both languages.
 #include "screens_fixture.h"
 
 namespace screens_test {

@@ -115,8 +115,10 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
         (std::filesystem::temp_directory_path() / "strandix-fill-stroke.png").string());
     EXPECT_TRUE(Near(Pixel(image, Lerp(a, b, 0.5f)), kEasy, 0.08f))
         << "the stroke between the cells " << render_test::Describe(Pixel(image, Lerp(a, b, 0.5f)));
-    EXPECT_TRUE(Near(Pixel(image, b), kEasy, 0.08f))
+    // The visited cell is the path's head: its pulsing mark, in the pack colour, lies over it.
+    EXPECT_TRUE(Near(Pixel(image, b), kEasy, 0.25f))
         << "the visited cell " << render_test::Describe(Pixel(image, b));
+    EXPECT_FALSE(Near(Pixel(image, b), render_test::kGrey, 0.1f));
 }
 
 TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdges) {

@@ -59,3 +59,19 @@ TEST_F(RenderTest, SpriteLargerThanTheViewIsDrawnAtItsFullSize) {
     EXPECT_TRUE(Near(image.At(Px(2.6f), Py(0)), render_test::kWhite));
     EXPECT_TRUE(Near(image.At(Px(-5), Py(9)), red));
 }
+
+TEST_F(RenderTest, SolidBackdropLargerThanTheViewCoversItUpToItsEdge) {
+    // A grey square 300 units across whose left edge crosses the view at x = -3; solid, so it
+    // is stretched without blending.
+    auto* obj = world.CreateObject("backdrop");
+    obj->SetLocalPosition({147, 0, 0});
+    obj->SetLocalScale({300, 300, 1});
+    auto* r = obj->AddComponent<SpriteRenderer>();
+    r->sprite = Resources::LoadSprite("Sprites/test/square");
+    r->color = render_test::kGrey;
+    const RgbaImage image = Frame();
+    EXPECT_TRUE(Near(image.At(Px(-3.6f), Py(0)), render_test::kWhite));
+    for (float x : {-2.4f, 0.0f, 5.0f})
+        for (float y : {-9.5f, 0.0f, 9.5f})
+            EXPECT_TRUE(Near(image.At(Px(x), Py(y)), render_test::kGrey)) << x << ", " << y;
+}

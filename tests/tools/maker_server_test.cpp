@@ -34,6 +34,26 @@ TEST(MakerServer, RequestPathsMapToTheFolderOrToNothing) {
     }
 }
 
+TEST(MakerServer, TheWebPagesFourFilesAndNothingBesideThem) {
+    struct Case {
+        const char* path;
+        const char* file;
+    };
+    for (Case c : {
+             Case{"/", "index.html"},
+             Case{"/index.html", "index.html"},
+             Case{"/index.js", "index.js"},
+             Case{"/index.wasm", "index.wasm"},
+             Case{"/index.data", "index.data"},
+             Case{"/index.wasm/", ""},
+             Case{"/../index.html", ""},
+             Case{"/sub/index.js", ""},
+             Case{"/index.exe", ""},
+         }) {
+        EXPECT_EQ(maker_server::FileForPath(c.path), c.file) << c.path;
+    }
+}
+
 TEST(MakerServer, AnswersTheSampleFilesOnALoopbackPortAnd404ForTheRest) {
     maker_server::MakerServer server;
     std::string error;

@@ -51,6 +51,9 @@ std::string ContentType(const std::string& file) {
     if (ext == ".json") return "application/json; charset=utf-8";
     if (ext == ".png") return "image/png";
     if (ext == ".gif") return "image/gif";
+    if (ext == ".html") return "text/html; charset=utf-8";
+    if (ext == ".js") return "text/javascript; charset=utf-8";
+    if (ext == ".wasm") return "application/wasm";  // the browser compiles it as it arrives
     if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
     return "application/octet-stream";
 }
@@ -74,6 +77,10 @@ bool ReadFile(const fs::path& path, std::string& out) {
 }  // namespace
 
 std::string FileForPath(const std::string& requestPath) {
+    // The game's web page (scripts/web.sh serves its build folder): four fixed names.
+    if (requestPath == "/" || requestPath == "/index.html") return "index.html";
+    for (const char* page : {"/index.js", "/index.wasm", "/index.data"})
+        if (requestPath == page) return requestPath.substr(1);
     // The game's paths, with the product and market segments it sends.
     const std::vector<std::string> p = Segments(requestPath);
     auto is = [&](std::size_t k, const char* word) { return p.size() > k && p[k] == word; };

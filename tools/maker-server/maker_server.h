@@ -38,7 +38,7 @@ class MakerServer {
 };
 
 // The folder's file for a request path, or empty when the path is not one the game asks for
-// or names a file outside the folder's layout.
+// (nor one of its web page's files) or names a file outside the folder's layout.
 std::string FileForPath(const std::string& requestPath);
 
 }  // namespace maker_server

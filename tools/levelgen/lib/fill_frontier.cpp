@@ -115,7 +115,11 @@ int CountFillSolutionsExact(const FillBoard& board, int startPos, int cap) {
         const bool cell = f.At(r, c);
         const bool canRight = f.At(r, c + 1);
         const bool canDown = f.At(r + 1, c);
-        for (const auto& [s, n] : cur) {
+        // Named references, not structured bindings: the lambdas below capture them, which
+        // the page's compiler (clang 14) does not allow for bindings.
+        for (const auto& entry : cur) {
+            const auto& s = entry.first;
+            const auto& n = entry.second;
             const int left = Slot(s, c), up = Slot(s, c + 1);
             // clang 14 cannot capture a structured binding in a lambda; capture a plain name.
             const auto& ways = n;

@@ -1,0 +1,130 @@
+#include "app/web/web_loop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "app/scenes.h"
+#include "game/main_scene.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/host/simulated_host.h"
+#include "platform/io/paths.h"
+#include "platform/render/backend.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/web/persistent_storage.h"
+
+extern "C" void strandix_keep_sdl_helpers();  // app/web/page_library.js
+
+namespace app::web {
+
+namespace {
+constexpr const char* kDataFolder = "/persistent";
+constexpr const char* kAssetsFolder = "/assets";
+
+struct Page {
+    engine::World world;
+    std::unique_ptr<engine::RenderBackend> backend;
+    std::unique_ptr<engine::SdlAudioBackend> audio;
+    std::unique_ptr<engine::BackendAttachment> attachment;
+    engine::SimulatedHost host;
+    double lastFrame = 0;
+    int frames = 0;
+    std::array<double, 120> spent{};  // milliseconds of the last frames
+};
+Page* g_page = nullptr;
+
+// The largest portrait game area the browser's window holds, in CSS pixels; the canvas's
+// pixels follow the screen's density (the window is made with high density allowed).
+void PortraitSize(int& width, int& height) {
+    double w = 0, h = 0;
+    emscripten_get_element_css_size("#canvas-box", &w, &h);
+    if (w < 64 || h < 64) {
+        w = 450;
+        h = 800;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+}
+
+void Frame() {
+    Page& page = *g_page;
+    const double now = emscripten_get_now();
+    const double dt = page.lastFrame > 0 ? (now - page.lastFrame) / 1000.0 : 1.0 / 60.0;
+    page.lastFrame = now;
+    page.world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
+    page.spent[static_cast<std::size_t>(page.frames) % page.spent.size()] =
+        emscripten_get_now() - now;
+    if (++page.frames == 1)
+        EM_ASM({
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    if (!g_page) return EM_FALSE;
+    int width = 0, height = 0;
+    PortraitSize(width, height);
+    g_page->backend->ResizeWindow(g_page->world, width, height);
+    return EM_TRUE;
+}
+
+void Begin() {
+    EM_ASM({ strandixStartup.savedDataReadMs = performance.now(); });
+    engine::paths::Configure(kDataFolder, kAssetsFolder);
+    g_page = new Page();  // lives as long as the page
+    Page& page = *g_page;
+    page.backend = engine::CreateSdlBackend();
+    engine::WindowOptions window;
+    PortraitSize(window.width, window.height);
+    if (!page.backend->Init(page.world, window)) {
+        engine::log::Error("the page has no canvas to draw on");
+        return;
+    }
+    page.backend->SetKeyListener(
+        [](const std::string& key) { app::MainSceneKey(g_page->world, key); });
+    // The browser keeps sound off until the first touch; the page resumes it then.
+    page.audio = std::make_unique<engine::SdlAudioBackend>();
+    if (page.audio->Open())
+        engine::AudioBackend::Set(page.audio.get());
+    else
+        page.audio.reset();
+    engine::HostActivity::SetCurrent(&page.host);
+    page.attachment = std::make_unique<engine::BackendAttachment>(page.world, *page.backend);
+    page.world.LoadScene([base = app::MainScene()](engine::World& world) {
+        base(world);
+        strandix::LoadMainScene(world);
+    });
+    EM_ASM({ strandixStartup.sceneBuiltMs = performance.now(); });
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
+    emscripten_set_main_loop(Frame, 0, 0);  // the browser's animation frames
+}
+}  // namespace
+
+void StartPage() {
+    strandix_keep_sdl_helpers();
+    engine::web::MountPersistentFolder(kDataFolder, Begin);
+}
+
+engine::World* PageWorld() {
+    return g_page ? &g_page->world : nullptr;
+}
+
+int FramesRun() {
+    return g_page ? g_page->frames : 0;
+}
+
+double MeanFrameMilliseconds() {
+    if (!g_page || g_page->frames == 0) return 0;
+    const auto n =
+        std::min<std::size_t>(static_cast<std::size_t>(g_page->frames), g_page->spent.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += g_page->spent[i];
+    return sum / static_cast<double>(n);
+}
+
+}  // namespace app::web
