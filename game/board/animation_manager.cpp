@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/board/board_palette.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/person_utlity.h"
 #include "platform/core/log.h"
@@ -22,11 +23,9 @@ namespace {
 engine::Color PackColour() {
     auto& data = DataManager::ConstData::ConstDataParameter::Instance();
     const int index = data.ColorHexIndex;
-    if (index < 0 || index >= static_cast<int>(data.ColorsHexOfBg.size())) {
+    if (index < 0 || index >= static_cast<int>(data.ColorsHexOfBg.size()))
         engine::log::Warn("AnimationManager: no pack colour {}, grey used", index);
-        return Help::PersonUtlity::String2Color(data.ColorsHexOfBg[0]);
-    }
-    return Help::PersonUtlity::String2Color(data.ColorsHexOfBg[static_cast<std::size_t>(index)]);
+    return CtrlManager::CurrentBoardPalette().pack;
 }
 
 void GiveInputBack() {

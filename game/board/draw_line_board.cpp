@@ -7,6 +7,7 @@
 #include "game/board/animation_manager.h"
 #include "game/board/board_camera.h"
 #include "game/board/board_holders.h"
+#include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board/legibility.h"
@@ -110,9 +111,9 @@ void DrawPlayGround::DrawLineBoard() {
 }
 
 void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject* nodeParent) {
-    const ConstDataParameter& c = ConstDataParameter::Instance();
-    const engine::Color packColour = Help::PersonUtlity::BgTableColor(c.ColorHexIndex);
-    const engine::Color grey = Help::PersonUtlity::BgTableColor(0);
+    const BoardPalette palette = CurrentBoardPalette();
+    const engine::Color packColour = palette.pack;
+    const engine::Color grey = palette.unvisited;
 
     // The lattice positions stand in for the 64 x 64 reference points, which would only be
     // empty objects at those positions.

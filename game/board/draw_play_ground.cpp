@@ -8,6 +8,7 @@
 
 #include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
+#include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
@@ -28,12 +29,6 @@ using GameClass::ShowPart;
 
 namespace {
 constexpr int kBoardLayer = 10;
-
-engine::Color PackColour(int colourIndex) {
-    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
-    const auto k = static_cast<std::size_t>(std::clamp(colourIndex, 0, 8));
-    return Help::PersonUtlity::String2Color(table[k]);
-}
 
 int LevelSlot() {
     const int level = ConstDataParameter::Instance().CurrentLevel;
@@ -163,7 +158,8 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
     if (!node) node = cell->AddComponent<GameClass::AddFillNode>();
     node->InitializeAttributes(index, fills, length);
     ShowPart(cell, 0, false);
-    const engine::Color packColour = PackColour(c.ColorHexIndex);
+    const BoardPalette palette = CurrentBoardPalette();
+    const engine::Color packColour = palette.pack;
     if (show) {
         ShowPart(cell, 1, true);
         if (auto* p0 = GameClass::Part(cell, 0)) p0->SetLocalScale(engine::Vec3::One() * 0.84f);
@@ -181,7 +177,7 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
                 s0->sprite = resources_.circleImg[0];
             }
         }
-        if (auto* s1 = PartSprite(cell, 1)) s1->color = PackColour(0);
+        if (auto* s1 = PartSprite(cell, 1)) s1->color = palette.unvisited;
         ShowPart(cell, 0, false);
         ShowPart(cell, 1, true);
         ShowPart(cell, 2, false);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/board/board_holders.h"
+#include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/legibility.h"
 #include "game/level/person_utlity.h"
@@ -34,7 +35,6 @@ void ClickManager::Start() {
     engine::TweenManager::Of(world()).PlayAll();
     fill_.FillChangeSave = false;
     resources_ = BoardResources::Current(world());
-    const ConstDataParameter& c = ConstDataParameter::Instance();
     if (IsFillMode()) {
         if (auto* cells = world().FindFirstComponent<GameClass::TotalFillNode>()) {
             _totalFillNode = cells->gameObject()->GetHandle();
@@ -42,7 +42,7 @@ void ClickManager::Start() {
         }
         if (auto* lines = world().FindFirstComponent<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
-        _promptColor = kHintStroke;
+        _promptColor = CurrentBoardPalette().hintStroke;
     } else {
         auto* nodes = world().FindFirstComponent<GameClass::TotalLineNode>();
         auto* edges = world().FindFirstComponent<GameClass::TotalLineLine>();
@@ -69,8 +69,9 @@ void ClickManager::Start() {
         _point = resources_.point;
         _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
     }
-    _lineColor = _clickColor = Help::PersonUtlity::BgTableColor(c.ColorHexIndex);
-    _emptyColor = Help::PersonUtlity::BgTableColor(0);
+    const BoardPalette palette = CurrentBoardPalette();
+    _lineColor = _clickColor = palette.pack;
+    _emptyColor = palette.unvisited;
     if (host) {
         std::weak_ptr<BoardHost> weakHost = host;
         hostSubscription_ = Over.Subscribe([weakHost] {

@@ -8,6 +8,7 @@
 
 #include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
+#include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board_controllers.h"
@@ -444,8 +445,9 @@ void UserInterfaceManager::RecolourFillBoard() const {
                         visited.end())
                         visited.push_back(line->TwoPortList[k]);
     const auto colourIndex = static_cast<std::size_t>(std::clamp(c.ColorHexIndex, 0, 8));
-    const engine::Color P = Help::PersonUtlity::String2Color(c.ColorsHexOfBg[colourIndex]);
-    const engine::Color G = Help::PersonUtlity::String2Color(c.ColorsHexOfBg[0]);
+    const CtrlManager::BoardPalette palette = CtrlManager::CurrentBoardPalette();
+    const engine::Color P = palette.pack;
+    const engine::Color G = palette.unvisited;
     const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;
     engine::GameObject* cells = world().FindIncludingInactive("TotalFillManager");
     if (!cells) return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/board/board_holders.h"
+#include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/templates.h"
 #include "game/level/loading_manager.h"
@@ -54,8 +55,9 @@ void TeachManager::Awake() {
     _finger = hand->GetHandle();
 
     _timing = VantorLib::Timing(IsFillMode() ? 0.5f : 1.0f);
-    _clickColor = Help::PersonUtlity::BgTableColor(c.ColorHexIndex);
-    _emptyColor = Help::PersonUtlity::BgTableColor(0);
+    const CtrlManager::BoardPalette palette = CtrlManager::CurrentBoardPalette();
+    _clickColor = palette.pack;
+    _emptyColor = palette.unvisited;
     if (resources_.point) {
         _point = resources_.point;
         _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");

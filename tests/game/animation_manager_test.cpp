@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/board_palette.h"
 #include "game/board/templates.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/person_utlity.h"
@@ -57,7 +58,7 @@ class AnimationManagerTest : public test_support::LevelDataTest {
     }
     static float AlphaOf(GameObject* cell, int part) { return Part(cell, part)->color.a; }
     static void ExpectPackColour(engine::Color c) {
-        engine::Color pack = Help::PersonUtlity::String2Color("12D7BA");
+        const engine::Color pack = CtrlManager::CurrentBoardPalette().pack;
         EXPECT_NEAR(c.r, pack.r, 1e-4);
         EXPECT_NEAR(c.g, pack.g, 1e-4);
         EXPECT_NEAR(c.b, pack.b, 1e-4);

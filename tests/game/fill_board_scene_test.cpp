@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board_scene_fixture.h"
+#include "game/board/board_palette.h"
 #include "game/play/draw_line.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/render/line_renderer.h"
@@ -60,10 +61,10 @@ TEST_F(FillBoard, LayoutCentresTheBlockAndMarksTheStartCell) {
     EXPECT_EQ(world.Find("playPanel"), nullptr) << "the builder removes itself";
     const engine::GameObject* start = holder->FindChild("0");
     EXPECT_TRUE(GameClass::PartShown(start, 2));
-    const engine::Color pack = Help::PersonUtlity::String2Color(Const().ColorsHexOfBg[2]);
+    const engine::Color pack = CtrlManager::CurrentBoardPalette().pack;
     EXPECT_EQ(GameClass::PartSprite(start, 2)->color.WithAlpha(1), pack) << "fading in";
     EXPECT_EQ(Face(0), pack);
-    EXPECT_EQ(Face(1), Help::PersonUtlity::String2Color("C3C3C3"));
+    EXPECT_EQ(Face(1), CtrlManager::CurrentBoardPalette().unvisited);
     EXPECT_FALSE(GameClass::PartShown(holder->FindChild("1"), 2));
     EXPECT_EQ(Const().GameState, ConstDataParameter::GameStyle::Game);
     EXPECT_TRUE(Const().CanPress);
@@ -87,12 +88,12 @@ TEST_F(FillBoard, DraggingTheSolutionCompletesOnceAndTurnsTouchesOff) {
 TEST_F(FillBoard, CutBackRemovesSegmentsAndGreysTheCells) {
     DragSolution(6);
     EXPECT_EQ(SegmentCount(), 5);
-    EXPECT_EQ(Face(cells[5]), Help::PersonUtlity::String2Color(Const().ColorsHexOfBg[2]));
+    EXPECT_EQ(Face(cells[5]), CtrlManager::CurrentBoardPalette().pack);
     Down(CellAt(cells[2]));
     Up();
     world.Step();  // segments go at the end of the frame
     EXPECT_EQ(SegmentCount(), 2);
-    EXPECT_EQ(Face(cells[5]), Help::PersonUtlity::String2Color("C3C3C3"));
+    EXPECT_EQ(Face(cells[5]), CtrlManager::CurrentBoardPalette().unvisited);
     EXPECT_EQ(Controller()->fillPath().TotalFillList.size(), 3u);
 }
 
@@ -123,7 +124,7 @@ TEST_F(FillBoard, UndoRestoresEarlierTouchesWithTheirSegments) {
     EXPECT_EQ(Controller()->fillPath().TotalFillList,
               (std::vector<int>{cells[0], cells[1], cells[2]}));
     EXPECT_EQ(SegmentCount(), 2);
-    EXPECT_EQ(Face(cells[4]), Help::PersonUtlity::String2Color("C3C3C3"));
+    EXPECT_EQ(Face(cells[4]), CtrlManager::CurrentBoardPalette().unvisited);
     Controller()->GoBack();
     world.Step();
     EXPECT_TRUE(Controller()->fillPath().TotalFillList.empty());
@@ -158,7 +159,7 @@ TEST_F(FillBoard, AHintWipesThePathAndUndoBringsBackAPathFromBefore) {
     world.Step();
     EXPECT_TRUE(Controller()->fillPath().TotalFillList.empty());
     EXPECT_EQ(SegmentCount(), 0);
-    EXPECT_EQ(Face(cells[3]), Help::PersonUtlity::String2Color("C3C3C3"));
+    EXPECT_EQ(Face(cells[3]), CtrlManager::CurrentBoardPalette().unvisited);
     Wait(70);
     Controller()->GoBack();
     world.Step();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board_scene_fixture.h"
+#include "game/board/board_palette.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board_controllers.h"
 #include "game/play/draw_line.h"
@@ -50,8 +51,8 @@ class LineBoard : public BoardScene {
             first = false;
         }
     }
-    engine::Color Pack() { return Help::PersonUtlity::String2Color(Const().ColorsHexOfBg[4]); }
-    engine::Color Grey() { return Help::PersonUtlity::String2Color("C3C3C3"); }
+    engine::Color Pack() { return CtrlManager::CurrentBoardPalette().pack; }
+    engine::Color Grey() { return CtrlManager::CurrentBoardPalette().unvisited; }
 };
 }  // namespace
 

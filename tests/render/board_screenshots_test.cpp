@@ -4,6 +4,7 @@
 // drawn twice).
 #include "game/board/board_camera.h"
 #include "game/board/board_holders.h"
+#include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/templates.h"
 #include "game/level/load_file_manager.h"
@@ -19,8 +20,13 @@ using render_test::RenderTest;
 
 namespace {
 using DataManager::ConstData::ConstDataParameter;
-constexpr Color kEasy{0xE9 / 255.0f, 0xE7 / 255.0f, 0x3E / 255.0f, 1};
-constexpr Color kNormal{0x5B / 255.0f, 0xE2 / 255.0f, 0x17 / 255.0f, 1};
+// The Easy and Normal pack colours as a day board draws them.
+Color Easy() {
+    return CtrlManager::BoardPaletteFor(1, false).pack;
+}
+Color Normal() {
+    return CtrlManager::BoardPaletteFor(2, false).pack;
+}
 constexpr Color kHoleByDay{87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1};
 
 class BoardScreenshotsTest : public RenderTest {
@@ -89,7 +95,7 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
     RgbaImage image = Frame();
     backend->Screenshot(
         (std::filesystem::temp_directory_path() / "strandix-fill-board.png").string());
-    EXPECT_TRUE(Near(Pixel(image, start->position()), kEasy, 0.08f))
+    EXPECT_TRUE(Near(Pixel(image, start->position()), Easy(), 0.08f))
         << render_test::Describe(Pixel(image, start->position()));
     EXPECT_TRUE(Near(Pixel(image, other->position()), render_test::kGrey, 0.08f))
         << render_test::Describe(Pixel(image, other->position()));
@@ -113,10 +119,10 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
     image = Frame();
     backend->Screenshot(
         (std::filesystem::temp_directory_path() / "strandix-fill-stroke.png").string());
-    EXPECT_TRUE(Near(Pixel(image, Lerp(a, b, 0.5f)), kEasy, 0.08f))
+    EXPECT_TRUE(Near(Pixel(image, Lerp(a, b, 0.5f)), Easy(), 0.08f))
         << "the stroke between the cells " << render_test::Describe(Pixel(image, Lerp(a, b, 0.5f)));
     // The visited cell is the path's head: its pulsing mark, in the pack colour, lies over it.
-    EXPECT_TRUE(Near(Pixel(image, b), kEasy, 0.25f))
+    EXPECT_TRUE(Near(Pixel(image, b), Easy(), 0.25f))
         << "the visited cell " << render_test::Describe(Pixel(image, b));
     EXPECT_FALSE(Near(Pixel(image, b), render_test::kGrey, 0.1f));
 }
@@ -138,7 +144,7 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>(false);
     ASSERT_NE(nodes, nullptr);
     for (const GameObject* node : nodes->gameObject()->children())
-        EXPECT_TRUE(Near(Pixel(image, node->position()), kNormal, 0.08f))
+        EXPECT_TRUE(Near(Pixel(image, node->position()), Normal(), 0.08f))
             << "node " << node->name << " "
             << render_test::Describe(Pixel(image, node->position()));
     int plain = 0, arrows = 0, twice = 0;

@@ -4,6 +4,7 @@
 // frame is also written there.
 #include <fmt/format.h>
 
+#include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/legibility.h"
 #include "game/level/person_utlity.h"
@@ -78,8 +79,7 @@ class BoardsInScreens : public DrawnScreens {
     void ExpectFillBoardShows(const engine::RgbaImage& image, const std::string& what) {
         auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
         ASSERT_NE(cells, nullptr) << what;
-        const engine::Color pack =
-            Help::PersonUtlity::BgTableColor(ConstDataParameter::Instance().ColorHexIndex);
+        const engine::Color pack = CtrlManager::CurrentBoardPalette().pack;
         for (const auto& h : cells->FillObjects) {
             const engine::GameObject* cell = h.Get();
             const engine::Color seen = PixelAt(image, cell->position());
@@ -143,18 +143,70 @@ TEST_F(BoardsInScreens, TheLineTutorialBoardShowsItsEdges) {
 
 namespace {
 
-TEST(BoardInk, HintNumbersAndHintStrokesReadOnEveryCellColour) {
-    const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
-    for (std::size_t k = 1; k < table.size(); ++k) {
-        const engine::Color pack = Help::PersonUtlity::String2Color(table[k]);
-        EXPECT_GE(CtrlManager::ContrastRatio(CtrlManager::InkOn(pack), pack), 4.5f) << table[k];
+// Every pack in both themes, opened from the level list: the colours the board gave its cells,
+// hint strokes, nodes and edges stand 3 : 1 or more from what they meet.
+TEST_F(BoardsInScreens, BoardColoursStandApartInEveryPackAndTheme) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    SetPref(ConstDataParameter::LineTeach, 1);
+    SetPref(ConstDataParameter::Prompt, 50);
+    StartScene();
+    const auto ratio = [](engine::Color a, engine::Color b) {
+        return CtrlManager::ContrastRatio(a, b);
+    };
+    for (bool night : {false, true}) {
+        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        for (int pack = 0; pack < 8; ++pack) {
+            const std::string what = fmt::format("pack {} {}", pack, night ? "night" : "day");
+            OpenLevel(ConstDataParameter::Mode::Fill, pack, 12);
+            auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
+            ASSERT_NE(cells, nullptr) << what;
+            engine::Color visited{}, unvisited{};
+            for (const auto& h : cells->FillObjects) {
+                const engine::Color face = GameClass::PartSprite(h.Get(), 1)->color;
+                (h.Get()->GetComponent<GameClass::AddFillNode>()->OrderValue == 1 ? visited
+                                                                                  : unvisited) =
+                    face;
+            }
+            ui->PressPromptBtn();
+            world.StepFrames(5);
+            std::vector<engine::Color> strokes;
+            for (const engine::LineRenderer* line : world.FindAllComponents<engine::LineRenderer>())
+                if (line->gameObject()->name.find("prompt Line") != std::string::npos)
+                    strokes.push_back(line->startColor);
+            ASSERT_FALSE(strokes.empty()) << what << ": no hint stroke";
+            const engine::Color backdrop = Backdrop();
+            EXPECT_GE(ratio(visited, unvisited), 3.0f) << what << ": visited / unvisited";
+            EXPECT_GE(ratio(visited, backdrop), 3.0f) << what << ": visited / backdrop";
+            for (const engine::Color stroke : strokes) {
+                EXPECT_GE(ratio(stroke, visited), 3.0f) << what << ": hint / visited";
+                EXPECT_GE(ratio(stroke, unvisited), 3.0f) << what << ": hint / unvisited";
+            }
+            Leave();
+
+            OpenLevel(ConstDataParameter::Mode::Line, pack, 12);
+            auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
+            auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
+            ASSERT_NE(nodes, nullptr) << what;
+            ASSERT_NE(edges, nullptr) << what;
+            const engine::Color disc =
+                GameClass::PartSprite(nodes->gameObject()->children().front(), 0)->color;
+            const engine::Color undrawn =
+                edges->LineObjects.front().Get()->GetComponent<engine::LineRenderer>()->startColor;
+            // Drawn edges take the nodes' pack colour.
+            EXPECT_GE(ratio(disc, Backdrop()), 3.0f) << what << ": nodes / backdrop";
+            EXPECT_GE(ratio(disc, undrawn), 3.0f) << what << ": drawn / undrawn edges";
+            Leave();
+        }
     }
-    // The fill hint's stroke against the cells it runs over, visited or not.
-    for (const std::string& cell : table)
-        EXPECT_GE(CtrlManager::ContrastRatio(CtrlManager::kHintStroke,
-                                             Help::PersonUtlity::String2Color(cell)),
-                  3.0f)
-            << cell;
+}
+
+TEST(BoardInk, HintNumbersReadOnEveryPackColourInBothThemes) {
+    for (bool night : {false, true})
+        for (int k = 1; k <= 8; ++k) {
+            const engine::Color pack = CtrlManager::BoardPaletteFor(k, night).pack;
+            EXPECT_GE(CtrlManager::ContrastRatio(CtrlManager::InkOn(pack), pack), 4.5f)
+                << "pack " << k << (night ? " night" : " day");
+        }
     EXPECT_NEAR(CtrlManager::ContrastRatio(engine::Color::White(), engine::Color::Black()), 21.0f,
                 0.01f);
 }
