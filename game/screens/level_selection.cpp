@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/board/animation_manager.h"
+#include "game/board/legibility.h"
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
@@ -11,6 +12,7 @@
 #include "game/screens/user_interface_manager.h"
 #include "game/stats/level_stats.h"
 #include "platform/io/preferences.h"
+#include "platform/io/resources.h"
 #include "platform/tween/tweens.h"
 #include "servicelib/promo/role_scroll.h"
 
@@ -27,6 +29,13 @@ bool Chinese() {
 engine::Color TableColour(int index) {
     return PersonUtlity::String2Color(
         Const::Instance().ColorsHexOfBg[static_cast<std::size_t>(std::clamp(index, 0, 8))]);
+}
+// The gift of a tenth level, white or in dark ink, whichever stands out more on its disc.
+std::shared_ptr<engine::Sprite> GiftOn(engine::Color disc) {
+    constexpr engine::Color kGiftInk{0x3A / 255.0f, 0x41 / 255.0f, 0x52 / 255.0f, 1};
+    const bool dark = CtrlManager::ContrastRatio(kGiftInk, disc) >
+                      CtrlManager::ContrastRatio(engine::Color::White(), disc);
+    return engine::Resources::LoadSprite(dark ? "Sprites/icon/gift_d" : "Sprites/icon/gift");
 }
 engine::LayoutRect* RectOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::LayoutRect>() : nullptr;
@@ -321,6 +330,10 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
                 // Dark ink reads best on the grey and the yellow discs, white on the others.
                 t->color = !open || index == 0 ? kDarkInk : engine::Color::White();
             }
+            // By night the disc is the stored colour's drawn disc, by day the white disc tinted.
+            const engine::Color disc = open ? packColour : TableColour(0);
+            if (auto* mark = tenth ? tenth->GetComponent<engine::Image>() : nullptr)
+                mark->sprite = GiftOn(disc);
             if (image) {
                 if (GameGlobal::instance().IsNight()) {
                     if (l)
@@ -328,7 +341,7 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
                             l->circleImg[open ? static_cast<std::size_t>(index + 1) : 0];
                     image->color = engine::Color::White();
                 } else {
-                    image->color = open ? packColour : TableColour(0);
+                    image->color = disc;
                 }
             }
             if (!open) {

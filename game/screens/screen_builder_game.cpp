@@ -146,7 +146,7 @@ void GetHintPanel(U& u, engine::GameObject* panel) {
         engine::GameObject* card = Card(panel, night, {560, 640});
         (night ? u.getHintText : u.getHintText_d) =
             Ref(Txt(card, "Title", kCentre, {480, 80}, {0, 230}, 50, Ink(night)));
-        Img(card, "Gift", "icon/gift", kCentre, {170, 170}, {0, 80});
+        Img(card, "Gift", night ? "icon/gift" : "icon/gift_d", kCentre, {170, 170}, {0, 80});
         (night ? u.btn_getHitText : u.btn_getHitText_d) =
             Ref(PillButton(card, "Video", "ui/button_gold", {0, -100}, {320, 104},
                            engine::Color::White(), Call(&u, &U::BtnGet3Hints)));

@@ -289,10 +289,11 @@ def passed_mark():
     return document(56, 56, body)
 
 
-def gift_mark():
-    """The tenth-level mark (a free hint waits there): a white gift box; 80 x 80."""
-    body = rect(14, 32, 52, 38, 6, fill=WHITE)
-    body += rect(10, 24, 60, 14, 5, fill=WHITE)
+def gift_mark(box=WHITE):
+    """The tenth-level mark (a free hint waits there): a gift box, white for dark backgrounds
+    and dark ink for light ones; 80 x 80."""
+    body = rect(14, 32, 52, 38, 6, fill=box)
+    body += rect(10, 24, 60, 14, 5, fill=box)
     body += rect(36, 24, 8, 46, 0, fill=GOLD)
     body += rect(14, 38, 52, 4, 0, fill="#000000", extra=' fill-opacity="0.12"')
     bow = path("M40 24 C30 8 16 14 24 22 C28 26 36 24 40 24 C44 24 52 26 56 22 C64 14 50 8 40 24 Z",
@@ -356,6 +357,7 @@ def build(out):
     files["icon/star_small.svg"] = star(64)
     files["icon/passed.svg"] = passed_mark()
     files["icon/gift.svg"] = gift_mark()
+    files["icon/gift_d.svg"] = gift_mark(DAY_GLYPH)
     files["effect/spark.svg"] = spark()
     files["effect/confetti.svg"] = confetti()
     return files
