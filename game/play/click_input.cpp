@@ -31,6 +31,13 @@ DrawLine* ClickManager::drawLine() const {
     return object ? object->GetComponent<DrawLine>() : nullptr;
 }
 
+void ClickManager::FollowTheme() {
+    const BoardPalette palette = CurrentBoardPalette();
+    _lineColor = _clickColor = palette.pack;
+    _emptyColor = palette.unvisited;
+    _promptColor = palette.hintStroke;
+}
+
 void ClickManager::Start() {
     engine::TweenManager::Of(world()).PlayAll();
     fill_.FillChangeSave = false;
@@ -42,7 +49,6 @@ void ClickManager::Start() {
         }
         if (auto* lines = world().FindFirstComponent<GameClass::TotalFillLine>())
             _totalFillLine = lines->gameObject()->GetHandle();
-        _promptColor = CurrentBoardPalette().hintStroke;
     } else {
         auto* nodes = world().FindFirstComponent<GameClass::TotalLineNode>();
         auto* edges = world().FindFirstComponent<GameClass::TotalLineLine>();
@@ -69,9 +75,7 @@ void ClickManager::Start() {
         _point = resources_.point;
         _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
     }
-    const BoardPalette palette = CurrentBoardPalette();
-    _lineColor = _clickColor = palette.pack;
-    _emptyColor = palette.unvisited;
+    FollowTheme();
     if (host) {
         std::weak_ptr<BoardHost> weakHost = host;
         hostSubscription_ = Over.Subscribe([weakHost] {

@@ -43,6 +43,8 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Takes the colours of the theme now showing for what is drawn from here on.
+    void FollowTheme();
 
     // Touch input (click_input.cpp).
     void OnDown();

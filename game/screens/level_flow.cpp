@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "game/board/animation_manager.h"
@@ -11,6 +12,7 @@
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
+#include "game/board/legibility.h"
 #include "game/board_controllers.h"
 #include "game/level/change_or_check_data_manager.h"
 #include "game/level/game_global.h"
@@ -28,7 +30,10 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "servicelib/ads/configuration.h"
 
 namespace UIManager {
@@ -425,6 +430,36 @@ void UserInterfaceManager::GameOverCommentNoBtn() {
 void UserInterfaceManager::BtnTeachingPanelOK() {
     Show(TeachingPanel, false);
     Const::Instance().CanPress = true;
+}
+
+void UserInterfaceManager::RecolourBoard() const {
+    const Const& c = Const::Instance();
+    const bool night = GameGlobal::instance().IsNight();
+    const CtrlManager::BoardPalette was = CtrlManager::BoardPaletteFor(c.ColorHexIndex, !night);
+    const CtrlManager::BoardPalette now = CtrlManager::BoardPaletteFor(c.ColorHexIndex, night);
+    const auto same = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f &&
+               std::abs(a.b - b.b) < 1e-3f;
+    };
+    // Each colour of the theme left becomes its counterpart, keeping its fade.
+    const auto follow = [&](engine::Color& colour, engine::Color from, engine::Color to) {
+        if (same(colour, from)) colour = to.WithAlpha(colour.a);
+    };
+    const auto followAll = [&](engine::Color& colour) {
+        const engine::Color before = colour;
+        follow(colour, was.pack, now.pack);
+        if (same(before, colour)) follow(colour, was.unvisited, now.unvisited);
+    };
+    for (engine::LineRenderer* line : world().FindAllComponents<engine::LineRenderer>(true)) {
+        followAll(line->startColor);
+        followAll(line->endColor);
+    }
+    for (engine::SpriteRenderer* sprite : world().FindAllComponents<engine::SpriteRenderer>(true))
+        followAll(sprite->color);
+    for (engine::TextMesh* number : world().FindAllComponents<engine::TextMesh>(true))
+        follow(number->color, CtrlManager::InkOn(was.pack), CtrlManager::InkOn(now.pack));
+    if (auto* click = world().FindFirstComponent<CtrlManager::ClickManager>()) click->FollowTheme();
+    if (auto* teach = world().FindFirstComponent<CtrlManager::TeachManager>()) teach->FollowTheme();
 }
 
 void UserInterfaceManager::RecolourFillBoard() const {

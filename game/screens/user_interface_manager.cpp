@@ -390,6 +390,7 @@ void UserInterfaceManager::ChangeTheme() {
         engine::GameObject* p = Panel[static_cast<std::size_t>(floating)].Get();
         if (p && p->activeFlag()) SetSceneType(p);
     }
+    RecolourBoard();
     if (Const::Instance().ModeChoose == Const::Mode::Line) return;
     RecolourFillBoard();
 }

@@ -237,6 +237,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
     void RecolourFillBoard() const;
+    // The board's strokes, edges, nodes and their numbers, and the colours its controller draws
+    // with, from the theme left to the theme now showing.
+    void RecolourBoard() const;
     // The menu panel that shows takes the current theme.
     void RepaintShownMenu();
 

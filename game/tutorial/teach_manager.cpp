@@ -55,9 +55,7 @@ void TeachManager::Awake() {
     _finger = hand->GetHandle();
 
     _timing = VantorLib::Timing(IsFillMode() ? 0.5f : 1.0f);
-    const CtrlManager::BoardPalette palette = CtrlManager::CurrentBoardPalette();
-    _clickColor = palette.pack;
-    _emptyColor = palette.unvisited;
+    FollowTheme();
     if (resources_.point) {
         _point = resources_.point;
         _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
@@ -95,6 +93,12 @@ void TeachManager::Awake() {
         _refVector = {};
     }
     c.CanPress = false;
+}
+
+void TeachManager::FollowTheme() {
+    const CtrlManager::BoardPalette palette = CtrlManager::CurrentBoardPalette();
+    _clickColor = palette.pack;
+    _emptyColor = palette.unvisited;
 }
 
 void TeachManager::Start() {

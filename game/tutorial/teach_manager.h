@@ -48,6 +48,8 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Takes the colours of the theme now showing for what is drawn from here on.
+    void FollowTheme();
 
     // The hand (teach_manager.cpp).
     void SetDelay();

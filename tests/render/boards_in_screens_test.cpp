@@ -200,6 +200,48 @@ TEST_F(BoardsInScreens, BoardColoursStandApartInEveryPackAndTheme) {
     }
 }
 
+// The hour turns the theme while a board is open: the board and what the player draws next take
+// the new theme's colours.
+TEST_F(BoardsInScreens, AThemeChangeRecoloursTheOpenBoard) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    ASSERT_FALSE(GameGlobal::instance().IsNight());
+    constexpr int kPack = 7;
+    OpenLevel(ConstDataParameter::Mode::Line, kPack, 12);
+    ui->ChangeSceneType();
+    world.StepFrames(2);
+    const CtrlManager::BoardPalette night = CtrlManager::BoardPaletteFor(kPack + 1, true);
+    auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
+    auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
+    ASSERT_NE(nodes, nullptr);
+    ASSERT_NE(edges, nullptr);
+    for (const engine::GameObject* node : nodes->gameObject()->children())
+        EXPECT_TRUE(render_test::Near(GameClass::PartSprite(node, 0)->color, night.pack, 0.01f))
+            << "node " << node->name;
+    for (const auto& h : edges->LineObjects)
+        EXPECT_TRUE(render_test::Near(h.Get()->GetComponent<engine::LineRenderer>()->startColor,
+                                      night.unvisited, 0.01f))
+            << "edge " << h.Get()->name;
+    Leave();
+
+    OpenLevel(ConstDataParameter::Mode::Fill, kPack, 12);
+    ui->ChangeSceneType();  // back to the day
+    world.StepFrames(2);
+    const CtrlManager::BoardPalette day = CtrlManager::BoardPaletteFor(kPack + 1, false);
+    // A hint drawn after the change is in the day's colours on the day's cells.
+    ui->PressPromptBtn();
+    world.StepFrames(60);
+    auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
+    ASSERT_NE(cells, nullptr);
+    for (const auto& h : cells->FillObjects) {
+        const engine::Color face = GameClass::PartSprite(h.Get(), 1)->color;
+        EXPECT_TRUE(render_test::Near(face, day.pack, 0.01f) ||
+                    render_test::Near(face, day.unvisited, 0.01f))
+            << "cell " << h.Get()->name << " shows " << render_test::Describe(face);
+    }
+}
+
 TEST(BoardInk, HintNumbersReadOnEveryPackColourInBothThemes) {
     for (bool night : {false, true})
         for (int k = 1; k <= 8; ++k) {
