@@ -67,6 +67,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     TextRef keyHelp, keyHelp_d;  // the keys of the game, under the buttons
     // The line of each edge lesson that says what it teaches.
     TextRef odLessonText, odLessonText_d, dtLessonText, dtLessonText_d;
+    TextRef rvLessonText, rvLessonText_d;
     TextRef languageText, languageText_d;
     ImageRef musicBtnImg, languageBtnImg, moreGameBtnImg, commentBtnImg, backBtnImg;
     // Icons of the other panels that follow the theme like backBtnImg (each a night/day pair).
@@ -102,6 +103,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     Obj TeachingPanel;
     TextRef odTitleText, odTitleText_d, odBtnOKText, odBtnOKText_d;
     TextRef dtTitleText, dtTitleText_d, dtBtnOKText, dtBtnOKText_d;
+    TextRef rvTitleText, rvTitleText_d, rvBtnOKText, rvBtnOKText_d;
 
     // Hints.
     TextRef AnswerTxt, AnswerTxt_d;

@@ -96,6 +96,7 @@ class BoardsInScreens : public DrawnScreens {
 TEST_F(BoardsInScreens, EveryEdgeNodeAndCellShowsInBothThemes) {
     SetPref(ConstDataParameter::FillTeach, 1);
     SetPref(ConstDataParameter::LineTeach, 1);
+    SetPref(ConstDataParameter::ReverseTeach, 1);
     StartScene();
     struct Case {
         ConstDataParameter::Mode mode;
@@ -162,6 +163,7 @@ TEST(BoardInk, HintNumbersAndHintStrokesReadOnEveryCellColour) {
 TEST_F(BoardsInScreens, HintNumbersAreAtLeastFourteenPixelsHigh) {
     SetPref(ConstDataParameter::FillTeach, 1);
     SetPref(ConstDataParameter::LineTeach, 1);
+    SetPref(ConstDataParameter::ReverseTeach, 1);
     StartScene();
     OpenLevel(ConstDataParameter::Mode::Line, 7, 200);  // the largest figures: the least zoom
     const engine::Camera* camera = engine::Camera::Main(world);
