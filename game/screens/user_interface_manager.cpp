@@ -5,6 +5,7 @@
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
+#include "game/resume/saved_board.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
@@ -199,10 +200,16 @@ void UserInterfaceManager::LoadResourcesAndText() {
         SetTexts(this->*row.night, this->*row.day, Pick(row.english, row.chinese));
     if (auto* t = adBreakText.Get()) t->text = Pick("Advertisement", "广告");
     static const char* const labels[SettingLabelCount][2] = {
-        {"Sound on/off", "声音开关"}, {"Rate", "评分"},  {"Language", "语言"},
-        {"More games", "更多游戏"},   {"Share", "分享"}, {"Day / night", "日间 / 夜间"}};
-    for (std::size_t k = 0; k < SettingLabelCount; ++k)
+        {"Sound on/off", "声音开关"},
+        {"Rate", "评分"},
+        {"Language", "语言"},
+        {"More games", "更多游戏"},
+        {"Share", "分享"},
+        {"Day / night", "日间 / 夜间"},
+        {"", ""}};  // the resume switch's label says its state
+    for (std::size_t k = 0; k + 1 < SettingLabelCount; ++k)
         SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
+    RefreshResumeSwitch();
     SetTexts(
         keyHelp, keyHelp_d,
         Pick("Keys\nArrows: draw the fill path, and step back\nU or Ctrl+Z: undo    R: restart    "
@@ -309,6 +316,19 @@ void UserInterfaceManager::PressMusic() {
             music->MusicPlay();
     }
     GameGlobal::instance().soundOpen = now;
+}
+
+void UserInterfaceManager::PressResume() {
+    engine::Preferences::SetInt(Resume::kResumePref, Resume::ResumeEnabled() ? 0 : 1);
+    RefreshResumeSwitch();
+}
+
+void UserInterfaceManager::RefreshResumeSwitch() const {
+    const bool on = Resume::ResumeEnabled();
+    if (auto* i = resumeBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
+    constexpr std::size_t kLabel = SettingLabelCount - 1;
+    SetTexts(settingLabels[kLabel], settingLabels_d[kLabel],
+             on ? Pick("Resume: on", "继续上局：开") : Pick("Resume: off", "继续上局：关"));
 }
 
 void UserInterfaceManager::PressRating() {
