@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/io/file_io.h"
+#include "platform/io/script_lines.h"
 #include "platform/render/backend.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/ui_layout.h"
@@ -52,16 +53,10 @@ std::string Rest(const std::string& line, const std::string& verb) {
 
 std::optional<std::vector<UiCommand>> ParseUiScript(std::string_view text, std::string* why) {
     std::vector<UiCommand> commands;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty()) continue;
+    for (const engine::script::Line& script : engine::script::SplitLines(text)) {
+        const int number = script.number;
+        const std::string& line = script.text;
+        const std::vector<std::string>& words = script.words;
         auto fail = [&](const std::string& reason) {
             if (why) *why = "line " + std::to_string(number) + ": " + reason;
             return std::nullopt;

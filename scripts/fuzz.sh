@@ -45,8 +45,8 @@ for t in "${targets[@]}"; do
     status="FAILED (see $log)"
     failed+=("$t")
   fi
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-  took=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo "$seconds")
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  took=$(grep -ao 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo "$seconds")
   printf '%-20s %12s %8s  %s\n' "$t" "${runs:-?}" "${took:-?}" "$status"
 done
 if [ ${#failed[@]} -gt 0 ]; then

@@ -20,13 +20,16 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 # Paths relative to the checkout, so another clone of the same sources reuses the compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 
+passed=0
 for preset in release asan; do
   jobs=$([ "$preset" = release ] && echo "$release_jobs" || echo "$sanitizer_jobs")
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
-  ctest --preset "$preset" -j "$cores"
+  ctest --preset "$preset" -j "$cores" | tee "build/$preset/ctest-summary.log"
+  count=$(grep -ao 'tests failed out of [0-9]*' "build/$preset/ctest-summary.log" | grep -o '[0-9]*$' || echo 0)
+  passed=$((passed + count))
 done
 
 echo "== fuzz targets"
@@ -37,3 +40,6 @@ STRANDIX_WEB_JOBS="$release_jobs" scripts/web-test.sh
 echo "== clang build"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j "$release_jobs"
+
+# Reached only when every step above passed (the script stops at the first failure).
+echo "summary: $passed passed, 0 failed"

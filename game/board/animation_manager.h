@@ -6,7 +6,7 @@
 // A board object's parts are its children by position (part k is child k); for a fill cell,
 // part 0 is the circle, part 1 the face and part 2 the start marker. To fade a part is to tween
 // the alpha of its sprite, keeping its colour. Effects without a named easing use the tween
-// library's default (out-quad). The pack colour is ColorsHexOfBg[ColorHexIndex].
+// library's default (out-quad). The pack colour is the board palette's (board_palette.h).
 #include <functional>
 
 #include "platform/core/game_object.h"

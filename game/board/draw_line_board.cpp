@@ -1,5 +1,6 @@
 // The line branch of the board builder: re-centring, nodes, edges, arrows and twice-drawn
-// edges, and the edge lessons of the Easy pack.
+// edges, the edge lessons of the Easy pack, and the reversing-node lesson of the first level
+// that has such a node.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -16,8 +17,10 @@
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
 #include "game/rules/line_lattice.h"
+#include "game/rules/line_rules.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/io/preferences.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -39,7 +42,7 @@ constexpr int kEdgeSortingOrder = -10;
 
 bool IsReversingNode(const LineData& data, int logicIndex) {
     return std::any_of(data.Nodes.begin(), data.Nodes.end(), [&](const Node& n) {
-        return n.LogicIndex() == logicIndex && n.IsSpecial() == 2;
+        return n.LogicIndex() == logicIndex && n.IsSpecial() == kReversingNode;
     });
 }
 
@@ -106,6 +109,14 @@ void DrawPlayGround::DrawLineBoard() {
                 .OpenLevel;
         if (open == 10 && c.CurrentLevel == 10) host->ShowTeachingPanel(true, false);
         if (open == 20 && c.CurrentLevel == 20) host->ShowTeachingPanel(false, true);
+    }
+    const bool hasReversingNode =
+        std::any_of(lineData.Nodes.begin(), lineData.Nodes.end(),
+                    [](const Node& n) { return n.IsSpecial() == kReversingNode; });
+    if (host && hasReversingNode &&
+        !engine::Preferences::HasKey(ConstDataParameter::ReverseTeach)) {
+        engine::Preferences::SetInt(ConstDataParameter::ReverseTeach, 1);
+        host->ShowReversingLesson();
     }
     DrawLinePanel(lineData, nodeHolder_);
 }

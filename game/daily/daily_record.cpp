@@ -74,15 +74,7 @@ DailyRecord DailyRecord::FromJson(const engine::json::Json& doc, bool* damaged) 
 }
 
 DailyRecord DailyRecord::Load() {
-    const auto doc = LoadDataManager::LoadOwnFile(FileName);
-    if (!doc) return {};
-    bool damaged = false;
-    DailyRecord record = FromJson(*doc, &damaged);
-    if (damaged || doc->empty()) {
-        if (damaged) LoadDataManager::KeepOwnFileAside(FileName, "entries that are not dates");
-        record.Save();
-    }
-    return record;
+    return LoadDataManager::LoadOwnRecord<DailyRecord>(FileName, "entries that are not dates");
 }
 
 bool DailyRecord::Save() const {

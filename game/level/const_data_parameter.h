@@ -61,6 +61,8 @@ class ConstDataParameter {
     static constexpr const char* RewardVideoTime = "VideoTime";
     static constexpr const char* FillTeach = "FillTeach";
     static constexpr const char* LineTeach = "LineTeach";
+    // Set once the reversing-node lesson has been shown.
+    static constexpr const char* ReverseTeach = "ReverseTeach";
 
     // The one record; the first call writes the missing preference defaults.
     static ConstDataParameter& Instance();

@@ -18,4 +18,21 @@ void KeepOwnFileAside(const std::string& name, std::string_view problem);
 // Writes the document crash-safely; false (logged) when the write failed.
 bool SaveOwnFile(const std::string& name, const engine::json::Json& document);
 
+// A record kept in its own file: what could be read of it; when anything was damaged, the old
+// file is kept aside first (logged with `problem`), and a missing, empty or repaired record is
+// written back so that the file on disk is whole again. `Record` offers
+// `static Record FromJson(const Json&, bool* damaged)` and `bool Save() const`.
+template <class Record>
+Record LoadOwnRecord(const std::string& name, std::string_view problem) {
+    const auto doc = LoadOwnFile(name);
+    if (!doc) return {};
+    bool damaged = false;
+    Record record = Record::FromJson(*doc, &damaged);
+    if (damaged || doc->empty()) {
+        if (damaged) KeepOwnFileAside(name, problem);
+        record.Save();
+    }
+    return record;
+}
+
 }  // namespace LoadDataManager

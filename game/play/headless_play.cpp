@@ -20,6 +20,7 @@
 #include "platform/core/world.h"
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
+#include "platform/io/script_lines.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/ui_element.h"
@@ -98,16 +99,10 @@ std::optional<PlayTarget> ParsePlayTarget(std::string_view text, std::string* wh
 
 std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, std::string* why) {
     std::vector<TouchEvent> events;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty()) continue;
+    for (const engine::script::Line& script : engine::script::SplitLines(text)) {
+        const int number = script.number;
+        const std::string& line = script.text;
+        const std::vector<std::string>& words = script.words;
         auto fail = [&] {
             if (why) *why = "line " + std::to_string(number) + ": " + line;
             return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 // What a board needs from the screens around it: the subscriber of the controller's completion
-// event, the hand marker that a lifted finger hides, the teaching panel of the one-way and
-// twice-drawn edge lessons, and the sounds of play. The screen controller implements it; a
-// board without one (tests, the headless command) runs with the silent default.
+// event, the hand marker that a lifted finger hides, the teaching panel of the one-way edge,
+// twice-drawn edge and reversing node lessons, and the sounds of play. The screen controller
+// implements it; a board without one (tests, the headless command) runs with the silent default.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,6 +24,8 @@ class BoardHost {
         (void)firstChild;
         (void)secondChild;
     }
+    // Shows the teaching panel with only its reversing-node lesson.
+    virtual void ShowReversingLesson() {}
     virtual void PlaySound(BoardSound sound) { (void)sound; }
     // A pop-up over the board (the edge lessons) holds its touches while it is open.
     virtual bool HoldsBoardTouches() const { return false; }

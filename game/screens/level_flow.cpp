@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "game/board/animation_manager.h"
@@ -61,15 +62,27 @@ void ScreensBoardHost::HideHand() {
     if (auto* s = screens_.Get()) Show(s->hand, false);
 }
 
-void ScreensBoardHost::ShowTeachingPanel(bool firstChild, bool secondChild) {
-    auto* s = screens_.Get();
+namespace {
+// Opens the teaching panel with the lesson pop-ups for which `shown` is true, in the theme.
+void ShowLessons(UserInterfaceManager* s, std::initializer_list<bool> shown) {
     engine::GameObject* panel = s ? s->TeachingPanel.Get() : nullptr;
     if (!panel) return;
     panel->SetActive(true);
-    Show(Child(panel, 0), firstChild);
-    Show(Child(panel, 1), secondChild);
-    s->SetSceneType(Child(panel, 0));
-    s->SetSceneType(Child(panel, 1));
+    int k = 0;
+    for (bool on : shown) {
+        Show(Child(panel, k), on);
+        s->SetSceneType(Child(panel, k));
+        ++k;
+    }
+}
+}  // namespace
+
+void ScreensBoardHost::ShowTeachingPanel(bool firstChild, bool secondChild) {
+    ShowLessons(screens_.Get(), {firstChild, secondChild, false});
+}
+
+void ScreensBoardHost::ShowReversingLesson() {
+    ShowLessons(screens_.Get(), {false, false, true});
 }
 
 bool ScreensBoardHost::HoldsBoardTouches() const {

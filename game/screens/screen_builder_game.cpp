@@ -159,33 +159,46 @@ void GetHintPanel(U& u, engine::GameObject* panel) {
 void TeachingPanel(U& u, engine::GameObject* canvas) {
     engine::GameObject* panel = Fill(canvas, "TeachingPanel");
     DimOn(panel, true);
-    for (int k = 0; k < 2; ++k) {
-        engine::GameObject* lesson = Fill(panel, k == 0 ? "Directional" : "Twice");
+    // One pop-up each for one-way edges, twice-drawn edges and reversing nodes, in this order.
+    static const char* const kNames[] = {"Directional", "Twice", "Reversing"};
+    for (int k = 0; k < 3; ++k) {
+        engine::GameObject* lesson = Fill(panel, kNames[k]);
         for (int v = 0; v < 2; ++v) {
             const bool night = v == 0;
             engine::GameObject* variant = Fill(lesson, night ? "Panel_n" : "Panel_d");
             engine::Image* box =
                 Img(variant, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440});
             box->raycastTarget = true;
-            TextRef& title = k == 0 ? (night ? u.odTitleText : u.odTitleText_d)
-                                    : (night ? u.dtTitleText : u.dtTitleText_d);
-            TextRef& ok = k == 0 ? (night ? u.odBtnOKText : u.odBtnOKText_d)
-                                 : (night ? u.dtBtnOKText : u.dtBtnOKText_d);
+            auto pick = [&](TextRef& od, TextRef& odDay, TextRef& dt, TextRef& dtDay, TextRef& rv,
+                            TextRef& rvDay) -> TextRef& {
+                if (k == 0) return night ? od : odDay;
+                if (k == 1) return night ? dt : dtDay;
+                return night ? rv : rvDay;
+            };
+            TextRef& title = pick(u.odTitleText, u.odTitleText_d, u.dtTitleText, u.dtTitleText_d,
+                                  u.rvTitleText, u.rvTitleText_d);
+            TextRef& ok = pick(u.odBtnOKText, u.odBtnOKText_d, u.dtBtnOKText, u.dtBtnOKText_d,
+                               u.rvBtnOKText, u.rvBtnOKText_d);
+            TextRef& line = pick(u.odLessonText, u.odLessonText_d, u.dtLessonText, u.dtLessonText_d,
+                                 u.rvLessonText, u.rvLessonText_d);
             title =
                 Ref(Txt(box->gameObject(), "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night)));
-            TextRef& line = k == 0 ? (night ? u.odLessonText : u.odLessonText_d)
-                                   : (night ? u.dtLessonText : u.dtLessonText_d);
             line = Ref(
                 Txt(box->gameObject(), "Lesson", kCentre, {540, 34}, {0, 100}, 24, SoftInk(night)));
             ok = Ref(PillButton(box->gameObject(), "OK", "ui/button", {0, -140}, {240, 84},
                                 engine::Color::White(), Call(&u, &U::BtnTeachingPanelOK)));
-            CtrlManager::BuildEdgeLessonDrawing(box->gameObject(), k == 1, night);
+            if (k == 2)
+                CtrlManager::BuildReversingLessonDrawing(box->gameObject(), night);
+            else
+                CtrlManager::BuildEdgeLessonDrawing(box->gameObject(), k == 1, night);
             variant->SetActive(night);
         }
         if (k == 0)
             lesson->AddComponent<CtrlManager::OneDirectionalTeaching>();
-        else
+        else if (k == 1)
             lesson->AddComponent<CtrlManager::DrawTwiceTeaching>();
+        else
+            lesson->AddComponent<CtrlManager::ReversingTeaching>();
     }
     u.TeachingPanel = Ref(panel);
     panel->SetActive(false);

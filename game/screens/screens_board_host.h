@@ -16,6 +16,7 @@ class ScreensBoardHost : public CtrlManager::BoardHost {
     void OnGameOver() override;
     void HideHand() override;
     void ShowTeachingPanel(bool firstChild, bool secondChild) override;
+    void ShowReversingLesson() override;
     void PlaySound(CtrlManager::BoardSound sound) override;
     bool HoldsBoardTouches() const override;
 

@@ -5,6 +5,7 @@
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
+#include "game/resume/saved_board.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
@@ -76,6 +77,10 @@ const std::vector<TextRow>& TextRows() {
          "带箭头的线只能顺着箭头划"},
         {&U::dtLessonText, &U::dtLessonText_d, "A double line is drawn twice, there and back.",
          "双线要划两次"},
+        {&U::rvTitleText, &U::rvTitleText_d, "Reversing", "反转点"},
+        {&U::rvBtnOKText, &U::rvBtnOKText_d, "OK", "确定"},
+        {&U::rvLessonText, &U::rvLessonText_d, "A ringed node turns its arrowed lines round.",
+         "带圈的点会把连着它的箭头反过来"},
         {&U::commentText, &U::commentText_d, "Comment", "点评"},
         {&U::commentNoThankText, &U::commentNoThankText_d, "No Thanks", "不了，谢谢"},
         {&U::languageText, &U::languageText_d, "Language", "选择语言"},
@@ -195,10 +200,16 @@ void UserInterfaceManager::LoadResourcesAndText() {
         SetTexts(this->*row.night, this->*row.day, Pick(row.english, row.chinese));
     if (auto* t = adBreakText.Get()) t->text = Pick("Advertisement", "广告");
     static const char* const labels[SettingLabelCount][2] = {
-        {"Sound on/off", "声音开关"}, {"Rate", "评分"},  {"Language", "语言"},
-        {"More games", "更多游戏"},   {"Share", "分享"}, {"Day / night", "日间 / 夜间"}};
-    for (std::size_t k = 0; k < SettingLabelCount; ++k)
+        {"Sound on/off", "声音开关"},
+        {"Rate", "评分"},
+        {"Language", "语言"},
+        {"More games", "更多游戏"},
+        {"Share", "分享"},
+        {"Day / night", "日间 / 夜间"},
+        {"", ""}};  // the resume switch's label says its state
+    for (std::size_t k = 0; k + 1 < SettingLabelCount; ++k)
         SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
+    RefreshResumeSwitch();
     SetTexts(
         keyHelp, keyHelp_d,
         Pick("Keys\nArrows: draw the fill path, and step back\nU or Ctrl+Z: undo    R: restart    "
@@ -305,6 +316,19 @@ void UserInterfaceManager::PressMusic() {
             music->MusicPlay();
     }
     GameGlobal::instance().soundOpen = now;
+}
+
+void UserInterfaceManager::PressResume() {
+    engine::Preferences::SetInt(Resume::kResumePref, Resume::ResumeEnabled() ? 0 : 1);
+    RefreshResumeSwitch();
+}
+
+void UserInterfaceManager::RefreshResumeSwitch() const {
+    const bool on = Resume::ResumeEnabled();
+    if (auto* i = resumeBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
+    constexpr std::size_t kLabel = SettingLabelCount - 1;
+    SetTexts(settingLabels[kLabel], settingLabels_d[kLabel],
+             on ? Pick("Resume: on", "继续上局：开") : Pick("Resume: off", "继续上局：关"));
 }
 
 void UserInterfaceManager::PressRating() {

@@ -62,13 +62,16 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     TextRef SettingTxt, SettingTxt_d;
     // What each button of the settings panel does, under it (music, rate, language, more
     // games, share, theme).
-    static constexpr int SettingLabelCount = 6;
+    static constexpr int SettingLabelCount = 7;
     std::array<TextRef, SettingLabelCount> settingLabels, settingLabels_d;
     TextRef keyHelp, keyHelp_d;  // the keys of the game, under the buttons
     // The line of each edge lesson that says what it teaches.
     TextRef odLessonText, odLessonText_d, dtLessonText, dtLessonText_d;
+    TextRef rvLessonText, rvLessonText_d;
     TextRef languageText, languageText_d;
     ImageRef musicBtnImg, languageBtnImg, moreGameBtnImg, commentBtnImg, backBtnImg;
+    // The switch of the resume preference: bright when on, faded when off.
+    ImageRef resumeBtnImg;
     // Icons of the other panels that follow the theme like backBtnImg (each a night/day pair).
     std::vector<std::pair<ImageRef, std::string>> themedIcons;
     ImageRef pauseSoundBtnImg, pauseSoundBtnImg_d;
@@ -102,6 +105,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     Obj TeachingPanel;
     TextRef odTitleText, odTitleText_d, odBtnOKText, odBtnOKText_d;
     TextRef dtTitleText, dtTitleText_d, dtBtnOKText, dtBtnOKText_d;
+    TextRef rvTitleText, rvTitleText_d, rvBtnOKText, rvBtnOKText_d;
 
     // Hints.
     TextRef AnswerTxt, AnswerTxt_d;
@@ -130,6 +134,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void PressBtnFromSettingToStart();
     void ClickRankBtn();
     void PressMusic();
+    // Turns resuming the last board on relaunch on or off.
+    void PressResume();
     void PressRating();
     void PressShare();
     void ChangeLanguage();
@@ -234,6 +240,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void RemoveBoardController();
     void AskInterstitial(const std::string& name) const;
     void RefreshSoundIcons() const;
+    void RefreshResumeSwitch() const;
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
     void RecolourFillBoard() const;

@@ -78,15 +78,7 @@ LevelStats LevelStats::FromJson(const engine::json::Json& doc, bool* damaged) {
 }
 
 LevelStats LevelStats::Load() {
-    const auto doc = LoadDataManager::LoadOwnFile(FileName);
-    if (!doc) return {};
-    bool damaged = false;
-    LevelStats stats = FromJson(*doc, &damaged);
-    if (damaged || doc->empty()) {
-        if (damaged) LoadDataManager::KeepOwnFileAside(FileName, "entries that are not records");
-        stats.Save();
-    }
-    return stats;
+    return LoadDataManager::LoadOwnRecord<LevelStats>(FileName, "entries that are not records");
 }
 
 bool LevelStats::Save() const {

@@ -189,6 +189,47 @@ engine::Routine DrawTwiceTeaching::HandMoveDelay() {
     ShowObject(hand, true);
 }
 
+// ---- Reversing nodes: node 0 -> 1 (ringed: the arrow of edge 1-2 turns round), then 1 -> 2.
+
+void ReversingTeaching::FillAmountInit() {
+    EdgeLesson::FillAmountInit();
+    TurnArrow(ArrowBefore);
+}
+
+void ReversingTeaching::TurnArrow(float degrees) {
+    engine::GameObject* handObject = hand.Get();
+    engine::GameObject* drawing = handObject ? handObject->parent() : nullptr;
+    if (engine::GameObject* arrow = drawing ? drawing->FindChild("arrow") : nullptr)
+        arrow->SetLocalRotation(degrees);
+}
+
+void ReversingTeaching::HandMoveAnimation() {
+    FillAmountInit();
+    moveIndex = 0;
+    engine::Handle<ReversingTeaching> self = HandleOf<ReversingTeaching>();
+    TraceStroke({node, hand, coverLine}, 0, 1, TweenId, [self] {
+        ReversingTeaching* t = self.Get();
+        if (!t || !t->IsActiveAndEnabled()) return;
+        t->TurnArrow(ArrowAfter);
+        t->moveIndex = 1;
+        t->StartRoutine(t->OnAlongTurnedEdge());
+    });
+}
+
+engine::Routine ReversingTeaching::OnAlongTurnedEdge() {
+    const engine::WaitSeconds pause{0.5f};
+    co_await pause;
+    TraceStroke({node, hand, coverLine}, 1, 2, TweenId, nullptr);
+    const engine::WaitSeconds traced{1.5f};
+    co_await traced;
+    ShowObject(hand, false);
+    FillAmountInit();
+    PutHandOnNode({node, hand, coverLine}, 0);
+    const engine::WaitSeconds hidden{0.5f};
+    co_await hidden;
+    ShowObject(hand, true);
+}
+
 // ---- The drawings.
 
 namespace {
@@ -219,23 +260,26 @@ struct StrokeShape {
 
 }  // namespace
 
-void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night) {
-    if (!parent) return;
+namespace {
+
+struct DrawingParts {
+    engine::GameObject* track = nullptr;
+    engine::GameObject* cover = nullptr;
+};
+
+// The grey track and the filled stroke images over it, then the node points on top.
+DrawingParts BuildStrokesAndNodes(engine::GameObject* parent, bool night, bool twice,
+                                  const std::vector<engine::Vec2>& places,
+                                  const std::vector<StrokeShape>& strokes,
+                                  const std::vector<engine::Vec2>& underNodes) {
     const auto& table = ConstDataParameter::Instance().ColorsHexOfBg;
     const engine::Color grey = Help::PersonUtlity::String2Color(table[0]);
     const engine::Color ink = Help::PersonUtlity::String2Color(table[1]);
     const engine::Color dot = night ? engine::Color::White() : grey;
     constexpr float kWidth = 12;
-    // The drawing sits between the title and the OK button of the pop-up's card.
-    const std::vector<engine::Vec2> places =
-        twice ? std::vector<engine::Vec2>{{-150, 0}, {150, 0}}
-              : std::vector<engine::Vec2>{{-100, 70}, {100, 70}, {100, -70}, {-100, -70}};
-    const std::vector<StrokeShape> strokes =
-        twice ? std::vector<StrokeShape>{{0, 1}, {1, 0}}
-              : std::vector<StrokeShape>{{0, 1}, {1, 2}, {2, 3}, {3, 0}};
-
-    engine::GameObject* track = Stretched(parent, "track");
-    engine::GameObject* cover = Stretched(parent, "coverLine");
+    DrawingParts parts;
+    parts.track = Stretched(parent, "track");
+    parts.cover = Stretched(parent, "coverLine");
     for (std::size_t k = 0; k < strokes.size(); ++k) {
         const engine::Vec2 a = places[static_cast<std::size_t>(strokes[k].from)];
         const engine::Vec2 b = places[static_cast<std::size_t>(strokes[k].to)];
@@ -245,9 +289,9 @@ void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night) 
         const engine::Vec2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2 + offset};
         const engine::Vec2 size = horizontal ? engine::Vec2{std::abs(b.x - a.x), kWidth}
                                              : engine::Vec2{kWidth, std::abs(b.y - a.y)};
-        Paint(UiObject(track, "track" + std::to_string(k), size, centre), grey);
+        Paint(UiObject(parts.track, "track" + std::to_string(k), size, centre), grey);
         engine::Image* fill =
-            Paint(UiObject(cover, "stroke" + std::to_string(k), size, centre), ink);
+            Paint(UiObject(parts.cover, "stroke" + std::to_string(k), size, centre), ink);
         fill->type = engine::Image::Type::Filled;
         fill->fillMethod = horizontal ? engine::Image::FillMethod::Horizontal
                                       : engine::Image::FillMethod::Vertical;
@@ -255,13 +299,48 @@ void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night) 
         fill->fillOrigin = horizontal ? (b.x > a.x ? 0 : 1) : (b.y > a.y ? 0 : 1);
         fill->fillAmount = 0;
     }
+    // A reversing node wears a ring in the pack colour, as on the board.
+    for (std::size_t k = 0; k < underNodes.size(); ++k)
+        Paint(UiObject(parent, "ring" + std::to_string(k), {50, 50}, underNodes[k]), ink)->sprite =
+            engine::Resources::LoadSprite("Sprites/Prefab/point_disc");
     engine::GameObject* nodes = Stretched(parent, "node");
     for (std::size_t k = 0; k < places.size(); ++k)
         Paint(UiObject(nodes, "node" + std::to_string(k), {30, 30}, places[k]), dot)->sprite =
             engine::Resources::LoadSprite("Sprites/Prefab/point_disc");
-    engine::GameObject* handObject = UiObject(parent, "Hand", {90, 90}, places[0]);
+    return parts;
+}
+
+void BuildHand(engine::GameObject* parent, engine::Vec2 place) {
+    engine::GameObject* handObject = UiObject(parent, "Hand", {90, 90}, place);
     Paint(handObject, engine::Color::White())->sprite =
         engine::Resources::LoadSprite("Sprites/Prefab/finger_hand");
+}
+
+}  // namespace
+
+void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night) {
+    if (!parent) return;
+    // The drawing sits between the title and the OK button of the pop-up's card.
+    const std::vector<engine::Vec2> places =
+        twice ? std::vector<engine::Vec2>{{-150, 0}, {150, 0}}
+              : std::vector<engine::Vec2>{{-100, 70}, {100, 70}, {100, -70}, {-100, -70}};
+    const std::vector<StrokeShape> strokes =
+        twice ? std::vector<StrokeShape>{{0, 1}, {1, 0}}
+              : std::vector<StrokeShape>{{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    BuildStrokesAndNodes(parent, night, twice, places, strokes, {});
+    BuildHand(parent, places[0]);
+}
+
+void BuildReversingLessonDrawing(engine::GameObject* parent, bool night) {
+    if (!parent) return;
+    const std::vector<engine::Vec2> places{{-180, -10}, {0, -10}, {180, -10}};
+    BuildStrokesAndNodes(parent, night, false, places, {{0, 1}, {1, 2}}, {places[1]});
+    // The arrow of the one-way edge 1-2; the sprite points to the right, towards node 2.
+    engine::GameObject* arrow = UiObject(parent, "arrow", {56, 56}, {90, -10});
+    Paint(arrow, engine::Color::White())->sprite =
+        engine::Resources::LoadSprite("Sprites/icon/arrow");
+    arrow->SetLocalRotation(ReversingTeaching::ArrowBefore);
+    BuildHand(parent, places[0]);
 }
 
 }  // namespace CtrlManager

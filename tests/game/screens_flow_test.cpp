@@ -426,6 +426,40 @@ TEST_F(ScreensFlow, WithoutTheLibrarysMonitorLeavingTheAppChangesNothing) {
 
 namespace {
 
+TEST_F(ScreensFlow, TheReversingLessonPopsUpOnceOnTheFirstLevelWithAReversingNode) {
+    SetPref(ConstDataParameter::FillTeach, 1);
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    engine::GameObject* lessons = ui->TeachingPanel.Get();
+    struct Case {
+        int pack, level;
+        bool lesson;
+    } cases[] = {
+        {1, 1, false},  // Normal has no reversing node
+        {2, 1, true},   // Medium 1 has the first
+        {2, 2, false},  // shown once
+    };
+    for (const Case& c : cases) {
+        ui->OpenLevelAsFromList(ConstDataParameter::Mode::Line, c.pack, c.level);
+        world.StepFrames(3);
+        EXPECT_EQ(lessons->activeWithParents(), c.lesson) << c.pack << " " << c.level;
+        if (c.lesson) {
+            EXPECT_FALSE(lessons->GetChild(0)->activeFlag());
+            EXPECT_FALSE(lessons->GetChild(1)->activeFlag());
+            engine::GameObject* shown = lessons->GetChild(2);
+            ASSERT_TRUE(shown->activeWithParents());
+            EXPECT_EQ(ui->rvTitleText_d->text, "Reversing");
+            EXPECT_FALSE(ui->rvLessonText_d->text.empty());
+            EXPECT_TRUE(At(shown, "Panel_d/Box/arrow")->activeWithParents());
+            EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::ReverseTeach), 1);
+            Tap(At(shown, "Panel_d/Box/OK"));
+            EXPECT_FALSE(lessons->activeWithParents());
+        }
+        ui->BackToLevel();
+        world.StepFrames(30);
+    }
+}
+
 TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt) {
     SetPref(ConstDataParameter::FillTeach, 1);
     SetPref(ConstDataParameter::LineTeach, 1);
@@ -439,6 +473,7 @@ TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt
     ASSERT_TRUE(lessons->activeWithParents());
     EXPECT_TRUE(lessons->GetChild(0)->activeFlag());
     EXPECT_FALSE(lessons->GetChild(1)->activeFlag());
+    EXPECT_FALSE(lessons->GetChild(2)->activeFlag());
     EXPECT_EQ(ui->odTitleText_d->text, "Directional");
 
     // A stroke along the first edge of the solution, by touches on the board.

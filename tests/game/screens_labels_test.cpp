@@ -1,5 +1,5 @@
 // Texts that explain: a label under every button of the settings panel, the keys of the game
-// there, and a line in each edge lesson saying what it teaches, in both languages.
+// there, and a line in each line-mode lesson saying what it teaches, in both languages.
 #include "screens_fixture.h"
 
 namespace screens_test {
@@ -11,8 +11,8 @@ class ScreensLabels : public ScreensScene {
         std::vector<std::string> out;
         for (const auto* set : {&ui->settingLabels, &ui->settingLabels_d})
             for (const auto& label : *set) out.push_back(label->text);
-        for (const auto* line :
-             {&ui->odLessonText, &ui->odLessonText_d, &ui->dtLessonText, &ui->dtLessonText_d})
+        for (const auto* line : {&ui->odLessonText, &ui->odLessonText_d, &ui->dtLessonText,
+                                 &ui->dtLessonText_d, &ui->rvLessonText, &ui->rvLessonText_d})
             out.push_back((*line)->text);
         return out;
     }

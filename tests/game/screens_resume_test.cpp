@@ -131,5 +131,40 @@ TEST_F(ScreensResume, ThePreferenceTurnsItOff) {
     EXPECT_FALSE(Resume::LoadSavedBoard());
 }
 
+TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
+    ReturningFillPlayer(2);
+    Tap(StartButton("Buttons/Setting"));
+    engine::GameObject* settings = PanelObject(DisplayPanel::SettingPanel);
+    const auto label = [&] { return ui->settingLabels_d.back()->text; };
+    EXPECT_EQ(label(), "Resume: on");
+    Tap(At(settings, "Resume"));
+    EXPECT_EQ(engine::Preferences::GetInt(Resume::kResumePref, 1), 0);
+    EXPECT_EQ(label(), "Resume: off");
+    ui->ChangeLanguageToChinese();
+    world.StepFrames(2);
+    EXPECT_EQ(label(), "继续上局：关");
+    ui->ChangeLanguageToEnglish();
+    world.StepFrames(2);
+
+    // Off: a board played afterwards is not kept.
+    Tap(At(settings, "Back"), 30);
+    OpenFillLevel(3);
+    DrawCells(Solution(), 3);
+    EXPECT_FALSE(Resume::LoadSavedBoard());
+    ui->BackToLevel();
+    world.StepFrames(30);
+    ui->ReturnMain();
+    world.StepFrames(30);
+
+    // On again: the next board is.
+    Tap(StartButton("Buttons/Setting"));
+    Tap(At(settings, "Resume"));
+    EXPECT_EQ(label(), "Resume: on");
+    Tap(At(settings, "Back"), 30);
+    OpenFillLevel(3);
+    DrawCells(Solution(), 3);
+    EXPECT_TRUE(Resume::LoadSavedBoard());
+}
+
 }  // namespace
 }  // namespace screens_test

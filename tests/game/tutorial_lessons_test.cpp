@@ -1,5 +1,6 @@
-// The lesson pop-ups of one-way and twice-drawn edges: the variant of the theme animates, the
-// hand and the strokes keep their timings, closing stops everything and reopening starts over.
+// The lesson pop-ups of one-way edges, twice-drawn edges and reversing nodes: the variant of the
+// theme animates, the hand and the strokes keep their timings, closing stops everything and
+// reopening starts over.
 #include <gtest/gtest.h>
 
 #include "game/level/const_data_parameter.h"
@@ -39,6 +40,18 @@ class LessonPopup : public ::testing::Test {
             popup->AddComponent<CtrlManager::OneDirectionalTeaching>();
         return popup;
     }
+    engine::GameObject* BuildReversing() {
+        popup = world.CreateObject("Reversing");
+        popup->AddComponent<engine::LayoutRect>();
+        popup->SetActive(false);
+        for (int v = 0; v < 2; ++v) {
+            engine::GameObject* variant = world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", popup);
+            variant->AddComponent<engine::LayoutRect>();
+            CtrlManager::BuildReversingLessonDrawing(variant, v == 0);
+        }
+        popup->AddComponent<CtrlManager::ReversingTeaching>();
+        return popup;
+    }
     void Open() { popup->SetActive(true); }
     void Close() { popup->SetActive(false); }
     // Time since the pop-up was opened.
@@ -67,6 +80,7 @@ class LessonPopup : public ::testing::Test {
             ->GetComponent<engine::LayoutRect>()
             ->anchorOffset;
     }
+    float Arrow() { return Named(Shown(), "arrow")->localRotation(); }
     bool Busy(const char* id) { return engine::TweenManager::Of(world).IsTweening(id); }
 
     engine::World world;
@@ -169,6 +183,48 @@ TEST_F(LessonPopup, ClosingMidStrokeStopsEverythingAndReopeningStartsOver) {
         world.Destroy(popup);
         world.Step();
     }
+}
+
+TEST_F(LessonPopup, ReversingRunTurnsTheArrowWhenTheRingedNodeIsReached) {
+    using R = CtrlManager::ReversingTeaching;
+    GameGlobal::instance().sceneType = 0;
+    BuildReversing();
+    Open();
+    EXPECT_EQ(HandPlace(), NodePlace(0));
+    EXPECT_FLOAT_EQ(Arrow(), R::ArrowBefore);
+    At(1.5f);
+    EXPECT_NEAR(Stroke(0), 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(Arrow(), R::ArrowBefore) << "turned before the stroke reached the node";
+    At(2.2f);
+    EXPECT_EQ(HandPlace(), NodePlace(1));
+    EXPECT_FLOAT_EQ(Arrow(), R::ArrowAfter);
+    EXPECT_FLOAT_EQ(Stroke(1), 0.0f);
+    At(3.0f);
+    EXPECT_NEAR(Stroke(1), 0.5f, 0.05f);
+    At(3.7f);
+    EXPECT_EQ(HandPlace(), NodePlace(2));
+    EXPECT_FLOAT_EQ(Stroke(1), 1.0f);
+    At(4.2f);  // the end of the run: everything as it was, the hand back on the first node
+    EXPECT_FALSE(Hand()->activeFlag());
+    EXPECT_FLOAT_EQ(Stroke(0), 0.0f);
+    EXPECT_FLOAT_EQ(Arrow(), R::ArrowBefore);
+    EXPECT_EQ(HandPlace(), NodePlace(0));
+    At(4.7f);
+    EXPECT_TRUE(Hand()->activeFlag());
+    At(6.5f);  // the next run
+    EXPECT_NEAR(Stroke(0), 0.5f, 0.05f);
+
+    // Closed with the arrow turned, opened again: it points back at the ringed node.
+    At(7.3f);
+    ASSERT_FLOAT_EQ(Arrow(), R::ArrowAfter);
+    Close();
+    world.Step();
+    EXPECT_FALSE(Busy(R::TweenId));
+    Restart();
+    Open();
+    EXPECT_FLOAT_EQ(Arrow(), R::ArrowBefore);
+    EXPECT_FLOAT_EQ(Stroke(0), 0.0f);
+    EXPECT_EQ(HandPlace(), NodePlace(0));
 }
 
 TEST_F(LessonPopup, AOneWayRunWithFewerStrokesStopsAfterTheLast) {

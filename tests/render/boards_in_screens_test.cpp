@@ -96,6 +96,7 @@ class BoardsInScreens : public DrawnScreens {
 TEST_F(BoardsInScreens, EveryEdgeNodeAndCellShowsInBothThemes) {
     SetPref(ConstDataParameter::FillTeach, 1);
     SetPref(ConstDataParameter::LineTeach, 1);
+    SetPref(ConstDataParameter::ReverseTeach, 1);
     StartScene();
     struct Case {
         ConstDataParameter::Mode mode;
@@ -256,6 +257,7 @@ TEST(BoardInk, HintNumbersReadOnEveryPackColourInBothThemes) {
 TEST_F(BoardsInScreens, HintNumbersAreAtLeastFourteenPixelsHigh) {
     SetPref(ConstDataParameter::FillTeach, 1);
     SetPref(ConstDataParameter::LineTeach, 1);
+    SetPref(ConstDataParameter::ReverseTeach, 1);
     StartScene();
     OpenLevel(ConstDataParameter::Mode::Line, 7, 200);  // the largest figures: the least zoom
     const engine::Camera* camera = engine::Camera::Main(world);

@@ -1,6 +1,6 @@
-// The lesson pop-ups drawn: on the tenth and twentieth line levels the pop-up's drawing fills in
-// the pack colour along the traced stroke. With STRANDIX_SCREENSHOT_DIR set, each frame is also
-// written there as a PNG to look at.
+// The lesson pop-ups drawn: on the tenth and twentieth line levels, and on the first with a
+// reversing node, the pop-up's drawing fills in the pack colour along the traced stroke. With
+// STRANDIX_SCREENSHOT_DIR set, each frame is also written there as a PNG to look at.
 
 #include "game/level/person_utlity.h"
 #include "platform/ui/ui_layout.h"
@@ -30,14 +30,12 @@ TEST_F(LessonsDrawn, TheTracedStrokeFillsInThePackColour) {
     const engine::Color ink =
         Help::PersonUtlity::String2Color(ConstDataParameter::Instance().ColorsHexOfBg[1]);
     struct Case {
-        int level;
+        int pack, level;
         const char* lesson;
-    } cases[] = {{10, "Directional"}, {20, "Twice"}};
+    } cases[] = {{0, 10, "Directional"}, {0, 20, "Twice"}, {2, 1, "Reversing"}};
     for (const Case& c : cases) {
-        Store().LineLevels[0].OpenLevel = c.level;
-        ui->EnterLineMode();
-        ui->ClickSingleDifficultyBtn(Store().LineLevels[0], 0, DisplayPanel::SelectPanel);
-        ui->SingleLevelBtn(c.level, c.level, DisplayPanel::SelectPanel);
+        if (c.pack == 0) Store().LineLevels[0].OpenLevel = c.level;
+        ui->OpenLevelAsFromList(ConstDataParameter::Mode::Line, c.pack, c.level);
         world.StepFrames(3);
         engine::GameObject* stroke =
             At(ui->TeachingPanel.Get(), std::string(c.lesson) + "/Panel_d/Box/coverLine/stroke0");
