@@ -4,6 +4,7 @@
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/stats/level_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
@@ -103,6 +104,12 @@ void BoardResume::Lay() {
     const Resume::SavedBoard b = *pending_;
     pending_.reset();
     if (!controller) return;
+    // The hints first: a hint clears the path, and the saved path is the one drawn after them.
+    auto* clock = gameObject()->GetComponent<Stats::LevelClock>();
+    for (int k = 0; k < b.hints; ++k) {
+        controller->GetPrompt();
+        if (clock) clock->NoteHint();
+    }
     if (!controller->RestorePath(b.path)) {
         engine::log::Warn("saved board dropped: its path does not fit level {} of pack {}", b.level,
                           b.pack);
@@ -188,7 +195,8 @@ void BoardResume::Watch() {
     const int pack = static_cast<int>(c.DifficultyChoose);
     const auto digest = StoredDigest(fill, pack, c.CurrentLevel);
     if (!digest) return;
-    Resume::SavedBoard now{fill, pack, c.CurrentLevel, controller->BoardPath(), *digest};
+    Resume::SavedBoard now{
+        fill, pack, c.CurrentLevel, controller->BoardPath(), *digest, controller->HintsShown()};
     if (tracking_ && last_ == now) return;
     Resume::SaveBoard(now);
     last_ = std::move(now);

@@ -169,6 +169,29 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     EXPECT_TRUE(Resume::LoadSavedBoard());
 }
 
+// A board with a hint shown comes back with the same hint shown, and the hint is not charged
+// again; the cells drawn after the hint come back on top of it.
+TEST_F(ScreensResume, TheHintsOfAResumedBoardAreShownAgainWithoutCharge) {
+    ReturningPlayerOnFile();
+    OpenFillLevel(3);
+    const std::vector<int> path = Solution();
+    ui->PressPromptBtn();
+    world.StepFrames(120);  // the hint's strokes grow
+    const std::size_t hinted = Controller()->promptObjects().size();
+    ASSERT_GT(hinted, 0u);
+    DrawCells(path, 3);
+    const int hintsLeft = engine::Preferences::GetInt(ConstDataParameter::Prompt);
+    ASSERT_EQ(Resume::LoadSavedBoard()->hints, 1);
+
+    Relaunch();
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(Controller()->promptObjects().size(), hinted);
+    EXPECT_EQ(Controller()->BoardPath(), std::vector<int>(path.begin(), path.begin() + 3));
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), hintsLeft);
+    world.StepFrames(120);
+    EXPECT_EQ(Controller()->BoardPath(), std::vector<int>(path.begin(), path.begin() + 3));
+}
+
 // The level list last reached comes back after a relaunch, the way back leads through the pack
 // list to the start panel, and a player who went back there starts there again.
 TEST_F(ScreensResume, TheLevelListLastReachedComesBackAndBackLeadsToTheStartPanel) {
