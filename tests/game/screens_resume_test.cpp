@@ -192,6 +192,36 @@ TEST_F(ScreensResume, TheHintsOfAResumedBoardAreShownAgainWithoutCharge) {
     EXPECT_EQ(Controller()->BoardPath(), std::vector<int>(path.begin(), path.begin() + 3));
 }
 
+// On a line board, the numbers a hint put on the nodes come back with it.
+TEST_F(ScreensResume, TheHintOfAResumedLineBoardShowsItsNumbersAgain) {
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    Store().LineLevels[0].OpenLevel = 3;
+    LoadDataManager::LoadFileManager::Save(Store().LineLevels,
+                                           LoadDataManager::LoadFileManager::LineFileName);
+    Tap(StartButton("Modes/LineMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    ASSERT_NE(Controller(), nullptr);
+    ui->PressPromptBtn();
+    world.StepFrames(120);
+    const auto numbered = [&] {
+        std::vector<std::vector<int>> shown;
+        for (auto* node : world.FindAllComponents<GameClass::AddLineNode>())
+            if (!node->ShowList.empty()) shown.push_back(node->ShowList);
+        return shown;
+    };
+    const auto before = numbered();
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(Resume::LoadSavedBoard()->hints, 1);
+
+    Relaunch();
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(numbered(), before);
+}
+
 // The level list last reached comes back after a relaunch, the way back leads through the pack
 // list to the start panel, and a player who went back there starts there again.
 TEST_F(ScreensResume, TheLevelListLastReachedComesBackAndBackLeadsToTheStartPanel) {
