@@ -23,6 +23,7 @@ using GameClass::ShowPart;
 void ClickManager::GetPrompt() {
     ConstDataParameter& c = ConstDataParameter::Instance();
     c.CanPress = false;
+    ++hintsShown_;
     if (c.ModeChoose == ConstDataParameter::Mode::Line)
         LinePrompt();
     else if (c.ModeChoose == ConstDataParameter::Mode::Fill)

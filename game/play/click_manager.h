@@ -73,6 +73,8 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
 
     // Hints (click_hints.cpp).
     void GetPrompt();
+    // Hints shown on this board, so that a resumed board shows them again.
+    int HintsShown() const { return hintsShown_; }
     void LineNodeAnimationShowTxt();
 
     // Resuming a board (click_resume.cpp): the board's path (fill: cell indices; line: the
@@ -151,6 +153,7 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     BoardResources resources_;
     int hostSubscription_ = 0;
     engine::Handle<engine::Camera> camera_;  // the main camera, found at the first touch
+    int hintsShown_ = 0;
 };
 
 }  // namespace CtrlManager

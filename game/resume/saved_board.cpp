@@ -48,7 +48,8 @@ engine::json::Json ToJson(const SavedBoard& board) {
             {"pack", board.pack},
             {"level", board.level},
             {"path", board.path},
-            {"levelDigest", fmt::format("{:016x}", board.levelDigest)}};
+            {"levelDigest", fmt::format("{:016x}", board.levelDigest)},
+            {"hints", board.hints}};
 }
 
 std::optional<SavedBoard> FromJson(const engine::json::Json& doc) {
@@ -60,9 +61,11 @@ std::optional<SavedBoard> FromJson(const engine::json::Json& doc) {
     engine::json::ReadInt(doc, "pack", b.pack);
     engine::json::ReadInt(doc, "level", b.level);
     engine::json::ReadString(doc, "levelDigest", digest);
+    engine::json::ReadInt(doc, "hints", b.hints);  // absent in a board saved without hints
     const auto path = doc.find("path");
     if ((mode != "fill" && mode != "line") || b.pack < 0 || b.pack > 7 || b.level < 1 ||
-        b.level > 200 || path == doc.end() || !path->is_array() || digest.size() != 16)
+        b.level > 200 || b.hints < 0 || b.hints > 1000 || path == doc.end() || !path->is_array() ||
+        digest.size() != 16)
         return std::nullopt;
     for (const auto& v : *path) {
         if (!v.is_number_integer()) return std::nullopt;

@@ -23,6 +23,7 @@ struct SavedBoard {
     int level = 1;  // 1 to 200
     std::vector<int> path;
     std::uint64_t levelDigest = 0;
+    int hints = 0;  // hints shown on it, shown again (not charged again) when it is laid
     bool operator==(const SavedBoard&) const = default;
 };
 

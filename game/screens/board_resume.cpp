@@ -4,8 +4,10 @@
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/stats/level_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/io/preferences.h"
 
 namespace UIManager {
 
@@ -33,10 +35,13 @@ std::optional<std::uint64_t> StoredDigest(bool fill, int pack, int level) {
 
 void BoardResume::Start() {
     if (!Resume::ResumeEnabled()) return;
+    listOnFile_ = Resume::LoadSavedList();
     pending_ = Resume::LoadSavedBoard();
-    if (!pending_) return;
-    stage_ = Stage::Waiting;
     framesLeft_ = kWaitFrames;
+    if (pending_)
+        stage_ = Stage::Waiting;
+    else if (listOnFile_)
+        stage_ = Stage::OpeningList;
 }
 
 void BoardResume::LateUpdate() {
@@ -47,6 +52,9 @@ void BoardResume::LateUpdate() {
             break;
         case Stage::Laying:
             Lay();
+            break;
+        case Stage::OpeningList:
+            OpenList();
             break;
         case Stage::Watching:
             Watch();
@@ -96,6 +104,12 @@ void BoardResume::Lay() {
     const Resume::SavedBoard b = *pending_;
     pending_.reset();
     if (!controller) return;
+    // The hints first: a hint clears the path, and the saved path is the one drawn after them.
+    auto* clock = gameObject()->GetComponent<Stats::LevelClock>();
+    for (int k = 0; k < b.hints; ++k) {
+        controller->GetPrompt();
+        if (clock) clock->NoteHint();
+    }
     if (!controller->RestorePath(b.path)) {
         engine::log::Warn("saved board dropped: its path does not fit level {} of pack {}", b.level,
                           b.pack);
@@ -107,7 +121,61 @@ void BoardResume::Lay() {
                       b.fill ? "fill" : "line", b.level, b.pack, b.path.size());
 }
 
+void BoardResume::OpenList() {
+    const Resume::SavedList l = *listOnFile_;
+    UserInterfaceManager* ui = UserInterfaceManager::instance;
+    if (!ui || !StoredDigest(l.fill, l.pack, 1)) {
+        if (--framesLeft_ > 0) return;
+        engine::log::Warn("saved level list dropped: pack {} was never read", l.pack);
+        Resume::ForgetSavedList();
+        listOnFile_.reset();
+        stage_ = Stage::Watching;
+        return;
+    }
+    stage_ = Stage::Watching;
+    auto& store = LoadFileManager::Instance();
+    const auto& record =
+        (l.fill ? store.FillLevels : store.LineLevels)[static_cast<std::size_t>(l.pack)];
+    const bool taught = engine::Preferences::HasKey(l.fill ? Const::FillTeach : Const::LineTeach);
+    if (record.Lock || !taught) {
+        // Entering the mode would start its tutorial instead of showing the list.
+        engine::log::Warn("saved level list dropped: {} pack {} is {}", l.fill ? "fill" : "line",
+                          l.pack, record.Lock ? "locked" : "not reached yet");
+        Resume::ForgetSavedList();
+        listOnFile_.reset();
+        return;
+    }
+    if (l.fill)
+        ui->EnterFillMode();
+    else
+        ui->EnterLineMode();
+    ui->ClickSingleDifficultyBtn(record, l.pack, DisplayPanel::SelectPanel);
+    engine::log::Info("returned to the level list of {} pack {}", l.fill ? "fill" : "line", l.pack);
+}
+
+// The level list shown is kept; the start panel or the pack list forgets it, so that a player
+// who went back there starts there again.
+void BoardResume::WatchList() {
+    const Const& c = Const::Instance();
+    const bool onList = c.ShowPanel == DisplayPanel::SelectPanel &&
+                        c.ShowLevelOrDifficulty == Const::LevelOrDifficulty::Level;
+    if (onList) {
+        const Resume::SavedList now{c.ModeChoose == Const::Mode::Fill,
+                                    static_cast<int>(c.DifficultyChoose)};
+        if (listOnFile_ == now) return;
+        if (Resume::SaveList(now)) listOnFile_ = now;
+        return;
+    }
+    const bool onMenu =
+        c.ShowPanel == DisplayPanel::StartPanel || c.ShowPanel == DisplayPanel::SelectPanel;
+    if (onMenu && listOnFile_) {
+        Resume::ForgetSavedList();
+        listOnFile_.reset();
+    }
+}
+
 void BoardResume::Watch() {
+    WatchList();
     const Const& c = Const::Instance();
     auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>();
     const bool daily = c.CurrentLevel < 1 || c.CurrentLevel > Const::TotalLevel;
@@ -127,7 +195,8 @@ void BoardResume::Watch() {
     const int pack = static_cast<int>(c.DifficultyChoose);
     const auto digest = StoredDigest(fill, pack, c.CurrentLevel);
     if (!digest) return;
-    Resume::SavedBoard now{fill, pack, c.CurrentLevel, controller->BoardPath(), *digest};
+    Resume::SavedBoard now{
+        fill, pack, c.CurrentLevel, controller->BoardPath(), *digest, controller->HintsShown()};
     if (tracking_ && last_ == now) return;
     Resume::SaveBoard(now);
     last_ = std::move(now);

@@ -3,11 +3,14 @@
 // the saved level opens and its path is laid again. While a level is played, the board is
 // saved on every change of its path; a solved board, or one the player left, is forgotten.
 // A saved board whose level has changed, or whose path no longer fits, is dropped with a log
-// line and the level starts fresh. The preference "resumeBoard" = 0 turns all of it off.
+// line and the level starts fresh. Without an unfinished board, a relaunch opens the level list
+// the player last reached, through the pack list as if they had gone there (Back leads on to
+// the start panel). The preference "resumeBoard" = 0 turns all of it off.
 #include <optional>
 #include <vector>
 
 #include "game/resume/saved_board.h"
+#include "game/resume/saved_list.h"
 #include "platform/core/component.h"
 
 namespace UIManager {
@@ -18,16 +21,19 @@ class BoardResume : public engine::ComponentOf<BoardResume> {
     void LateUpdate() override;
 
   private:
-    enum class Stage { Waiting, Laying, Watching };
+    enum class Stage { Waiting, Laying, OpeningList, Watching };
     void TryOpen();
     void Lay();
+    void OpenList();
     void Watch();
+    void WatchList();
 
     Stage stage_ = Stage::Watching;
     std::optional<Resume::SavedBoard> pending_;
     int framesLeft_ = 0;
     bool tracking_ = false;
     std::optional<Resume::SavedBoard> last_;
+    std::optional<Resume::SavedList> listOnFile_;
 };
 
 }  // namespace UIManager

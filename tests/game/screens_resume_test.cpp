@@ -1,6 +1,7 @@
 // Resuming through the game's own screens: a board left unfinished comes back as it was after
 // a relaunch; a board saved on a level that changed is dropped; the preference turns it off.
 #include "game/resume/saved_board.h"
+#include "game/resume/saved_list.h"
 #include "platform/io/file_io.h"
 #include "screens_fixture.h"
 #include "support/log_capture.h"
@@ -92,8 +93,10 @@ TEST_F(ScreensResume, AnUnfinishedBoardComesBackAfterARelaunchAndCanBeFinished) 
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_FALSE(Resume::LoadSavedBoard());  // a solved board is not returned to
 
+    // Its level list is: the last one the player reached.
     Relaunch();
-    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_TRUE(LevelButton(1)->activeWithParents());
 }
 
 TEST_F(ScreensResume, ABoardSavedOnALevelThatChangedIsDroppedWithALogLine) {
@@ -164,6 +167,124 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     OpenFillLevel(3);
     DrawCells(Solution(), 3);
     EXPECT_TRUE(Resume::LoadSavedBoard());
+}
+
+// A board with a hint shown comes back with the same hint shown, and the hint is not charged
+// again; the cells drawn after the hint come back on top of it.
+TEST_F(ScreensResume, TheHintsOfAResumedBoardAreShownAgainWithoutCharge) {
+    ReturningPlayerOnFile();
+    OpenFillLevel(3);
+    const std::vector<int> path = Solution();
+    ui->PressPromptBtn();
+    world.StepFrames(120);  // the hint's strokes grow
+    const std::size_t hinted = Controller()->promptObjects().size();
+    ASSERT_GT(hinted, 0u);
+    DrawCells(path, 3);
+    const int hintsLeft = engine::Preferences::GetInt(ConstDataParameter::Prompt);
+    ASSERT_EQ(Resume::LoadSavedBoard()->hints, 1);
+
+    Relaunch();
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(Controller()->promptObjects().size(), hinted);
+    EXPECT_EQ(Controller()->BoardPath(), std::vector<int>(path.begin(), path.begin() + 3));
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), hintsLeft);
+    world.StepFrames(120);
+    EXPECT_EQ(Controller()->BoardPath(), std::vector<int>(path.begin(), path.begin() + 3));
+}
+
+// On a line board, the numbers a hint put on the nodes come back with it.
+TEST_F(ScreensResume, TheHintOfAResumedLineBoardShowsItsNumbersAgain) {
+    SetPref(ConstDataParameter::LineTeach, 1);
+    StartScene();
+    Store().LineLevels[0].OpenLevel = 3;
+    LoadDataManager::LoadFileManager::Save(Store().LineLevels,
+                                           LoadDataManager::LoadFileManager::LineFileName);
+    Tap(StartButton("Modes/LineMode"));
+    world.StepFrames(20);
+    Tap(Select("PackList/Pack0"));
+    Tap(LevelButton(3));
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    ASSERT_NE(Controller(), nullptr);
+    ui->PressPromptBtn();
+    world.StepFrames(120);
+    const auto numbered = [&] {
+        std::vector<std::vector<int>> shown;
+        for (auto* node : world.FindAllComponents<GameClass::AddLineNode>())
+            if (!node->ShowList.empty()) shown.push_back(node->ShowList);
+        return shown;
+    };
+    const auto before = numbered();
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(Resume::LoadSavedBoard()->hints, 1);
+
+    Relaunch();
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(numbered(), before);
+}
+
+// The level list last reached comes back after a relaunch, the way back leads through the pack
+// list to the start panel, and a player who went back there starts there again.
+TEST_F(ScreensResume, TheLevelListLastReachedComesBackAndBackLeadsToTheStartPanel) {
+    ReturningFillPlayer(2);
+    Store().FillLevels[1].Lock = false;
+    LoadDataManager::LoadFileManager::Save(Store().FillLevels,
+                                           LoadDataManager::LoadFileManager::FillFileName);
+    OpenFillPack(1);
+    ASSERT_EQ(Resume::LoadSavedList(), (Resume::SavedList{true, 1}));
+
+    test_support::LogCapture log;
+    Relaunch();
+    EXPECT_TRUE(log.HasLineContaining("returned to the level list of fill pack 1"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(Const().ModeChoose, ConstDataParameter::Mode::Fill);
+    EXPECT_EQ(Const().DifficultyChoose, ConstDataParameter::Difficulty::Normal);
+    ASSERT_NE(LevelButton(1), nullptr);
+    EXPECT_TRUE(LevelButton(1)->activeWithParents());
+
+    Tap(Select("LevelGrid/Back"), 20);
+    EXPECT_TRUE(Select("PackList/Pack1")->activeWithParents());
+    Tap(Select("PackList/Back"), 30);
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_FALSE(Resume::LoadSavedList());
+    Relaunch();
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+}
+
+// A list that cannot be returned to leaves the player on the start panel, as a first start does.
+TEST_F(ScreensResume, AListThatCannotBeReturnedToStartsOnTheStartPanel) {
+    struct Case {
+        const char* name;
+        const char* file;  // what is on file; nothing: the list reached in this run is kept
+        int resumePref;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"damaged", R"({"mode":"fill","pack":)", 1, "ResumeListFileName.json is damaged"},
+        {"not a list", R"({"mode":"dots","pack":0})", 1, "it is not a saved level list"},
+        {"locked pack", R"({"mode":"fill","pack":5})", 1, "saved level list dropped: fill pack 5"},
+        {"untaught mode", R"({"mode":"line","pack":0})", 1, "line pack 0 is not reached yet"},
+        {"resume off", nullptr, 0, ""},
+    };
+    ReturningFillPlayer(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPref(Resume::kResumePref, c.resumePref);
+        if (c.file) {
+            ASSERT_TRUE(engine::io::WriteFileAtomic(
+                std::filesystem::path(dataDir_) / Resume::kListFile, c.file));
+        } else {
+            OpenFillPack(0);
+            EXPECT_FALSE(Resume::LoadSavedList());  // nothing kept while resuming is off
+            ASSERT_TRUE(
+                engine::io::WriteFileAtomic(std::filesystem::path(dataDir_) / Resume::kListFile,
+                                            R"({"mode":"fill","pack":0})"));
+        }
+        test_support::LogCapture log;
+        Relaunch();
+        EXPECT_TRUE(log.HasLineContaining(c.logLine));
+        EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+        std::filesystem::remove(std::filesystem::path(dataDir_) / Resume::kListFile);
+    }
 }
 
 }  // namespace
