@@ -2,6 +2,7 @@
 
 #include "game/app_start.h"
 #include "game/rules/line_lattice.h"
+#include "game/screens/keyboard_focus.h"
 #include "game/screens/keyboard_play.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
@@ -42,6 +43,9 @@ SceneSetup GameScene() {
 }
 
 void MainSceneKey(engine::World& world, const std::string& key) {
+    // The focus ring first: Tab always, the arrows unless a board takes them, Return and
+    // Space only while a button has the focus.
+    if (UIManager::HandleFocusKey(world, key, !UIManager::BoardTakesArrows())) return;
     if (UIManager::HandleGameKey(world, key)) return;
     if (key == "Menu") {
         if (auto* share = world.FindFirstComponent<UIManager::Share>()) share->MenuKeyReleased();

@@ -1,5 +1,6 @@
 #include "game/screens/keyboard_play.h"
 
+#include "game/level/const_data_parameter.h"
 #include "game/play/click_manager.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
@@ -12,6 +13,14 @@ bool Shown(const UserInterfaceManager& ui, DisplayPanel p) {
     return panel && panel->activeWithParents();
 }
 }  // namespace
+
+bool BoardTakesArrows() {
+    const UserInterfaceManager* ui = UserInterfaceManager::instance;
+    return ui && Shown(*ui, DisplayPanel::GamePanel) && !Shown(*ui, DisplayPanel::OverPanel) &&
+           !Shown(*ui, DisplayPanel::PausePanel) &&
+           DataManager::ConstData::ConstDataParameter::Instance().ModeChoose ==
+               DataManager::ConstData::ConstDataParameter::Mode::Fill;
+}
 
 bool HandleGameKey(engine::World& world, const std::string& key) {
     UserInterfaceManager* ui = UserInterfaceManager::instance;

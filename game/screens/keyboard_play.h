@@ -12,5 +12,7 @@ namespace UIManager {
 
 // True when the key meant something here.
 bool HandleGameKey(engine::World& world, const std::string& key);
+// True while a fill board is in play with nothing over it: the arrow keys move its path then.
+bool BoardTakesArrows();
 
 }  // namespace UIManager

@@ -212,10 +212,13 @@ void UserInterfaceManager::LoadResourcesAndText() {
     RefreshResumeSwitch();
     SetTexts(
         keyHelp, keyHelp_d,
-        Pick("Keys\nArrows: draw the fill path, and step back\nU or Ctrl+Z: undo    R: restart    "
-             "H: hint\nEsc or Backspace: pause    N: next level",
-             "按键\n方向键：填格路径前进或后退\nU 或 Ctrl+Z：撤销    R：重来    H：提示\nEsc "
-             "或退格：暂停    N：下一关"));
+        Pick(
+            "Keys\nArrows: draw the fill path, and step back\nU or Ctrl+Z: undo    R: restart    "
+            "H: hint\nEsc or Backspace: pause    N: next level\nTab, Shift+Tab, arrows in menus: "
+            "move the focus\nEnter or Space: press the focused button",
+            "按键\n方向键：填格路径前进或后退\nU 或 Ctrl+Z：撤销    R：重来    H：提示\nEsc "
+            "或退格：暂停    "
+            "N：下一关\nTab、Shift+Tab、菜单中的方向键：移动焦点\n回车或空格：按下焦点所在的按钮"));
     ShowObjectOf(SettingTxt, night);
     ShowObjectOf(SettingTxt_d, !night);
     Show(commentTextCH, Chinese());

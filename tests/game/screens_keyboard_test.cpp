@@ -1,6 +1,8 @@
 // Keyboard play through the game's own scene and its key handler: a fill level solved from the
-// keys alone, undo and stepping back, pause, and the next level after a completion.
+// keys alone, undo and stepping back, pause, and the next level after a completion; the focus
+// ring that walks the buttons and presses them.
 #include "app/scenes.h"
+#include "game/screens/keyboard_focus.h"
 #include "screens_fixture.h"
 
 #include <map>
@@ -40,6 +42,29 @@ class ScreensKeyboard : public ScreensScene {
         return keys;
     }
     std::vector<int> solution;
+
+    engine::GameObject* Focused() {
+        auto* focus = world.FindFirstComponent<UIManager::KeyFocus>();
+        return focus ? focus->focused() : nullptr;
+    }
+    engine::GameObject* Ring() {
+        auto* focus = world.FindFirstComponent<UIManager::KeyFocus>();
+        return focus ? focus->ring() : nullptr;
+    }
+    // Tab until the focus is on the button; fails when a whole round never reaches it.
+    void TabTo(const engine::GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        for (int k = 0; k < 80 && Focused() != button; ++k) Key("Tab");
+        ASSERT_EQ(Focused(), button) << button->name << " is never focused";
+        ASSERT_NE(Ring(), nullptr);
+        EXPECT_EQ(Ring()->parent(), button) << "the ring is drawn over the focused button";
+        EXPECT_TRUE(Ring()->activeWithParents());
+    }
+    static bool IsUnder(const engine::GameObject* o, const engine::GameObject* root) {
+        for (; o; o = o->parent())
+            if (o == root) return true;
+        return false;
+    }
 };
 
 TEST_F(ScreensKeyboard, AFillLevelSolvedFromTheKeysAlone) {
@@ -79,6 +104,81 @@ TEST_F(ScreensKeyboard, AFillLevelSolvedFromTheKeysAlone) {
     Key("N");
     EXPECT_FALSE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_EQ(Const().CurrentLevel, 4);
+}
+
+TEST_F(ScreensKeyboard, TheFocusRingReachesAFillLevelAndTheArrowsSolveIt) {
+    ReturningFillPlayer(2);
+    EXPECT_EQ(Ring(), nullptr) << "no ring before a key is used";
+
+    TabTo(StartButton("Modes/FillMode"));
+    Key("Return");
+    EXPECT_EQ(Ring(), nullptr) << "the ring goes with the panel it was on";
+    world.StepFrames(20);
+    ASSERT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+
+    TabTo(Select("PackList/Pack0"));
+    Key("Space");
+    world.StepFrames(20);
+
+    // In the level grid the arrows go by position: right along a row, down to the row below,
+    // and Tab and Shift+Tab in reading order.
+    TabTo(LevelButton(1));
+    Key("Right");
+    EXPECT_EQ(Focused(), LevelButton(2));
+    Key("Tab");
+    EXPECT_EQ(Focused(), LevelButton(3));
+    Key("Shift+Tab");
+    EXPECT_EQ(Focused(), LevelButton(2));
+    Key("Down");
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_LT(ScreenCentre(Focused()).y, ScreenCentre(LevelButton(2)).y);
+    EXPECT_NEAR(ScreenCentre(Focused()).x, ScreenCentre(LevelButton(2)).x, 1.0f);
+    Key("Up");
+    EXPECT_EQ(Focused(), LevelButton(2));
+    Key("Right");
+    ASSERT_EQ(Focused(), LevelButton(3));
+    Key("Return");
+    world.StepFrames(30);
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_EQ(Const().CurrentLevel, 3);
+
+    // On the board the arrows move the path, not the focus.
+    for (const std::string& key : SolutionKeys()) Key(key);
+    EXPECT_EQ(Path(), solution);
+    world.StepFrames(70);
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_EQ(Store().FillLevels[0].PassLevel, 3);
+}
+
+TEST_F(ScreensKeyboard, TheFocusStaysOnThePanelOnTopAndATouchHidesIt) {
+    ReturningFillPlayer(2);
+    OpenFillLevel(3);
+    Key("Escape");
+    world.StepFrames(30);
+    ASSERT_TRUE(PanelShown(DisplayPanel::PausePanel));
+    // A round of Tab visits only the pause panel's buttons, not the board's under it.
+    Key("Tab");
+    engine::GameObject* first = Focused();
+    ASSERT_NE(first, nullptr);
+    int visited = 0;
+    do {
+        EXPECT_TRUE(IsUnder(Focused(), PanelObject(DisplayPanel::PausePanel)))
+            << Focused()->name << " is not on the pause panel";
+        Key("Tab");
+        ++visited;
+    } while (Focused() != first && visited < 40);
+    EXPECT_EQ(Focused(), first) << "Tab goes round";
+
+    // The arrows move the focus over the pause panel; a finger takes the ring away.
+    Key("Down");
+    ASSERT_NE(Ring(), nullptr);
+    world.input().InjectDown(0, {1, 1});
+    world.Step();
+    world.input().InjectUp(0);
+    world.Step();
+    EXPECT_EQ(Ring(), nullptr);
+    EXPECT_EQ(Focused(), nullptr);
+    EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel)) << "Return with no focus presses nothing";
 }
 
 }  // namespace
