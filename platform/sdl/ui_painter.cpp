@@ -1,6 +1,7 @@
 #include "platform/sdl/ui_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -23,6 +24,18 @@ Color Multiply(Color a, Color b) {
 
 // A point of the unit square (fractions of the rectangle) in the direction of `angle` from
 // its centre.
+// The part of an image's unit square that a horizontal or vertical fill shows (the whole square
+// for other images), as left, bottom, right, top.
+std::array<float, 4> FilledPart(const Image& image, bool filled, float amount) {
+    std::array<float, 4> part{0, 0, 1, 1};
+    if (!filled) return part;
+    if (image.fillMethod == Image::FillMethod::Horizontal)
+        part[image.fillOrigin == 1 ? 0 : 2] = image.fillOrigin == 1 ? 1 - amount : amount;
+    else if (image.fillMethod == Image::FillMethod::Vertical)
+        part[image.fillOrigin == 1 ? 1 : 3] = image.fillOrigin == 1 ? 1 - amount : amount;
+    return part;
+}
+
 Vec2 OnSquare(float angle) {
     float c = std::cos(angle), s = std::sin(angle);
     float m = std::max(std::fabs(c), std::fabs(s));
@@ -123,18 +136,8 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
     bool radial = filled && image.fillMethod == Image::FillMethod::Radial360 && f < 1;
     if (Upright(frame) && !radial) {
         // Blits: the software renderer copies rectangles far faster than it fills triangles.
-        float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1;
-        if (filled && image.fillMethod == Image::FillMethod::Horizontal) {
-            if (image.fillOrigin == 1)
-                fx0 = 1 - f;
-            else
-                fx1 = f;
-        } else if (filled && image.fillMethod == Image::FillMethod::Vertical) {
-            if (image.fillOrigin == 1)
-                fy0 = 1 - f;
-            else
-                fy1 = f;
-        }
+        const std::array<float, 4> part = FilledPart(image, filled, f);
+        const float fx0 = part[0], fy0 = part[1], fx1 = part[2], fy1 = part[3];
         SDL_Vertex tl = vertex(0, 1);
         int left = static_cast<int>(std::lround(tl.position.x));
         int top = static_cast<int>(std::lround(tl.position.y));
@@ -189,18 +192,8 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
         for (int i = 1; i + 1 < static_cast<int>(mesh_.vertices.size()); ++i)
             mesh_.indices.insert(mesh_.indices.end(), {0, i, i + 1});
     } else {
-        float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1;
-        if (filled && image.fillMethod == Image::FillMethod::Horizontal) {
-            if (image.fillOrigin == 1)
-                fx0 = 1 - f;
-            else
-                fx1 = f;
-        } else if (filled && image.fillMethod == Image::FillMethod::Vertical) {
-            if (image.fillOrigin == 1)
-                fy0 = 1 - f;
-            else
-                fy1 = f;
-        }
+        const std::array<float, 4> part = FilledPart(image, filled, f);
+        const float fx0 = part[0], fy0 = part[1], fx1 = part[2], fy1 = part[3];
         mesh_.vertices = {vertex(fx0, fy0), vertex(fx1, fy0), vertex(fx1, fy1), vertex(fx0, fy1)};
         mesh_.indices = {0, 1, 2, 0, 2, 3};
     }
