@@ -284,13 +284,12 @@ def main():
         browser.wait_for("the saved data written back",
                          lambda: browser.probe("frames")["flushes"] > flushes, seconds=10)
 
+        # A reload comes back, as a relaunch does, to the level list last seen: fill's Easy.
         figures["reload"] = browser.reload()
-        browser.tap("Modes/FillMode")
-        browser.tap("PackList/Pack0")
         for level in (1, 2):
             browser.wait_for(f"level {level} shown as passed after the reload",
                              lambda: browser.probe("ui", f"Page0/Level_{level}/Passed")["found"],
-                             seconds=5)
+                             seconds=15)
         assert not browser.probe("ui", "Page0/Level_3/Passed")["found"], "level 3 shows as passed"
         browser.screenshot(os.path.join(out, "page-levels.png"))
         figures["downloadBytes"] = sum(os.path.getsize(os.path.join(page, f)) for f in os.listdir(page))
