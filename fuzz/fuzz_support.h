@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/paths.h"
+
 namespace fuzz {
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
@@ -30,6 +32,23 @@ inline const std::filesystem::path& Scratch() {
 
 inline void Quiet() {
     spdlog::set_level(spdlog::level::off);
+}
+
+// The private data folder of a target that reads its input from a file there: pointed at a
+// scratch folder of that name on the first call, and emptied on every call, so that each input
+// starts from a clean folder.
+inline std::filesystem::path EmptyDataFolder(const std::string& name) {
+    static const bool ready = [&name] {
+        Quiet();
+        engine::paths::Configure((Scratch() / name).string(), "");
+        return true;
+    }();
+    (void)ready;
+    const std::filesystem::path folder = engine::paths::PrivateDataPath();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    return folder;
 }
 
 }  // namespace fuzz

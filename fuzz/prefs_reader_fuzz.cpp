@@ -6,16 +6,7 @@
 #include "platform/io/preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        fuzz::Quiet();
-        engine::paths::Configure((fuzz::Scratch() / "prefs").string(), "");
-        return true;
-    }();
-    (void)ready;
-    const auto folder = engine::paths::PrivateDataPath();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::create_directories(folder, ec);
+    const auto folder = fuzz::EmptyDataFolder("prefs");
     engine::io::WriteFileAtomic(folder / "prefs.json", fuzz::Text(data, size));
     engine::Preferences::Reload();
     (void)engine::Preferences::GetInt("GameTimes", 1);

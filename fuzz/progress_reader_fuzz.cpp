@@ -9,16 +9,7 @@
 using LoadDataManager::LoadFileManager;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        fuzz::Quiet();
-        engine::paths::Configure((fuzz::Scratch() / "progress").string(), "");
-        return true;
-    }();
-    (void)ready;
-    const auto folder = engine::paths::PrivateDataPath();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::create_directories(folder, ec);
+    const auto folder = fuzz::EmptyDataFolder("progress");
     const std::string name = "FillFileName.json";
     engine::io::WriteFileAtomic(folder / name, fuzz::Text(data, size));
     LoadDataManager::PackProgress read{};

@@ -27,35 +27,43 @@ int SlotOf(long long day) {
     return static_cast<int>(m < 0 ? m + kLevelsPerPack : m);
 }
 
+// Tries the seeds of one day in a fixed order until a level passes the shipped levels' checks
+// (the last try is kept if none does), so the same date gives the same level everywhere.
+template <class Daily, class Make, class Check>
+Daily MakeDaily(long long day, std::uint64_t salt, Make make, Check check) {
+    Daily out;
+    for (int t = 0; t < kMaxTries; ++t) {
+        const std::uint64_t seed = Mix(salt ^ Mix(static_cast<std::uint64_t>(day) * kMaxTries + t));
+        out.level = make(seed);
+        out.tries = t + 1;
+        if (check(out.level)) break;
+    }
+    return out;
+}
+
 }  // namespace
 
 DailyFill MakeDailyFill(const CivilDate& date) {
     const long long day = DayNumber(date);
     const FillTargets targets = FillTargetsFor(kDailyPack, SlotOf(day));
-    DailyFill out;
-    for (int t = 0; t < kMaxTries; ++t) {
-        const std::uint64_t seed =
-            Mix(kDailyFillSalt ^ Mix(static_cast<std::uint64_t>(day) * kMaxTries + t));
-        out.level = GenerateFillLevel(targets, seed).level;
-        out.tries = t + 1;
+    return MakeDaily<DailyFill>(
+        day, kDailyFillSalt,
+        [&](std::uint64_t seed) { return GenerateFillLevel(targets, seed).level; },
         // Not a tutorial slot: the check asks for exactly one solution.
-        if (CheckFillLevel(out.level, kDailyPack, kLevelsPerPack).faults.empty()) break;
-    }
-    return out;
+        [](const auto& level) {
+            return CheckFillLevel(level, kDailyPack, kLevelsPerPack).faults.empty();
+        });
 }
 
 DailyLine MakeDailyLine(const CivilDate& date) {
     const long long day = DayNumber(date);
     const LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
-    DailyLine out;
-    for (int t = 0; t < kMaxTries; ++t) {
-        const std::uint64_t seed =
-            Mix(kDailyLineSalt ^ Mix(static_cast<std::uint64_t>(day) * kMaxTries + t));
-        out.level = GenerateLineLevel(targets, seed).level;
-        out.tries = t + 1;
-        if (CheckLineLevel(out.level, kDailyPack, kLevelsPerPack).faults.empty()) break;
-    }
-    return out;
+    return MakeDaily<DailyLine>(
+        day, kDailyLineSalt,
+        [&](std::uint64_t seed) { return GenerateLineLevel(targets, seed).level; },
+        [](const auto& level) {
+            return CheckLineLevel(level, kDailyPack, kLevelsPerPack).faults.empty();
+        });
 }
 
 }  // namespace levelgen
