@@ -4,6 +4,8 @@
 #include "game/play/line_key_picks.h"
 #include "game/screens/keyboard_focus.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/tutorial/lesson_key_picks.h"
+#include "game/tutorial/teach_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
 #include "platform/render/sprite_renderer.h"
@@ -44,25 +46,39 @@ LineKeyLabels& LabelsOf(engine::World& world) {
 
 }  // namespace
 
-CtrlManager::ClickManager* LineKeyLabels::BoardInPlay() {
+std::vector<engine::GameObject*> LineKeyLabels::Board::Choices() const {
+    if (play) return CtrlManager::LineKeyChoiceNodes(*play);
+    if (lesson) return CtrlManager::LessonKeyChoiceNodes(*lesson);
+    return {};
+}
+
+void LineKeyLabels::Board::Pick(engine::GameObject* node) const {
+    if (play)
+        CtrlManager::LineKeyPick(*play, node);
+    else if (lesson)
+        CtrlManager::LessonKeyPick(*lesson, node);
+}
+
+LineKeyLabels::Board LineKeyLabels::BoardInPlay() {
     const UserInterfaceManager* ui = UserInterfaceManager::instance;
     if (!ui || !Shown(*ui, DisplayPanel::GamePanel) || Shown(*ui, DisplayPanel::OverPanel) ||
         Shown(*ui, DisplayPanel::PausePanel) || Const::Instance().ModeChoose != Const::Mode::Line)
-        return nullptr;
-    if (!controller_) {
-        // The lessons' boards have a controller of their own, which the keys leave alone.
-        auto* found = world().FindFirstComponent<CtrlManager::ClickManager>(false);
-        if (found) controller_ = found->HandleOf<CtrlManager::ClickManager>();
+        return {};
+    if (!play_ && !lesson_) {
+        if (auto* play = world().FindFirstComponent<CtrlManager::ClickManager>(false))
+            play_ = play->HandleOf<CtrlManager::ClickManager>();
+        else if (auto* lesson = world().FindFirstComponent<CtrlManager::TeachManager>(false))
+            lesson_ = lesson->HandleOf<CtrlManager::TeachManager>();
     }
-    return controller_.Get();
+    return {play_.Get(), play_ ? nullptr : lesson_.Get()};
 }
 
 bool LineKeyLabels::HandleKey(const std::string& key) {
     // Any key: a player who came to the board by the keys finds its choices numbered.
     shown_ = true;
-    CtrlManager::ClickManager* controller = BoardInPlay();
-    if (!controller) return false;
-    const std::vector<engine::GameObject*> choices = CtrlManager::LineKeyChoiceNodes(*controller);
+    const Board board = BoardInPlay();
+    if (!board) return false;
+    const std::vector<engine::GameObject*> choices = board.Choices();
     if (choices != choices_) {
         choices_ = choices;
         highlighted_ = -1;
@@ -71,7 +87,7 @@ bool LineKeyLabels::HandleKey(const std::string& key) {
     if (const int digit = DigitOf(key)) {
         // A digit with no choice of that number does nothing.
         if (digit <= n) {
-            CtrlManager::LineKeyPick(*controller, choices[static_cast<std::size_t>(digit - 1)]);
+            board.Pick(choices[static_cast<std::size_t>(digit - 1)]);
             highlighted_ = -1;
         }
         return true;
@@ -90,7 +106,7 @@ bool LineKeyLabels::HandleKey(const std::string& key) {
     if ((key == "Return" || key == "Space") && highlighted_ >= 0 && highlighted_ < n) {
         const auto* focus = world().FindFirstComponent<KeyFocus>();
         if (focus && focus->focused()) return false;
-        CtrlManager::LineKeyPick(*controller, choices[static_cast<std::size_t>(highlighted_)]);
+        board.Pick(choices[static_cast<std::size_t>(highlighted_)]);
         highlighted_ = -1;
         return true;
     }
@@ -106,9 +122,8 @@ void LineKeyLabels::Update() {
 }
 
 void LineKeyLabels::LateUpdate() {
-    CtrlManager::ClickManager* controller = shown_ ? BoardInPlay() : nullptr;
-    std::vector<engine::GameObject*> choices;
-    if (controller) choices = CtrlManager::LineKeyChoiceNodes(*controller);
+    const std::vector<engine::GameObject*> choices =
+        shown_ ? BoardInPlay().Choices() : std::vector<engine::GameObject*>{};
     if (choices != choices_) {
         // An undo, a restart or a hint changed the choices: the highlight starts again.
         choices_ = choices;

@@ -17,7 +17,8 @@ class GameObject;
 
 namespace CtrlManager {
 class ClickManager;
-}
+class TeachManager;
+}  // namespace CtrlManager
 
 namespace UIManager {
 
@@ -36,13 +37,22 @@ class LineKeyLabels : public engine::ComponentOf<LineKeyLabels> {
     const std::vector<engine::Handle<engine::GameObject>>& labels() const { return labels_; }
 
   private:
-    CtrlManager::ClickManager* BoardInPlay();
+    // The line board in play that the keys pick on: a level's, or a lesson's.
+    struct Board {
+        CtrlManager::ClickManager* play = nullptr;
+        CtrlManager::TeachManager* lesson = nullptr;
+        explicit operator bool() const { return play || lesson; }
+        std::vector<engine::GameObject*> Choices() const;
+        void Pick(engine::GameObject* node) const;
+    };
+    Board BoardInPlay();
     engine::GameObject* Label(std::size_t k);
     void Place(engine::GameObject* label, engine::GameObject* node, std::size_t k) const;
 
     bool shown_ = false;
     int highlighted_ = -1;
-    engine::Handle<CtrlManager::ClickManager> controller_;
+    engine::Handle<CtrlManager::ClickManager> play_;
+    engine::Handle<CtrlManager::TeachManager> lesson_;
     std::vector<engine::GameObject*> choices_;  // as last laid out
     std::vector<engine::Handle<engine::GameObject>> labels_;
 };

@@ -2,9 +2,12 @@
 // and solved from the keys alone, digits and Tab over the numbered choices, and the labels that
 // come with the keys and go with a touch.
 #include "app/scenes.h"
+#include "game/play/draw_line.h"
 #include "game/play/line_key_picks.h"
 #include "game/screens/keyboard_focus.h"
 #include "game/screens/line_key_labels.h"
+#include "game/tutorial/lesson_key_picks.h"
+#include "game/tutorial/teach_manager.h"
 #include "platform/render/text_mesh.h"
 #include "screens_fixture.h"
 
@@ -183,6 +186,43 @@ TEST_F(ScreensLineKeys, TheLabelsComeWithTheKeysAndGoWithATouch) {
     world.Step();
     EXPECT_TRUE(ShownLabels().empty());
     EXPECT_EQ(Labels()->highlighted(), -1);
+}
+
+// A new player's first line lesson, from the keys: only the move the hand shows is numbered.
+TEST_F(ScreensLineKeys, TheFirstLessonFromTheKeys) {
+    StartScene();
+    TabTo(StartButton("Modes/LineMode"));
+    Key("Return");
+    auto* lesson = world.FindFirstComponent<CtrlManager::TeachManager>();
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_TRUE(ShownLabels().empty()) << "nothing is numbered before the hand has shown a move";
+    world.StepFrames(50);  // the hand's first demonstration
+
+    const std::vector<int> solution = SolutionNodes();
+    ASSERT_GE(solution.size(), 3u);
+    const auto choices = [&] {
+        std::vector<int> out;
+        for (engine::GameObject* node : CtrlManager::LessonKeyChoiceNodes(*lesson))
+            out.push_back(LogicIndex(node));
+        return out;
+    };
+    for (std::size_t k = 0; k < solution.size(); ++k) {
+        const std::vector<int> now = choices();
+        // The demonstrated edge's two ends, then only its other end.
+        EXPECT_EQ(now.size(), k == 0 ? 2u : 1u) << "step " << k;
+        EXPECT_EQ(ShownLabels().size(), now.size());
+        const int at = Position(now, solution[k]);
+        ASSERT_GE(at, 0) << "step " << k;
+        Key("3");  // no third choice: nothing happens
+        EXPECT_EQ(lesson->drawLine()->Points.size(), k);
+        Key(std::to_string(at + 1));
+        EXPECT_EQ(lesson->drawLine()->Points.size(), k + 1);
+        EXPECT_EQ(lesson->drawLine()->DrawLineIndex.size(), k);
+    }
+    EXPECT_TRUE(lesson->isPass());
+    world.StepFrames(70);
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::LineTeach), 1);
 }
 
 }  // namespace
