@@ -39,6 +39,17 @@ std::vector<engine::GameObject*> LineKeyChoiceNodes(const ClickManager& controll
     return out;
 }
 
+engine::GameObject* LineKeyStrokeEnd(const ClickManager& controller) {
+    const std::vector<int>& nodes = controller.stroke().PointNodes;
+    if (nodes.empty() || !TakesTouches(controller)) return nullptr;
+    const auto* holder = controller.world().FindFirstComponent<GameClass::TotalLineNode>();
+    if (!holder) return nullptr;
+    for (engine::GameObject* child : holder->gameObject()->children())
+        if (const auto* node = child->GetComponent<GameClass::AddLineNode>())
+            if (node->Node.LogicIndex() == nodes.back()) return child;
+    return nullptr;
+}
+
 bool LineKeyPick(ClickManager& controller, engine::GameObject* node) {
     if (!node || !TakesTouches(controller)) return false;
     const LineStroke before = controller.stroke();

@@ -15,6 +15,10 @@ class ClickManager;
 // the board takes no touches).
 std::vector<engine::GameObject*> LineKeyChoiceNodes(const ClickManager& controller);
 
+// The node the stroke ends on (its start, before an edge is drawn), or nullptr before it starts
+// or while the board takes no touches.
+engine::GameObject* LineKeyStrokeEnd(const ClickManager& controller);
+
 // Picks the node: before the stroke starts, a touch going down on it (the stroke starts
 // there); after, a finger moving onto it (the edge from the stroke's end is drawn). True when
 // the board changed.

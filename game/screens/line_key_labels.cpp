@@ -25,6 +25,10 @@ constexpr int kSortingOrder = 40;
 constexpr engine::Color kDiscColor{0.13f, 0.13f, 0.15f, 1.0f};
 // The focus ring's orange: the choice that Return takes.
 constexpr engine::Color kHighlightColor{1.0f, 0.55f, 0.1f, 1.0f};
+// A halo of the same orange round the stroke's end, under the node's own disc.
+constexpr engine::Color kEndMarkColor{1.0f, 0.55f, 0.1f, 0.55f};
+constexpr float kEndMarkScale = 0.95f;
+constexpr int kEndMarkOrder = 0;
 
 bool Shown(const UserInterfaceManager& ui, DisplayPanel p) {
     const engine::GameObject* panel = ui.Panel[static_cast<std::size_t>(p)].Get();
@@ -50,6 +54,12 @@ std::vector<engine::GameObject*> LineKeyLabels::Board::Choices() const {
     if (play) return CtrlManager::LineKeyChoiceNodes(*play);
     if (lesson) return CtrlManager::LessonKeyChoiceNodes(*lesson);
     return {};
+}
+
+engine::GameObject* LineKeyLabels::Board::StrokeEnd() const {
+    if (play) return CtrlManager::LineKeyStrokeEnd(*play);
+    if (lesson) return CtrlManager::LessonKeyStrokeEnd(*lesson);
+    return nullptr;
 }
 
 void LineKeyLabels::Board::Pick(engine::GameObject* node) const {
@@ -122,8 +132,9 @@ void LineKeyLabels::Update() {
 }
 
 void LineKeyLabels::LateUpdate() {
-    const std::vector<engine::GameObject*> choices =
-        shown_ ? BoardInPlay().Choices() : std::vector<engine::GameObject*>{};
+    const Board board = shown_ ? BoardInPlay() : Board{};
+    const std::vector<engine::GameObject*> choices = board.Choices();
+    MarkStrokeEnd(board.StrokeEnd());
     if (choices != choices_) {
         // An undo, a restart or a hint changed the choices: the highlight starts again.
         choices_ = choices;
@@ -132,6 +143,26 @@ void LineKeyLabels::LateUpdate() {
     for (std::size_t k = 0; k < choices.size(); ++k) Place(Label(k), choices[k], k);
     for (std::size_t k = choices.size(); k < labels_.size(); ++k)
         if (engine::GameObject* label = labels_[k].Get()) label->SetActive(false);
+}
+
+// Where the keys go on from: the start before an edge is drawn shows no other mark.
+void LineKeyLabels::MarkStrokeEnd(engine::GameObject* node) {
+    if (!node) {
+        if (engine::GameObject* mark = endMark_.Get()) mark->SetActive(false);
+        return;
+    }
+    if (!endMark_) {
+        engine::GameObject* mark = world().CreateObject("StrokeEnd", gameObject());
+        auto* sprite = mark->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = engine::Resources::LoadSprite("Sprites/Prefab/point_disc");
+        sprite->color = kEndMarkColor;
+        sprite->sortingOrder = kEndMarkOrder;
+        mark->SetLocalScale({kEndMarkScale, kEndMarkScale, 1});
+        endMark_ = mark->GetHandle();
+    }
+    engine::GameObject* mark = endMark_.Get();
+    mark->SetActive(true);
+    mark->SetPosition(node->position());
 }
 
 engine::GameObject* LineKeyLabels::Label(std::size_t k) {

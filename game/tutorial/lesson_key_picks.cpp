@@ -59,6 +59,17 @@ std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson
     return out;
 }
 
+engine::GameObject* LessonKeyStrokeEnd(const TeachManager& lesson) {
+    if (!TakesTouches(lesson) || lesson.drawLine()->Points.empty()) return nullptr;
+    const auto* holder = lesson.world().FindFirstComponent<GameClass::TotalLineNode>();
+    if (!holder) return nullptr;
+    for (engine::GameObject* child : holder->gameObject()->children())
+        if (child->position() == lesson.drawLine()->Points.back() &&
+            child->GetComponent<GameClass::AddLineNode>())
+            return child;
+    return nullptr;
+}
+
 bool LessonKeyPick(TeachManager& lesson, engine::GameObject* node) {
     if (!node || !TakesTouches(lesson)) return false;
     const DrawLine& stroke = *lesson.drawLine();

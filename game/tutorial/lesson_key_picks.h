@@ -16,6 +16,10 @@ class TeachManager;
 // no touches).
 std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson);
 
+// The node the stroke ends on, or nullptr before it starts or while the lesson takes no
+// touches.
+engine::GameObject* LessonKeyStrokeEnd(const TeachManager& lesson);
+
 // True when the board changed.
 bool LessonKeyPick(TeachManager& lesson, engine::GameObject* node);
 

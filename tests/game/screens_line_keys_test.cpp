@@ -50,6 +50,11 @@ class ScreensLineKeys : public ScreensScene {
         }
         return out;
     }
+    engine::GameObject* NodeObject(int logicIndex) {
+        for (auto* node : world.FindAllComponents<GameClass::AddLineNode>())
+            if (node->Node.LogicIndex() == logicIndex) return node->gameObject();
+        return nullptr;
+    }
     static int LogicIndex(const engine::GameObject* node) {
         return node->GetComponent<GameClass::AddLineNode>()->Node.LogicIndex();
     }
@@ -114,6 +119,11 @@ TEST_F(ScreensLineKeys, ALineLevelReachedAndSolvedFromTheKeysAlone) {
     Key("Return");
     EXPECT_EQ(Stroke(), std::vector<int>{solution[0]});
     EXPECT_EQ(Labels()->highlighted(), -1);
+    // A halo marks where the stroke goes on from, before any edge marks it.
+    engine::GameObject* halo = Labels()->strokeEndMark();
+    ASSERT_NE(halo, nullptr);
+    EXPECT_TRUE(halo->activeWithParents());
+    EXPECT_EQ(halo->position(), NodeObject(solution[0])->position());
 
     // A digit past the choices does nothing; U takes a picked edge back as after a touch.
     const std::vector<int> first = Choices();
@@ -179,13 +189,20 @@ TEST_F(ScreensLineKeys, TheLabelsComeWithTheKeysAndGoWithATouch) {
     world.StepFrames(30);
     EXPECT_EQ(ShownLabels().size(), nodes.size());
 
-    // A finger anywhere takes them away, and the highlight with them.
+    Key("1");
+    ASSERT_EQ(Stroke().size(), 1u);
+    ASSERT_NE(Labels()->strokeEndMark(), nullptr);
+    EXPECT_TRUE(Labels()->strokeEndMark()->activeWithParents());
+
+    // A finger anywhere takes them away, the halo and the highlight with them.
+    Key("Tab");
     world.input().InjectDown(0, {1, 1});
     world.Step();
     world.input().InjectUp(0);
     world.Step();
     EXPECT_TRUE(ShownLabels().empty());
     EXPECT_EQ(Labels()->highlighted(), -1);
+    EXPECT_FALSE(Labels()->strokeEndMark()->activeWithParents());
 }
 
 // A new player's first line lesson, from the keys: only the move the hand shows is numbered.
