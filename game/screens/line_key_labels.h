@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/play/line_key_picks.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -42,6 +43,7 @@ class LineKeyLabels : public engine::ComponentOf<LineKeyLabels> {
     struct Board {
         CtrlManager::ClickManager* play = nullptr;
         CtrlManager::TeachManager* lesson = nullptr;
+        CtrlManager::LineBoardParts parts;
         explicit operator bool() const { return play || lesson; }
         std::vector<engine::GameObject*> Choices() const;
         engine::GameObject* StrokeEnd() const;
@@ -50,12 +52,15 @@ class LineKeyLabels : public engine::ComponentOf<LineKeyLabels> {
     Board BoardInPlay();
     engine::GameObject* Label(std::size_t k);
     void MarkStrokeEnd(engine::GameObject* node);
-    void Place(engine::GameObject* label, engine::GameObject* node, std::size_t k) const;
+    void Place(engine::GameObject* label, engine::GameObject* node,
+               const CtrlManager::LineBoardParts& parts, std::size_t k) const;
 
     bool shown_ = false;
     int highlighted_ = -1;
     engine::Handle<CtrlManager::ClickManager> play_;
     engine::Handle<CtrlManager::TeachManager> lesson_;
+    engine::Handle<GameClass::TotalLineNode> nodes_;  // the holders of the board found with them
+    engine::Handle<GameClass::TotalLineLine> lines_;
     std::vector<engine::GameObject*> choices_;  // as last laid out
     std::vector<engine::Handle<engine::GameObject>> labels_;
     engine::Handle<engine::GameObject> endMark_;

@@ -61,7 +61,8 @@ class ScreensLineKeys : public ScreensScene {
     // Where the stroke may go (or start) now, as lattice indices, first choice first.
     std::vector<int> Choices() {
         std::vector<int> out;
-        for (engine::GameObject* node : CtrlManager::LineKeyChoiceNodes(*Controller()))
+        for (engine::GameObject* node :
+             CtrlManager::LineKeyChoiceNodes(*Controller(), CtrlManager::FindLineBoardParts(world)))
             out.push_back(LogicIndex(node));
         return out;
     }
@@ -173,7 +174,8 @@ TEST_F(ScreensLineKeys, TheLabelsComeWithTheKeysAndGoWithATouch) {
 
     Key("Tab");
     const std::vector<Shown> shown = ShownLabels();
-    const std::vector<engine::GameObject*> nodes = CtrlManager::LineKeyChoiceNodes(*Controller());
+    const std::vector<engine::GameObject*> nodes =
+        CtrlManager::LineKeyChoiceNodes(*Controller(), CtrlManager::FindLineBoardParts(world));
     ASSERT_EQ(shown.size(), nodes.size());
     for (std::size_t k = 0; k < shown.size(); ++k) {
         const engine::Vec3 d = shown[k].at - nodes[k]->position();
@@ -219,7 +221,8 @@ TEST_F(ScreensLineKeys, TheFirstLessonFromTheKeys) {
     ASSERT_GE(solution.size(), 3u);
     const auto choices = [&] {
         std::vector<int> out;
-        for (engine::GameObject* node : CtrlManager::LessonKeyChoiceNodes(*lesson))
+        for (engine::GameObject* node :
+             CtrlManager::LessonKeyChoiceNodes(*lesson, CtrlManager::FindLineBoardParts(world)))
             out.push_back(LogicIndex(node));
         return out;
     };
