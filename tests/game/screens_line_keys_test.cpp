@@ -4,6 +4,7 @@
 #include "app/scenes.h"
 #include "game/play/draw_line.h"
 #include "game/play/line_key_picks.h"
+#include "game/resume/saved_board.h"
 #include "game/screens/keyboard_focus.h"
 #include "game/screens/line_key_labels.h"
 #include "game/tutorial/lesson_key_picks.h"
@@ -152,6 +153,12 @@ TEST_F(ScreensLineKeys, ALineLevelReachedAndSolvedFromTheKeysAlone) {
         EXPECT_EQ(shown[static_cast<std::size_t>(at)].text, std::to_string(at + 1));
         Key(std::to_string(at + 1));
         EXPECT_EQ(Stroke().size(), k + 1);
+        if (k == 2) {
+            // The board a key drew is saved for a relaunch, as a touch's is.
+            const auto saved = Resume::LoadSavedBoard();
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->path, Controller()->BoardPath());
+        }
     }
     EXPECT_TRUE(Controller()->IsPassLineLevel());
     EXPECT_TRUE(ShownLabels().empty()) << "no choices once the board is complete";
