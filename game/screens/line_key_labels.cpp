@@ -128,6 +128,11 @@ bool LineKeyLabels::HandleKey(const std::string& key) {
         }
         return true;
     }
+    if (key == "Left" || key == "Right" || key == "Up" || key == "Down") {
+        // The arrows move the focus ring over the game panel's buttons: the highlight goes.
+        highlighted_ = -1;
+        return false;
+    }
     const bool forward = key == "Tab", backward = key == "Shift+Tab";
     if ((forward || backward) && n > 0) {
         // The highlight and the focus ring take turns: the last one moved is the one Return

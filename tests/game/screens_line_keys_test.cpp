@@ -190,6 +190,16 @@ TEST_F(ScreensLineKeys, TheLabelsComeWithTheKeysAndGoWithATouch) {
         EXPECT_EQ(shown[k].text, k < 9 ? std::to_string(k + 1) : "");
     }
 
+    // The arrows move the focus ring over the panel's buttons instead of the highlight, and
+    // Return then presses the focused button.
+    EXPECT_EQ(Labels()->highlighted(), 0);
+    Key("Up");
+    EXPECT_EQ(Labels()->highlighted(), -1);
+    EXPECT_NE(Focused(), nullptr);
+    Key("Tab");
+    EXPECT_EQ(Focused(), nullptr);
+    EXPECT_EQ(Labels()->highlighted(), 0);
+
     // Paused, the board's labels hide; back on the board they return.
     Key("Escape");
     world.StepFrames(30);
