@@ -151,7 +151,8 @@ TEST_F(ScreensLineKeys, ALineLevelReachedAndSolvedFromTheKeysAlone) {
         const std::vector<Shown> shown = ShownLabels();
         ASSERT_EQ(shown.size(), choices.size());
         EXPECT_EQ(shown[static_cast<std::size_t>(at)].text, std::to_string(at + 1));
-        Key(std::to_string(at + 1));
+        // The keypad's digits as well as the main row's.
+        Key((k == 1 ? "Keypad " : "") + std::to_string(at + 1));
         EXPECT_EQ(Stroke().size(), k + 1);
         if (k == 2) {
             // The board a key drew is saved for a relaunch, as a touch's is.
