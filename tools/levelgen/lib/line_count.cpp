@@ -91,7 +91,7 @@ class Counter {
     // The tally of a state the stroke has reached.
     Tally TallyOf(const LineState& s) {
         if (s.drawn == _g.All()) return {1, 1.0};
-        if (!_g.UndrawnConnected(s)) return {};
+        if (!_g.FixedEdgesFit(s) || !_g.UndrawnConnected(s)) return {};
         return Count(s);
     }
 
