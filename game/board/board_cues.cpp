@@ -111,6 +111,16 @@ std::shared_ptr<engine::Sprite> EdgeMarkSprite(int kind) {
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> CuesButtonSprite(bool night) {
+    static std::array<std::shared_ptr<engine::Sprite>, 2> made;
+    auto& sprite = made[night ? 1 : 0];
+    constexpr int kSide = 128;
+    if (!sprite)
+        sprite = MadeSprite(night ? "cue/button_n" : "cue/button_d", CuesButtonPixels(night, kSide),
+                            kSide, kSide);
+    return sprite;
+}
+
 void BoardCues::AddTo(engine::World& world) {
     world.CreateObject("BoardCues")->AddComponent<BoardCues>();
 }

@@ -34,6 +34,8 @@ void SetColourCuesOn(bool on);
 std::shared_ptr<engine::Sprite> CellPatternSprite(int kind, const engine::Sprite& face);
 std::shared_ptr<engine::Sprite> NodeShapeSprite(int kind, const engine::Sprite& disc);
 std::shared_ptr<engine::Sprite> EdgeMarkSprite(int kind);
+// The settings button that turns the cues on and off, for the theme.
+std::shared_ptr<engine::Sprite> CuesButtonSprite(bool night);
 
 class BoardCues : public engine::ComponentOf<BoardCues> {
   public:

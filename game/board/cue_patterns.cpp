@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace CtrlManager {
@@ -176,6 +177,37 @@ float EdgeMarkSpacing(int kind) {
 
 bool EdgeMarkIsStripe(int kind) {
     return kind == 4;
+}
+
+engine::PixelData CuesButtonPixels(bool night, int side) {
+    struct Rgb {
+        std::uint8_t r, g, b;
+    };
+    const Rgb fill = night ? Rgb{0x41, 0x4C, 0x63} : Rgb{0xEE, 0xF1, 0xF5};
+    const Rgb rim = night ? Rgb{0x4E, 0x5A, 0x73} : Rgb{0xDD, 0xE2, 0xEA};
+    const Rgb ink = night ? Rgb{0xF2, 0xF4, 0xF8} : Rgb{0x3A, 0x41, 0x52};
+    // Coverage of the button's disc, its rim, and the ink: a ring around checks.
+    const Shape disc = [](float x, float y) { return std::hypot(x - 0.5f, y - 0.5f) <= 0.47f; };
+    const Shape edge = [](float x, float y) { return InRing(x - 0.5f, y - 0.5f, 0.457f, 0.012f); };
+    const Shape mark = [](float x, float y) {
+        const float dx = x - 0.5f, dy = y - 0.5f;
+        if (InRing(dx, dy, 0.2f, 0.027f)) return true;
+        return std::hypot(dx, dy) <= 0.17f && CellPattern(2, dx * 0.9f + 0.5f, dy * 0.9f + 0.5f);
+    };
+    const engine::PixelData a = Rasterised(side, disc), b = Rasterised(side, edge),
+                            c = Rasterised(side, mark);
+    engine::PixelData p = a;
+    for (std::size_t k = 0; k + 3 < p.rgba.size(); k += 4) {
+        const float tb = b.rgba[k + 3] / 255.0f, tc = c.rgba[k + 3] / 255.0f;
+        const auto mix = [&](std::uint8_t f, std::uint8_t r, std::uint8_t i) {
+            const float v = (f * (1 - tb) + r * tb) * (1 - tc) + i * tc;
+            return static_cast<std::uint8_t>(std::lround(v));
+        };
+        p.rgba[k] = mix(fill.r, rim.r, ink.r);
+        p.rgba[k + 1] = mix(fill.g, rim.g, ink.g);
+        p.rgba[k + 2] = mix(fill.b, rim.b, ink.b);
+    }
+    return p;
 }
 
 }  // namespace CtrlManager

@@ -25,4 +25,8 @@ engine::PixelData EdgeMarkPixels(int kind, int side);
 float EdgeMarkSpacing(int kind);
 bool EdgeMarkIsStripe(int kind);
 
+// The settings button of the cues, in the look of the other round buttons of the theme: a disc
+// with a patterned circle of the theme's ink inside.
+engine::PixelData CuesButtonPixels(bool night, int side);
+
 }  // namespace CtrlManager

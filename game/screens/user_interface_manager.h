@@ -61,8 +61,10 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     Obj languageDotEn, languageDotEn_d, languageDotCn, languageDotCn_d;
     TextRef SettingTxt, SettingTxt_d;
     // What each button of the settings panel does, under it (music, rate, language, more
-    // games, share, theme).
-    static constexpr int SettingLabelCount = 7;
+    // games, share, theme, then the colour cues and the resume switches, which say their state).
+    static constexpr int SettingLabelCount = 8;
+    static constexpr std::size_t CuesLabel = SettingLabelCount - 2;
+    static constexpr std::size_t ResumeLabel = SettingLabelCount - 1;
     std::array<TextRef, SettingLabelCount> settingLabels, settingLabels_d;
     TextRef keyHelp, keyHelp_d;  // the keys of the game, under the buttons
     // The line of each edge lesson that says what it teaches.
@@ -72,6 +74,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     ImageRef musicBtnImg, languageBtnImg, moreGameBtnImg, commentBtnImg, backBtnImg;
     // The switch of the resume preference: bright when on, faded when off.
     ImageRef resumeBtnImg;
+    // The switch of the colour-blind cues, the same way.
+    ImageRef cuesBtnImg;
     // Icons of the other panels that follow the theme like backBtnImg (each a night/day pair).
     std::vector<std::pair<ImageRef, std::string>> themedIcons;
     ImageRef pauseSoundBtnImg, pauseSoundBtnImg_d;
@@ -136,6 +140,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void PressMusic();
     // Turns resuming the last board on relaunch on or off.
     void PressResume();
+    void PressColourCues();
     void PressRating();
     void PressShare();
     void ChangeLanguage();
@@ -241,6 +246,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager> {
     void AskInterstitial(const std::string& name) const;
     void RefreshSoundIcons() const;
     void RefreshResumeSwitch() const;
+    void RefreshCuesSwitch() const;
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
     void RecolourFillBoard() const;
