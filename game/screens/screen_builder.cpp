@@ -141,7 +141,7 @@ void SettingPanel(U& u, engine::GameObject* panel) {
                 Ref(Txt(labels, "Label" + std::to_string(k), kCentre, {136, 34},
                         {buttons[k].x, buttons[k].y - 78}, 22, SoftInk(night)));
         (night ? u.keyHelp : u.keyHelp_d) =
-            Ref(Txt(labels, "Keys", kCentre, {600, 200}, {0, -170}, 24, SoftInk(night)));
+            Ref(Txt(labels, "Keys", kCentre, {600, 250}, {0, -200}, 24, SoftInk(night)));
         labels->SetActive(night);
     }
 
