@@ -355,4 +355,30 @@ TEST_F(ColourCues, TheSettingAndTheThemeRepaintAnOpenBoard) {
     EXPECT_EQ(engine::CollectDrawItems(world).size(), drawables);
 }
 
+// A line hint numbers the nodes of the next edges: on those the number takes the place of the
+// shape, which the other nodes keep.
+TEST_F(ColourCues, AHintNumberTakesTheNodeShapesPlace) {
+    SetPref(ConstDataParameter::LineTeach, 1);
+    SetPref(ConstDataParameter::ReverseTeach, 1);
+    SetPref(CtrlManager::kColourCuesPref, 1);
+    StartScene();
+    OpenLevel(ConstDataParameter::Mode::Line, 1, 12);
+    ui->PressPromptBtn();
+    world.StepFrames(300);  // every numbered disc has come
+    auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
+    ASSERT_NE(nodes, nullptr);
+    int numbered = 0, shaped = 0;
+    for (const engine::GameObject* node : nodes->gameObject()->children()) {
+        const engine::GameObject* shape = GameClass::Part(node, 0)->FindChild("cue");
+        ASSERT_NE(shape, nullptr) << "node " << node->name;
+        const bool number =
+            GameClass::PartShown(node, 3) && !GameClass::PartText(node, 3)->text.empty();
+        EXPECT_NE(shape->activeFlag(), number) << "node " << node->name;
+        (number ? numbered : shaped) += 1;
+    }
+    EXPECT_GT(numbered, 0);
+    EXPECT_GT(shaped, 0);
+    Shot("cues_line_hint");
+}
+
 }  // namespace
