@@ -3,7 +3,6 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/play/click_manager.h"
-#include "game/rules/line_key_choices.h"
 #include "platform/core/world.h"
 
 namespace CtrlManager {
@@ -20,23 +19,44 @@ bool TakesTouches(const ClickManager& controller) {
 
 }  // namespace
 
-std::vector<engine::GameObject*> LineKeyChoiceNodes(const ClickManager& controller) {
-    if (!TakesTouches(controller)) return {};
-    const auto* holder = controller.world().FindFirstComponent<GameClass::TotalLineNode>();
-    if (!holder) return {};
+LineBoardParts FindLineBoardParts(const engine::World& world) {
+    return {world.FindFirstComponent<GameClass::TotalLineNode>(),
+            world.FindFirstComponent<GameClass::TotalLineLine>()};
+}
+
+std::vector<NodeSpot> BoardNodeSpots(const GameClass::TotalLineNode& nodes,
+                                     std::vector<engine::GameObject*>& objects) {
     std::vector<NodeSpot> spots;
-    std::vector<engine::GameObject*> objects;
-    for (engine::GameObject* child : holder->gameObject()->children())
+    objects.clear();
+    for (engine::GameObject* child : nodes.gameObject()->children())
         if (const auto* node = child->GetComponent<GameClass::AddLineNode>()) {
             const engine::Vec3 p = child->position();
             spots.push_back({node->Node.LogicIndex(), {p.x, p.y}});
             objects.push_back(child);
         }
+    return spots;
+}
+
+std::vector<engine::GameObject*> LineKeyChoiceNodes(const ClickManager& controller,
+                                                    const LineBoardParts& board) {
+    if (!board.nodes || !TakesTouches(controller)) return {};
+    std::vector<engine::GameObject*> objects;
+    const std::vector<NodeSpot> spots = BoardNodeSpots(*board.nodes, objects);
     std::vector<engine::GameObject*> out;
     for (int index : LineKeyChoices(controller.stroke(), spots))
         for (std::size_t k = 0; k < spots.size(); ++k)
             if (spots[k].logicIndex == index) out.push_back(objects[k]);
     return out;
+}
+
+engine::GameObject* LineKeyStrokeEnd(const ClickManager& controller, const LineBoardParts& board) {
+    const std::vector<int>& stroke = controller.stroke().PointNodes;
+    if (stroke.empty() || !board.nodes || !TakesTouches(controller)) return nullptr;
+    std::vector<engine::GameObject*> objects;
+    const std::vector<NodeSpot> spots = BoardNodeSpots(*board.nodes, objects);
+    for (std::size_t k = 0; k < spots.size(); ++k)
+        if (spots[k].logicIndex == stroke.back()) return objects[k];
+    return nullptr;
 }
 
 bool LineKeyPick(ClickManager& controller, engine::GameObject* node) {

@@ -29,6 +29,29 @@ std::vector<int> StartChoices(const LineStroke& stroke, std::vector<NodeSpot> no
 
 }  // namespace
 
+engine::Vec2 LabelSide(const std::vector<engine::Vec2>& edgeDirections) {
+    constexpr float kPi = 3.14159265f;
+    constexpr float kClear = kPi / 6;  // 30 degrees
+    // Clockwise from straight up: the diagonals first, up and right first of all.
+    constexpr float kCandidates[8] = {45, 135, 315, 225, 0, 90, 180, 270};
+    float bestClearance = -1;
+    engine::Vec2 best{};
+    for (float degrees : kCandidates) {
+        const float a = degrees * kPi / 180;
+        float clearance = kPi;
+        for (engine::Vec2 d : edgeDirections) {
+            if (d.x == 0 && d.y == 0) continue;
+            float gap = std::abs(ClockwiseFromUp(d) - a);
+            if (gap > kPi) gap = 2 * kPi - gap;
+            clearance = std::min(clearance, gap);
+        }
+        const engine::Vec2 side{std::sin(a), std::cos(a)};
+        if (clearance >= kClear) return side;
+        if (clearance > bestClearance) bestClearance = clearance, best = side;
+    }
+    return best;
+}
+
 std::vector<int> LineKeyChoices(const LineStroke& stroke, const std::vector<NodeSpot>& nodes) {
     if (stroke.PointNodes.empty()) return StartChoices(stroke, nodes);
     const int end = stroke.PointNodes.back();

@@ -19,4 +19,10 @@ struct NodeSpot {
 // Lattice indices of the nodes the keys can pick now, first choice first.
 std::vector<int> LineKeyChoices(const LineStroke& stroke, const std::vector<NodeSpot>& nodes);
 
+// The side of a node its key label sits on (a unit direction, y up), clear of the node's edges
+// (given as directions from the node): up and to the right where that is clear of every edge by
+// 30 degrees, else the first of the other diagonals and then the straight sides that is, else
+// the one farthest from any edge.
+engine::Vec2 LabelSide(const std::vector<engine::Vec2>& edgeDirections);
+
 }  // namespace CtrlManager

@@ -4,6 +4,8 @@
 // touch on that node followed by the finger lifting, so the hand goes on to the next edge.
 #include <vector>
 
+#include "game/play/line_key_picks.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,7 +16,12 @@ class TeachManager;
 
 // The node objects the keys can pick now, first choice first (empty while the lesson takes
 // no touches).
-std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson);
+std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson,
+                                                      const LineBoardParts& board);
+
+// The node the stroke ends on, or nullptr before it starts or while the lesson takes no
+// touches.
+engine::GameObject* LessonKeyStrokeEnd(const TeachManager& lesson, const LineBoardParts& board);
 
 // True when the board changed.
 bool LessonKeyPick(TeachManager& lesson, engine::GameObject* node);

@@ -73,3 +73,34 @@ TEST(LineKeyChoices, AReversingNodeTurnsWhichWaysAreOpen) {
     s.OnTriggerNode(O, false);
     EXPECT_EQ(LineKeyChoices(s, kSpots), (std::vector<int>{N}));
 }
+
+TEST(LineKeyChoices, TheLabelSitsClearOfTheNodesEdges) {
+    const float d = 0.70710678f;
+    struct Case {
+        const char* what;
+        std::vector<engine::Vec2> edges;
+        engine::Vec2 side;
+    };
+    const Case cases[] = {
+        {"no edges: up and right", {}, {d, d}},
+        {"edges along the axes leave the diagonal", {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, {d, d}},
+        {"an edge up and right: down and right", {{2, 2}}, {d, -d}},
+        {"the diagonals taken: the first straight side clear",
+         {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}},
+         {0, 1}},
+        {"an edge 20 degrees off the diagonal is too near",
+         {{1, 0.7f}, {1, -1}, {-1, -1}},
+         {-d, d}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 side = LabelSide(c.edges);
+        EXPECT_NEAR(side.x, c.side.x, 1e-4f) << c.what;
+        EXPECT_NEAR(side.y, c.side.y, 1e-4f) << c.what;
+    }
+    // Edges every 30 degrees: no side is clear, the one farthest from them is taken.
+    std::vector<engine::Vec2> dense;
+    for (int k = 0; k < 12; ++k)
+        dense.push_back({std::sin(k * 0.5235988f), std::cos(k * 0.5235988f)});
+    const engine::Vec2 side = LabelSide(dense);
+    EXPECT_NEAR(side.x * side.x + side.y * side.y, 1.0f, 1e-4f);
+}

@@ -42,7 +42,9 @@ class ScreensColourCues : public ScreensScene {
             if (s->sprite && s->sprite->path.rfind("cue/cell", 0) == 0) ++n;
         return n;
     }
-    std::string Label() const { return ui->settingLabels_d[UserInterfaceManager::CuesLabel]->text; }
+    std::string Label() const {
+        return ui->settings.settingLabels_d[UIManager::SettingsPanel::CuesLabel]->text;
+    }
 };
 
 TEST_F(ScreensColourCues, TheSettingsSwitchTurnsThemOnForTheBoardsPlayedAndResumed) {
@@ -70,7 +72,8 @@ TEST_F(ScreensColourCues, TheSettingsSwitchTurnsThemOnForTheBoardsPlayedAndResum
     ui->ChangeLanguageToEnglish();
     world.StepFrames(2);
     // The resume switch keeps its own label.
-    EXPECT_EQ(ui->settingLabels_d[UserInterfaceManager::ResumeLabel]->text, "Resume: on");
+    EXPECT_EQ(ui->settings.settingLabels_d[UIManager::SettingsPanel::ResumeLabel]->text,
+              "Resume: on");
     Tap(At(settings, "Back"), 30);
 
     OpenFillLevel(3);

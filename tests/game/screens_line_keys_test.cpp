@@ -4,6 +4,7 @@
 #include "app/scenes.h"
 #include "game/play/draw_line.h"
 #include "game/play/line_key_picks.h"
+#include "game/resume/saved_board.h"
 #include "game/screens/keyboard_focus.h"
 #include "game/screens/line_key_labels.h"
 #include "game/tutorial/lesson_key_picks.h"
@@ -50,13 +51,19 @@ class ScreensLineKeys : public ScreensScene {
         }
         return out;
     }
+    engine::GameObject* NodeObject(int logicIndex) {
+        for (auto* node : world.FindAllComponents<GameClass::AddLineNode>())
+            if (node->Node.LogicIndex() == logicIndex) return node->gameObject();
+        return nullptr;
+    }
     static int LogicIndex(const engine::GameObject* node) {
         return node->GetComponent<GameClass::AddLineNode>()->Node.LogicIndex();
     }
     // Where the stroke may go (or start) now, as lattice indices, first choice first.
     std::vector<int> Choices() {
         std::vector<int> out;
-        for (engine::GameObject* node : CtrlManager::LineKeyChoiceNodes(*Controller()))
+        for (engine::GameObject* node :
+             CtrlManager::LineKeyChoiceNodes(*Controller(), CtrlManager::FindLineBoardParts(world)))
             out.push_back(LogicIndex(node));
         return out;
     }
@@ -114,6 +121,11 @@ TEST_F(ScreensLineKeys, ALineLevelReachedAndSolvedFromTheKeysAlone) {
     Key("Return");
     EXPECT_EQ(Stroke(), std::vector<int>{solution[0]});
     EXPECT_EQ(Labels()->highlighted(), -1);
+    // A halo marks where the stroke goes on from, before any edge marks it.
+    engine::GameObject* halo = Labels()->strokeEndMark();
+    ASSERT_NE(halo, nullptr);
+    EXPECT_TRUE(halo->activeWithParents());
+    EXPECT_EQ(halo->position(), NodeObject(solution[0])->position());
 
     // A digit past the choices does nothing; U takes a picked edge back as after a touch.
     const std::vector<int> first = Choices();
@@ -139,8 +151,15 @@ TEST_F(ScreensLineKeys, ALineLevelReachedAndSolvedFromTheKeysAlone) {
         const std::vector<Shown> shown = ShownLabels();
         ASSERT_EQ(shown.size(), choices.size());
         EXPECT_EQ(shown[static_cast<std::size_t>(at)].text, std::to_string(at + 1));
-        Key(std::to_string(at + 1));
+        // The keypad's digits as well as the main row's.
+        Key((k == 1 ? "Keypad " : "") + std::to_string(at + 1));
         EXPECT_EQ(Stroke().size(), k + 1);
+        if (k == 2) {
+            // The board a key drew is saved for a relaunch, as a touch's is.
+            const auto saved = Resume::LoadSavedBoard();
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->path, Controller()->BoardPath());
+        }
     }
     EXPECT_TRUE(Controller()->IsPassLineLevel());
     EXPECT_TRUE(ShownLabels().empty()) << "no choices once the board is complete";
@@ -163,13 +182,24 @@ TEST_F(ScreensLineKeys, TheLabelsComeWithTheKeysAndGoWithATouch) {
 
     Key("Tab");
     const std::vector<Shown> shown = ShownLabels();
-    const std::vector<engine::GameObject*> nodes = CtrlManager::LineKeyChoiceNodes(*Controller());
+    const std::vector<engine::GameObject*> nodes =
+        CtrlManager::LineKeyChoiceNodes(*Controller(), CtrlManager::FindLineBoardParts(world));
     ASSERT_EQ(shown.size(), nodes.size());
     for (std::size_t k = 0; k < shown.size(); ++k) {
         const engine::Vec3 d = shown[k].at - nodes[k]->position();
         EXPECT_LT(std::abs(d.x) + std::abs(d.y), 1.2f) << "label " << k << " is not by its node";
         EXPECT_EQ(shown[k].text, k < 9 ? std::to_string(k + 1) : "");
     }
+
+    // The arrows move the focus ring over the panel's buttons instead of the highlight, and
+    // Return then presses the focused button.
+    EXPECT_EQ(Labels()->highlighted(), 0);
+    Key("Up");
+    EXPECT_EQ(Labels()->highlighted(), -1);
+    EXPECT_NE(Focused(), nullptr);
+    Key("Tab");
+    EXPECT_EQ(Focused(), nullptr);
+    EXPECT_EQ(Labels()->highlighted(), 0);
 
     // Paused, the board's labels hide; back on the board they return.
     Key("Escape");
@@ -179,13 +209,20 @@ TEST_F(ScreensLineKeys, TheLabelsComeWithTheKeysAndGoWithATouch) {
     world.StepFrames(30);
     EXPECT_EQ(ShownLabels().size(), nodes.size());
 
-    // A finger anywhere takes them away, and the highlight with them.
+    Key("1");
+    ASSERT_EQ(Stroke().size(), 1u);
+    ASSERT_NE(Labels()->strokeEndMark(), nullptr);
+    EXPECT_TRUE(Labels()->strokeEndMark()->activeWithParents());
+
+    // A finger anywhere takes them away, the halo and the highlight with them.
+    Key("Tab");
     world.input().InjectDown(0, {1, 1});
     world.Step();
     world.input().InjectUp(0);
     world.Step();
     EXPECT_TRUE(ShownLabels().empty());
     EXPECT_EQ(Labels()->highlighted(), -1);
+    EXPECT_FALSE(Labels()->strokeEndMark()->activeWithParents());
 }
 
 // A new player's first line lesson, from the keys: only the move the hand shows is numbered.
@@ -202,7 +239,8 @@ TEST_F(ScreensLineKeys, TheFirstLessonFromTheKeys) {
     ASSERT_GE(solution.size(), 3u);
     const auto choices = [&] {
         std::vector<int> out;
-        for (engine::GameObject* node : CtrlManager::LessonKeyChoiceNodes(*lesson))
+        for (engine::GameObject* node :
+             CtrlManager::LessonKeyChoiceNodes(*lesson, CtrlManager::FindLineBoardParts(world)))
             out.push_back(LogicIndex(node));
         return out;
     };

@@ -16,8 +16,8 @@ namespace {
 constexpr int kSolutionCap = 6;
 constexpr std::int64_t kSearchBudget = 20000;
 
-// Solutions of a candidate board from its start: those found by reversing stretches of the
-// path, and, once searched, the count (-1 before) and decision points.
+// Solutions of a candidate board from its start: those found by local changes of the path,
+// and, once searched, the count (-1 before) and decision points.
 struct BoardCount {
     int found = 1;
     int solutions = -1;
@@ -204,37 +204,102 @@ class Annealer {
         return ok;
     }
 
-    // Distinct solutions from p[0] (up to kSolutionCap) reached from the path p by reversing
-    // a stretch of it: where p[i] is a board neighbour of p[j] (j > i + 1) and p[j + 1] is
-    // one of p[i + 1] or j is the end, p[i + 1..j] backwards is another path over every cell
-    // from the same start. Applied again to each path found.
-    int SolutionsByReversingStretches(const std::vector<int>& p) {
+    // Distinct solutions from p[0] (up to kSolutionCap) reached from the path p by local
+    // changes that keep every cell and the start, applied again to each path found.
+    int SolutionsByLocalChanges(const std::vector<int>& p) {
         _onBoard.assign(static_cast<size_t>(_w * _w), -1);
         _found.assign(1, p);
-        const int len = static_cast<int>(p.size());
         for (size_t next = 0; next < _found.size(); ++next) {
             const std::vector<int> q = _found[next];
-            for (int k = 0; k < len; ++k)
-                _onBoard[static_cast<size_t>(q[static_cast<size_t>(k)])] = k;
-            for (int i = 0; i + 2 < len; ++i) {
-                int nb[4];
-                const int n = GridNeighbours(q[static_cast<size_t>(i)], nb);
-                for (int m = 0; m < n; ++m) {
-                    const int j = _onBoard[static_cast<size_t>(nb[m])];
-                    if (j <= i + 1) continue;
-                    if (j + 1 < len &&
-                        !Adjacent(q[static_cast<size_t>(i + 1)], q[static_cast<size_t>(j + 1)]))
-                        continue;
-                    std::vector<int> other = q;
-                    std::reverse(other.begin() + i + 1, other.begin() + j + 1);
-                    if (std::find(_found.begin(), _found.end(), other) != _found.end()) continue;
-                    _found.push_back(std::move(other));
-                    if (static_cast<int>(_found.size()) >= kSolutionCap) return kSolutionCap;
-                }
-            }
+            for (size_t k = 0; k < q.size(); ++k)
+                _onBoard[static_cast<size_t>(q[k])] = static_cast<int>(k);
+            if (ReverseStretches(q) || MoveStretches(q)) return kSolutionCap;
         }
         return static_cast<int>(_found.size());
     }
+
+    // Keeps a path not found before; true once kSolutionCap paths are known.
+    bool Found(std::vector<int>&& other) {
+        if (std::find(_found.begin(), _found.end(), other) == _found.end())
+            _found.push_back(std::move(other));
+        return static_cast<int>(_found.size()) >= kSolutionCap;
+    }
+
+    // Where q[i] is a board neighbour of q[j] (j > i + 1) and q[j + 1] one of q[i + 1], or j
+    // is the end, q[i + 1..j] backwards gives another path.
+    bool ReverseStretches(const std::vector<int>& q) {
+        const int len = static_cast<int>(q.size());
+        for (int i = 0; i + 2 < len; ++i) {
+            int nb[4];
+            const int n = GridNeighbours(At(q, i), nb);
+            for (int m = 0; m < n; ++m) {
+                const int j = _onBoard[static_cast<size_t>(nb[m])];
+                if (j <= i + 1) continue;
+                if (j + 1 < len && !Adjacent(At(q, i + 1), At(q, j + 1))) continue;
+                std::vector<int> other = q;
+                std::reverse(other.begin() + i + 1, other.begin() + j + 1);
+                if (Found(std::move(other))) return true;
+            }
+        }
+        return false;
+    }
+
+    // Where q[i] is a board neighbour of q[j] (j > i + 1), or j is past the end, the stretch
+    // q[i + 1..j - 1] can leave and go, either way round, between two consecutive cells
+    // elsewhere (or after the end) that neighbour its ends.
+    bool MoveStretches(const std::vector<int>& q) {
+        const int len = static_cast<int>(q.size());
+        for (int i = 0; i + 1 < len; ++i) {
+            int nb[4];
+            const int n = GridNeighbours(At(q, i), nb);
+            int joins[5], joinCount = 0;
+            for (int m = 0; m < n; ++m) {
+                const int j = _onBoard[static_cast<size_t>(nb[m])];
+                if (j > i + 1) joins[joinCount++] = j;
+            }
+            joins[joinCount++] = len;
+            for (int t = 0; t < joinCount; ++t) {
+                const int j = joins[t], a = i + 1, b = j - 1;
+                for (const bool backwards : {false, true}) {
+                    if (backwards && a == b) break;
+                    const int head = At(q, backwards ? b : a), tail = At(q, backwards ? a : b);
+                    int hn[4];
+                    const int hc = GridNeighbours(head, hn);
+                    for (int m = 0; m < hc; ++m) {
+                        const int c = _onBoard[static_cast<size_t>(hn[m])];
+                        if (c < 0 || (c >= i && c < j)) continue;
+                        if (c + 1 < len && !Adjacent(tail, At(q, c + 1))) continue;
+                        std::vector<int> other;
+                        other.reserve(q.size());
+                        const auto stretch = [&] {
+                            if (backwards)
+                                for (int k = b; k >= a; --k) other.push_back(At(q, k));
+                            else
+                                for (int k = a; k <= b; ++k) other.push_back(At(q, k));
+                        };
+                        const auto span = [&](int from, int to) {
+                            for (int k = from; k <= to; ++k) other.push_back(At(q, k));
+                        };
+                        if (c < i) {
+                            span(0, c);
+                            stretch();
+                            span(c + 1, i);
+                            span(j, len - 1);
+                        } else {
+                            span(0, i);
+                            span(j, c);
+                            stretch();
+                            span(c + 1, len - 1);
+                        }
+                        if (Found(std::move(other))) return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    static int At(const std::vector<int>& q, int k) { return q[static_cast<size_t>(k)]; }
 
     double Energy(const std::vector<int>& p, int* decisionsOut) {
         BoardCount& board = Known(p);
@@ -276,7 +341,7 @@ class Annealer {
     // count, so each board is searched at most once per run.
     BoardCount& Known(const std::vector<int>& p) {
         if (_w * _w > kKeyCells) {
-            _unkeyed = {SolutionsByReversingStretches(p), -1, 0};
+            _unkeyed = {SolutionsByLocalChanges(p), -1, 0};
             return _unkeyed;
         }
         BoardKey key{};
@@ -284,13 +349,12 @@ class Annealer {
         key[kKeyWords - 1] |= static_cast<std::uint64_t>(p[0]) << kKeyStartShift;
         auto known = _counted.find(key);
         if (known == _counted.end())
-            known =
-                _counted.emplace(key, BoardCount{SolutionsByReversingStretches(p), -1, 0}).first;
+            known = _counted.emplace(key, BoardCount{SolutionsByLocalChanges(p), -1, 0}).first;
         return known->second;
     }
 
     // The board's solutions (saturated at kSolutionCap, which an unfinished search also
-    // gives) and, with one solution, its decision points. Reversing stretches of the path may
+    // gives) and, with one solution, its decision points. Local changes of the path may
     // already have found as many solutions as the count is capped at: no search is needed.
     const BoardCount& Settled(BoardCount& board, const std::vector<int>& p) {
         if (board.solutions >= 0) return board;
@@ -331,7 +395,7 @@ class Annealer {
     std::vector<char> _in;
     std::vector<int> _path;
     std::vector<int> _onBoard;             // position in the path being turned, or -1
-    std::vector<std::vector<int>> _found;  // solutions found by reversing stretches
+    std::vector<std::vector<int>> _found;  // solutions found by local changes
     // A board's cells as bits, its start in the top bits of the last word.
     static constexpr size_t kKeyWords = 3;
     static constexpr int kKeyStartShift = 48;

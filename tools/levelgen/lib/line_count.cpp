@@ -21,7 +21,7 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
 // The tallies of the stroke states counted so far, by drawn edges and stroke end (which fix the
 // reversing parities: a node's arrivals are half its drawn edge ends, rounded up at the
 // stroke's end and down at its start, and the start is the other odd node of the drawn edges).
-// Open addressing with linear probing; it doubles at half load.
+// Open addressing with linear probing; it doubles at three quarters load.
 class TallyTable {
   public:
     TallyTable() : _slots(1u << 12) {}
@@ -35,7 +35,7 @@ class TallyTable {
     }
 
     void Insert(std::uint64_t drawn, int cur, const Tally& tally) {
-        if (2 * (_size + 1) > _slots.size()) Grow();
+        if (4 * (_size + 1) > 3 * _slots.size()) Grow();
         Place({drawn, tally, cur});
         ++_size;
     }
@@ -91,7 +91,7 @@ class Counter {
     // The tally of a state the stroke has reached.
     Tally TallyOf(const LineState& s) {
         if (s.drawn == _g.All()) return {1, 1.0};
-        if (!_g.UndrawnConnected(s)) return {};
+        if (!_g.FixedEdgesFit(s) || !_g.UndrawnConnected(s)) return {};
         return Count(s);
     }
 

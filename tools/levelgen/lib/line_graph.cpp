@@ -26,6 +26,17 @@ LineGraph::LineGraph(const LineLevel& level) {
             _incidentMask[static_cast<size_t>(end)] |= 1ull << k;
         }
     }
+    _fixedOut.resize(_logic.size(), 0);
+    _fixedIn.resize(_logic.size(), 0);
+    for (size_t k = 0; k < _edges.size(); ++k) {
+        const Edge& e = _edges[k];
+        if (e.dir == 0 || _reversing[static_cast<size_t>(e.a)] ||
+            _reversing[static_cast<size_t>(e.b)])
+            continue;
+        _fixedOut[static_cast<size_t>(e.a)] |= 1ull << k;
+        _fixedIn[static_cast<size_t>(e.b)] |= 1ull << k;
+        _fixedNodes |= 1ull << e.a | 1ull << e.b;
+    }
     _all = _edges.size() == 64 ? ~0ull : (1ull << _edges.size()) - 1;
     for (size_t i = 0; i < _logic.size(); ++i)
         if (_incident[i].size() % 2 == 1) _odd |= 1ull << i;
@@ -85,6 +96,24 @@ bool LineGraph::UndrawnConnected(const LineState& s) const {
         }
     }
     return edges == undrawn;
+}
+
+bool LineGraph::FixedEdgesFit(const LineState& s) const {
+    const std::uint64_t undrawn = _all & ~s.drawn;
+    for (std::uint64_t nodes = _fixedNodes; nodes; nodes &= nodes - 1) {
+        const int v = __builtin_ctzll(nodes);
+        const size_t i = static_cast<size_t>(v);
+        const int ends = __builtin_popcountll(_incidentMask[i] & undrawn);
+        // Leaving the stroke's end first adds a departure; ending here adds an arrival.
+        const int starts = v == s.cur ? 1 : 0;
+        const int finishes = v == s.cur ? 1 - ends % 2 : ends % 2;
+        const int departures = (ends + starts - finishes) / 2;
+        const int arrivals = (ends - starts + finishes) / 2;
+        if (__builtin_popcountll(_fixedOut[i] & undrawn) > departures ||
+            __builtin_popcountll(_fixedIn[i] & undrawn) > arrivals)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace levelgen

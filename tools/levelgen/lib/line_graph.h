@@ -56,6 +56,11 @@ class LineGraph {
 
     // Every undrawn edge can still be reached from the stroke's end.
     bool UndrawnConnected(const LineState& s) const;
+    // The one-way edges no reversing node can turn fit the rest of the stroke: at each node,
+    // no more of them leave than the stroke will leave it, and no more arrive than it will
+    // arrive. The rest of the stroke starts at its end and ends on the other node left with an
+    // odd count of undrawn edge ends (or where it starts, when there is none).
+    bool FixedEdgesFit(const LineState& s) const;
 
   private:
     int IndexOf(int logic) const;
@@ -68,6 +73,9 @@ class LineGraph {
     std::vector<Edge> _edges;
     std::vector<std::vector<int>> _incident;
     std::vector<std::uint64_t> _incidentMask;
+    // By node: the one-way edges between two nodes that do not reverse, leaving and arriving.
+    std::vector<std::uint64_t> _fixedOut, _fixedIn;
+    std::uint64_t _fixedNodes = 0;  // nodes with such edges
     std::uint64_t _all = 0;
     std::uint64_t _odd = 0;
     bool _valid = true;

@@ -24,7 +24,7 @@ constexpr int kLineFirstOneWay = 10;
 constexpr int kLineFirstTwice = 20;
 constexpr int kMaxLevelsPerFile = 250;
 constexpr int kMaxCrossings = 4;
-// Far above what the shipped levels need (0.22 M at most); at the cap the table takes 128 MB.
+// Far above what the shipped levels need (0.16 M at most); at the cap the table takes 128 MB.
 constexpr std::int64_t kLineCountStates = 2'000'000;
 
 bool IsTutorial(int pack, int number) {
