@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/board/animation_manager.h"
+#include "game/board/board_cues.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
@@ -190,8 +191,10 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
 
 void DrawPlayGround::FinishDraw() {
     const auto mode = ConstDataParameter::Instance().ModeChoose;
-    if (mode == ConstDataParameter::Mode::Fill || mode == ConstDataParameter::Mode::Line)
+    if (mode == ConstDataParameter::Mode::Fill || mode == ConstDataParameter::Mode::Line) {
         AddScript();
+        BoardCues::AddTo(world());
+    }
 }
 
 bool DrawPlayGround::IsTutorialLevel() {
