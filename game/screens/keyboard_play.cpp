@@ -3,6 +3,8 @@
 #include "game/level/const_data_parameter.h"
 #include "game/play/click_manager.h"
 #include "game/screens/user_interface_manager.h"
+#include "game/tutorial/lesson_fill_keys.h"
+#include "game/tutorial/teach_manager.h"
 #include "platform/core/world.h"
 
 namespace UIManager {
@@ -58,6 +60,8 @@ bool HandleGameKey(engine::World& world, const std::string& key) {
         if (key == arrows[k]) {
             if (auto* controller = world.FindFirstComponent<CtrlManager::ClickManager>())
                 controller->KeyStep(directions[k]);
+            else if (auto* lesson = world.FindFirstComponent<CtrlManager::TeachManager>())
+                CtrlManager::LessonKeyStep(*lesson, directions[k]);
             return true;
         }
     return false;

@@ -141,27 +141,43 @@ void TeachManager::Update() {
     const engine::Touch& touch = input.GetTouch(0);
     switch (touch.phase) {
         case engine::TouchPhase::Began:
-            _timing.PauseTiming();
-            engine::TweenManager::Of(world()).Kill(MoveId);
-            ShowHand(false);
+            FingerDown();
             RayCast(touch.position, TouchState::OnBegan);
             break;
         case engine::TouchPhase::Moved:
             RayCast(touch.position, TouchState::OnMove);
             break;
         case engine::TouchPhase::Ended:
-            if (_isPass) break;
-            if (IsFillMode()) {
-                _timing.RestartTiming();  // the hand returns after the idle period
-            } else {
-                ShowHand(true);
-                SetAnimation();
-                SetRubberBand({}, {});
-            }
+            FingerUp();
             break;
         default:
             break;
     }
+}
+
+void TeachManager::FingerDown() {
+    _timing.PauseTiming();
+    engine::TweenManager::Of(world()).Kill(MoveId);
+    ShowHand(false);
+}
+
+void TeachManager::FingerUp() {
+    if (_isPass) return;
+    if (IsFillMode()) {
+        _timing.RestartTiming();  // the hand returns after the idle period
+    } else {
+        ShowHand(true);
+        SetAnimation();
+        SetRubberBand({}, {});
+    }
+}
+
+void TeachManager::TouchAcross(engine::GameObject* down, engine::GameObject* onto) {
+    if (!IsFillMode() || !ConstDataParameter::Instance().CanPress) return;
+    FingerDown();
+    Fill(down, TouchState::OnBegan);
+    Fill(onto, TouchState::OnMove);
+    FingerUp();
 }
 
 void TeachManager::SetDelay() {

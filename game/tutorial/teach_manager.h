@@ -61,6 +61,10 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     bool IsClickOnLineNodeArea() const;
     float GetAngle(engine::Vec3 drawVector) const;
 
+    // A finger that goes down on the fill cell `down`, moves onto `onto` and lifts (the keys'
+    // way onto the board).
+    void TouchAcross(engine::GameObject* down, engine::GameObject* onto);
+
     // Moves (teach_moves.cpp).
     void Fill(engine::GameObject* fillObject, TouchState touchState);
     void OnTriggerNode(engine::GameObject* nodeObject, TouchState touchState);
@@ -80,11 +84,16 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     DrawLine* drawLine() const;
     engine::GameObject* rubberBand() const { return _zevAziz.Get(); }
     int currLine() const { return currLine_; }
+    int level() const { return level_; }
+    const TeachFillPath& fillPath() const { return fill_; }
+    const FillCells& fillCells() const { return fillCells_; }
     bool isPass() const { return _isPass; }
     const VantorLib::Timing& timing() const { return _timing; }
 
   private:
     bool IsFillMode() const;
+    void FingerDown();
+    void FingerUp();
     engine::GameObject* CellObject(int index) const;
     engine::GameObject* CellChild(int child) const;
     engine::GameObject* NodeObject(int logicIndex) const;

@@ -1,8 +1,9 @@
-// Keyboard play through the game's own scene and its key handler: a fill level solved from the
-// keys alone, undo and stepping back, pause, and the next level after a completion; the focus
-// ring that walks the buttons and presses them.
+// Keyboard play through the game's own scene and its key handler: a fill level and the fill
+// lessons solved from the keys alone, undo and stepping back, pause, and the next level after a
+// completion; the focus ring that walks the buttons and presses them.
 #include "app/scenes.h"
 #include "game/screens/keyboard_focus.h"
+#include "game/tutorial/teach_manager.h"
 #include "screens_fixture.h"
 
 #include <map>
@@ -104,6 +105,61 @@ TEST_F(ScreensKeyboard, AFillLevelSolvedFromTheKeysAlone) {
     Key("N");
     EXPECT_FALSE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_EQ(Const().CurrentLevel, 4);
+}
+
+// A new player's way in: both fill lessons by the arrows, a refused arrow changing nothing (not
+// even the hand's demonstration), then the first level after them and back to the level list.
+TEST_F(ScreensKeyboard, ANewPlayerGetsThroughTheFillLessonsByTheArrows) {
+    StartScene();
+    TabTo(StartButton("Modes/FillMode"));
+    Key("Return");
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        auto* lesson = world.FindFirstComponent<CtrlManager::TeachManager>();
+        ASSERT_NE(lesson, nullptr);
+        ASSERT_EQ(Const().CurrentLevel, level);
+        const std::vector<std::string> keys = SolutionKeys();
+        ASSERT_GE(keys.size(), 4u);
+        Key(keys[0]);
+        EXPECT_TRUE(lesson->clickList().empty()) << "taken before the hand has shown the move";
+        world.StepFrames(50);  // the hand's first demonstration
+        ASSERT_TRUE(lesson->finger()->activeFlag());
+
+        Key("Left");  // off the board, or back against the lesson's way
+        Key("Up");
+        EXPECT_TRUE(lesson->clickList().empty());
+        EXPECT_TRUE(lesson->finger()->activeFlag()) << "a refused key stopped the hand";
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            Key(keys[k]);
+            ASSERT_EQ(lesson->clickList(),
+                      std::vector<int>(solution.begin(), solution.begin() + k + 2))
+                << "step " << k;
+            if (k + 1 == keys.size()) break;
+            EXPECT_FALSE(lesson->finger()->activeFlag()) << "the hand stays away while keys go";
+            Key("Left");  // back along the path: the lesson has no cutting back
+            EXPECT_EQ(lesson->clickList().size(), k + 2);
+        }
+        EXPECT_TRUE(lesson->isPass());
+        world.StepFrames(70);
+        ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+        EXPECT_EQ(Store().FillLevels[0].PassLevel, level);
+        Key("N");
+        world.StepFrames(30);
+    }
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::FillTeach), 1);
+    ASSERT_EQ(Const().CurrentLevel, 3);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::TeachManager>(), nullptr);
+    for (const std::string& key : SolutionKeys()) Key(key);
+    EXPECT_EQ(Path(), solution);
+    world.StepFrames(70);
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    Key("N");
+    world.StepFrames(30);
+    TabTo(At(Shown(DisplayPanel::GamePanel), "Back"));
+    Key("Return");
+    world.StepFrames(30);
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(Const().CurrentLevel, -1);
 }
 
 TEST_F(ScreensKeyboard, TheFocusRingReachesAFillLevelAndTheArrowsSolveIt) {
