@@ -36,6 +36,7 @@ void ClickManager::FillPrompt() {
     Play(BoardSound::Tip);
     // The player's attempt goes; the undo snapshots stay.
     fill_.TotalFillList.clear();
+    MarkFillHead();  // no head now: its looping mark goes with the path
     if (auto* segments = _totalFillLine.Get()
                              ? _totalFillLine.Get()->GetComponent<GameClass::TotalFillLine>()
                              : nullptr)
