@@ -1,6 +1,7 @@
 #include "game/board/animation_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "game/board/board_palette.h"
 #include "game/level/const_data_parameter.h"
@@ -113,9 +114,14 @@ void AnimationManager::LineStartAnimation(GameObject* nodeObject) {
 
 void AnimationManager::FillClickAnimation(GameObject* clickObject,
                                           OnFillClickComplete fillClickCallBack) {
+    FillClickAnimation(clickObject, PackColour(), std::move(fillClickCallBack));
+}
+
+void AnimationManager::FillClickAnimation(GameObject* clickObject, engine::Color colour,
+                                          OnFillClickComplete fillClickCallBack) {
     GameObject* circle = Part(clickObject, 0);
     if (!circle) return;
-    SetColour(circle, PackColour());
+    SetColour(circle, colour);
     auto seq = ScaleAndFade(circle, 2, 0.2f, 0.4f);
     seq->SetLink(clickObject);
     if (fillClickCallBack) {

@@ -42,6 +42,9 @@ class AnimationManager {
     // 0.4 s, then the callback with the copy (if any).
     static void FillClickAnimation(engine::GameObject* clickObject,
                                    OnFillClickComplete fillClickCallBack);
+    // The same with the circle in `colour` (a board's own pack colour).
+    static void FillClickAnimation(engine::GameObject* clickObject, engine::Color colour,
+                                   OnFillClickComplete fillClickCallBack);
     // Restores the copy's circle (scale 1, alpha 1), then the callback (if any).
     static void FillClickAnimationCallback(engine::GameObject* clickObject,
                                            OnFillClickComplete fillClickComplete);

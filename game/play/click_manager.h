@@ -4,13 +4,12 @@
 // hints and the removal of the board. It raises Over once when the board is complete.
 //
 // The rules and their state are plain data (FillPath, LineStroke, the hint plans); this class
-// applies them and makes the scene show the result.
-#include <map>
+// applies them and has the board view (board_view.h) show the result, in the colours of the
+// board's context.
 #include <memory>
 #include <vector>
 
-#include "game/board/board_resources.h"
-#include "game/board/pool_manager.h"
+#include "game/board/board_view.h"
 #include "game/level/const_data_parameter.h"
 #include "game/rules/board_host.h"
 #include "game/rules/fill_rules.h"
@@ -39,6 +38,9 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     GameOverEvent Over;
     // The screens around the board (set by the board builder before Start).
     std::shared_ptr<BoardHost> host;
+    // What the board is (mode, pack, level, colours, resources); set with the host.
+    void SetContext(const BoardContext& context) { view_.SetContext(context); }
+    const BoardContext& context() const { return view_.context(); }
 
     void Start() override;
     void Update() override;
@@ -91,28 +93,22 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }
-    DrawLine* drawLine() const;
-    engine::GameObject* rubberBand() const { return _drawZevAziz.Get(); }
-    engine::GameObject* endMarker() const { return _recyleObject.Get(); }
+    DrawLine* drawLine() const { return view_.stroke(); }
+    engine::GameObject* rubberBand() const { return view_.rubberBand(); }
+    engine::GameObject* endMarker() const { return view_.endMarker(); }
     const std::vector<ObjectHandle>& promptObjects() const { return _promptObjects; }
 
   private:
-    bool IsFillMode() const;
+    bool IsFillMode() const { return view_.IsFill(); }
     // Fill.
-    void ShowVisited(engine::GameObject* cell) const;
-    void ShowUnvisited(engine::GameObject* cell) const;
-    void FillComplete(engine::GameObject* poolObject);
     void MarkFillHead();
     void FillPrompt();
     // Line.
     void MakeLineAndCheckReserve(engine::GameObject* nodeObject, int edge,
                                  const std::vector<int>& reversed);
-    void AssignColor(engine::GameObject* lineObject) const;
+    void AssignColor(engine::GameObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
     void GetReserveZ(int edge);
     void SyncStroke();
-    engine::GameObject* NodeObject(int logicIndex) const;
-    engine::GameObject* EdgeObject(int edge) const;
-    void SetRubberBand(engine::Vec3 a, engine::Vec3 b) const;
     void LinePrompt();
     void LinePromptComplete(engine::GameObject* poolObject, engine::GameObject* realObject,
                             int index, int releaseIndex);
@@ -128,29 +124,17 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void AnswerRefused(engine::GameObject* object);
     void ForgetRefused() { refused_ = {}; }
 
+    BoardView view_;
     TouchState _touchState = TouchState::OnBegan;
     engine::Vec2 lastTouch_;  // the finger's last sample, screen pixels
     ObjectHandle refused_;    // the object of the last refused step, until a step is taken
     std::weak_ptr<engine::Tween> shake_;
     engine::Vec3 _clickPos;
-    ObjectHandle _totalFillNode, _totalFillLine;
     FillPath fill_;
-    FillCells fillCells_;
-    std::map<int, ObjectHandle> cellByIndex_;
     std::vector<ObjectHandle> _promptObjects;
     FillHintPlan fillHints_;
-    engine::Color _promptColor;
-    ObjectHandle _totalLineNode, _totalLineLine;
-    ObjectHandle _drawLine;
-    ObjectHandle _drawZevAziz;
     LineStroke stroke_;
     LineHintPlan lineHints_;
-    std::map<int, ObjectHandle> nodeByIndex_;
-    ObjectHandle _recyleObject;
-    std::shared_ptr<Tool::PoolManager> _poolManager;
-    ObjectHandle _point;
-    engine::Color _lineColor, _clickColor, _emptyColor;
-    BoardResources resources_;
     int hostSubscription_ = 0;
     engine::Handle<engine::Camera> camera_;  // the main camera, found at the first touch
     int hintsShown_ = 0;

@@ -5,12 +5,10 @@
 //
 // Fill mode accepts the scripted path of the two tutorial layouts (teach_rules.h); line mode
 // accepts only the demonstrated edge, and only a two-way one.
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "game/board/board_resources.h"
-#include "game/board/pool_manager.h"
+#include "game/board/board_view.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/level_records.h"
 #include "game/rules/board_host.h"
@@ -43,6 +41,10 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     GameOverEvent Over;
     // The screens around the board (set by the board builder before Start).
     std::shared_ptr<BoardHost> host;
+    // What the board is (mode, pack, level, colours, resources); set with the host, before
+    // the controller wakes.
+    void SetContext(const BoardContext& context) { view_.SetContext(context); }
+    const BoardContext& context() const { return view_.context(); }
 
     void Awake() override;
     void Start() override;
@@ -77,58 +79,37 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     // State, for the screens and for tests.
     engine::GameObject* finger() const { return _finger.Get(); }
     const std::vector<int>& clickList() const { return fill_.visited(); }
-    DrawLine* drawLine() const;
-    engine::GameObject* rubberBand() const { return _zevAziz.Get(); }
+    DrawLine* drawLine() const { return view_.stroke(); }
+    engine::GameObject* rubberBand() const { return view_.rubberBand(); }
     int currLine() const { return currLine_; }
     bool isPass() const { return _isPass; }
     const VantorLib::Timing& timing() const { return _timing; }
 
   private:
-    bool IsFillMode() const;
-    engine::GameObject* CellObject(int index) const;
-    engine::GameObject* CellChild(int child) const;
-    engine::GameObject* NodeObject(int logicIndex) const;
-    engine::GameObject* EdgeObject(int edge) const;
+    bool IsFillMode() const { return view_.IsFill(); }
     engine::GameObject* GetCurrObjectPosition(int orderValue) const;
     int FromPostionToGetIndex(engine::Vec3 pos) const;
-    std::vector<DataManager::RuntimeData::Line>* Lines() const;
     void ShowHand(bool shown) const;
     void PlaceHandAtStart() const;
-    void SetRubberBand(engine::Vec3 a, engine::Vec3 b) const;
     // Fill.
     void CheckAdd(engine::GameObject* clickObject, int previous);
-    void ShowVisited(engine::GameObject* cell) const;
-    void SetInstance(engine::GameObject* poolObject, engine::GameObject* refObject) const;
-    void FillComplete(engine::GameObject* poolObject);
     // Line.
     void IfNodeCanAdd(engine::GameObject* nodeObject, int logicIndex);
     bool IfCanSureZevAziz(int logicIndex, engine::Vec3 pos);
     void MakeLineAndCheckReserve(engine::GameObject* nodeObject);
-    void AssignColor(engine::GameObject* lineObject) const;
+    void AssignColor(engine::GameObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
     void RaiseOver();
     void Play(BoardSound sound) const;
 
+    BoardView view_;
     ObjectHandle _finger;
-    ObjectHandle _totalFillNode, _totalFillLine;
     TeachFillPath fill_;
-    FillCells fillCells_;
-    std::map<int, ObjectHandle> cellByIndex_;
     std::size_t _currFillCount = 0;
-    ObjectHandle _totalLineNode, _totalLineLine;
-    ObjectHandle _zevAziz;
-    ObjectHandle _drawLine;
-    ObjectHandle _recyleObject;
-    std::map<int, ObjectHandle> nodeByIndex_;
     engine::Vec3 _refVector;
     engine::Vec3 clickPos_;  // the world point of the last touch
     int currLine_ = -1;      // list position of the demonstrated edge, -1 before the first
-    std::shared_ptr<Tool::PoolManager> _poolManager;
-    ObjectHandle _point;
     VantorLib::Timing _timing;
-    engine::Color _clickColor, _emptyColor;
     bool _isPass = false;
-    int level_ = 0;
-    BoardResources resources_;
     int hostSubscription_ = 0;
     engine::Handle<engine::Camera> camera_;
 };
