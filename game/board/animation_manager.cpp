@@ -105,9 +105,13 @@ void AnimationManager::FillComplete(GameObject* object) {
 }
 
 void AnimationManager::LineStartAnimation(GameObject* nodeObject) {
+    LineStartAnimation(nodeObject, PackColour());
+}
+
+void AnimationManager::LineStartAnimation(GameObject* nodeObject, engine::Color colour) {
     GameObject* circle = Part(nodeObject, 0);
     if (!circle) return;
-    SetColour(circle, PackColour().WithAlpha(0));
+    SetColour(circle, colour.WithAlpha(0));
     SetScale(circle, 0);
     ScaleAndFade(circle, 1, 1, 0.35f);
 }
@@ -191,8 +195,11 @@ void AnimationManager::RepeatAnimation(GameObject* moveObject, GameObject* posOb
 }
 
 void AnimationManager::KillLoop() {
-    engine::World* world = engine::World::Current();
-    engine::TweenManager* manager = world ? engine::TweenManager::Find(*world) : nullptr;
+    if (engine::World* world = engine::World::Current()) KillLoop(*world);
+}
+
+void AnimationManager::KillLoop(engine::World& world) {
+    engine::TweenManager* manager = engine::TweenManager::Find(world);
     if (manager && manager->IsTweening(LoopId, true)) manager->Pause(LoopId);
 }
 

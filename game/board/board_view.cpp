@@ -24,6 +24,7 @@ engine::LineRenderer* LineOf(engine::GameObject* object) {
 }  // namespace
 
 void BoardView::Attach(engine::World& world) {
+    world_ = &world;
     if (context_.IsFill()) {
         if (auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>()) {
             cells_ = cells->gameObject()->GetHandle();
@@ -211,14 +212,18 @@ void BoardView::MoveEndMark(engine::GameObject* object) const {
         Tool::AnimationManager::RepeatAnimation(mark, object);
 }
 
+void BoardView::StopPulse() const {
+    if (world_) Tool::AnimationManager::KillLoop(*world_);
+}
+
 void BoardView::HideEndMark() const {
-    Tool::AnimationManager::KillLoop();
+    StopPulse();
     if (engine::GameObject* mark = endMark_.Get())
         if (mark->activeFlag()) mark->SetActive(false);
 }
 
 void BoardView::DropEndMark() {
-    Tool::AnimationManager::KillLoop();
+    StopPulse();
     if (pool_) pool_->RecycleShown(endMark_);
 }
 
@@ -240,7 +245,7 @@ void BoardView::Remove(engine::World& world) {
         if (engine::GameObject* holder = edges_.Get()) world.Destroy(holder);
         if (engine::GameObject* band = band_.Get()) world.Destroy(band);
         if (engine::GameObject* record = stroke_.Get()) world.Destroy(record);
-        Tool::AnimationManager::KillLoop();
+        Tool::AnimationManager::KillLoop(world);
     }
     DeletePool();
 }

@@ -110,6 +110,10 @@ class BoardView {
     void DeletePool();
 
   private:
+    // Pauses the end marker's pulse.
+    void StopPulse() const;
+
+    engine::World* world_ = nullptr;  // the world attached to
     BoardContext context_;
     ObjectHandle cells_, segments_, nodes_, edges_;
     FillCells fillCells_;

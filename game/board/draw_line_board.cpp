@@ -153,7 +153,7 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
             number->characterSize = kHintNumberCharacterSize;
         }
         node->AddComponent<GameClass::AddLineNode>()->AssignData(index, lineData);
-        Tool::AnimationManager::LineStartAnimation(node);
+        Tool::AnimationManager::LineStartAnimation(node, packColour);
         nodeObjects[index] = node;
     }
 

@@ -5,7 +5,6 @@
 #include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
-#include "game/board/draw_line.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"

@@ -2,28 +2,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/board_hit.h"
 #include "game/board/board_holders.h"
-#include "game/board/board_parts.h"
 #include "game/board/draw_line.h"
-#include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_hit.h"
 #include "game/play/click_manager.h"
 #include "game/play/if_click.h"
-#include "platform/core/log.h"
-#include "platform/core/physics2d.h"
 #include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/tween/tweens.h"
 
 namespace CtrlManager {
 
 using DataManager::ConstData::ConstDataParameter;
-
-void ClickManager::FollowTheme() {
-    view_.FollowTheme(DataManager::ConstData::GameGlobal::instance().IsNight());
-}
 
 void ClickManager::Start() {
     engine::TweenManager::Of(world()).PlayAll();
@@ -45,12 +36,7 @@ void ClickManager::Start() {
         }
         CreateZevAziz();
     }
-    if (host) {
-        std::weak_ptr<BoardHost> weakHost = host;
-        hostSubscription_ = Over.Subscribe([weakHost] {
-            if (auto h = weakHost.lock()) h->OnGameOver();
-        });
-    }
+    ConnectHost();
     if (!IsFillMode())
         InvokeRepeating("LineNodeAnimationShowTxt", 1.0f, 1.0f,
                         [this] { LineNodeAnimationShowTxt(); });
@@ -59,10 +45,6 @@ void ClickManager::Start() {
 engine::GameObject* ClickManager::CreateZevAziz() {
     if (!view_.rubberBand()) view_.MakeStroke(world(), nullptr);
     return view_.rubberBand();
-}
-
-void ClickManager::OnDestroy() {
-    if (hostSubscription_ != 0) Over.Unsubscribe(hostSubscription_);
 }
 
 void ClickManager::Update() {
@@ -198,15 +180,6 @@ void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
         return;
     }
     if (hitObject) FillClick(hitObject, touchState);
-}
-
-void ClickManager::RaiseOver() {
-    ConstDataParameter::Instance().CanPress = false;
-    Over.Raise();
-}
-
-void ClickManager::Play(BoardSound sound) const {
-    if (host) host->PlaySound(sound);
 }
 
 }  // namespace CtrlManager

@@ -2,7 +2,6 @@
 // taken through the same rules as a finger moving onto it.
 #include <cmath>
 
-#include "game/board/board_parts.h"
 #include "game/play/click_manager.h"
 
 namespace CtrlManager {

@@ -7,7 +7,6 @@
 #include "game/board/draw_line.h"
 #include "game/play/click_manager.h"
 #include "game/rules/line_lattice.h"
-#include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
 
 namespace CtrlManager {

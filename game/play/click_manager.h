@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/board/board_view.h"
+#include "game/board/board_controller_base.h"
 #include "game/level/const_data_parameter.h"
 #include "game/rules/board_host.h"
 #include "game/rules/fill_rules.h"
@@ -21,32 +21,19 @@
 #include "platform/core/math.h"
 
 namespace engine {
-class Camera;
 class Tween;
-}  // namespace engine
+}
 
 namespace CtrlManager {
 
-class DrawLine;
-
-class ClickManager : public engine::ComponentOf<ClickManager> {
+class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBase> {
   public:
     using TouchState = DataManager::ConstData::ConstDataParameter::TouchState;
     using ObjectHandle = engine::Handle<engine::GameObject>;
 
-    // Raised once when the board is complete, after touches were turned off.
-    GameOverEvent Over;
-    // The screens around the board (set by the board builder before Start).
-    std::shared_ptr<BoardHost> host;
-    // What the board is (mode, pack, level, colours, resources); set with the host.
-    void SetContext(const BoardContext& context) { view_.SetContext(context); }
-    const BoardContext& context() const { return view_.context(); }
-
+    // Over, host, SetContext, FollowTheme: see BoardControllerBase.
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
-    // Takes the colours of the theme now showing for what is drawn from here on.
-    void FollowTheme();
 
     // Touch input (click_input.cpp).
     void OnDown();
@@ -93,13 +80,10 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }
-    DrawLine* drawLine() const { return view_.stroke(); }
-    engine::GameObject* rubberBand() const { return view_.rubberBand(); }
     engine::GameObject* endMarker() const { return view_.endMarker(); }
     const std::vector<ObjectHandle>& promptObjects() const { return _promptObjects; }
 
   private:
-    bool IsFillMode() const { return view_.IsFill(); }
     // Fill.
     void MarkFillHead();
     void FillPrompt();
@@ -112,10 +96,6 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void LinePrompt();
     void LinePromptComplete(engine::GameObject* poolObject, engine::GameObject* realObject,
                             int index, int releaseIndex);
-    // Both.
-    void RaiseOver();
-    void Play(BoardSound sound) const;
-
     // Walks the finger's way from the last sample to this one, so that a fast swipe crosses
     // every cell and node under it, in order.
     void RayCastAlong(engine::Vec2 to);
@@ -124,7 +104,6 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     void AnswerRefused(engine::GameObject* object);
     void ForgetRefused() { refused_ = {}; }
 
-    BoardView view_;
     TouchState _touchState = TouchState::OnBegan;
     engine::Vec2 lastTouch_;  // the finger's last sample, screen pixels
     ObjectHandle refused_;    // the object of the last refused step, until a step is taken
@@ -135,8 +114,6 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     FillHintPlan fillHints_;
     LineStroke stroke_;
     LineHintPlan lineHints_;
-    int hostSubscription_ = 0;
-    engine::Handle<engine::Camera> camera_;  // the main camera, found at the first touch
     int hintsShown_ = 0;
 };
 

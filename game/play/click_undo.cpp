@@ -1,6 +1,5 @@
 // Undo, restart and the removal of the board.
 #include "game/board/board_holders.h"
-#include "game/board/board_parts.h"
 #include "game/board/draw_line.h"
 #include "game/play/click_manager.h"
 #include "platform/core/world.h"

@@ -1,23 +1,16 @@
 // The tutorial controller's set-up, its touch input and its demonstrating hand.
 #include "game/tutorial/teach_manager.h"
 
-#include "game/play/board_hit.h"
-
 #include <algorithm>
 
-#include "game/board/board_holders.h"
+#include "game/board/board_hit.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_line.h"
 #include "game/board/templates.h"
-#include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
-#include "game/level/person_utlity.h"
 #include "platform/core/log.h"
-#include "platform/core/physics2d.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
-#include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
 #include "platform/tween/tweens.h"
 
 namespace CtrlManager {
@@ -52,18 +45,9 @@ void TeachManager::Awake() {
     ConstDataParameter::Instance().CanPress = false;
 }
 
-void TeachManager::FollowTheme() {
-    view_.FollowTheme(DataManager::ConstData::GameGlobal::instance().IsNight());
-}
-
 void TeachManager::Start() {
     engine::TweenManager::Of(world()).PlayAll();
-    if (host) {
-        std::weak_ptr<BoardHost> weakHost = host;
-        hostSubscription_ = Over.Subscribe([weakHost] {
-            if (auto h = weakHost.lock()) h->OnGameOver();
-        });
-    }
+    ConnectHost();
     engine::Handle<TeachManager> self = HandleOf<TeachManager>();
     if (IsFillMode()) {
         _timing.AddTimingHandler([self] {
@@ -80,7 +64,7 @@ void TeachManager::Start() {
 }
 
 void TeachManager::OnDestroy() {
-    if (hostSubscription_ != 0) Over.Unsubscribe(hostSubscription_);
+    BoardControllerBase::OnDestroy();
     // Removed without DeleteTeachManager (the board's objects went by name): the hand and the
     // pool must not outlive the tutorial.
     if (engine::GameObject* hand = _finger.Get()) world().Destroy(hand);
@@ -244,15 +228,6 @@ int TeachManager::FromPostionToGetIndex(engine::Vec3 pos) const {
             if (auto* node = child->GetComponent<GameClass::AddLineNode>())
                 return node->Node.LogicIndex();
     return -1;
-}
-
-void TeachManager::RaiseOver() {
-    ConstDataParameter::Instance().CanPress = false;
-    Over.Raise();
-}
-
-void TeachManager::Play(BoardSound sound) const {
-    if (host) host->PlaySound(sound);
 }
 
 }  // namespace CtrlManager

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/board/board_view.h"
+#include "game/board/board_controller_base.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/level_records.h"
 #include "game/rules/board_host.h"
@@ -20,15 +20,9 @@
 #include "platform/core/math.h"
 #include "servicelib/ads/timing.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace CtrlManager {
 
-class DrawLine;
-
-class TeachManager : public engine::ComponentOf<TeachManager> {
+class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBase> {
   public:
     using TouchState = DataManager::ConstData::ConstDataParameter::TouchState;
     using ObjectHandle = engine::Handle<engine::GameObject>;
@@ -37,21 +31,12 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     static constexpr float _startDelayTime = 0.8f;
     static constexpr float _retryDelayTime = 0.5f;
 
-    // Raised once when the board is solved.
-    GameOverEvent Over;
-    // The screens around the board (set by the board builder before Start).
-    std::shared_ptr<BoardHost> host;
-    // What the board is (mode, pack, level, colours, resources); set with the host, before
-    // the controller wakes.
-    void SetContext(const BoardContext& context) { view_.SetContext(context); }
-    const BoardContext& context() const { return view_.context(); }
-
+    // Over (raised once when the board is solved), host, SetContext, FollowTheme: see
+    // BoardControllerBase.
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    // Takes the colours of the theme now showing for what is drawn from here on.
-    void FollowTheme();
 
     // The hand (teach_manager.cpp).
     void SetDelay();
@@ -79,14 +64,11 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     // State, for the screens and for tests.
     engine::GameObject* finger() const { return _finger.Get(); }
     const std::vector<int>& clickList() const { return fill_.visited(); }
-    DrawLine* drawLine() const { return view_.stroke(); }
-    engine::GameObject* rubberBand() const { return view_.rubberBand(); }
     int currLine() const { return currLine_; }
     bool isPass() const { return _isPass; }
     const VantorLib::Timing& timing() const { return _timing; }
 
   private:
-    bool IsFillMode() const { return view_.IsFill(); }
     engine::GameObject* GetCurrObjectPosition(int orderValue) const;
     int FromPostionToGetIndex(engine::Vec3 pos) const;
     void ShowHand(bool shown) const;
@@ -98,10 +80,7 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     bool IfCanSureZevAziz(int logicIndex, engine::Vec3 pos);
     void MakeLineAndCheckReserve(engine::GameObject* nodeObject);
     void AssignColor(engine::GameObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
-    void RaiseOver();
-    void Play(BoardSound sound) const;
 
-    BoardView view_;
     ObjectHandle _finger;
     TeachFillPath fill_;
     std::size_t _currFillCount = 0;
@@ -110,8 +89,6 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     int currLine_ = -1;      // list position of the demonstrated edge, -1 before the first
     VantorLib::Timing _timing;
     bool _isPass = false;
-    int hostSubscription_ = 0;
-    engine::Handle<engine::Camera> camera_;
 };
 
 }  // namespace CtrlManager

@@ -2,23 +2,13 @@
 // the demonstrated edge of the line board.
 #include <algorithm>
 
-#include "game/board/animation_manager.h"
-#include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_line.h"
-#include "game/level/game_global.h"
-#include "game/level/person_utlity.h"
 #include "game/tutorial/teach_manager.h"
-#include "platform/core/physics2d.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
 
 namespace CtrlManager {
 
-using DataManager::ConstData::ConstDataParameter;
-using DataManager::ConstData::GameGlobal;
-using GameClass::PartSprite;
-using GameClass::ShowPart;
 
 void TeachManager::Fill(engine::GameObject* fillObject, TouchState touchState) {
     const auto* cell = fillObject ? fillObject->GetComponent<GameClass::AddFillNode>() : nullptr;

@@ -1,20 +1,11 @@
 // Replaying a tutorial level and removing its board.
-#include "game/board/animation_manager.h"
-#include "game/board/board_holders.h"
-#include "game/board/board_parts.h"
 #include "game/board/draw_line.h"
-#include "game/level/game_global.h"
-#include "game/level/person_utlity.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
 #include "platform/tween/tweens.h"
 
 namespace CtrlManager {
 
-using DataManager::ConstData::GameGlobal;
-using GameClass::PartSprite;
-using GameClass::ShowPart;
 
 void TeachManager::Clear() {
     if (IsFillMode()) {

@@ -1,4 +1,4 @@
-#include "game/play/board_hit.h"
+#include "game/board/board_hit.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
