@@ -150,7 +150,7 @@ void ClickManager::OnUp() {
 }
 
 bool ClickManager::IsClickInLineNodeArea() const {
-    return _clickPos.y > -5.4f && _clickPos.y < 8.0f;
+    return InLineTouchArea(_clickPos);
 }
 
 void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {

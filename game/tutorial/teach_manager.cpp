@@ -172,7 +172,7 @@ void TeachManager::SetAnimation() {
 }
 
 bool TeachManager::IsClickOnLineNodeArea() const {
-    return clickPos_.y > -5.4f && clickPos_.y < 8.0f;
+    return InLineTouchArea(clickPos_);
 }
 
 float TeachManager::GetAngle(engine::Vec3 drawVector) const {
