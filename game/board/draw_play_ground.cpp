@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/board/animation_manager.h"
+#include "game/board/board_cues.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
@@ -185,8 +186,10 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
 
 void DrawPlayGround::FinishDraw() {
     if (context_.mode == ConstDataParameter::Mode::Fill ||
-        context_.mode == ConstDataParameter::Mode::Line)
+        context_.mode == ConstDataParameter::Mode::Line) {
         AddScript();
+        BoardCues::AddTo(world(), context_.colourIndex);
+    }
 }
 
 bool DrawPlayGround::IsTutorialLevel() {

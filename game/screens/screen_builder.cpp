@@ -132,9 +132,10 @@ void SettingPanel(U& u, engine::GameObject* panel) {
                                         "theme");
     u.settings.resumeBtnImg = image("Resume", 210, 40, Call(&u, &U::PressResume));
     u.settings.themedIcons.emplace_back(u.settings.resumeBtnImg, "play");
+    u.settings.cuesBtnImg = image("ColourCues", -210, 40, Call(&u, &U::PressColourCues));
     // A label under each button, in the theme's ink (the panel's theme switch shows one set).
     const engine::Vec2 buttons[U::SettingLabelCount] = {
-        {-210, 200}, {-70, 200}, {70, 200}, {210, 200}, {-70, 40}, {70, 40}, {210, 40}};
+        {-210, 200}, {-70, 200}, {70, 200}, {210, 200}, {-70, 40}, {70, 40}, {-210, 40}, {210, 40}};
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
         engine::GameObject* labels = Fill(panel, night ? "Panel_n" : "Panel_d");

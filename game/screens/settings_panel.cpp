@@ -1,5 +1,6 @@
 #include "game/screens/settings_panel.h"
 
+#include "game/board/board_cues.h"
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/resume/saved_board.h"
@@ -37,6 +38,7 @@ void SettingsPanel::LoadTexts() {
         if (auto* i = image.Get())
             i->sprite = engine::Resources::LoadSprite("Sprites/icon/" +
                                                       std::string(night ? "n_" : "d_") + name);
+    if (auto* i = cuesBtnImg.Get()) i->sprite = CtrlManager::CuesButtonSprite(night);
     SetTwinTexts({
         {SettingTxt, SettingTxt_d, "Settings", "设置"},
         {languageText, languageText_d, "Language", "选择语言"},
@@ -48,9 +50,11 @@ void SettingsPanel::LoadTexts() {
         {"More games", "更多游戏"},
         {"Share", "分享"},
         {"Day / night", "日间 / 夜间"},
-        {"", ""}};  // the resume switch's label says its state
-    for (std::size_t k = 0; k + 1 < SettingLabelCount; ++k)
+        {"", ""},   // the cues switch's label says its state
+        {"", ""}};  // and so does the resume switch's
+    for (std::size_t k = 0; k < CuesLabel; ++k)
         SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
+    RefreshCuesSwitch();
     RefreshResumeSwitch();
     SetTexts(keyHelp, keyHelp_d,
              Pick("Keys\n"
@@ -144,9 +148,21 @@ void SettingsPanel::PressResume() {
 void SettingsPanel::RefreshResumeSwitch() const {
     const bool on = Resume::ResumeEnabled();
     if (auto* i = resumeBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
-    constexpr std::size_t kLabel = SettingLabelCount - 1;
-    SetTexts(settingLabels[kLabel], settingLabels_d[kLabel],
+    SetTexts(settingLabels[ResumeLabel], settingLabels_d[ResumeLabel],
              on ? Pick("Resume: on", "继续上局：开") : Pick("Resume: off", "继续上局：关"));
+}
+
+void SettingsPanel::PressColourCues() {
+    CtrlManager::SetColourCuesOn(!CtrlManager::ColourCuesOn());
+    RefreshCuesSwitch();
+}
+
+void SettingsPanel::RefreshCuesSwitch() const {
+    const bool on = CtrlManager::ColourCuesOn();
+    if (auto* i = cuesBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
+    SetTexts(
+        settingLabels[CuesLabel], settingLabels_d[CuesLabel],
+        on ? Pick("Colour cues: on", "色盲辅助：开") : Pick("Colour cues: off", "色盲辅助：关"));
 }
 
 void SettingsPanel::PressRating() {

@@ -19,14 +19,18 @@ class SettingsPanel {
     Obj languageDotEn, languageDotEn_d, languageDotCn, languageDotCn_d;
     TextRef SettingTxt, SettingTxt_d;
     // What each button of the settings panel does, under it (music, rate, language, more
-    // games, share, theme, resume).
-    static constexpr int SettingLabelCount = 7;
+    // games, share, theme, then the colour cues and the resume switches, which say their state).
+    static constexpr int SettingLabelCount = 8;
+    static constexpr std::size_t CuesLabel = SettingLabelCount - 2;
+    static constexpr std::size_t ResumeLabel = SettingLabelCount - 1;
     std::array<TextRef, SettingLabelCount> settingLabels, settingLabels_d;
     TextRef keyHelp, keyHelp_d;  // the keys of the game, under the buttons
     TextRef languageText, languageText_d;
     ImageRef musicBtnImg, languageBtnImg, moreGameBtnImg, commentBtnImg, backBtnImg;
     // The switch of the resume preference: bright when on, faded when off.
     ImageRef resumeBtnImg;
+    // The switch of the colour-blind cues, the same way.
+    ImageRef cuesBtnImg;
     // Icons of the panel's other buttons that follow the theme like backBtnImg.
     std::vector<std::pair<ImageRef, std::string>> themedIcons;
     // The sound switch of the pause panel, which follows the one here.
@@ -41,6 +45,8 @@ class SettingsPanel {
     void PressMusic();
     // Turns resuming the last board on relaunch on or off.
     void PressResume();
+    // Turns the colour-blind cues of the boards on or off; an open board follows at once.
+    void PressColourCues();
     void PressRating();
     void PressShare();
     void ChangeLanguage();
@@ -52,6 +58,7 @@ class SettingsPanel {
   private:
     void RefreshSoundIcons() const;
     void RefreshResumeSwitch() const;
+    void RefreshCuesSwitch() const;
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
 

@@ -111,6 +111,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void PressBtnFromSettingToStart() { settings.PressBtnFromSettingToStart(); }
     void PressMusic() { settings.PressMusic(); }
     void PressResume() { settings.PressResume(); }
+    void PressColourCues() { settings.PressColourCues(); }
     void PressRating() { settings.PressRating(); }
     void PressShare() { settings.PressShare(); }
     void ChangeLanguage() { settings.ChangeLanguage(); }

@@ -85,13 +85,18 @@ class Counter {
         if (_g.OddNodes() != 0 && !(_g.OddNodes() >> start & 1)) return {};
         LineState s;
         s.cur = start;
-        return TallyOf(s);
+        if (!_g.FixedEdgesFit(s, ~0ull) || !_g.UndrawnConnected(s)) return {};
+        return Count(s);
     }
 
-    // The tally of a state the stroke has reached.
-    Tally TallyOf(const LineState& s) {
+    // The tally of the state a move from a counted state leads to.
+    Tally TallyAfter(const LineState& from, const LineMove& move) {
+        const LineState s = _g.Apply(from, move);
         if (s.drawn == _g.All()) return {1, 1.0};
-        if (!_g.FixedEdgesFit(s) || !_g.UndrawnConnected(s)) return {};
+        if (const Tally* known = _memo.Find(s.drawn, s.cur)) return *known;
+        if (!_g.FixedEdgesFit(s, 1ull << from.cur | 1ull << s.cur) ||
+            !_g.StillConnectedAfterMove(s, from.cur))
+            return {};
         return Count(s);
     }
 
@@ -99,8 +104,8 @@ class Counter {
     std::int64_t States() const { return static_cast<std::int64_t>(_memo.Size()); }
 
   private:
+    // A state that can still complete the level and is not counted yet.
     Tally Count(const LineState& s) {
-        if (const Tally* known = _memo.Find(s.drawn, s.cur)) return *known;
         if (States() >= _budget) {
             _outOfBudget = true;
             return {};
@@ -109,7 +114,7 @@ class Counter {
         const int n = _g.Moves(s, moves);
         Tally t;
         for (int i = 0; i < n && !_outOfBudget; ++i) {
-            const Tally sub = TallyOf(_g.Apply(s, moves[i]));
+            const Tally sub = TallyAfter(s, moves[i]);
             t.count = SaturatingAdd(t.count, sub.count);
             t.success += sub.success;
         }
@@ -135,7 +140,7 @@ std::vector<int> FirstSolution(const LineGraph& g, Counter& counter, int start) 
     while (s.drawn != g.All()) {
         const int n = g.Moves(s, moves);
         int i = 0;
-        while (i < n && counter.TallyOf(g.Apply(s, moves[i])).count == 0) ++i;
+        while (i < n && counter.TallyAfter(s, moves[i]).count == 0) ++i;
         if (i == n) return {};
         s = g.Apply(s, moves[i]);
         path.push_back(moves[i].target);

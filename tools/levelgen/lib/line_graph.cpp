@@ -98,20 +98,54 @@ bool LineGraph::UndrawnConnected(const LineState& s) const {
     return edges == undrawn;
 }
 
-bool LineGraph::FixedEdgesFit(const LineState& s) const {
+bool LineGraph::StillConnectedAfterMove(const LineState& s, int from) const {
     const std::uint64_t undrawn = _all & ~s.drawn;
-    for (std::uint64_t nodes = _fixedNodes; nodes; nodes &= nodes - 1) {
+    if ((_incidentMask[static_cast<size_t>(from)] & undrawn) == 0) return true;
+    std::uint64_t reachedNodes = 1ull << s.cur, frontier = reachedNodes, edges = 0;
+    while (frontier) {
+        const int u = __builtin_ctzll(frontier);
+        frontier &= frontier - 1;
+        std::uint64_t fresh = _incidentMask[static_cast<size_t>(u)] & undrawn & ~edges;
+        edges |= fresh;
+        while (fresh) {
+            const Edge& e = _edges[static_cast<size_t>(__builtin_ctzll(fresh))];
+            fresh &= fresh - 1;
+            const int v = e.a == u ? e.b : e.a;
+            if (v == from) return true;
+            if (!(reachedNodes >> v & 1)) {
+                reachedNodes |= 1ull << v;
+                frontier |= 1ull << v;
+            }
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// A node's few edges: cheaper than a popcount the target may lack.
+int CountBits(std::uint64_t bits) {
+    int n = 0;
+    for (; bits; bits &= bits - 1) ++n;
+    return n;
+}
+
+}  // namespace
+
+bool LineGraph::FixedEdgesFit(const LineState& s, std::uint64_t nodes) const {
+    const std::uint64_t undrawn = _all & ~s.drawn;
+    for (nodes &= _fixedNodes; nodes; nodes &= nodes - 1) {
         const int v = __builtin_ctzll(nodes);
         const size_t i = static_cast<size_t>(v);
-        const int ends = __builtin_popcountll(_incidentMask[i] & undrawn);
+        const std::uint64_t out = _fixedOut[i] & undrawn, in = _fixedIn[i] & undrawn;
+        if ((out | in) == 0) continue;
+        const int ends = CountBits(_incidentMask[i] & undrawn);
         // Leaving the stroke's end first adds a departure; ending here adds an arrival.
         const int starts = v == s.cur ? 1 : 0;
         const int finishes = v == s.cur ? 1 - ends % 2 : ends % 2;
         const int departures = (ends + starts - finishes) / 2;
         const int arrivals = (ends - starts + finishes) / 2;
-        if (__builtin_popcountll(_fixedOut[i] & undrawn) > departures ||
-            __builtin_popcountll(_fixedIn[i] & undrawn) > arrivals)
-            return false;
+        if (CountBits(out) > departures || CountBits(in) > arrivals) return false;
     }
     return true;
 }

@@ -56,11 +56,16 @@ class LineGraph {
 
     // Every undrawn edge can still be reached from the stroke's end.
     bool UndrawnConnected(const LineState& s) const;
+    // The same after a move from `from`, when every undrawn edge could be reached before it:
+    // the drawn edge was the only link that could break, so the stroke's end must still reach
+    // `from`, unless no undrawn edge is left there.
+    bool StillConnectedAfterMove(const LineState& s, int from) const;
     // The one-way edges no reversing node can turn fit the rest of the stroke: at each node,
     // no more of them leave than the stroke will leave it, and no more arrive than it will
     // arrive. The rest of the stroke starts at its end and ends on the other node left with an
-    // odd count of undrawn edge ends (or where it starts, when there is none).
-    bool FixedEdgesFit(const LineState& s) const;
+    // odd count of undrawn edge ends (or where it starts, when there is none). Only the given
+    // nodes are looked at: a move changes the room at the two ends of its edge alone.
+    bool FixedEdgesFit(const LineState& s, std::uint64_t nodes) const;
 
   private:
     int IndexOf(int logic) const;
