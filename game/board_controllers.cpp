@@ -9,19 +9,27 @@
 namespace CtrlManager {
 
 namespace {
+// The controller wakes only once its object is shown, so that it wakes with its host and its
+// context already handed over.
 template <class Controller>
-engine::GameObject* Make(engine::World& world, const char* name, std::shared_ptr<BoardHost> host) {
+engine::GameObject* Make(engine::World& world, const char* name, std::shared_ptr<BoardHost> host,
+                         const BoardContext& context) {
     engine::GameObject* object = world.CreateObject(name);
-    object->AddComponent<Controller>()->host = std::move(host);
+    object->SetActive(false);
+    auto* controller = object->AddComponent<Controller>();
+    controller->host = std::move(host);
+    controller->SetContext(context);
+    object->SetActive(true);
     return object;
 }
 }  // namespace
 
 ControllerFactory StandardControllers() {
-    return [](engine::World& world, BoardController kind, std::shared_ptr<BoardHost> host) {
+    return [](engine::World& world, BoardController kind, std::shared_ptr<BoardHost> host,
+              const BoardContext& context) {
         return kind == BoardController::Play
-                   ? Make<ClickManager>(world, "CtrlManager", std::move(host))
-                   : Make<TeachManager>(world, "TeachManager", std::move(host));
+                   ? Make<ClickManager>(world, "CtrlManager", std::move(host), context)
+                   : Make<TeachManager>(world, "TeachManager", std::move(host), context);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "game/board/animation_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "game/board/board_palette.h"
 #include "game/level/const_data_parameter.h"
@@ -104,18 +105,27 @@ void AnimationManager::FillComplete(GameObject* object) {
 }
 
 void AnimationManager::LineStartAnimation(GameObject* nodeObject) {
+    LineStartAnimation(nodeObject, PackColour());
+}
+
+void AnimationManager::LineStartAnimation(GameObject* nodeObject, engine::Color colour) {
     GameObject* circle = Part(nodeObject, 0);
     if (!circle) return;
-    SetColour(circle, PackColour().WithAlpha(0));
+    SetColour(circle, colour.WithAlpha(0));
     SetScale(circle, 0);
     ScaleAndFade(circle, 1, 1, 0.35f);
 }
 
 void AnimationManager::FillClickAnimation(GameObject* clickObject,
                                           OnFillClickComplete fillClickCallBack) {
+    FillClickAnimation(clickObject, PackColour(), std::move(fillClickCallBack));
+}
+
+void AnimationManager::FillClickAnimation(GameObject* clickObject, engine::Color colour,
+                                          OnFillClickComplete fillClickCallBack) {
     GameObject* circle = Part(clickObject, 0);
     if (!circle) return;
-    SetColour(circle, PackColour());
+    SetColour(circle, colour);
     auto seq = ScaleAndFade(circle, 2, 0.2f, 0.4f);
     seq->SetLink(clickObject);
     if (fillClickCallBack) {
@@ -185,8 +195,11 @@ void AnimationManager::RepeatAnimation(GameObject* moveObject, GameObject* posOb
 }
 
 void AnimationManager::KillLoop() {
-    engine::World* world = engine::World::Current();
-    engine::TweenManager* manager = world ? engine::TweenManager::Find(*world) : nullptr;
+    if (engine::World* world = engine::World::Current()) KillLoop(*world);
+}
+
+void AnimationManager::KillLoop(engine::World& world) {
+    engine::TweenManager* manager = engine::TweenManager::Find(world);
     if (manager && manager->IsTweening(LoopId, true)) manager->Pause(LoopId);
 }
 

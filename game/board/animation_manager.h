@@ -13,6 +13,10 @@
 #include "platform/core/math.h"
 #include "platform/render/line_renderer.h"
 
+namespace engine {
+class World;
+}
+
 namespace Tool {
 
 using OnFillClickComplete = std::function<void(engine::GameObject* object)>;
@@ -37,10 +41,15 @@ class AnimationManager {
     static void FillComplete(engine::GameObject* object);
     // A line node appears: its circle grows from nothing and fades in over 0.35 s.
     static void LineStartAnimation(engine::GameObject* nodeObject);
+    // The same with the circle in `colour` (a board's own pack colour).
+    static void LineStartAnimation(engine::GameObject* nodeObject, engine::Color colour);
 
     // The step effect on a pooled copy: circle in the pack colour to scale 2 and alpha 0.2 in
     // 0.4 s, then the callback with the copy (if any).
     static void FillClickAnimation(engine::GameObject* clickObject,
+                                   OnFillClickComplete fillClickCallBack);
+    // The same with the circle in `colour` (a board's own pack colour).
+    static void FillClickAnimation(engine::GameObject* clickObject, engine::Color colour,
                                    OnFillClickComplete fillClickCallBack);
     // Restores the copy's circle (scale 1, alpha 1), then the callback (if any).
     static void FillClickAnimationCallback(engine::GameObject* clickObject,
@@ -57,8 +66,10 @@ class AnimationManager {
     // The pulsing mark on the current node of a line stroke. The pulse is made once; later
     // calls show the mark, resume the pulse and move the mark to the node.
     static void RepeatAnimation(engine::GameObject* moveObject, engine::GameObject* posObject);
-    // Pauses the pulse (it is kept so that RepeatAnimation can resume it).
+    // Pauses the pulse (it is kept so that RepeatAnimation can resume it), in the world now
+    // stepping or in the given one.
     static void KillLoop();
+    static void KillLoop(engine::World& world);
 
     // One segment of a fill hint grows from start to target in 0.2 s after (index - 1) x 0.2 s;
     // input comes back when the last one (index == totalTweenCount) ends.

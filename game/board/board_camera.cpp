@@ -19,10 +19,10 @@ class BaseView : public engine::ComponentOf<BaseView> {
 };
 }  // namespace
 
-BoardView FitFigure(float minX, float minY, float maxX, float maxY) {
+BoardFraming FitFigure(float minX, float minY, float maxX, float maxY) {
     const float width = std::max(maxX - minX, 0.0f) + 2 * kFigureMargin;
     const float height = std::max(maxY - minY, 0.0f) + 2 * kFigureMargin;
-    BoardView view;
+    BoardFraming view;
     view.zoom = std::clamp(std::min((kPlayAreaRight - kPlayAreaLeft) / width,
                                     (kPlayAreaTop - kPlayAreaBottom) / height),
                            1.0f, kMostZoom);
@@ -34,7 +34,7 @@ BoardView FitFigure(float minX, float minY, float maxX, float maxY) {
     return view;
 }
 
-void ApplyBoardView(engine::World& world, const BoardView& view) {
+void ApplyBoardView(engine::World& world, const BoardFraming& view) {
     engine::Camera* camera = engine::Camera::Main(world);
     if (!camera) return;
     auto* base = camera->gameObject()->GetComponent<BaseView>();

@@ -18,15 +18,15 @@ inline constexpr float kFigureMargin = 1.0f;
 // How far the camera may close in.
 inline constexpr float kMostZoom = 2.0f;
 
-struct BoardView {
+struct BoardFraming {
     float zoom = 1;         // 1: the default view
     engine::Vec2 centre{};  // where the camera looks
 };
 
 // The view that fits a figure with these bounds (world units) into the play area.
-BoardView FitFigure(float minX, float minY, float maxX, float maxY);
+BoardFraming FitFigure(float minX, float minY, float maxX, float maxY);
 
 // Points the main camera (when there is one) at the view.
-void ApplyBoardView(engine::World& world, const BoardView& view);
+void ApplyBoardView(engine::World& world, const BoardFraming& view);
 
 }  // namespace CtrlManager

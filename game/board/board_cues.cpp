@@ -10,7 +10,7 @@
 #include "game/board/board_parts.h"
 #include "game/board/cue_patterns.h"
 #include "game/board/legibility.h"
-#include "game/level/const_data_parameter.h"
+#include "game/level/game_global.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
 #include "platform/render/line_renderer.h"
@@ -121,8 +121,8 @@ std::shared_ptr<engine::Sprite> CuesButtonSprite(bool night) {
     return sprite;
 }
 
-void BoardCues::AddTo(engine::World& world) {
-    world.CreateObject("BoardCues")->AddComponent<BoardCues>();
+void BoardCues::AddTo(engine::World& world, int colourIndex) {
+    world.CreateObject("BoardCues")->AddComponent<BoardCues>()->colourIndex_ = colourIndex;
 }
 
 void BoardCues::Start() {
@@ -140,11 +140,12 @@ void BoardCues::LateUpdate() {
         world().Destroy(gameObject());
         return;
     }
-    const int kind =
-        CueKindOf(DataManager::ConstData::ConstDataParameter::Instance().ColorHexIndex);
+    const int kind = CueKindOf(colourIndex_);
     const bool on = kind >= 0 && ColourCuesOn();
     if (!on && !shown_) return;  // nothing made, or everything already hidden
-    const BoardPalette palette = CurrentBoardPalette();
+    // The board's pack in the theme showing now: the cues follow a theme change at once.
+    const BoardPalette palette =
+        BoardPaletteFor(colourIndex_, DataManager::ConstData::GameGlobal::instance().IsNight());
     const engine::Color ink = InkOn(palette.pack);
     ShowCells(on, kind, palette.pack, palette.unvisited, ink);
     ShowNodes(on, kind);

@@ -39,9 +39,10 @@ std::shared_ptr<engine::Sprite> CuesButtonSprite(bool night);
 
 class BoardCues : public engine::ComponentOf<BoardCues> {
   public:
-    // Watches the board laid out now (fill or line) on an object of its own, "BoardCues",
-    // which goes once that board is removed.
-    static void AddTo(engine::World& world);
+    // Watches the board laid out now (fill or line), of the pack whose colour index is
+    // `colourIndex`, on an object of its own, "BoardCues", which goes once that board is
+    // removed.
+    static void AddTo(engine::World& world, int colourIndex);
 
     void Start() override;
     void LateUpdate() override;
@@ -62,6 +63,7 @@ class BoardCues : public engine::ComponentOf<BoardCues> {
     void LayMarks(EdgeMarks& marks, const engine::LineRenderer& line, int kind,
                   const engine::GameObject* edge);
 
+    int colourIndex_ = 0;  // the board's pack, as the board's context has it
     engine::Handle<engine::GameObject> cells_, nodes_, edges_;
     std::vector<EdgeMarks> marks_;
     bool shown_ = false;  // cues were shown on the last frame

@@ -1,7 +1,6 @@
 #include "game/board/board_holders.h"
 
 #include "game/board/board_parts.h"
-#include "game/level/const_data_parameter.h"
 #include "game/level/person_utlity.h"
 #include "game/rules/line_lattice.h"
 #include "platform/core/world.h"
@@ -22,17 +21,10 @@ CtrlManager::FillCells TotalFillNode::ReadRules(std::map<int, ObjectHandle>& cel
     return CtrlManager::FillCells(std::move(rules));
 }
 
-using DataManager::ConstData::ConstDataParameter;
-
 namespace {
 constexpr int kStrokeLayer = 9;
 constexpr int kStrokeSortingOrder = -5;
 }  // namespace
-
-void TotalFillLine::Awake() {
-    const ConstDataParameter& c = ConstDataParameter::Instance();
-    _lineWidth = c.LineWidth.at(static_cast<std::size_t>(c.DifficultyChoose));
-}
 
 engine::GameObject* TotalFillLine::CreateLine(engine::GameObject* start, engine::GameObject* end,
                                               engine::Color color, const std::string& lineName,

@@ -32,11 +32,10 @@ class TotalFillNode : public engine::ComponentOf<TotalFillNode> {
 // On "TotalLineManager" of a fill board.
 class TotalFillLine : public engine::ComponentOf<TotalFillLine> {
   public:
-    float _lineWidth = 0.3f;
+    float _lineWidth = 0.3f;                 // the pack's stroke width, set by the board builder
     std::vector<ObjectHandle> RendererList;  // stroke segments in creation order
     std::shared_ptr<engine::Material> lineMaterial;
 
-    void Awake() override;
     // A segment from cell `start` to cell `end`, named lineName.
     engine::GameObject* CreateLine(engine::GameObject* start, engine::GameObject* end,
                                    engine::Color color, const std::string& lineName, bool isPrompt);

@@ -85,10 +85,9 @@ void DrawPlayGround::ChangeLineData(LineData& lineData) {
 
 void DrawPlayGround::DrawLineBoard() {
     LineData& lineData = CurrentLineData();
-    const ConstDataParameter& c = ConstDataParameter::Instance();
     if (const std::string fault = LineLevelFault(lineData); !fault.empty()) {
         engine::log::Error("board: line level {} of pack {} cannot be laid out ({})",
-                           c.CurrentLevel, static_cast<int>(c.DifficultyChoose), fault);
+                           context_.level, context_.pack, fault);
         return;
     }
     ChangeLineData(lineData);
@@ -102,13 +101,13 @@ void DrawPlayGround::DrawLineBoard() {
     Help::PersonUtlity::AssignData(lineData.Lines, edges->CurrentLevelLines);
     edges->CheckSameLine();
 
-    if (c.DifficultyChoose == ConstDataParameter::Difficulty::Easy && host) {
+    if (context_.pack == static_cast<int>(ConstDataParameter::Difficulty::Easy) && host) {
         const int open =
             LoadDataManager::LoadFileManager::Instance()
                 .LineLevels[static_cast<std::size_t>(ConstDataParameter::Difficulty::Easy)]
                 .OpenLevel;
-        if (open == 10 && c.CurrentLevel == 10) host->ShowTeachingPanel(true, false);
-        if (open == 20 && c.CurrentLevel == 20) host->ShowTeachingPanel(false, true);
+        if (open == 10 && context_.level == 10) host->ShowTeachingPanel(true, false);
+        if (open == 20 && context_.level == 20) host->ShowTeachingPanel(false, true);
     }
     const bool hasReversingNode =
         std::any_of(lineData.Nodes.begin(), lineData.Nodes.end(),
@@ -122,7 +121,7 @@ void DrawPlayGround::DrawLineBoard() {
 }
 
 void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject* nodeParent) {
-    const BoardPalette palette = CurrentBoardPalette();
+    const BoardPalette& palette = context_.palette;
     const engine::Color packColour = palette.pack;
     const engine::Color grey = palette.unvisited;
 
@@ -154,7 +153,7 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
             number->characterSize = kHintNumberCharacterSize;
         }
         node->AddComponent<GameClass::AddLineNode>()->AssignData(index, lineData);
-        Tool::AnimationManager::LineStartAnimation(node);
+        Tool::AnimationManager::LineStartAnimation(node, packColour);
         nodeObjects[index] = node;
     }
 

@@ -31,24 +31,20 @@ using GameClass::ShowPart;
 namespace {
 constexpr int kBoardLayer = 10;
 
-int LevelSlot() {
-    const int level = ConstDataParameter::Instance().CurrentLevel;
-    return std::clamp(level - 1, 0, LoadDataManager::LoadFileManager::MaxLevels - 1);
-}
-
-int PackSlot() {
-    return std::clamp(static_cast<int>(ConstDataParameter::Instance().DifficultyChoose), 0, 7);
+std::size_t LevelSlot(const BoardContext& context) {
+    return static_cast<std::size_t>(
+        std::clamp(context.level - 1, 0, LoadDataManager::LoadFileManager::MaxLevels - 1));
 }
 }  // namespace
 
 FillData& DrawPlayGround::CurrentFillData() const {
     return LoadDataManager::LoadFileManager::Instance()
-        .FillDatas[static_cast<std::size_t>(PackSlot())][static_cast<std::size_t>(LevelSlot())];
+        .FillDatas[static_cast<std::size_t>(context_.pack)][LevelSlot(context_)];
 }
 
 LineData& DrawPlayGround::CurrentLineData() const {
     return LoadDataManager::LoadFileManager::Instance()
-        .LineDatas[static_cast<std::size_t>(PackSlot())][static_cast<std::size_t>(LevelSlot())];
+        .LineDatas[static_cast<std::size_t>(context_.pack)][LevelSlot(context_)];
 }
 
 Lengths DrawPlayGround::GetTwoLengths(const FillData& fillData) {
@@ -59,18 +55,18 @@ Lengths DrawPlayGround::GetTwoLengths(const FillData& fillData) {
 
 void DrawPlayGround::Start() {
     GameGlobal::instance().isPromptOver = false;
-    resources_ = BoardResources::Current(world());
-    const ConstDataParameter& c = ConstDataParameter::Instance();
-    const int level = c.CurrentLevel;
+    context_ = BoardContext::Current(world());
+    resources_ = context_.resources;
+    const int level = context_.level;
     bool laidOut = false;
     if (level < 1 || level > LoadDataManager::LoadFileManager::MaxLevels) {
         engine::log::Error("board: no level chosen (CurrentLevel {})", level);
     } else if (!resources_.point) {
         engine::log::Error("board: the cell template \"Sprites/Prefab/point\" is missing");
-    } else if (c.ModeChoose == ConstDataParameter::Mode::Fill) {
+    } else if (context_.mode == ConstDataParameter::Mode::Fill) {
         ApplyBoardView(world(), {});
         laidOut = DrawFillPanel(CurrentFillData());
-    } else if (c.ModeChoose == ConstDataParameter::Mode::Line) {
+    } else if (context_.mode == ConstDataParameter::Mode::Line) {
         DrawLineBoard();
         laidOut = nodeHolder_ != nullptr;
     } else {
@@ -89,7 +85,7 @@ bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
     if (!geometry || fillData.Fills.empty() || cellOffGrid) {
         engine::log::Error(
             "board: fill level {} of pack {} cannot be laid out (width {}, {} cells{})",
-            ConstDataParameter::Instance().CurrentLevel, PackSlot(), w, fillData.Fills.size(),
+            context_.level, context_.pack, w, fillData.Fills.size(),
             cellOffGrid ? ", a cell off the grid" : "");
         return false;
     }
@@ -97,7 +93,9 @@ bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
         Help::PersonUtlity::CreateObject<GameClass::TotalFillNode>(world(), "TotalFillManager");
     lineHolder_ =
         Help::PersonUtlity::CreateObject<GameClass::TotalFillLine>(world(), "TotalLineManager");
-    lineHolder_->GetComponent<GameClass::TotalFillLine>()->lineMaterial = resources_.lineMat;
+    auto* segments = lineHolder_->GetComponent<GameClass::TotalFillLine>();
+    segments->lineMaterial = resources_.lineMat;
+    segments->_lineWidth = context_.strokeWidth;
     squareHolder_ =
         Help::PersonUtlity::CreateObject<GameClass::TotalFillSquare>(world(), "TotalSquareManager");
     auto* cells = fillHolder_->GetComponent<GameClass::TotalFillNode>();
@@ -123,7 +121,7 @@ bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
                         fillHolder_, index, fills, w, f.OrderValue() == 1);
         }
 
-    const bool night = GameGlobal::instance().sceneType == 0;
+    const bool night = context_.night;
     const engine::Color holeColour =
         night ? engine::Color::Black() : engine::Color(87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1);
     auto* holes = squareHolder_->GetComponent<GameClass::TotalFillSquare>();
@@ -149,7 +147,6 @@ bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
 void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameObject* parent,
                                   int index, const std::vector<Fill>& fills, int length,
                                   bool show) {
-    const ConstDataParameter& c = ConstDataParameter::Instance();
     engine::GameObject* cell = world().Instantiate(*resources_.point.Get(), parent);
     cell->SetLocalScale(engine::Vec3::One() * refrence.scale);
     cell->SetPosition(refrence.position);
@@ -159,23 +156,21 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
     if (!node) node = cell->AddComponent<GameClass::AddFillNode>();
     node->InitializeAttributes(index, fills, length);
     ShowPart(cell, 0, false);
-    const BoardPalette palette = CurrentBoardPalette();
+    const BoardPalette& palette = context_.palette;
     const engine::Color packColour = palette.pack;
     if (show) {
         ShowPart(cell, 1, true);
         if (auto* p0 = GameClass::Part(cell, 0)) p0->SetLocalScale(engine::Vec3::One() * 0.84f);
         if (auto* p1 = GameClass::Part(cell, 1)) p1->SetLocalScale(engine::Vec3::One() * 0.01f);
-        if (auto* s0 = PartSprite(cell, 0))
-            s0->sprite =
-                resources_.circleImg[static_cast<std::size_t>(std::clamp(c.ColorHexIndex, 0, 8))];
+        if (auto* s0 = PartSprite(cell, 0)) s0->sprite = context_.VisitedDisc();
         if (auto* s1 = PartSprite(cell, 1)) s1->color = packColour;
         if (auto* s2 = PartSprite(cell, 2)) s2->color = packColour;
         ShowPart(cell, 2, true);
     } else {
-        if (GameGlobal::instance().sceneType == 0) {
+        if (context_.night) {
             if (auto* s0 = PartSprite(cell, 0)) {
                 s0->color = engine::Color::White();
-                s0->sprite = resources_.circleImg[0];
+                s0->sprite = context_.EmptyDisc();
             }
         }
         if (auto* s1 = PartSprite(cell, 1)) s1->color = palette.unvisited;
@@ -190,10 +185,10 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
 }
 
 void DrawPlayGround::FinishDraw() {
-    const auto mode = ConstDataParameter::Instance().ModeChoose;
-    if (mode == ConstDataParameter::Mode::Fill || mode == ConstDataParameter::Mode::Line) {
+    if (context_.mode == ConstDataParameter::Mode::Fill ||
+        context_.mode == ConstDataParameter::Mode::Line) {
         AddScript();
-        BoardCues::AddTo(world());
+        BoardCues::AddTo(world(), context_.colourIndex);
     }
 }
 
@@ -205,11 +200,12 @@ bool DrawPlayGround::IsTutorialLevel() {
 
 void DrawPlayGround::AddScript() {
     ConstDataParameter& c = ConstDataParameter::Instance();
-    const bool tutorial = IsTutorialLevel();
+    const bool tutorial = context_.IsLesson();
     if (!makeController) {
         engine::log::Error("board: no controller factory; the board stays without a controller");
     } else if (engine::GameObject* object = makeController(
-                   world(), tutorial ? BoardController::Lesson : BoardController::Play, host)) {
+                   world(), tutorial ? BoardController::Lesson : BoardController::Play, host,
+                   context_)) {
         controller_ = object->GetHandle();
     }
     c.GameState =

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/board/board_context.h"
 #include "game/board/board_resources.h"
 #include "game/level/level_records.h"
 #include "game/rules/board_host.h"
@@ -26,10 +27,12 @@ namespace CtrlManager {
 // first two easy levels.
 enum class BoardController { Play, Lesson };
 
-// Makes a board's controller on a new object of the world and returns that object. The board
-// knows no controller type; the screens (and the headless player) hand one in.
+// Makes a board's controller on a new object of the world and returns that object; the
+// controller reads the board's context, not the globals. The board knows no controller type;
+// the screens (and the headless player) hand one in.
 using ControllerFactory = std::function<engine::GameObject*(
-    engine::World& world, BoardController kind, std::shared_ptr<BoardHost> host)>;
+    engine::World& world, BoardController kind, std::shared_ptr<BoardHost> host,
+    const BoardContext& context)>;
 
 class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
   public:
@@ -80,6 +83,7 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     void AddScript();
 
     std::vector<std::vector<ReferencePoint>> _gameObjects;
+    BoardContext context_;  // read once, as the builder starts
     BoardResources resources_;
     engine::GameObject* fillHolder_ = nullptr;
     engine::GameObject* squareHolder_ = nullptr;

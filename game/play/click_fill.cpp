@@ -1,58 +1,22 @@
 // The fill rules as the board shows them: visited and unvisited cells, stroke segments, the
 // step effect and completion.
-#include <algorithm>
-#include <string>
-
-#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
-#include "game/level/game_global.h"
-#include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"
-#include "platform/core/physics2d.h"
-#include "platform/core/world.h"
 
 namespace CtrlManager {
 
-using DataManager::ConstData::ConstDataParameter;
-using DataManager::ConstData::GameGlobal;
-using GameClass::PartSprite;
-using GameClass::ShowPart;
-
 engine::GameObject* ClickManager::AccordingIndexToGetObject(int index) const {
-    const auto it = cellByIndex_.find(index);
-    return it == cellByIndex_.end() ? nullptr : it->second.Get();
-}
-
-void ClickManager::ShowVisited(engine::GameObject* cell) const {
-    ShowPart(cell, 0, false);
-    if (GameGlobal::instance().IsNight()) {
-        ShowPart(cell, 1, true);
-        if (auto* s0 = PartSprite(cell, 0))
-            s0->sprite = resources_.circleImg[ConstDataParameter::Instance().ColourSlot()];
-    }
-    if (auto* s1 = PartSprite(cell, 1)) s1->color = _clickColor;
-}
-
-void ClickManager::ShowUnvisited(engine::GameObject* cell) const {
-    ShowPart(cell, 0, false);
-    if (GameGlobal::instance().IsNight()) {
-        ShowPart(cell, 1, true);
-        if (auto* s0 = PartSprite(cell, 0)) s0->sprite = resources_.circleImg[0];
-        if (auto* s1 = PartSprite(cell, 1)) s1->color = _emptyColor;
-    } else if (auto* s1 = PartSprite(cell, 1)) {
-        s1->color = _emptyColor;
-    }
+    return view_.Cell(index);
 }
 
 void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchState) {
     const auto* cell = clickObject ? clickObject->GetComponent<GameClass::AddFillNode>() : nullptr;
     if (!cell) return;
+    const FillCells& cells = view_.fillCells();
     const FillTouchResult r =
-        fill_.FillClick(fillCells_, cell->CurrentIndex, touchState == TouchState::OnBegan);
-    auto* segments = _totalFillLine.Get()
-                         ? _totalFillLine.Get()->GetComponent<GameClass::TotalFillLine>()
-                         : nullptr;
+        fill_.FillClick(cells, cell->CurrentIndex, touchState == TouchState::OnBegan);
+    auto* segments = view_.segments();
     if (r.step != FillStep::Ignored) ForgetRefused();
     switch (r.step) {
         case FillStep::Ignored:
@@ -65,11 +29,11 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
             return;
         case FillStep::CutBack:
             for (int index : r.removed) {
-                engine::GameObject* removed = AccordingIndexToGetObject(index);
+                engine::GameObject* removed = view_.Cell(index);
                 if (!removed) continue;
                 if (segments) segments->DeleteLine(removed);
-                const auto* rule = fillCells_.Find(index);
-                if (rule && rule->OrderValue != 1) ShowUnvisited(removed);
+                const auto* rule = cells.Find(index);
+                if (rule && rule->OrderValue != 1) view_.ShowUnvisited(removed);
             }
             Play(BoardSound::Link1);
             MarkFillHead();
@@ -77,45 +41,22 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
         case FillStep::Extended:
             break;
     }
-    engine::GameObject* prev = AccordingIndexToGetObject(r.previous);
-    ShowVisited(clickObject);
-    if (segments)
-        segments->CreateLine(prev, clickObject, _lineColor,
-                             GameClass::SegmentName(r.previous, r.added), cell->IsPrompt);
+    view_.ShowVisited(clickObject);
+    view_.AddSegment(r.previous, r.added);
     Play(BoardSound::Link1);
-    if (_poolManager) {
-        engine::GameObject* copy = _poolManager->UseInstance(clickObject->position());
-        SetInstance(copy, clickObject);
-        engine::Handle<ClickManager> self = HandleOf<ClickManager>();
-        Tool::AnimationManager::FillClickAnimation(copy, [self](engine::GameObject* done) {
-            if (ClickManager* controller = self.Get()) controller->FillComplete(done);
-            Tool::AnimationManager::FillClickAnimationCallback(done, nullptr);
-        });
-    }
+    view_.PlayStepEffect(clickObject);
     MarkFillHead();
     if (r.over) RaiseOver();
 }
 
 void ClickManager::MarkFillHead() {
     // The path's head wears the looping mark, as the end of a line stroke does.
-    engine::GameObject* head = fill_.TotalFillList.size() < 2
-                                   ? nullptr
-                                   : AccordingIndexToGetObject(fill_.TotalFillList.back());
-    if (!head) {
+    engine::GameObject* head =
+        fill_.TotalFillList.size() < 2 ? nullptr : view_.Cell(fill_.TotalFillList.back());
+    if (head)
+        view_.MarkEnd(head);
+    else
         SetLoopAnimation();
-        return;
-    }
-    if (!_poolManager) return;
-    if (!_recyleObject) {
-        engine::GameObject* mark = _poolManager->UseInstance(head->position());
-        SetInstance(mark, head);
-        _recyleObject = mark->GetHandle();
-    }
-    Tool::AnimationManager::RepeatAnimation(_recyleObject.Get(), head);
-}
-
-void ClickManager::FillComplete(engine::GameObject* poolObject) {
-    if (_poolManager && poolObject) _poolManager->RecycleObject(poolObject);
 }
 
 void ClickManager::SetInstance(engine::GameObject* poolObject,
@@ -124,7 +65,7 @@ void ClickManager::SetInstance(engine::GameObject* poolObject,
 }
 
 bool ClickManager::IsFillOver() const {
-    return fill_.IsFillOver(fillCells_);
+    return fill_.IsFillOver(view_.fillCells());
 }
 
 }  // namespace CtrlManager

@@ -1,6 +1,5 @@
 // Hints: the fill hint grows the grey solution path by the next cells; the line hint numbers
 // the nodes of the next edges.
-#include <stdexcept>
 #include <string>
 
 #include "game/board/animation_manager.h"
@@ -9,7 +8,6 @@
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"
-#include "game/play/draw_line.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
 
@@ -21,15 +19,12 @@ using GameClass::PartSprite;
 using GameClass::ShowPart;
 
 void ClickManager::GetPrompt() {
-    ConstDataParameter& c = ConstDataParameter::Instance();
-    c.CanPress = false;
+    ConstDataParameter::Instance().CanPress = false;
     ++hintsShown_;
-    if (c.ModeChoose == ConstDataParameter::Mode::Line)
-        LinePrompt();
-    else if (c.ModeChoose == ConstDataParameter::Mode::Fill)
+    if (IsFillMode())
         FillPrompt();
     else
-        throw std::invalid_argument("hint: unknown mode");
+        LinePrompt();
 }
 
 void ClickManager::FillPrompt() {
@@ -37,58 +32,37 @@ void ClickManager::FillPrompt() {
     // The player's attempt goes; the undo snapshots stay.
     fill_.TotalFillList.clear();
     MarkFillHead();  // no head now: its looping mark goes with the path
-    if (auto* segments = _totalFillLine.Get()
-                             ? _totalFillLine.Get()->GetComponent<GameClass::TotalFillLine>()
-                             : nullptr)
-        segments->DeleteAll();
-    const bool night = GameGlobal::instance().sceneType == 0;
-    for (const FillCellRule& rule : fillCells_.all()) {
-        if (rule.OrderValue == 1) continue;
-        engine::GameObject* cell = AccordingIndexToGetObject(rule.CurrentIndex);
-        if (!cell) continue;
-        if (auto* s1 = PartSprite(cell, 1)) s1->color = _emptyColor;
-        if (night) {
-            ShowPart(cell, 1, true);
-            ShowPart(cell, 0, false);
-            if (auto* s0 = PartSprite(cell, 0)) s0->sprite = resources_.circleImg[0];
-        }
-    }
+    view_.ClearSegments();
+    view_.ShowAllUnvisited();
 
     const std::size_t before = fillHints_.promptCells().size();
-    const FillHint hint = fillHints_.FillPrompt(fillCells_);
+    const FillHint hint = fillHints_.FillPrompt(view_.fillCells());
     const auto& cells = fillHints_.promptCells();
     for (std::size_t k = before; k < cells.size(); ++k)
-        if (engine::GameObject* cell = AccordingIndexToGetObject(cells[k])) {
+        if (engine::GameObject* cell = view_.Cell(cells[k])) {
             cell->GetComponent<GameClass::AddFillNode>()->IsPrompt = true;
             _promptObjects.push_back(cell->GetHandle());
         }
     if (hint.promptOver) GameGlobal::instance().isPromptOver = true;
 
     const int total = static_cast<int>(hint.segments.size());
-    const float width = ConstDataParameter::Instance().LineWidth.at(
-        static_cast<std::size_t>(ConstDataParameter::Instance().DifficultyChoose));
+    const float width = view_.context().strokeWidth;
     int n = 0;
     for (const auto& [from, to] : hint.segments) {
         ++n;
-        engine::GameObject* prev = AccordingIndexToGetObject(from);
-        engine::GameObject* cur = AccordingIndexToGetObject(to);
+        engine::GameObject* prev = view_.Cell(from);
+        engine::GameObject* cur = view_.Cell(to);
         if (!prev || !cur) continue;
         engine::GameObject* stroke = world().CreateObject(
             GameClass::SegmentName(prev->name, cur->name, "prompt Line"), gameObject());
         stroke->layer = 9;
         auto* line = stroke->AddComponent<engine::LineRenderer>();
-        line->material = resources_.lineMat;
-        Help::PersonUtlity::SetLine(line, prev->position(), prev->position(), _promptColor);
+        line->material = view_.context().resources.lineMat;
+        Help::PersonUtlity::SetLine(line, prev->position(), prev->position(), view_.hintColour());
         line->startWidth = line->endWidth = width;
         line->sortingOrder = -6;  // under the player's own stroke
         Tool::AnimationManager::FillPromptAnimation(line, cur->position(), prev->position(), n,
                                                     total);
-        if (night) {
-            if (auto* s0 = PartSprite(cur, 0)) s0->sprite = resources_.circleImg[0];
-            ShowPart(cur, 0, false);
-            ShowPart(cur, 1, true);
-            if (auto* s1 = PartSprite(cur, 1)) s1->color = _emptyColor;
-        }
     }
     // Nothing to grow: touches come back at once.
     if (total == 0) ConstDataParameter::Instance().CanPress = true;
@@ -108,16 +82,16 @@ void ClickManager::LinePrompt() {
     // Clear the stroke first.
     stroke_.Clear();
     SetLoopAnimation();
-    SetRubberBand({}, {});
+    view_.SetRubberBand({}, {});
     for (std::size_t k = 0; k < stroke_.Edges.size(); ++k) {
-        if (engine::GameObject* edge = EdgeObject(static_cast<int>(k)))
-            if (auto* line = edge->GetComponent<engine::LineRenderer>()) {
-                Help::PersonUtlity::SetLineColor(line, _emptyColor);
-                for (int p = 0; p < 2; ++p) {
-                    engine::Vec3 v = line->GetPosition(p);
-                    v.z = 0;
-                    line->SetPosition(p, v);
-                }
+        engine::GameObject* edge = view_.Edge(static_cast<int>(k));
+        view_.PaintEdgeUndrawn(edge);
+        // Back to the depth the edge was laid out at.
+        if (auto* line = edge ? edge->GetComponent<engine::LineRenderer>() : nullptr)
+            for (int p = 0; p < 2; ++p) {
+                engine::Vec3 v = line->GetPosition(p);
+                v.z = 0;
+                line->SetPosition(p, v);
             }
         GetReserveZ(static_cast<int>(k));
     }
@@ -126,13 +100,14 @@ void ClickManager::LinePrompt() {
     const int releaseIndex = hint.releaseDelayIndex;
     engine::Handle<ClickManager> self = HandleOf<ClickManager>();
     for (const NodeNumber& number : hint.numbers) {
-        engine::GameObject* node = NodeObject(number.logicIndex);
+        engine::GameObject* node = view_.Node(number.logicIndex);
         if (!node) continue;
         auto* addLineNode = node->GetComponent<GameClass::AddLineNode>();
         addLineNode->ShowList.push_back(number.value);
         addLineNode->ShowText(number.value);
-        if (!_poolManager) continue;
-        engine::GameObject* copy = _poolManager->UseInstance(node->position());
+        Tool::PoolManager* pool = view_.pool();
+        if (!pool) continue;
+        engine::GameObject* copy = pool->UseInstance(node->position());
         SetInstance(copy, node);
         Tool::AnimationManager::LinePromptAnimation(
             copy, node, static_cast<float>(number.delayIndex) * 0.8f, number.delayIndex,
@@ -154,13 +129,13 @@ void ClickManager::LinePromptComplete(engine::GameObject* poolObject,
                                       engine::GameObject* realObject, int index, int releaseIndex) {
     if (auto* p0 = GameClass::Part(poolObject, 0)) p0->SetLocalScale(engine::Vec3::One());
     if (auto* s0 = PartSprite(poolObject, 0)) s0->color = s0->color.WithAlpha(1);
-    if (_poolManager && poolObject) _poolManager->RecycleObject(poolObject);
+    if (Tool::PoolManager* pool = view_.pool(); pool && poolObject) pool->RecycleObject(poolObject);
     if (realObject && !GameClass::PartShown(realObject, 3)) ShowPart(realObject, 3, true);
     if (index == releaseIndex) ConstDataParameter::Instance().CanPress = true;
 }
 
 void ClickManager::LineNodeAnimationShowTxt() {
-    engine::GameObject* holder = _totalLineNode.Get();
+    engine::GameObject* holder = view_.nodeHolder();
     if (!holder) return;
     for (engine::GameObject* child : holder->children()) {
         auto* node = child->GetComponent<GameClass::AddLineNode>();

@@ -2,19 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/board_hit.h"
 #include "game/board/board_holders.h"
-#include "game/board/board_palette.h"
-#include "game/board/board_parts.h"
-#include "game/board/legibility.h"
+#include "game/board/draw_line.h"
 #include "game/level/person_utlity.h"
-#include "game/play/board_hit.h"
 #include "game/play/click_manager.h"
-#include "game/play/draw_line.h"
 #include "game/play/if_click.h"
-#include "platform/core/log.h"
-#include "platform/core/physics2d.h"
 #include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/tween/tweens.h"
 
@@ -22,39 +16,16 @@ namespace CtrlManager {
 
 using DataManager::ConstData::ConstDataParameter;
 
-bool ClickManager::IsFillMode() const {
-    return ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
-}
-
-DrawLine* ClickManager::drawLine() const {
-    engine::GameObject* object = _drawLine.Get();
-    return object ? object->GetComponent<DrawLine>() : nullptr;
-}
-
-void ClickManager::FollowTheme() {
-    const BoardPalette palette = CurrentBoardPalette();
-    _lineColor = _clickColor = palette.pack;
-    _emptyColor = palette.unvisited;
-    _promptColor = palette.hintStroke;
-}
-
 void ClickManager::Start() {
     engine::TweenManager::Of(world()).PlayAll();
     fill_.FillChangeSave = false;
-    resources_ = BoardResources::Current(world());
-    if (IsFillMode()) {
-        if (auto* cells = world().FindFirstComponent<GameClass::TotalFillNode>()) {
-            _totalFillNode = cells->gameObject()->GetHandle();
-            fillCells_ = cells->ReadRules(cellByIndex_);
-        }
-        if (auto* lines = world().FindFirstComponent<GameClass::TotalFillLine>())
-            _totalFillLine = lines->gameObject()->GetHandle();
-    } else {
-        auto* nodes = world().FindFirstComponent<GameClass::TotalLineNode>();
-        auto* edges = world().FindFirstComponent<GameClass::TotalLineLine>();
+    view_.Attach(world());
+    if (!IsFillMode()) {
+        engine::GameObject* nodeHolder = view_.nodeHolder();
+        engine::GameObject* edgeHolder = view_.edgeHolder();
+        auto* nodes = nodeHolder ? nodeHolder->GetComponent<GameClass::TotalLineNode>() : nullptr;
+        auto* edges = edgeHolder ? edgeHolder->GetComponent<GameClass::TotalLineLine>() : nullptr;
         if (nodes && edges) {
-            _totalLineNode = nodes->gameObject()->GetHandle();
-            _totalLineLine = edges->gameObject()->GetHandle();
             std::vector<LineNodeRule> nodeRules;
             for (const auto& n : nodes->CurrentLevelNodes)
                 nodeRules.push_back({n.LogicIndex(), n.IsSpecial()});
@@ -62,50 +33,18 @@ void ClickManager::Start() {
             for (const auto& l : edges->CurrentLevelLines)
                 edgeRules.push_back({l.StartIndex(), l.EndIndex(), l.HaveDir(), l.IsConnect()});
             stroke_ = LineStroke(std::move(nodeRules), std::move(edgeRules));
-            for (engine::GameObject* child : nodes->gameObject()->children())
-                if (auto* node = child->GetComponent<GameClass::AddLineNode>())
-                    nodeByIndex_.emplace(node->Node.LogicIndex(), child->GetHandle());
         }
-        engine::GameObject* drawLineObject = world().CreateObject("DrawLine");
-        drawLineObject->AddComponent<DrawLine>();
-        _drawLine = drawLineObject->GetHandle();
-        _drawZevAziz = CreateZevAziz()->GetHandle();
+        CreateZevAziz();
     }
-    if (resources_.point) {
-        _point = resources_.point;
-        _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
-    }
-    FollowTheme();
-    if (host) {
-        std::weak_ptr<BoardHost> weakHost = host;
-        hostSubscription_ = Over.Subscribe([weakHost] {
-            if (auto h = weakHost.lock()) h->OnGameOver();
-        });
-    }
+    ConnectHost();
     if (!IsFillMode())
         InvokeRepeating("LineNodeAnimationShowTxt", 1.0f, 1.0f,
                         [this] { LineNodeAnimationShowTxt(); });
 }
 
 engine::GameObject* ClickManager::CreateZevAziz() {
-    engine::GameObject* band = world().CreateObject("zevAziz", _drawLine.Get());
-    band->layer = 9;
-    auto* line = band->AddComponent<engine::LineRenderer>();
-    line->material = resources_.lineMat;
-    line->startWidth = line->endWidth = 0.2f;
-    line->SetPosition(0, {});
-    line->SetPosition(1, {});
-    return band;
-}
-
-void ClickManager::SetRubberBand(engine::Vec3 a, engine::Vec3 b) const {
-    engine::GameObject* band = _drawZevAziz.Get();
-    if (auto* line = band ? band->GetComponent<engine::LineRenderer>() : nullptr)
-        Help::PersonUtlity::SetLinePostion(line, a, b);
-}
-
-void ClickManager::OnDestroy() {
-    if (hostSubscription_ != 0) Over.Unsubscribe(hostSubscription_);
+    if (!view_.rubberBand()) view_.MakeStroke(world(), nullptr);
+    return view_.rubberBand();
 }
 
 void ClickManager::Update() {
@@ -181,8 +120,8 @@ void ClickManager::OnMove() {
     const DrawLine* stroke = drawLine();
     if (!stroke) return;
     if (stroke->Points.size() == 1) {
-        SetRubberBand({}, {});
-    } else if (engine::GameObject* band = _drawZevAziz.Get()) {
+        view_.SetRubberBand({}, {});
+    } else if (engine::GameObject* band = view_.rubberBand()) {
         if (auto* line = band->GetComponent<engine::LineRenderer>())
             line->SetPosition(1, line->GetPosition(0));
     }
@@ -193,17 +132,17 @@ void ClickManager::OnUp() {
     if (IsFillMode()) {
         fill_.TakeSnapshot();
     } else {
-        SetRubberBand({}, {});
-        if (engine::GameObject* band = _drawZevAziz.Get()) band->SetActive(false);
+        view_.SetRubberBand({}, {});
+        if (engine::GameObject* band = view_.rubberBand()) band->SetActive(false);
     }
     fill_.FillChangeSave = false;
     if (Tool::IfClick::OnClickUp(world()) && !IsFillMode()) {
         const DrawLine* stroke = drawLine();
-        engine::GameObject* band = _drawZevAziz.Get();
+        engine::GameObject* band = view_.rubberBand();
         auto* line = band ? band->GetComponent<engine::LineRenderer>() : nullptr;
         if (stroke && line) {
             if (stroke->Points.size() == 1)
-                SetRubberBand({}, {});
+                view_.SetRubberBand({}, {});
             else
                 line->SetPosition(1, line->GetPosition(0));
         }
@@ -211,7 +150,7 @@ void ClickManager::OnUp() {
 }
 
 bool ClickManager::IsClickInLineNodeArea() const {
-    return _clickPos.y > -5.4f && _clickPos.y < 8.0f;
+    return InLineTouchArea(_clickPos);
 }
 
 void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
@@ -221,7 +160,7 @@ void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
     engine::GameObject* hitObject = hit->object;
     if (!IsFillMode()) {
         if (!IsClickInLineNodeArea()) return;
-        engine::GameObject* band = _drawZevAziz.Get();
+        engine::GameObject* band = view_.rubberBand();
         if (touchState == TouchState::OnBegan && band && !band->activeFlag()) band->SetActive(true);
         if (hitObject) {
             OnTriggerNode(hitObject, touchState);
@@ -230,25 +169,17 @@ void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
         const DrawLine* stroke = drawLine();
         if (!stroke || stroke->Points.empty() || !band) return;
         if (auto* line = band->GetComponent<engine::LineRenderer>())
-            Help::PersonUtlity::SetLineColor(line, _clickColor);
+            Help::PersonUtlity::SetLineColor(line, view_.drawnColour());
         const engine::Vec3 finger{_clickPos.x, _clickPos.y, 0};
         if (stroke->Points.size() == 1) {
-            if (touchState == TouchState::OnMove) SetRubberBand(stroke->Points.front(), finger);
+            if (touchState == TouchState::OnMove)
+                view_.SetRubberBand(stroke->Points.front(), finger);
         } else {
-            SetRubberBand(stroke->Points.back(), finger);
+            view_.SetRubberBand(stroke->Points.back(), finger);
         }
         return;
     }
     if (hitObject) FillClick(hitObject, touchState);
-}
-
-void ClickManager::RaiseOver() {
-    ConstDataParameter::Instance().CanPress = false;
-    Over.Raise();
-}
-
-void ClickManager::Play(BoardSound sound) const {
-    if (host) host->PlaySound(sound);
 }
 
 }  // namespace CtrlManager

@@ -2,7 +2,6 @@
 // taken through the same rules as a finger moving onto it.
 #include <cmath>
 
-#include "game/board/board_parts.h"
 #include "game/play/click_manager.h"
 
 namespace CtrlManager {
@@ -14,19 +13,19 @@ bool ClickManager::KeyStep(engine::Vec2 direction) {
     if (host && host->HoldsBoardTouches()) return false;
     const std::vector<int> before = fill_.TotalFillList;
     if (before.empty()) {
-        const FillCellRule* start = fillCells_.StartCell();
+        const FillCellRule* start = view_.fillCells().StartCell();
         if (!start) return false;
-        FillClick(AccordingIndexToGetObject(start->CurrentIndex), TouchState::OnBegan);
+        FillClick(view_.Cell(start->CurrentIndex), TouchState::OnBegan);
     }
     const int head = fill_.TotalFillList.back();
-    const engine::GameObject* headObject = AccordingIndexToGetObject(head);
-    const FillCellRule* rule = fillCells_.Find(head);
+    const engine::GameObject* headObject = view_.Cell(head);
+    const FillCellRule* rule = view_.fillCells().Find(head);
     if (!headObject || !rule) return false;
     // The neighbour whose direction from the head is closest to the key's.
     engine::GameObject* best = nullptr;
     float bestDot = 0.7f;
     for (int n : rule->NeighborList) {
-        engine::GameObject* cell = AccordingIndexToGetObject(n);
+        engine::GameObject* cell = view_.Cell(n);
         if (!cell) continue;
         const engine::Vec3 d = cell->position() - headObject->position();
         const float length = std::sqrt(d.x * d.x + d.y * d.y);

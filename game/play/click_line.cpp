@@ -2,30 +2,17 @@
 // passed and completion.
 #include <cmath>
 
-#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
-#include "game/level/person_utlity.h"
+#include "game/board/draw_line.h"
 #include "game/play/click_manager.h"
-#include "game/play/draw_line.h"
 #include "game/rules/line_lattice.h"
-#include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
 
 namespace CtrlManager {
 
-engine::GameObject* ClickManager::NodeObject(int logicIndex) const {
-    const auto it = nodeByIndex_.find(logicIndex);
-    return it == nodeByIndex_.end() ? nullptr : it->second.Get();
-}
-
-engine::GameObject* ClickManager::EdgeObject(int edge) const {
-    engine::GameObject* holder = _totalLineLine.Get();
-    return holder && edge >= 0 && edge < holder->ChildCount() ? holder->GetChild(edge) : nullptr;
-}
-
 void ClickManager::SyncStroke() {
-    if (auto* holder = _totalLineLine.Get()) {
+    if (auto* holder = view_.edgeHolder()) {
         auto& lines = holder->GetComponent<GameClass::TotalLineLine>()->CurrentLevelLines;
         for (std::size_t k = 0; k < lines.size() && k < stroke_.Edges.size(); ++k) {
             lines[k].SetStartIndex(stroke_.Edges[k].StartIndex);
@@ -37,7 +24,7 @@ void ClickManager::SyncStroke() {
         record->DrawLineIndex = stroke_.DrawLineIndex;
         record->Points.clear();
         for (int n : stroke_.PointNodes)
-            if (engine::GameObject* node = NodeObject(n))
+            if (engine::GameObject* node = view_.Node(n))
                 record->Points.push_back(node->position());
     }
 }
@@ -59,42 +46,24 @@ void ClickManager::OnTriggerNode(engine::GameObject* nodeObject, TouchState touc
         SyncStroke();
         return;
     }
-    AssignColor(EdgeObject(r.edge));
+    AssignColor(view_.Edge(r.edge));
     MakeLineAndCheckReserve(nodeObject, r.edge, r.reversed);
-}
-
-void ClickManager::AssignColor(engine::GameObject* lineObject) const {
-    auto* line = lineObject ? lineObject->GetComponent<engine::LineRenderer>() : nullptr;
-    if (!line) return;
-    Help::PersonUtlity::SetLineColor(line, _clickColor);
-    for (int p = 0; p < 2; ++p) {
-        engine::Vec3 v = line->GetPosition(p);
-        v.z = 10;
-        line->SetPosition(p, v);
-    }
 }
 
 void ClickManager::MakeLineAndCheckReserve(engine::GameObject* nodeObject, int /*edge*/,
                                            const std::vector<int>& reversed) {
     for (int k : reversed) GetReserveZ(k);
     SyncStroke();
-    if (_poolManager) {
-        // A copy stays on every node passed until the board is removed.
-        SetInstance(_poolManager->UseInstance(nodeObject->position()), nodeObject);
-        if (!_recyleObject) {
-            engine::GameObject* mark = _poolManager->UseInstance(nodeObject->position());
-            SetInstance(mark, nodeObject);
-            _recyleObject = mark->GetHandle();
-        }
-    }
+    // A copy stays on every node passed until the board is removed.
+    view_.LeaveCopyOn(nodeObject);
     Play(BoardSound::Link2);
-    Tool::AnimationManager::RepeatAnimation(_recyleObject.Get(), nodeObject);
-    SetRubberBand({}, {});
+    view_.MarkEnd(nodeObject);
+    view_.SetRubberBand({}, {});
     if (stroke_.IsPassLineLevel()) RaiseOver();
 }
 
 void ClickManager::GetReserveZ(int edge) {
-    engine::GameObject* lineObject = EdgeObject(edge);
+    engine::GameObject* lineObject = view_.Edge(edge);
     if (!lineObject || lineObject->ChildCount() == 0) return;
     auto* line = lineObject->GetComponent<engine::LineRenderer>();
     const auto* ends = lineObject->GetComponent<GameClass::AddLine>();

@@ -4,13 +4,12 @@
 // hints and the removal of the board. It raises Over once when the board is complete.
 //
 // The rules and their state are plain data (FillPath, LineStroke, the hint plans); this class
-// applies them and makes the scene show the result.
-#include <map>
+// applies them and has the board view (board_view.h) show the result, in the colours of the
+// board's context.
 #include <memory>
 #include <vector>
 
-#include "game/board/board_resources.h"
-#include "game/board/pool_manager.h"
+#include "game/board/board_controller_base.h"
 #include "game/level/const_data_parameter.h"
 #include "game/rules/board_host.h"
 #include "game/rules/fill_rules.h"
@@ -22,29 +21,19 @@
 #include "platform/core/math.h"
 
 namespace engine {
-class Camera;
 class Tween;
-}  // namespace engine
+}
 
 namespace CtrlManager {
 
-class DrawLine;
-
-class ClickManager : public engine::ComponentOf<ClickManager> {
+class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBase> {
   public:
     using TouchState = DataManager::ConstData::ConstDataParameter::TouchState;
     using ObjectHandle = engine::Handle<engine::GameObject>;
 
-    // Raised once when the board is complete, after touches were turned off.
-    GameOverEvent Over;
-    // The screens around the board (set by the board builder before Start).
-    std::shared_ptr<BoardHost> host;
-
+    // Over, host, SetContext, FollowTheme: see BoardControllerBase.
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
-    // Takes the colours of the theme now showing for what is drawn from here on.
-    void FollowTheme();
 
     // Touch input (click_input.cpp).
     void OnDown();
@@ -91,35 +80,22 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }
-    DrawLine* drawLine() const;
-    engine::GameObject* rubberBand() const { return _drawZevAziz.Get(); }
-    engine::GameObject* endMarker() const { return _recyleObject.Get(); }
+    engine::GameObject* endMarker() const { return view_.endMarker(); }
     const std::vector<ObjectHandle>& promptObjects() const { return _promptObjects; }
 
   private:
-    bool IsFillMode() const;
     // Fill.
-    void ShowVisited(engine::GameObject* cell) const;
-    void ShowUnvisited(engine::GameObject* cell) const;
-    void FillComplete(engine::GameObject* poolObject);
     void MarkFillHead();
     void FillPrompt();
     // Line.
     void MakeLineAndCheckReserve(engine::GameObject* nodeObject, int edge,
                                  const std::vector<int>& reversed);
-    void AssignColor(engine::GameObject* lineObject) const;
+    void AssignColor(engine::GameObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
     void GetReserveZ(int edge);
     void SyncStroke();
-    engine::GameObject* NodeObject(int logicIndex) const;
-    engine::GameObject* EdgeObject(int edge) const;
-    void SetRubberBand(engine::Vec3 a, engine::Vec3 b) const;
     void LinePrompt();
     void LinePromptComplete(engine::GameObject* poolObject, engine::GameObject* realObject,
                             int index, int releaseIndex);
-    // Both.
-    void RaiseOver();
-    void Play(BoardSound sound) const;
-
     // Walks the finger's way from the last sample to this one, so that a fast swipe crosses
     // every cell and node under it, in order.
     void RayCastAlong(engine::Vec2 to);
@@ -133,26 +109,11 @@ class ClickManager : public engine::ComponentOf<ClickManager> {
     ObjectHandle refused_;    // the object of the last refused step, until a step is taken
     std::weak_ptr<engine::Tween> shake_;
     engine::Vec3 _clickPos;
-    ObjectHandle _totalFillNode, _totalFillLine;
     FillPath fill_;
-    FillCells fillCells_;
-    std::map<int, ObjectHandle> cellByIndex_;
     std::vector<ObjectHandle> _promptObjects;
     FillHintPlan fillHints_;
-    engine::Color _promptColor;
-    ObjectHandle _totalLineNode, _totalLineLine;
-    ObjectHandle _drawLine;
-    ObjectHandle _drawZevAziz;
     LineStroke stroke_;
     LineHintPlan lineHints_;
-    std::map<int, ObjectHandle> nodeByIndex_;
-    ObjectHandle _recyleObject;
-    std::shared_ptr<Tool::PoolManager> _poolManager;
-    ObjectHandle _point;
-    engine::Color _lineColor, _clickColor, _emptyColor;
-    BoardResources resources_;
-    int hostSubscription_ = 0;
-    engine::Handle<engine::Camera> camera_;  // the main camera, found at the first touch
     int hintsShown_ = 0;
 };
 

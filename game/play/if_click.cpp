@@ -14,9 +14,6 @@ bool OneTouchOverInterface(const engine::World& world, engine::TouchPhase phase)
            engine::EventSystem::IsPointerOverGameObject(world, touch.fingerId);
 }
 
-const engine::World* Current() {
-    return engine::World::Current();
-}
 }  // namespace
 
 bool IfClick::OnClickDown(const engine::World& world) {
@@ -27,15 +24,6 @@ bool IfClick::OnClickMove(const engine::World& world) {
 }
 bool IfClick::OnClickUp(const engine::World& world) {
     return OneTouchOverInterface(world, engine::TouchPhase::Ended);
-}
-bool IfClick::OnClickDown() {
-    return Current() && OnClickDown(*Current());
-}
-bool IfClick::OnClickMove() {
-    return Current() && OnClickMove(*Current());
-}
-bool IfClick::OnClickUp() {
-    return Current() && OnClickUp(*Current());
 }
 
 }  // namespace Tool

@@ -9,10 +9,6 @@ namespace Tool {
 
 class IfClick {
   public:
-    static bool OnClickDown();
-    static bool OnClickMove();
-    static bool OnClickUp();
-    // The same against a given world.
     static bool OnClickDown(const engine::World& world);
     static bool OnClickMove(const engine::World& world);
     static bool OnClickUp(const engine::World& world);

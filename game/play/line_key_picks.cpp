@@ -12,8 +12,7 @@ using DataManager::ConstData::ConstDataParameter;
 namespace {
 
 bool TakesTouches(const ClickManager& controller) {
-    const ConstDataParameter& c = ConstDataParameter::Instance();
-    if (c.ModeChoose != ConstDataParameter::Mode::Line || !c.CanPress) return false;
+    if (controller.context().IsFill() || !ConstDataParameter::Instance().CanPress) return false;
     return !(controller.host && controller.host->HoldsBoardTouches());
 }
 

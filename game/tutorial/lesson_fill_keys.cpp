@@ -60,10 +60,11 @@ bool LessonKeyStep(TeachManager& lesson, engine::Vec2 direction) {
     if (next < 0) return false;
     // Tried on a copy first: a refused step must not stop the hand.
     TeachFillPath trial = lesson.fillPath();
-    if (path.empty() &&
-        trial.Touch(cells, lesson.level(), head->CurrentIndex, true) != TeachFillStep::Started)
+    if (path.empty() && trial.Touch(cells, lesson.context().level, head->CurrentIndex, true) !=
+                            TeachFillStep::Started)
         return false;
-    if (trial.Touch(cells, lesson.level(), next, false) != TeachFillStep::Added) return false;
+    if (trial.Touch(cells, lesson.context().level, next, false) != TeachFillStep::Added)
+        return false;
 
     const std::size_t before = path.size();
     lesson.TouchAcross(objects[head->CurrentIndex], objects[next]);

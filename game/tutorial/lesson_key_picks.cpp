@@ -1,7 +1,7 @@
 #include "game/tutorial/lesson_key_picks.h"
 
 #include "game/board/board_holders.h"
-#include "game/play/draw_line.h"
+#include "game/board/draw_line.h"
 #include "game/tutorial/teach_manager.h"
 
 namespace CtrlManager {
@@ -11,8 +11,7 @@ using DataManager::ConstData::ConstDataParameter;
 namespace {
 
 bool TakesTouches(const TeachManager& lesson) {
-    const ConstDataParameter& c = ConstDataParameter::Instance();
-    if (c.ModeChoose != ConstDataParameter::Mode::Line || !c.CanPress || lesson.isPass())
+    if (lesson.context().IsFill() || !ConstDataParameter::Instance().CanPress || lesson.isPass())
         return false;
     return !(lesson.host && lesson.host->HoldsBoardTouches()) && lesson.drawLine();
 }

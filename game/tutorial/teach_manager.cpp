@@ -1,23 +1,16 @@
 // The tutorial controller's set-up, its touch input and its demonstrating hand.
 #include "game/tutorial/teach_manager.h"
 
-#include "game/play/board_hit.h"
-
 #include <algorithm>
 
-#include "game/board/board_holders.h"
-#include "game/board/board_palette.h"
+#include "game/board/board_hit.h"
 #include "game/board/board_parts.h"
+#include "game/board/draw_line.h"
 #include "game/board/templates.h"
 #include "game/level/loading_manager.h"
-#include "game/level/person_utlity.h"
-#include "game/play/draw_line.h"
 #include "platform/core/log.h"
-#include "platform/core/physics2d.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
-#include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
 #include "platform/tween/tweens.h"
 
 namespace CtrlManager {
@@ -29,20 +22,7 @@ namespace {
 constexpr float kBandAngle = 22.5f;
 }  // namespace
 
-bool TeachManager::IsFillMode() const {
-    return ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
-}
-
-DrawLine* TeachManager::drawLine() const {
-    engine::GameObject* object = _drawLine.Get();
-    return object ? object->GetComponent<DrawLine>() : nullptr;
-}
-
 void TeachManager::Awake() {
-    ConstDataParameter& c = ConstDataParameter::Instance();
-    level_ = c.CurrentLevel;
-    resources_ = BoardResources::Current(world());
-
     engine::GameObject* fingerTemplate = nullptr;
     if (const auto* loader = LoadDataManager::LoadingManager::Instance)
         fingerTemplate = loader->Finger.Get();
@@ -55,60 +35,19 @@ void TeachManager::Awake() {
     _finger = hand->GetHandle();
 
     _timing = VantorLib::Timing(IsFillMode() ? 0.5f : 1.0f);
-    FollowTheme();
-    if (resources_.point) {
-        _point = resources_.point;
-        _poolManager = std::make_shared<Tool::PoolManager>(_point.Get(), 5, "PoolManager");
-    }
-
+    view_.Attach(world());
     if (IsFillMode()) {
-        if (auto* cells = world().FindFirstComponent<GameClass::TotalFillNode>()) {
-            _totalFillNode = cells->gameObject()->GetHandle();
-            fillCells_ = cells->ReadRules(cellByIndex_);
-            _currFillCount = cells->Fills.size();
-        }
-        if (auto* lines = world().FindFirstComponent<GameClass::TotalFillLine>())
-            _totalFillLine = lines->gameObject()->GetHandle();
+        _currFillCount = view_.cellCount();
     } else {
-        if (auto* nodes = world().FindFirstComponent<GameClass::TotalLineNode>()) {
-            _totalLineNode = nodes->gameObject()->GetHandle();
-            for (engine::GameObject* child : nodes->gameObject()->children())
-                if (auto* node = child->GetComponent<GameClass::AddLineNode>())
-                    nodeByIndex_.emplace(node->Node.LogicIndex(), child->GetHandle());
-        }
-        if (auto* edges = world().FindFirstComponent<GameClass::TotalLineLine>())
-            _totalLineLine = edges->gameObject()->GetHandle();
-        engine::GameObject* band = world().CreateObject("zevAziz", gameObject());
-        band->layer = 9;
-        auto* line = band->AddComponent<engine::LineRenderer>();
-        line->material = resources_.lineMat;
-        line->startWidth = line->endWidth = 0.2f;
-        Help::PersonUtlity::SetLineColor(line, _clickColor);
-        line->SetPosition(0, {});
-        line->SetPosition(1, {});
-        _zevAziz = band->GetHandle();
-        engine::GameObject* record = world().CreateObject("DrawLine");
-        record->AddComponent<DrawLine>();
-        _drawLine = record->GetHandle();
+        view_.MakeStroke(world(), gameObject());
         _refVector = {};
     }
-    c.CanPress = false;
-}
-
-void TeachManager::FollowTheme() {
-    const CtrlManager::BoardPalette palette = CtrlManager::CurrentBoardPalette();
-    _clickColor = palette.pack;
-    _emptyColor = palette.unvisited;
+    ConstDataParameter::Instance().CanPress = false;
 }
 
 void TeachManager::Start() {
     engine::TweenManager::Of(world()).PlayAll();
-    if (host) {
-        std::weak_ptr<BoardHost> weakHost = host;
-        hostSubscription_ = Over.Subscribe([weakHost] {
-            if (auto h = weakHost.lock()) h->OnGameOver();
-        });
-    }
+    ConnectHost();
     engine::Handle<TeachManager> self = HandleOf<TeachManager>();
     if (IsFillMode()) {
         _timing.AddTimingHandler([self] {
@@ -125,12 +64,11 @@ void TeachManager::Start() {
 }
 
 void TeachManager::OnDestroy() {
-    if (hostSubscription_ != 0) Over.Unsubscribe(hostSubscription_);
+    BoardControllerBase::OnDestroy();
     // Removed without DeleteTeachManager (the board's objects went by name): the hand and the
     // pool must not outlive the tutorial.
     if (engine::GameObject* hand = _finger.Get()) world().Destroy(hand);
-    if (_poolManager) _poolManager->DeletePool();
-    _poolManager.reset();
+    view_.DeletePool();
 }
 
 void TeachManager::Update() {
@@ -168,7 +106,7 @@ void TeachManager::FingerUp() {
     } else {
         ShowHand(true);
         SetAnimation();
-        SetRubberBand({}, {});
+        view_.SetRubberBand({}, {});
     }
 }
 
@@ -202,17 +140,18 @@ void TeachManager::FillMoveAnimation() {
     if (_isPass) return;
     engine::GameObject* hand = _finger.Get();
     const std::vector<int>& visited = fill_.visited();
-    engine::GameObject* from = visited.empty() ? CellChild(0) : CellObject(visited.back());
+    engine::GameObject* from = visited.empty() ? view_.CellInOrder(0) : view_.Cell(visited.back());
     if (!hand || !from) return;
     hand->SetPosition(from->position());
     ShowHand(true);
-    const std::vector<HandLeg> legs = FillHandLegs(level_, visited.empty() ? -1 : visited.back());
+    const std::vector<HandLeg> legs =
+        FillHandLegs(context().level, visited.empty() ? -1 : visited.back());
     if (legs.empty()) return;
-    if (level_ == 1 || visited.empty()) ConstDataParameter::Instance().CanPress = true;
+    if (context().level == 1 || visited.empty()) ConstDataParameter::Instance().CanPress = true;
 
     auto sequence = engine::tweens::NewSequence(world());
     for (const HandLeg& leg : legs) {
-        engine::GameObject* to = CellChild(leg.child);
+        engine::GameObject* to = view_.CellInOrder(leg.child);
         if (!to) continue;
         if (leg.axis == HandLeg::Axis::X)
             sequence->Append(engine::tweens::MoveX(hand, to->position().x, leg.duration));
@@ -229,13 +168,13 @@ void TeachManager::FillMoveAnimation() {
 void TeachManager::SetAnimation() {
     _timing.PauseTiming();
     _timing.ResetTiming();
-    std::vector<DataManager::RuntimeData::Line>* lines = Lines();
+    std::vector<DataManager::RuntimeData::Line>* lines = view_.Lines();
     const int k = lines ? FirstUndrawnEdge(*lines) : -1;
     if (k < 0) return;
     currLine_ = k;
     const DataManager::RuntimeData::Line& line = (*lines)[static_cast<std::size_t>(k)];
-    engine::GameObject* start = NodeObject(line.StartIndex());
-    engine::GameObject* end = NodeObject(line.EndIndex());
+    engine::GameObject* start = view_.Node(line.StartIndex());
+    engine::GameObject* end = view_.Node(line.EndIndex());
     engine::GameObject* hand = _finger.Get();
     if (!start || !end || !hand) return;
     engine::TweenManager::Of(world()).Kill(MoveId);
@@ -249,7 +188,7 @@ void TeachManager::SetAnimation() {
 }
 
 bool TeachManager::IsClickOnLineNodeArea() const {
-    return clickPos_.y > -5.4f && clickPos_.y < 8.0f;
+    return InLineTouchArea(clickPos_);
 }
 
 float TeachManager::GetAngle(engine::Vec3 drawVector) const {
@@ -275,7 +214,7 @@ void TeachManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
     if (stroke->Points.size() == 1 && touchState != TouchState::OnMove) return;
     const engine::Vec3 finger{clickPos_.x, clickPos_.y, 0};
     const engine::Vec3 last = stroke->Points.back();
-    if (GetAngle(finger - last) <= kBandAngle) SetRubberBand(last, finger);
+    if (GetAngle(finger - last) <= kBandAngle) view_.SetRubberBand(last, finger);
 }
 
 void TeachManager::ShowHand(bool shown) const {
@@ -284,41 +223,12 @@ void TeachManager::ShowHand(bool shown) const {
 
 void TeachManager::PlaceHandAtStart() const {
     engine::GameObject* hand = _finger.Get();
-    engine::GameObject* at = IsFillMode() ? CellChild(0) : GetCurrObjectPosition(1);
+    engine::GameObject* at = IsFillMode() ? view_.CellInOrder(0) : GetCurrObjectPosition(1);
     if (hand && at) hand->SetPosition(at->position());
 }
 
-void TeachManager::SetRubberBand(engine::Vec3 a, engine::Vec3 b) const {
-    engine::GameObject* band = _zevAziz.Get();
-    if (auto* line = band ? band->GetComponent<engine::LineRenderer>() : nullptr)
-        Help::PersonUtlity::SetLinePostion(line, a, b);
-}
-
-engine::GameObject* TeachManager::CellObject(int index) const {
-    const auto it = cellByIndex_.find(index);
-    return it == cellByIndex_.end() ? nullptr : it->second.Get();
-}
-
-engine::GameObject* TeachManager::CellChild(int child) const {
-    engine::GameObject* holder = _totalFillNode.Get();
-    auto* cells = holder ? holder->GetComponent<GameClass::TotalFillNode>() : nullptr;
-    if (!cells || child < 0 || static_cast<std::size_t>(child) >= cells->FillObjects.size())
-        return nullptr;
-    return cells->FillObjects[static_cast<std::size_t>(child)].Get();
-}
-
-engine::GameObject* TeachManager::NodeObject(int logicIndex) const {
-    const auto it = nodeByIndex_.find(logicIndex);
-    return it == nodeByIndex_.end() ? nullptr : it->second.Get();
-}
-
-engine::GameObject* TeachManager::EdgeObject(int edge) const {
-    engine::GameObject* holder = _totalLineLine.Get();
-    return holder && edge >= 0 && edge < holder->ChildCount() ? holder->GetChild(edge) : nullptr;
-}
-
 engine::GameObject* TeachManager::GetCurrObjectPosition(int orderValue) const {
-    engine::GameObject* holder = _totalLineNode.Get();
+    engine::GameObject* holder = view_.nodeHolder();
     if (!holder) return nullptr;
     for (engine::GameObject* child : holder->children())
         if (auto* node = child->GetComponent<GameClass::AddLineNode>())
@@ -327,28 +237,13 @@ engine::GameObject* TeachManager::GetCurrObjectPosition(int orderValue) const {
 }
 
 int TeachManager::FromPostionToGetIndex(engine::Vec3 pos) const {
-    engine::GameObject* holder = _totalLineNode.Get();
+    engine::GameObject* holder = view_.nodeHolder();
     if (!holder) return -1;
     for (engine::GameObject* child : holder->children())
         if (child->position() == pos)
             if (auto* node = child->GetComponent<GameClass::AddLineNode>())
                 return node->Node.LogicIndex();
     return -1;
-}
-
-std::vector<DataManager::RuntimeData::Line>* TeachManager::Lines() const {
-    engine::GameObject* holder = _totalLineLine.Get();
-    auto* edges = holder ? holder->GetComponent<GameClass::TotalLineLine>() : nullptr;
-    return edges ? &edges->CurrentLevelLines : nullptr;
-}
-
-void TeachManager::RaiseOver() {
-    ConstDataParameter::Instance().CanPress = false;
-    Over.Raise();
-}
-
-void TeachManager::Play(BoardSound sound) const {
-    if (host) host->PlaySound(sound);
 }
 
 }  // namespace CtrlManager

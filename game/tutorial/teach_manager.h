@@ -5,12 +5,10 @@
 //
 // Fill mode accepts the scripted path of the two tutorial layouts (teach_rules.h); line mode
 // accepts only the demonstrated edge, and only a two-way one.
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "game/board/board_resources.h"
-#include "game/board/pool_manager.h"
+#include "game/board/board_controller_base.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/level_records.h"
 #include "game/rules/board_host.h"
@@ -22,15 +20,9 @@
 #include "platform/core/math.h"
 #include "servicelib/ads/timing.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace CtrlManager {
 
-class DrawLine;
-
-class TeachManager : public engine::ComponentOf<TeachManager> {
+class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBase> {
   public:
     using TouchState = DataManager::ConstData::ConstDataParameter::TouchState;
     using ObjectHandle = engine::Handle<engine::GameObject>;
@@ -39,17 +31,12 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     static constexpr float _startDelayTime = 0.8f;
     static constexpr float _retryDelayTime = 0.5f;
 
-    // Raised once when the board is solved.
-    GameOverEvent Over;
-    // The screens around the board (set by the board builder before Start).
-    std::shared_ptr<BoardHost> host;
-
+    // Over (raised once when the board is solved), host, SetContext, FollowTheme: see
+    // BoardControllerBase.
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    // Takes the colours of the theme now showing for what is drawn from here on.
-    void FollowTheme();
 
     // The hand (teach_manager.cpp).
     void SetDelay();
@@ -81,65 +68,35 @@ class TeachManager : public engine::ComponentOf<TeachManager> {
     // State, for the screens and for tests.
     engine::GameObject* finger() const { return _finger.Get(); }
     const std::vector<int>& clickList() const { return fill_.visited(); }
-    DrawLine* drawLine() const;
-    engine::GameObject* rubberBand() const { return _zevAziz.Get(); }
     int currLine() const { return currLine_; }
-    int level() const { return level_; }
     const TeachFillPath& fillPath() const { return fill_; }
-    const FillCells& fillCells() const { return fillCells_; }
+    const FillCells& fillCells() const { return view_.fillCells(); }
     bool isPass() const { return _isPass; }
     const VantorLib::Timing& timing() const { return _timing; }
 
   private:
-    bool IsFillMode() const;
     void FingerDown();
     void FingerUp();
-    engine::GameObject* CellObject(int index) const;
-    engine::GameObject* CellChild(int child) const;
-    engine::GameObject* NodeObject(int logicIndex) const;
-    engine::GameObject* EdgeObject(int edge) const;
     engine::GameObject* GetCurrObjectPosition(int orderValue) const;
     int FromPostionToGetIndex(engine::Vec3 pos) const;
-    std::vector<DataManager::RuntimeData::Line>* Lines() const;
     void ShowHand(bool shown) const;
     void PlaceHandAtStart() const;
-    void SetRubberBand(engine::Vec3 a, engine::Vec3 b) const;
     // Fill.
     void CheckAdd(engine::GameObject* clickObject, int previous);
-    void ShowVisited(engine::GameObject* cell) const;
-    void SetInstance(engine::GameObject* poolObject, engine::GameObject* refObject) const;
-    void FillComplete(engine::GameObject* poolObject);
     // Line.
     void IfNodeCanAdd(engine::GameObject* nodeObject, int logicIndex);
     bool IfCanSureZevAziz(int logicIndex, engine::Vec3 pos);
     void MakeLineAndCheckReserve(engine::GameObject* nodeObject);
-    void AssignColor(engine::GameObject* lineObject) const;
-    void RaiseOver();
-    void Play(BoardSound sound) const;
+    void AssignColor(engine::GameObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
 
     ObjectHandle _finger;
-    ObjectHandle _totalFillNode, _totalFillLine;
     TeachFillPath fill_;
-    FillCells fillCells_;
-    std::map<int, ObjectHandle> cellByIndex_;
     std::size_t _currFillCount = 0;
-    ObjectHandle _totalLineNode, _totalLineLine;
-    ObjectHandle _zevAziz;
-    ObjectHandle _drawLine;
-    ObjectHandle _recyleObject;
-    std::map<int, ObjectHandle> nodeByIndex_;
     engine::Vec3 _refVector;
     engine::Vec3 clickPos_;  // the world point of the last touch
     int currLine_ = -1;      // list position of the demonstrated edge, -1 before the first
-    std::shared_ptr<Tool::PoolManager> _poolManager;
-    ObjectHandle _point;
     VantorLib::Timing _timing;
-    engine::Color _clickColor, _emptyColor;
     bool _isPass = false;
-    int level_ = 0;
-    BoardResources resources_;
-    int hostSubscription_ = 0;
-    engine::Handle<engine::Camera> camera_;
 };
 
 }  // namespace CtrlManager

@@ -13,6 +13,7 @@
 
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
+#include "support/temp_path.h"
 
 namespace fs = std::filesystem;
 using engine::Resources;
@@ -69,7 +70,7 @@ std::vector<fs::path> FilesWithExtension(const fs::path& dir, const std::string&
 class AssetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto data = fs::temp_directory_path() / "strandix-assets-test";
+        auto data = test_support::TempPath("strandix-assets-test");
         engine::paths::Configure(data.string(), kAssets.string());
         Resources::ClearCache();
     }

@@ -6,7 +6,7 @@
 
 #include "board_scene_fixture.h"
 #include "game/board/board_palette.h"
-#include "game/play/draw_line.h"
+#include "game/board/draw_line.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/render/line_renderer.h"
 #include "support/log_capture.h"

@@ -8,7 +8,7 @@
 #include "game/board/board_palette.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board_controllers.h"
-#include "game/play/draw_line.h"
+#include "game/board/draw_line.h"
 #include "game/rules/line_lattice.h"
 #include "platform/render/line_renderer.h"
 

@@ -2,7 +2,7 @@
 // and solved from the keys alone, digits and Tab over the numbered choices, and the labels that
 // come with the keys and go with a touch.
 #include "app/scenes.h"
-#include "game/play/draw_line.h"
+#include "game/board/draw_line.h"
 #include "game/play/line_key_picks.h"
 #include "game/resume/saved_board.h"
 #include "game/screens/keyboard_focus.h"

@@ -3,7 +3,7 @@
 // and replay.
 #include <gtest/gtest.h>
 
-#include "game/play/draw_line.h"
+#include "game/board/draw_line.h"
 #include "platform/render/line_renderer.h"
 #include "tutorial_fixture.h"
 

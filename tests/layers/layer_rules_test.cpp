@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/temp_path.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -215,7 +217,7 @@ TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
 
 // A small tree with one include running up: the finding names its file and line.
 TEST(LayerRules, AFindingNamesTheFileAndLine) {
-    const fs::path root = fs::temp_directory_path() / "strandix-layer-rules-test";
+    const fs::path root = test_support::TempPath("strandix-layer-rules-test");
     fs::remove_all(root);
     fs::create_directories(root / "servicelib/ads");
     fs::create_directories(root / "tools/soundgen");

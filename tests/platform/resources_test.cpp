@@ -4,6 +4,7 @@
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
+#include "support/temp_path.h"
 
 using namespace engine;
 
@@ -11,7 +12,7 @@ namespace {
 class ResourcesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto data = std::filesystem::temp_directory_path() / "strandix-resources-test";
+        auto data = test_support::TempPath("strandix-resources-test");
         paths::Configure(data.string(), std::string(STRANDIX_TEST_DATA_DIR) + "/assets");
         Resources::ClearCache();
     }

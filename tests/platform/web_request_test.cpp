@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/io/web_request.h"
+#include "support/temp_path.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ bool WaitDone(const WebRequest& r) {
 }  // namespace
 
 TEST(WebRequest, ReadsAFileAddressOnTheWorker) {
-    auto path = std::filesystem::temp_directory_path() / "strandix web request.json";
+    auto path = test_support::TempPath("strandix web request", ".json");
     std::ofstream(path) << "{\"Items\":[]}";
     auto r = WebRequest::Get(FileUrl(path.string()));
     r->Send();
@@ -29,7 +30,7 @@ TEST(WebRequest, ReadsAFileAddressOnTheWorker) {
 }
 
 TEST(WebRequest, FileAddressesGiveBackTheirPathExactly) {
-    const auto folder = std::filesystem::temp_directory_path() / "strandix-web-names";
+    const auto folder = test_support::TempPath("strandix-web-names");
     std::filesystem::create_directories(folder);
     for (const char* name : {"a%zz.png", "%2e%2e%2fevil.png", "q?#x 1.png", "100%"}) {
         std::ofstream(folder / name) << name;
@@ -65,7 +66,7 @@ TEST(WebRequest, ARequestMayBeDroppedWhileInFlight) {
 }
 
 TEST(WebRequest, AnAnswerOverItsCapFails) {
-    auto path = std::filesystem::temp_directory_path() / "strandix-web-cap.json";
+    auto path = test_support::TempPath("strandix-web-cap", ".json");
     std::ofstream(path) << std::string(2000, ' ');
     for (std::size_t cap : {std::size_t{1999}, std::size_t{2000}}) {
         auto r = WebRequest::Get(FileUrl(path.string()));

@@ -12,6 +12,7 @@
 #include "game/play/headless_play.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ class BoardScreenshotsTest : public RenderTest {
   protected:
     void SetUp() override {
         RenderTest::SetUp();
-        paths::Configure((std::filesystem::temp_directory_path() / "strandix-board-shots").string(),
+        paths::Configure(test_support::TempPath("strandix-board-shots").string(),
                          (std::filesystem::path(STRANDIX_SOURCE_DIR) / "assets").string());
         Resources::ClearCache();
         CtrlManager::RegisterBoardTemplates();
@@ -93,8 +94,7 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
     }
     ASSERT_NE(start, nullptr);
     RgbaImage image = Frame();
-    backend->Screenshot(
-        (std::filesystem::temp_directory_path() / "strandix-fill-board.png").string());
+    backend->Screenshot(test_support::TempPath("strandix-fill-board", ".png").string());
     EXPECT_TRUE(Near(Pixel(image, start->position()), Easy(), 0.08f))
         << render_test::Describe(Pixel(image, start->position()));
     EXPECT_TRUE(Near(Pixel(image, other->position()), render_test::kGrey, 0.08f))
@@ -117,8 +117,7 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
     session->Apply({CtrlManager::TouchEvent::Kind::Up, {}});
     world.StepFrames(40);
     image = Frame();
-    backend->Screenshot(
-        (std::filesystem::temp_directory_path() / "strandix-fill-stroke.png").string());
+    backend->Screenshot(test_support::TempPath("strandix-fill-stroke", ".png").string());
     EXPECT_TRUE(Near(Pixel(image, Lerp(a, b, 0.5f)), Easy(), 0.08f))
         << "the stroke between the cells " << render_test::Describe(Pixel(image, Lerp(a, b, 0.5f)));
     // The visited cell is the path's head: its pulsing mark, in the pack colour, lies over it.
@@ -138,8 +137,7 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
     });
     ASSERT_GT(level, 0) << "a Normal line level with a one-way and a twice-drawn edge";
     RgbaImage image = Frame();
-    backend->Screenshot(
-        (std::filesystem::temp_directory_path() / "strandix-line-board.png").string());
+    backend->Screenshot(test_support::TempPath("strandix-line-board", ".png").string());
     // Nodes in the pack colour.
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>(false);
     ASSERT_NE(nodes, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/core/physics2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ class BoardTemplatesTest : public RenderTest {
   protected:
     void SetUp() override {
         RenderTest::SetUp();
-        paths::Configure((std::filesystem::temp_directory_path() / "strandix-render-test").string(),
+        paths::Configure(test_support::TempPath("strandix-render-test").string(),
                          (std::filesystem::path(STRANDIX_SOURCE_DIR) / "assets").string());
         Resources::ClearCache();
         CtrlManager::RegisterBoardTemplates();
@@ -73,6 +74,5 @@ TEST_F(BoardTemplatesTest, CellShowsItsFaceAndANodeItsDiscAndNumber) {
         for (int x = Px(1.9f); x < Px(2.1f); ++x)
             if (frame.At(x, y).b > 0.9f && frame.At(x, y).r > 0.9f) ++digit;
     EXPECT_GT(digit, 10) << "a white digit on the disc";
-    backend->Screenshot(
-        (std::filesystem::temp_directory_path() / "strandix-templates.png").string());
+    backend->Screenshot(test_support::TempPath("strandix-templates", ".png").string());
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
+#include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -146,7 +147,7 @@ TEST_F(InterfaceTest, TextsInEnglishAndChineseAndColourSpansDraw) {
             if (c.r > 0.8f && c.g < 0.3f && c.b < 0.3f) ++red;
         }
     EXPECT_GT(red, 100) << "red span";
-    backend->Screenshot((std::filesystem::temp_directory_path() / "strandix-texts.png").string());
+    backend->Screenshot(test_support::TempPath("strandix-texts", ".png").string());
 }
 
 TEST_F(InterfaceTest, TextMeshDrawsAtItsObjectInTheWorld) {

@@ -16,6 +16,7 @@
 #include "platform/io/resources.h"
 #include "platform/render/backend.h"
 #include "platform/render/camera.h"
+#include "support/temp_path.h"
 
 namespace render_test {
 
@@ -35,7 +36,7 @@ inline constexpr engine::Color kGrey{195 / 255.0f, 195 / 255.0f, 195 / 255.0f, 1
 class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto data = std::filesystem::temp_directory_path() / "strandix-render-test";
+        auto data = test_support::TempPath("strandix-render-test");
         engine::paths::Configure(data.string(), std::string(STRANDIX_TEST_DATA_DIR) + "/assets");
         engine::Resources::ClearCache();
         world.clock().SetFixedStep(1.0f / 60.0f);

@@ -13,6 +13,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
 #include "platform/sdl/sdl_audio.h"
+#include "support/temp_path.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ namespace {
 class SdlAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        paths::Configure((std::filesystem::temp_directory_path() / "strandix-audio-test").string(),
+        paths::Configure(test_support::TempPath("strandix-audio-test").string(),
                          (std::filesystem::path(STRANDIX_SOURCE_DIR) / "assets").string());
         Resources::ClearCache();
         ASSERT_TRUE(audio.Open()) << "SDL_AUDIODRIVER=dummy opens a device";
@@ -68,7 +69,7 @@ TEST_F(SdlAudioTest, OneShotsPlayTogetherAndEnd) {
 }
 
 TEST_F(SdlAudioTest, AFileThatIsNotASoundPlaysNothing) {
-    auto bad = std::filesystem::temp_directory_path() / "strandix-not-a-sound.wav";
+    auto bad = test_support::TempPath("strandix-not-a-sound", ".wav");
     std::ofstream(bad) << "RIFF but not really";
     AudioClip clip;
     clip.path = "Sounds/broken";

@@ -6,6 +6,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -156,7 +157,7 @@ TEST_F(RenderTest, WideWindowLetterboxesTheGameAreaInTheMiddle) {
 TEST_F(RenderTest, ScreenshotIsWrittenAsPng) {
     AddSprite(world, "Sprites/test/disc", {0, 0}, 2.0f, kRed);
     Frame();
-    auto file = std::filesystem::temp_directory_path() / "strandix-render-shot.png";
+    auto file = test_support::TempPath("strandix-render-shot", ".png");
     std::filesystem::remove(file);
     ASSERT_TRUE(backend->Screenshot(file.string()));
     std::ifstream in(file, std::ios::binary);

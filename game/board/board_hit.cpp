@@ -1,5 +1,6 @@
-#include "game/play/board_hit.h"
+#include "game/board/board_hit.h"
 
+#include "game/board/board_camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/physics2d.h"
@@ -24,6 +25,10 @@ std::optional<BoardHit> HitTestBoard(engine::World& world, engine::Handle<engine
     if (engine::BoxCollider2D* c = engine::Physics2D::OverlapPoint(world, hit.worldPoint.xy()))
         hit.object = c->gameObject();
     return hit;
+}
+
+bool InLineTouchArea(engine::Vec3 worldPoint) {
+    return worldPoint.y > kPlayAreaBottom && worldPoint.y < kPlayAreaTop;
 }
 
 }  // namespace CtrlManager

@@ -24,4 +24,8 @@ struct BoardHit {
 std::optional<BoardHit> HitTestBoard(engine::World& world, engine::Handle<engine::Camera>& camera,
                                      engine::Vec3 screenPoint, const char* who);
 
+// Whether a world point lies in the band of the play area where a line board takes touches
+// (strictly between its bottom and top).
+bool InLineTouchArea(engine::Vec3 worldPoint);
+
 }  // namespace CtrlManager
