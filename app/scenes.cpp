@@ -6,7 +6,7 @@
 #include "game/screens/keyboard_play.h"
 #include "game/screens/line_key_labels.h"
 #include "game/screens/share.h"
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "servicelib/ads/host_pump.h"
@@ -19,8 +19,8 @@ namespace {
 // The world camera keeps the board's coordinates: half-height 10 at the origin, widened so
 // that the widest boards (half-width 6) always fit.
 void AddMainCamera(engine::World& world) {
-    auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-    camera->orthographicSize = 10.0f;
+    auto* camera = world.CreateObject("Main Camera")->Attach<engine::Camera>();
+    camera->baseHalfHeight = 10.0f;
     camera->minHalfWidth = CtrlManager::kBoardHalfWidth;
     camera->backgroundColor = {1, 1, 1, 1};
 }

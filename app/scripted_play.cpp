@@ -10,8 +10,8 @@
 #include "game/play/click_manager.h"
 #include "game/screens/user_interface_manager.h"
 #include "game/tutorial/teach_manager.h"
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
@@ -38,7 +38,7 @@ bool BoardLaidOut(const engine::World& world) {
 // A finger down and up at the centre of the shown interface object; false when none is shown.
 bool PressButton(engine::World& world, const std::string& name) {
     std::string why;
-    engine::GameObject* target = FindPressTarget(world, name, &why);
+    engine::SceneObject* target = FindPressTarget(world, name, &why);
     engine::UiFrame frame;
     if (!target || !engine::ComputeUiFrame(*target, frame)) {
         engine::log::Warn("--touch-script: {}", why);
@@ -54,7 +54,7 @@ bool PressButton(engine::World& world, const std::string& name) {
 
 engine::Vec2 ToScreen(const engine::World& world, engine::Vec2 worldPoint) {
     const engine::Camera* camera = engine::Camera::Main(world);
-    return camera ? camera->WorldToScreenPoint(worldPoint).xy() : worldPoint;
+    return camera ? camera->WorldToScreen(worldPoint).xy() : worldPoint;
 }
 
 void Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
@@ -88,7 +88,7 @@ void Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
 SceneSetup DoorScene(const CtrlManager::PlayTarget& target) {
     return [target, game = GameScene()](engine::World& world) {
         game(world);
-        world.CreateObject("PlayDoor")->AddComponent<PlayDoor>()->target = target;
+        world.CreateObject("PlayDoor")->Attach<PlayDoor>()->target = target;
     };
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #include "app/simulated_play.h"
 
 #include "game/screens/screen_services.h"
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
 namespace app {
@@ -10,7 +10,7 @@ namespace app {
 void SimulatedPlay::Update() {
     // Play time stands still while the app is in the background (an ad on screen).
     if (world().appPaused()) return;
-    const float dt = world().clock().deltaTime();
+    const float dt = world().clock().frameSeconds();
     sinceBreak_ += dt;
     sinceVideo_ += dt;
     auto& screens = UIManager::ScreenServices::Instance();
@@ -41,9 +41,9 @@ void SimulatedPlay::OnDestroy() {
 }
 
 void AddSimulatedPlay(engine::World& world) {
-    engine::GameObject* player = world.CreateObject("SimulatedPlay");
+    engine::SceneObject* player = world.CreateObject("SimulatedPlay");
     world.KeepAcrossSceneLoads(player);
-    player->AddComponent<SimulatedPlay>();
+    player->Attach<SimulatedPlay>();
 }
 
 }  // namespace app

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/file_io.h"
 #include "platform/io/script_lines.h"
@@ -31,8 +31,8 @@ std::optional<int> ToInt(const std::string& text) {
 }
 
 // Whether the object's name, and its parents' names before it, end with the path's names.
-bool MatchesPath(const engine::GameObject& object, const std::vector<std::string>& path) {
-    const engine::GameObject* o = &object;
+bool MatchesPath(const engine::SceneObject& object, const std::vector<std::string>& path) {
+    const engine::SceneObject* o = &object;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
         if (!o || o->name != *it) return false;
         o = o->parent();
@@ -91,15 +91,15 @@ std::optional<std::vector<UiCommand>> ParseUiScript(std::string_view text, std::
     return commands;
 }
 
-engine::GameObject* FindPressTarget(const engine::World& world, const std::string& name,
-                                    std::string* why) {
+engine::SceneObject* FindPressTarget(const engine::World& world, const std::string& name,
+                                     std::string* why) {
     std::vector<std::string> path;
     std::istringstream parts(name);
     for (std::string part; std::getline(parts, part, '/');)
         if (!part.empty()) path.push_back(part);
     bool named = false;
     for (engine::LayoutRect* rect : world.FindAllComponents<engine::LayoutRect>(true)) {
-        engine::GameObject* object = rect->gameObject();
+        engine::SceneObject* object = rect->sceneObject();
         if (path.empty() || !MatchesPath(*object, path)) continue;
         named = true;
         engine::UiFrame frame;
@@ -148,7 +148,7 @@ void UiScript::BeforeFrame(engine::World& world) {
                 return;
             case UiCommand::Kind::Press: {
                 std::string why;
-                engine::GameObject* target = FindPressTarget(world, c.text, &why);
+                engine::SceneObject* target = FindPressTarget(world, c.text, &why);
                 engine::UiFrame frame;
                 if (!target || !engine::ComputeUiFrame(*target, frame)) {
                     Fail(2, where + "press " + c.text + ": " + why);

@@ -22,7 +22,7 @@
 #include "platform/core/math.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class RenderBackend;
 class World;
 }  // namespace engine
@@ -43,8 +43,8 @@ std::optional<std::vector<UiCommand>> ParseUiScript(std::string_view text, std::
 
 // The shown interface object a press names: its name or a path of names ending at it. Nothing,
 // with the reason ("no interface object named X", "X is hidden"), when there is none.
-engine::GameObject* FindPressTarget(const engine::World& world, const std::string& name,
-                                    std::string* why);
+engine::SceneObject* FindPressTarget(const engine::World& world, const std::string& name,
+                                     std::string* why);
 
 class UiScript {
   public:

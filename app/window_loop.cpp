@@ -7,8 +7,8 @@
 
 #include "app/ui_script.h"
 #include "platform/audio/audio_backend.h"
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/render/backend.h"
@@ -68,8 +68,8 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
             if (script) script->AfterRender(*backend);
         });
         if (audio) {
-            engine::GameObject* holder = world.CreateObject("SoundPause");
-            holder->AddComponent<SoundPause>()->audio = audio.get();
+            engine::SceneObject* holder = world.CreateObject("SoundPause");
+            holder->Attach<SoundPause>()->audio = audio.get();
             world.KeepAcrossSceneLoads(holder);
         }
         world.LoadScene(setup);

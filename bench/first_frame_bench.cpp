@@ -47,7 +47,7 @@ struct DrawnStart {
         options.offscreen = true;
         if (!backend->Init(*world, options)) return false;
         attachment = std::make_unique<engine::BackendAttachment>(*world, *backend);
-        world->CreateObject("Main Camera")->AddComponent<engine::Camera>();
+        world->CreateObject("Main Camera")->Attach<engine::Camera>();
         strandix::LoadMainScene(*world);
         return true;
     }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
@@ -22,44 +22,44 @@
 using namespace engine;
 
 namespace {
-GameObject* Element(World& world, GameObject* parent, Vec2 size, Vec2 at) {
-    GameObject* obj = world.CreateObject("element", parent);
-    obj->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, size, at);
+SceneObject* Element(World& world, SceneObject* parent, Vec2 size, Vec2 at) {
+    SceneObject* obj = world.CreateObject("element", parent);
+    obj->Attach<LayoutRect>()->Place({0.5f, 0.5f}, size, at);
     return obj;
 }
 
 void BuildPage(World& world) {
-    world.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::White();
-    GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<CanvasScaler>();
-    GameObject* dim = world.CreateObject("dim", canvas);
-    dim->AddComponent<LayoutRect>()->Stretch();
-    dim->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
-    GameObject* card = Element(world, canvas, {640, 1000}, {0, 0});
-    card->AddComponent<Image>()->sprite = Resources::LoadSprite("Sprites/ui/d_panel");
-    auto* title = Element(world, card, {600, 80}, {0, 440})->AddComponent<Text>();
+    world.CreateObject("Main Camera")->Attach<Camera>()->backgroundColor = Color::White();
+    SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->Attach<Canvas>();
+    canvas->Attach<CanvasScaler>();
+    SceneObject* dim = world.CreateObject("dim", canvas);
+    dim->Attach<LayoutRect>()->Stretch();
+    dim->Attach<Image>()->color = {0, 0, 0, 0.4f};
+    SceneObject* card = Element(world, canvas, {640, 1000}, {0, 0});
+    card->Attach<Image>()->sprite = Resources::LoadSprite("Sprites/ui/d_panel");
+    auto* title = Element(world, card, {600, 80}, {0, 440})->Attach<Text>();
     title->text = "Normal  普通";
     title->fontSize = 48;
-    title->alignment = TextAnchor::MiddleCenter;
+    title->alignment = TextPlacement::MiddleCenter;
     auto disc = Resources::LoadSprite("Sprites/ui/level_d");
     for (int i = 0; i < 40; ++i) {
-        GameObject* button = Element(world, card, {110, 110},
-                                     {-240.0f + 120.0f * static_cast<float>(i % 5),
-                                      340.0f - 120.0f * static_cast<float>(i / 5)});
-        auto* image = button->AddComponent<Image>();
+        SceneObject* button = Element(world, card, {110, 110},
+                                      {-240.0f + 120.0f * static_cast<float>(i % 5),
+                                       340.0f - 120.0f * static_cast<float>(i / 5)});
+        auto* image = button->Attach<Image>();
         image->sprite = disc;
         image->color = i < 12 ? Color{0.36f, 0.89f, 0.09f, 1} : Color{0.76f, 0.76f, 0.76f, 1};
-        button->AddComponent<Button>();
-        auto* number = Element(world, button, {110, 110}, {})->AddComponent<Text>();
+        button->Attach<Button>();
+        auto* number = Element(world, button, {110, 110}, {})->Attach<Text>();
         number->text = std::to_string(i + 1);
         number->fontSize = 40;
-        number->alignment = TextAnchor::MiddleCenter;
+        number->alignment = TextPlacement::MiddleCenter;
         number->color = Color::White();
     }
     for (int i = 0; i < 5; ++i)
         Element(world, card, {24, 24}, {-80.0f + 40.0f * static_cast<float>(i), -460})
-            ->AddComponent<Image>()
+            ->Attach<Image>()
             ->sprite = Resources::LoadSprite("Sprites/ui/dot");
 }
 }  // namespace

@@ -14,14 +14,14 @@
 #include "game/board/templates.h"
 #include "game/play/headless_play.h"
 #include "game/rules/fill_geometry.h"
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
 #include "platform/render/backend.h"
 #include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/line_view.h"
+#include "platform/render/sprite_view.h"
 
 using namespace engine;
 
@@ -31,7 +31,7 @@ constexpr Color kPack{0, 0x99 / 255.0f, 1, 1};
 
 struct Board {
     World world;
-    std::vector<LineRenderer*> strokes;
+    std::vector<LineView*> strokes;
     std::vector<Vec3> points;  // the snake path through the cells, row by row
 };
 
@@ -39,28 +39,27 @@ std::unique_ptr<Board> MakeBoard() {
     auto board = std::make_unique<Board>();
     World& world = board->world;
     world.clock().SetFixedStep(1.0f / 60.0f);
-    auto* cam = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    auto* cam = world.CreateObject("Main Camera")->Attach<Camera>();
     cam->backgroundColor = Color::White();
     CtrlManager::RegisterBoardTemplates();
-    GameObject* point = Resources::LoadTemplate(world, CtrlManager::kPointTemplate);
+    SceneObject* point = Resources::LoadTemplate(world, CtrlManager::kPointTemplate);
     const int w = 12;
     auto geometry = *CtrlManager::FillGeometryForWidth(w);
     for (int row = 0; row < w; ++row)
         for (int k = 0; k < w; ++k) {
             int col = row % 2 == 0 ? k : w - 1 - k;
             Vec3 at = CtrlManager::FillReferencePoint(geometry, w, {w, w}, row, col);
-            GameObject* cell = world.Instantiate(*point);
-            cell->SetLocalPosition(at);
-            cell->SetLocalScale({geometry.scale, geometry.scale, 1});
-            cell->GetChild(0)->SetActive(false);
-            cell->GetChild(1)->SetLocalScale({1.2f, 1.2f, 1});
-            cell->GetChild(1)->GetComponent<SpriteRenderer>()->color =
-                row * w + k < 140 ? kPack : kGrey;
-            cell->GetChild(2)->SetActive(row == 0 && k == 0);
+            SceneObject* cell = world.CopyObject(*point);
+            cell->SetPositionInParent(at);
+            cell->SetScaleInParent({geometry.scale, geometry.scale, 1});
+            cell->GetChild(0)->SetActiveFlag(false);
+            cell->GetChild(1)->SetScaleInParent({1.2f, 1.2f, 1});
+            cell->GetChild(1)->Get<SpriteView>()->color = row * w + k < 140 ? kPack : kGrey;
+            cell->GetChild(2)->SetActiveFlag(row == 0 && k == 0);
             board->points.push_back(at);
         }
     for (int i = 0; i < 140; ++i) {
-        auto* line = world.CreateObject("line")->AddComponent<LineRenderer>();
+        auto* line = world.CreateObject("line")->Attach<LineView>();
         line->sortingOrder = -5;
         line->startWidth = line->endWidth = 0.15f;
         line->SetColors(kPack, kPack);
@@ -141,7 +140,7 @@ static void BM_LineBoardFrameSoftwareRenderer(benchmark::State& state) {
     }
     world.StepFrames(60);
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>(false);
-    Vec2 start = nodes->gameObject()->children().front()->position().xy();
+    Vec2 start = nodes->sceneObject()->children().front()->position().xy();
     world.input().InjectDown(0, session.ToScreen(start));
     world.Step();
     int frame = 0;

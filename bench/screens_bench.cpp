@@ -36,7 +36,7 @@ void UseTemporaryData() {
 
 void StartScene(engine::World& world) {
     world.clock().SetFixedStep(1.0f / 60.0f);
-    world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    world.CreateObject("Main Camera")->Attach<engine::Camera>();
     strandix::LoadMainScene(world);
     world.StepFrames(30);
 }

@@ -54,7 +54,7 @@ struct Drag {
             indices.push_back(f.Index());
             orders.push_back(f.OrderValue());
         }
-        const engine::GameObject* manager = world.FindIncludingInactive("TotalFillManager");
+        const engine::SceneObject* manager = world.FindIncludingInactive("TotalFillManager");
         for (int index : CtrlManager::FillSolutionOrder(indices, orders))
             path.push_back(manager->FindChild(std::to_string(index))->position().xy());
         session.Apply({Kind::Down, path[0], 1});

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/tween/tweens.h"
 
 namespace {
@@ -14,11 +14,10 @@ void BM_TweenFrame(benchmark::State& state) {
     const int cells = static_cast<int>(state.range(0));
     engine::World world;
     world.clock().SetFixedStep(1.0f / 60.0f);
-    std::vector<engine::GameObject*> objects;
+    std::vector<engine::SceneObject*> objects;
     for (int i = 0; i < cells; ++i) {
         auto* cell = world.CreateObject("cell");
-        for (int p = 0; p < 3; ++p)
-            world.CreateObject("part", cell)->AddComponent<engine::SpriteRenderer>();
+        for (int p = 0; p < 3; ++p) world.CreateObject("part", cell)->Attach<engine::SpriteView>();
         objects.push_back(cell);
     }
     auto start = [&] {
@@ -26,8 +25,8 @@ void BM_TweenFrame(benchmark::State& state) {
             auto seq = engine::tweens::NewSequence(world);
             seq->Append(engine::tweens::Scale(cell->GetChild(1), 1.2f, 0.45f))
                 .Join(engine::tweens::Scale(cell->GetChild(2), 1.6f, 0.5f))
-                .Join(engine::tweens::Fade(
-                    cell->GetChild(2)->GetComponent<engine::SpriteRenderer>(), 0.2f, 0.5f));
+                .Join(
+                    engine::tweens::Fade(cell->GetChild(2)->Get<engine::SpriteView>(), 0.2f, 0.5f));
             seq->SetLoops(-1);
         }
     };
@@ -42,7 +41,7 @@ void BM_TweenMakeSequence(benchmark::State& state) {
     engine::World world;
     auto* cell = world.CreateObject("cell");
     auto* part = world.CreateObject("part", cell);
-    auto* sprite = part->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = part->Attach<engine::SpriteView>();
     for (auto _ : state) {
         auto seq = engine::tweens::NewSequence(world);
         seq->Append(engine::tweens::Scale(part, 2.0f, 0.4f))

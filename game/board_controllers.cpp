@@ -12,14 +12,14 @@ namespace {
 // The controller wakes only once its object is shown, so that it wakes with its host and its
 // context already handed over.
 template <class Controller>
-engine::GameObject* Make(engine::World& world, const char* name, std::shared_ptr<BoardHost> host,
-                         const BoardContext& context) {
-    engine::GameObject* object = world.CreateObject(name);
-    object->SetActive(false);
-    auto* controller = object->AddComponent<Controller>();
+engine::SceneObject* Make(engine::World& world, const char* name, std::shared_ptr<BoardHost> host,
+                          const BoardContext& context) {
+    engine::SceneObject* object = world.CreateObject(name);
+    object->SetActiveFlag(false);
+    auto* controller = object->Attach<Controller>();
     controller->host = std::move(host);
     controller->SetContext(context);
-    object->SetActive(true);
+    object->SetActiveFlag(true);
     return object;
 }
 }  // namespace

@@ -11,7 +11,7 @@ namespace strandix {
 void LoadMainScene(engine::World& world) {
     // The loader takes the board templates by path, so they are registered before it wakes.
     CtrlManager::RegisterBoardTemplates();
-    world.CreateObject("LoadingManager")->AddComponent<LoadDataManager::LoadingManager>();
+    world.CreateObject("LoadingManager")->Attach<LoadDataManager::LoadingManager>();
     // The screens start on the next frame, after the loader has set language and progress.
     UIManager::BuildScreens(world);
     UIManager::ConnectLibraryServices(world);

@@ -13,7 +13,7 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/rules/solution_replay.h"
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/json.h"
 #include "platform/io/web_request.h"
@@ -40,8 +40,8 @@ Json ToPage(engine::Vec2 p) {
 }
 
 // Whether the object's names up the hierarchy end with the parts of `path` ("Pack0/Pass").
-bool EndsWithPath(const engine::GameObject& object, const std::vector<std::string>& parts) {
-    const engine::GameObject* o = &object;
+bool EndsWithPath(const engine::SceneObject& object, const std::vector<std::string>& parts) {
+    const engine::SceneObject* o = &object;
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         if (!o || o->name != *part) return false;
         o = o->parent();
@@ -79,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE const char* strandix_probe_ui(const char* path) {
     if (!world) return Answer(answer);
     const std::vector<std::string> parts = Split(path);
     engine::ForEachUiObject(*world,
-                            [&](const engine::GameObject& object, const engine::UiFrame& frame) {
+                            [&](const engine::SceneObject& object, const engine::UiFrame& frame) {
                                 if (answer["found"] || !EndsWithPath(object, parts)) return;
                                 const engine::Rect r = frame.Bounds();
                                 answer = ToPage({r.x + r.width / 2, r.y + r.height / 2});
@@ -102,11 +102,10 @@ EMSCRIPTEN_KEEPALIVE const char* strandix_probe_fill_solution() {
     }
     for (int index : CtrlManager::FillSolutionOrder(indices, orders)) {
         for (const auto& h : cells->FillObjects) {
-            const engine::GameObject* cell = h.Get();
-            const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
+            const engine::SceneObject* cell = h.Get();
+            const auto* node = cell ? cell->Get<GameClass::AddFillNode>() : nullptr;
             if (node && node->CurrentIndex == index)
-                answer["cells"].push_back(
-                    ToPage(camera->WorldToScreenPoint(cell->position()).xy()));
+                answer["cells"].push_back(ToPage(camera->WorldToScreen(cell->position()).xy()));
         }
     }
     return Answer(answer);

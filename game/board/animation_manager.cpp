@@ -8,15 +8,15 @@
 #include "game/level/person_utlity.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 
 namespace Tool {
 
-using engine::GameObject;
-using engine::SpriteRenderer;
+using engine::SceneObject;
+using engine::SpriteView;
 namespace tweens = engine::tweens;
 
 namespace {
@@ -34,31 +34,31 @@ void GiveInputBack() {
 }
 
 // Part k of a board object, or null (with a log line) when the object lacks it.
-GameObject* Part(GameObject* object, int k) {
+SceneObject* Part(SceneObject* object, int k) {
     if (!object) return nullptr;
-    GameObject* part = object->GetChild(k);
+    SceneObject* part = object->GetChild(k);
     if (!part) engine::log::Warn("AnimationManager: {} has no part {}", object->name, k);
     return part;
 }
 
-SpriteRenderer* SpriteOf(GameObject* part) {
-    return part ? part->GetComponent<SpriteRenderer>() : nullptr;
+SpriteView* SpriteOf(SceneObject* part) {
+    return part ? part->Get<SpriteView>() : nullptr;
 }
 
-void SetScale(GameObject* part, float s) {
-    if (part) part->SetLocalScale({s, s, s});
+void SetScale(SceneObject* part, float s) {
+    if (part) part->SetScaleInParent({s, s, s});
 }
 
-void SetAlpha(GameObject* part, float a) {
-    if (SpriteRenderer* sprite = SpriteOf(part)) sprite->color.a = a;
+void SetAlpha(SceneObject* part, float a) {
+    if (SpriteView* sprite = SpriteOf(part)) sprite->color.a = a;
 }
 
-void SetColour(GameObject* part, engine::Color c) {
-    if (SpriteRenderer* sprite = SpriteOf(part)) sprite->color = c;
+void SetColour(SceneObject* part, engine::Color c) {
+    if (SpriteView* sprite = SpriteOf(part)) sprite->color = c;
 }
 
 // The part's scale to `scale` together with its alpha to `alpha`, as one sequence.
-std::shared_ptr<engine::Sequence> ScaleAndFade(GameObject* part, float scale, float alpha,
+std::shared_ptr<engine::Sequence> ScaleAndFade(SceneObject* part, float scale, float alpha,
                                                float seconds) {
     auto seq = tweens::NewSequence(part->world());
     seq->Append(tweens::Scale(part, scale, seconds))
@@ -68,84 +68,85 @@ std::shared_ptr<engine::Sequence> ScaleAndFade(GameObject* part, float scale, fl
 
 }  // namespace
 
-void AnimationManager::SkipAnimation(engine::Vec3 startPos, float targetX, GameObject* moveObject) {
+void AnimationManager::SkipAnimation(engine::Vec3 startPos, float targetX,
+                                     SceneObject* moveObject) {
     if (!moveObject) return;
     // An interface item is placed by its rect transform, a scene object by its local position.
-    if (auto* rect = moveObject->GetComponent<engine::LayoutRect>()) {
+    if (auto* rect = moveObject->Get<engine::LayoutRect>()) {
         rect->anchorOffset = startPos.xy();
         tweens::AnchorPosX(rect, targetX, 0.25f);
         return;
     }
-    moveObject->SetLocalPosition(startPos);
+    moveObject->SetPositionInParent(startPos);
     tweens::LocalMoveX(moveObject, targetX, 0.25f);
 }
 
-void AnimationManager::FillStartAnimation(GameObject* startObject) {
-    GameObject* face = Part(startObject, 1);
-    GameObject* marker = Part(startObject, 2);
+void AnimationManager::FillStartAnimation(SceneObject* startObject) {
+    SceneObject* face = Part(startObject, 1);
+    SceneObject* marker = Part(startObject, 2);
     if (!face || !marker) return;
     auto seq = tweens::NewSequence(startObject->world());
     seq->Append(tweens::Scale(face, 1.2f, 0.45f))
         .Join(tweens::Scale(marker, 1.6f, 0.5f))
         .Join(tweens::Fade(SpriteOf(marker), 0.2f, 0.5f));
     seq->SetLink(startObject);
-    engine::Handle<GameObject> cell = startObject->GetHandle();
+    engine::Handle<SceneObject> cell = startObject->GetHandle();
     seq->OnComplete([cell] { FillComplete(cell.Get()); });
 }
 
-void AnimationManager::FillComplete(GameObject* object) {
+void AnimationManager::FillComplete(SceneObject* object) {
     if (!object) return;
     SetScale(Part(object, 0), 1);
     SetScale(Part(object, 1), 1.2f);
-    if (GameObject* marker = Part(object, 2)) {
-        marker->SetActive(false);
+    if (SceneObject* marker = Part(object, 2)) {
+        marker->SetActiveFlag(false);
         SetScale(marker, 1.2f);
     }
     SetAlpha(Part(object, 1), 1);
 }
 
-void AnimationManager::LineStartAnimation(GameObject* nodeObject) {
+void AnimationManager::LineStartAnimation(SceneObject* nodeObject) {
     LineStartAnimation(nodeObject, PackColour());
 }
 
-void AnimationManager::LineStartAnimation(GameObject* nodeObject, engine::Color colour) {
-    GameObject* circle = Part(nodeObject, 0);
+void AnimationManager::LineStartAnimation(SceneObject* nodeObject, engine::Color colour) {
+    SceneObject* circle = Part(nodeObject, 0);
     if (!circle) return;
     SetColour(circle, colour.WithAlpha(0));
     SetScale(circle, 0);
     ScaleAndFade(circle, 1, 1, 0.35f);
 }
 
-void AnimationManager::FillClickAnimation(GameObject* clickObject,
+void AnimationManager::FillClickAnimation(SceneObject* clickObject,
                                           OnFillClickComplete fillClickCallBack) {
     FillClickAnimation(clickObject, PackColour(), std::move(fillClickCallBack));
 }
 
-void AnimationManager::FillClickAnimation(GameObject* clickObject, engine::Color colour,
+void AnimationManager::FillClickAnimation(SceneObject* clickObject, engine::Color colour,
                                           OnFillClickComplete fillClickCallBack) {
-    GameObject* circle = Part(clickObject, 0);
+    SceneObject* circle = Part(clickObject, 0);
     if (!circle) return;
     SetColour(circle, colour);
     auto seq = ScaleAndFade(circle, 2, 0.2f, 0.4f);
     seq->SetLink(clickObject);
     if (fillClickCallBack) {
-        engine::Handle<GameObject> copy = clickObject->GetHandle();
+        engine::Handle<SceneObject> copy = clickObject->GetHandle();
         seq->OnComplete([copy, fillClickCallBack] { fillClickCallBack(copy.Get()); });
     }
 }
 
-void AnimationManager::FillClickAnimationCallback(GameObject* clickObject,
+void AnimationManager::FillClickAnimationCallback(SceneObject* clickObject,
                                                   OnFillClickComplete fillClickComplete) {
-    GameObject* circle = Part(clickObject, 0);
+    SceneObject* circle = Part(clickObject, 0);
     SetScale(circle, 1);
     SetAlpha(circle, 1);
     if (fillClickComplete) fillClickComplete(clickObject);
 }
 
-void AnimationManager::FillFinishAnimation(GameObject* fill,
+void AnimationManager::FillFinishAnimation(SceneObject* fill,
                                            OnFillFinishComplete onFillFinishComplete) {
-    if (GameObject* marker = Part(fill, 2)) {
-        marker->SetActive(true);
+    if (SceneObject* marker = Part(fill, 2)) {
+        marker->SetActiveFlag(true);
         SetScale(marker, 1.2f);
         SetColour(marker, PackColour());
         ScaleAndFade(marker, 2.5f, 0, 0.7f);
@@ -154,43 +155,43 @@ void AnimationManager::FillFinishAnimation(GameObject* fill,
     if (onFillFinishComplete) onFillFinishComplete();
 }
 
-void AnimationManager::LineClickAnimation(GameObject* clickObject,
+void AnimationManager::LineClickAnimation(SceneObject* clickObject,
                                           OnLineClickComplete lineClickComplete) {
-    GameObject* circle = Part(clickObject, 0);
+    SceneObject* circle = Part(clickObject, 0);
     if (!circle) return;
     auto seq = ScaleAndFade(circle, 3, 0.2f, 0.4f);
     seq->SetLink(clickObject);
     if (lineClickComplete) {
-        engine::Handle<GameObject> object = clickObject->GetHandle();
+        engine::Handle<SceneObject> object = clickObject->GetHandle();
         seq->OnComplete([object, lineClickComplete] { lineClickComplete(object.Get()); });
     }
 }
 
-void AnimationManager::LineClickComplete(GameObject* clickObject,
+void AnimationManager::LineClickComplete(SceneObject* clickObject,
                                          OnLineClickComplete lineClickComplete) {
-    GameObject* circle = Part(clickObject, 0);
+    SceneObject* circle = Part(clickObject, 0);
     SetScale(circle, 1);
     SetAlpha(circle, 1);
     if (lineClickComplete) lineClickComplete(clickObject);
 }
 
-void AnimationManager::RepeatAnimation(GameObject* moveObject, GameObject* posObject) {
+void AnimationManager::RepeatAnimation(SceneObject* moveObject, SceneObject* posObject) {
     if (!moveObject) return;
     engine::TweenManager& manager = engine::TweenManager::Of(moveObject->world());
-    if (!moveObject->activeFlag()) moveObject->SetActive(true);
+    if (!moveObject->activeFlag()) moveObject->SetActiveFlag(true);
     if (manager.IsTweening(LoopId)) {
         manager.Play(LoopId);
         if (posObject) moveObject->SetPosition(posObject->position());
         return;
     }
-    GameObject* circle = Part(moveObject, 0);
+    SceneObject* circle = Part(moveObject, 0);
     if (!circle) return;
     // Made once, for this mark; it lives until it is killed or the mark is destroyed.
     auto seq = ScaleAndFade(circle, 2, 0.2f, 1);
-    engine::Handle<GameObject> mark = moveObject->GetHandle();
+    engine::Handle<SceneObject> mark = moveObject->GetHandle();
     seq->SetLoops(-1).SetId(LoopId).SetLink(moveObject);
     seq->OnUpdate([mark] {
-        if (GameObject* m = mark.Get(); m && !m->activeFlag()) m->SetActive(true);
+        if (SceneObject* m = mark.Get(); m && !m->activeFlag()) m->SetActiveFlag(true);
     });
 }
 
@@ -203,18 +204,18 @@ void AnimationManager::KillLoop(engine::World& world) {
     if (manager && manager->IsTweening(LoopId, true)) manager->Pause(LoopId);
 }
 
-void AnimationManager::FillPromptAnimation(engine::LineRenderer* line, engine::Vec3 target,
+void AnimationManager::FillPromptAnimation(engine::LineView* line, engine::Vec3 target,
                                            engine::Vec3 start, int index, int totalTweenCount) {
-    if (!line || !line->gameObject()) return;
-    engine::Handle<engine::LineRenderer> segment = line->HandleOf<engine::LineRenderer>();
-    auto t = tweens::Value(line->gameObject()->world(), start, target, 0.2f,
+    if (!line || !line->sceneObject()) return;
+    engine::Handle<engine::LineView> segment = line->HandleOf<engine::LineView>();
+    auto t = tweens::Value(line->sceneObject()->world(), start, target, 0.2f,
                            [segment](engine::Vec3 v) { OnUpdate(segment.Get(), v); });
     t->SetDelay(static_cast<float>(index - 1) * 0.2f)
         .SetLink(line)
         .OnComplete([totalTweenCount, index] { OnComplete(totalTweenCount, index); });
 }
 
-void AnimationManager::OnUpdate(engine::LineRenderer* line, engine::Vec3 change) {
+void AnimationManager::OnUpdate(engine::LineView* line, engine::Vec3 change) {
     if (line) line->SetPosition(1, change);
 }
 
@@ -222,34 +223,34 @@ void AnimationManager::OnComplete(int tweenCount, int index) {
     if (index == tweenCount) GiveInputBack();
 }
 
-void AnimationManager::LinePromptAnimation(GameObject* poolObject, GameObject* realObject,
+void AnimationManager::LinePromptAnimation(SceneObject* poolObject, SceneObject* realObject,
                                            float delay, int index,
                                            OnLinePromptComplete linePromptComplete) {
-    GameObject* circle = Part(poolObject, 0);
+    SceneObject* circle = Part(poolObject, 0);
     if (!circle) return;
     auto seq = ScaleAndFade(circle, 2, 0.5f, 0.5f);
     seq->SetDelay(delay).SetLink(poolObject);
     if (!linePromptComplete) return;
     seq->SetLink(realObject);
-    engine::Handle<GameObject> copy = poolObject->GetHandle();
-    engine::Handle<GameObject> real = realObject ? realObject->GetHandle() : nullptr;
+    engine::Handle<SceneObject> copy = poolObject->GetHandle();
+    engine::Handle<SceneObject> real = realObject ? realObject->GetHandle() : nullptr;
     seq->OnComplete([copy, real, index, linePromptComplete] {
         linePromptComplete(copy.Get(), real.Get(), index);
     });
 }
 
-void AnimationManager::LinePormptCallback(GameObject* poolObject, GameObject* realObject, int index,
-                                          OnLinePromptComplete linePromptComplete) {
-    GameObject* circle = Part(poolObject, 0);
+void AnimationManager::LinePormptCallback(SceneObject* poolObject, SceneObject* realObject,
+                                          int index, OnLinePromptComplete linePromptComplete) {
+    SceneObject* circle = Part(poolObject, 0);
     SetScale(circle, 1);
     SetAlpha(circle, 1);
     if (linePromptComplete) linePromptComplete(poolObject, realObject, index);
 }
 
-void AnimationManager::PassAnimation(GameObject* starObject) {
+void AnimationManager::PassAnimation(SceneObject* starObject) {
     if (!starObject) return;
     auto seq = tweens::NewSequence(starObject->world());
-    seq->Append(tweens::Fade(starObject->GetComponent<engine::Image>(), 1, 0.2f))
+    seq->Append(tweens::Fade(starObject->Get<engine::Image>(), 1, 0.2f))
         .Join(tweens::Scale(starObject, 1, 0.2f)->SetEase(engine::Ease::Linear));
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/rules/line_lattice.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 
@@ -37,16 +37,16 @@ BoardFraming FitFigure(float minX, float minY, float maxX, float maxY) {
 void ApplyBoardView(engine::World& world, const BoardFraming& view) {
     engine::Camera* camera = engine::Camera::Main(world);
     if (!camera) return;
-    auto* base = camera->gameObject()->GetComponent<BaseView>();
+    auto* base = camera->sceneObject()->Get<BaseView>();
     if (!base) {
-        base = camera->gameObject()->AddComponent<BaseView>();
-        base->halfHeight = camera->orthographicSize;
+        base = camera->sceneObject()->Attach<BaseView>();
+        base->halfHeight = camera->baseHalfHeight;
         base->minHalfWidth = camera->minHalfWidth;
     }
-    camera->orthographicSize = base->halfHeight / view.zoom;
+    camera->baseHalfHeight = base->halfHeight / view.zoom;
     camera->minHalfWidth = base->minHalfWidth / view.zoom;
-    engine::Vec3 p = camera->gameObject()->position();
-    camera->gameObject()->SetPosition({view.centre.x, view.centre.y, p.z});
+    engine::Vec3 p = camera->sceneObject()->position();
+    camera->sceneObject()->SetPosition({view.centre.x, view.centre.y, p.z});
 }
 
 }  // namespace CtrlManager

@@ -35,7 +35,7 @@ class BoardControllerBase : public engine::Component {
 
     // The line board's stroke record and rubber band (nullptr on a fill board).
     DrawLine* drawLine() const { return view_.stroke(); }
-    engine::GameObject* rubberBand() const { return view_.rubberBand(); }
+    engine::SceneObject* rubberBand() const { return view_.rubberBand(); }
 
   protected:
     bool IsFillMode() const { return view_.IsFill(); }

@@ -13,8 +13,8 @@
 #include "game/level/game_global.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/line_view.h"
+#include "platform/render/sprite_view.h"
 
 namespace CtrlManager {
 
@@ -51,19 +51,18 @@ bool ShowsPack(engine::Color shown, engine::Color pack, engine::Color unvisited)
 }
 
 // The cue sprite child of a part, made on first need.
-engine::SpriteRenderer* CueOf(engine::GameObject* part, bool make) {
+engine::SpriteView* CueOf(engine::SceneObject* part, bool make) {
     if (!part) return nullptr;
-    if (engine::GameObject* cue = part->FindChild(kCueName))
-        return cue->GetComponent<engine::SpriteRenderer>();
+    if (engine::SceneObject* cue = part->FindChild(kCueName)) return cue->Get<engine::SpriteView>();
     if (!make) return nullptr;
-    engine::GameObject* cue = part->world().CreateObject(kCueName, part);
+    engine::SceneObject* cue = part->world().CreateObject(kCueName, part);
     cue->layer = part->layer;
-    cue->SetLocalPosition({});
-    return cue->AddComponent<engine::SpriteRenderer>();
+    cue->SetPositionInParent({});
+    return cue->Attach<engine::SpriteView>();
 }
 
-void Show(engine::SpriteRenderer* cue, bool shown) {
-    if (cue && cue->gameObject()->activeFlag() != shown) cue->gameObject()->SetActive(shown);
+void Show(engine::SpriteView* cue, bool shown) {
+    if (cue && cue->sceneObject()->activeFlag() != shown) cue->sceneObject()->SetActiveFlag(shown);
 }
 }  // namespace
 
@@ -122,22 +121,22 @@ std::shared_ptr<engine::Sprite> CuesButtonSprite(bool night) {
 }
 
 void BoardCues::AddTo(engine::World& world, int colourIndex) {
-    world.CreateObject("BoardCues")->AddComponent<BoardCues>()->colourIndex_ = colourIndex;
+    world.CreateObject("BoardCues")->Attach<BoardCues>()->colourIndex_ = colourIndex;
 }
 
 void BoardCues::Start() {
     if (auto* cells = world().FindFirstComponent<GameClass::TotalFillNode>())
-        cells_ = cells->gameObject()->GetHandle();
+        cells_ = cells->sceneObject()->GetHandle();
     if (auto* nodes = world().FindFirstComponent<GameClass::TotalLineNode>())
-        nodes_ = nodes->gameObject()->GetHandle();
+        nodes_ = nodes->sceneObject()->GetHandle();
     if (auto* edges = world().FindFirstComponent<GameClass::TotalLineLine>())
-        edges_ = edges->gameObject()->GetHandle();
+        edges_ = edges->sceneObject()->GetHandle();
 }
 
-void BoardCues::LateUpdate() {
-    engine::GameObject* board = cells_ ? cells_.Get() : nodes_.Get();
+void BoardCues::AfterUpdate() {
+    engine::SceneObject* board = cells_ ? cells_.Get() : nodes_.Get();
     if (!board || board->IsMarkedForDestroy()) {
-        world().Destroy(gameObject());
+        world().Destroy(sceneObject());
         return;
     }
     const int kind = CueKindOf(colourIndex_);
@@ -155,15 +154,15 @@ void BoardCues::LateUpdate() {
 
 void BoardCues::ShowCells(bool on, int kind, engine::Color pack, engine::Color unvisited,
                           engine::Color ink) {
-    const engine::GameObject* holder = cells_.Get();
-    const auto* cells = holder ? holder->GetComponent<GameClass::TotalFillNode>() : nullptr;
+    const engine::SceneObject* holder = cells_.Get();
+    const auto* cells = holder ? holder->Get<GameClass::TotalFillNode>() : nullptr;
     if (!cells) return;
     for (const auto& h : cells->FillObjects) {
-        engine::GameObject* face = GameClass::Part(h.Get(), 1);
-        const auto* faceSprite = face ? face->GetComponent<engine::SpriteRenderer>() : nullptr;
+        engine::SceneObject* face = GameClass::Part(h.Get(), 1);
+        const auto* faceSprite = face ? face->Get<engine::SpriteView>() : nullptr;
         const bool visited =
             on && faceSprite && faceSprite->sprite && ShowsPack(faceSprite->color, pack, unvisited);
-        engine::SpriteRenderer* cue = CueOf(face, visited);
+        engine::SpriteView* cue = CueOf(face, visited);
         if (!cue) continue;
         if (visited) {
             cue->sprite = CellPatternSprite(kind, *faceSprite->sprite);
@@ -176,16 +175,16 @@ void BoardCues::ShowCells(bool on, int kind, engine::Color pack, engine::Color u
 }
 
 void BoardCues::ShowNodes(bool on, int kind) {
-    const engine::GameObject* holder = nodes_.Get();
+    const engine::SceneObject* holder = nodes_.Get();
     if (!holder) return;
-    for (engine::GameObject* node : holder->children()) {
-        engine::GameObject* disc = GameClass::Part(node, 0);
-        const auto* discSprite = disc ? disc->GetComponent<engine::SpriteRenderer>() : nullptr;
+    for (engine::SceneObject* node : holder->children()) {
+        engine::SceneObject* disc = GameClass::Part(node, 0);
+        const auto* discSprite = disc ? disc->Get<engine::SpriteView>() : nullptr;
         // A hint number on the node takes the place of the shape.
         const auto* number = GameClass::PartText(node, 3);
         const bool numbered = number && GameClass::PartShown(node, 3) && !number->text.empty();
         const bool shown = on && discSprite && discSprite->sprite && !numbered;
-        engine::SpriteRenderer* cue = CueOf(disc, shown);
+        engine::SpriteView* cue = CueOf(disc, shown);
         if (!cue) continue;
         if (shown) {
             cue->sprite = NodeShapeSprite(kind, *discSprite->sprite);
@@ -199,22 +198,22 @@ void BoardCues::ShowNodes(bool on, int kind) {
 
 void BoardCues::ShowEdges(bool on, int kind, engine::Color pack, engine::Color unvisited,
                           engine::Color ink) {
-    const engine::GameObject* holder = edges_.Get();
-    const auto* edges = holder ? holder->GetComponent<GameClass::TotalLineLine>() : nullptr;
+    const engine::SceneObject* holder = edges_.Get();
+    const auto* edges = holder ? holder->Get<GameClass::TotalLineLine>() : nullptr;
     if (!edges) return;
     if (marks_.size() < edges->LineObjects.size()) marks_.resize(edges->LineObjects.size());
     for (std::size_t k = 0; k < edges->LineObjects.size(); ++k) {
-        const engine::GameObject* edge = edges->LineObjects[k].Get();
-        const auto* line = edge ? edge->GetComponent<engine::LineRenderer>() : nullptr;
+        const engine::SceneObject* edge = edges->LineObjects[k].Get();
+        const auto* line = edge ? edge->Get<engine::LineView>() : nullptr;
         const bool drawn = on && line && ShowsPack(line->startColor, pack, unvisited);
         EdgeMarks& marks = marks_[k];
         if (drawn) LayMarks(marks, *line, kind, edge);
-        engine::GameObject* group = marks.group.Get();
+        engine::SceneObject* group = marks.group.Get();
         if (!group) continue;
-        if (group->activeFlag() != drawn) group->SetActive(drawn);
+        if (group->activeFlag() != drawn) group->SetActiveFlag(drawn);
         if (drawn)
-            for (engine::GameObject* mark : group->children())
-                if (auto* sprite = mark->GetComponent<engine::SpriteRenderer>()) {
+            for (engine::SceneObject* mark : group->children())
+                if (auto* sprite = mark->Get<engine::SpriteView>()) {
                     sprite->color = ink;
                     sprite->sortingLayer = line->sortingLayer;
                     sprite->sortingOrder = line->sortingOrder + 1;  // over the edge, under arrows
@@ -222,16 +221,16 @@ void BoardCues::ShowEdges(bool on, int kind, engine::Color pack, engine::Color u
     }
 }
 
-void BoardCues::LayMarks(EdgeMarks& marks, const engine::LineRenderer& line, int kind,
-                         const engine::GameObject* edge) {
+void BoardCues::LayMarks(EdgeMarks& marks, const engine::LineView& line, int kind,
+                         const engine::SceneObject* edge) {
     engine::Vec3 from = line.GetPosition(0), to = line.GetPosition(1);
     from.z = to.z = 0;
     const float width = line.startWidth;
     if (marks.group && marks.kind == kind && marks.from == from && marks.to == to &&
         marks.width == width)
         return;
-    if (engine::GameObject* old = marks.group.Get()) world().Destroy(old);
-    engine::GameObject* group = world().CreateObject("EdgeCue", gameObject());
+    if (engine::SceneObject* old = marks.group.Get()) world().Destroy(old);
+    engine::SceneObject* group = world().CreateObject("EdgeCue", sceneObject());
     marks = {group->GetHandle(), from, to, width, kind};
 
     const engine::Vec3 d = to - from;
@@ -242,12 +241,12 @@ void BoardCues::LayMarks(EdgeMarks& marks, const engine::LineRenderer& line, int
     const float degrees = std::atan2(d.y, d.x) / engine::kDegToRad;
     const auto sprite = EdgeMarkSprite(kind);
     const auto addMark = [&](engine::Vec3 at, engine::Vec3 scale) {
-        engine::GameObject* mark = world().CreateObject("mark", group);
+        engine::SceneObject* mark = world().CreateObject("mark", group);
         mark->layer = edge->layer;
         mark->SetPosition(at);
-        mark->SetLocalRotation(degrees);
-        mark->SetLocalScale(scale);
-        mark->AddComponent<engine::SpriteRenderer>()->sprite = sprite;
+        mark->SetRotationInParent(degrees);
+        mark->SetScaleInParent(scale);
+        mark->Attach<engine::SpriteView>()->sprite = sprite;
     };
     if (EdgeMarkIsStripe(kind)) {
         addMark(from + d * 0.5f, {usable, width, 1});
@@ -256,12 +255,12 @@ void BoardCues::LayMarks(EdgeMarks& marks, const engine::LineRenderer& line, int
     // The arrow of a one-way edge keeps its place clear.
     engine::Vec3 arrowAt{};
     float arrowClear = -1;
-    if (const engine::GameObject* arrow = edge->FindChild("Arrow")) {
+    if (const engine::SceneObject* arrow = edge->FindChild("Arrow")) {
         arrowAt = arrow->position();
         arrowAt.z = 0;
         arrowClear = 0.2f + std::max(width, kLeastMarkSize) * 0.5f;
-        if (const auto* s = arrow->GetComponent<engine::SpriteRenderer>(); s && s->sprite) {
-            const engine::Vec2 size = s->sprite->WorldSize() * arrow->localScale().x;
+        if (const auto* s = arrow->Get<engine::SpriteView>(); s && s->sprite) {
+            const engine::Vec2 size = s->sprite->WorldSize() * arrow->scaleInParent().x;
             arrowClear = std::max(size.x, size.y) * 0.55f + std::max(width, kLeastMarkSize) * 0.5f;
         }
     }

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/assets.h"
 
 namespace engine {
 class World;
-class LineRenderer;
+class LineView;
 }  // namespace engine
 
 namespace CtrlManager {
@@ -45,11 +45,11 @@ class BoardCues : public engine::ComponentOf<BoardCues> {
     static void AddTo(engine::World& world, int colourIndex);
 
     void Start() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 
   private:
     struct EdgeMarks {
-        engine::Handle<engine::GameObject> group;
+        engine::Handle<engine::SceneObject> group;
         engine::Vec3 from, to;
         float width = 0;
         int kind = -1;
@@ -60,11 +60,11 @@ class BoardCues : public engine::ComponentOf<BoardCues> {
     void ShowNodes(bool on, int kind);
     void ShowEdges(bool on, int kind, engine::Color pack, engine::Color unvisited,
                    engine::Color ink);
-    void LayMarks(EdgeMarks& marks, const engine::LineRenderer& line, int kind,
-                  const engine::GameObject* edge);
+    void LayMarks(EdgeMarks& marks, const engine::LineView& line, int kind,
+                  const engine::SceneObject* edge);
 
     int colourIndex_ = 0;  // the board's pack, as the board's context has it
-    engine::Handle<engine::GameObject> cells_, nodes_, edges_;
+    engine::Handle<engine::SceneObject> cells_, nodes_, edges_;
     std::vector<EdgeMarks> marks_;
     bool shown_ = false;  // cues were shown on the last frame
 };

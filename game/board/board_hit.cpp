@@ -1,9 +1,9 @@
 #include "game/board/board_hit.h"
 
 #include "game/board/board_camera.h"
-#include "platform/core/game_object.h"
+#include "platform/core/hit_area.h"
 #include "platform/core/log.h"
-#include "platform/core/physics2d.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 
@@ -11,7 +11,7 @@ namespace CtrlManager {
 
 std::optional<BoardHit> HitTestBoard(engine::World& world, engine::Handle<engine::Camera>& camera,
                                      engine::Vec3 screenPoint, const char* who) {
-    if (!camera || !camera->IsActiveAndEnabled()) {
+    if (!camera || !camera->IsEnabledOnActiveObject()) {
         engine::Camera* main = engine::Camera::Main(world);
         camera = main ? main->HandleOf<engine::Camera>() : nullptr;
     }
@@ -21,9 +21,9 @@ std::optional<BoardHit> HitTestBoard(engine::World& world, engine::Handle<engine
         return std::nullopt;
     }
     BoardHit hit;
-    hit.worldPoint = cam->ScreenToWorldPoint(screenPoint);
-    if (engine::BoxCollider2D* c = engine::Physics2D::OverlapPoint(world, hit.worldPoint.xy()))
-        hit.object = c->gameObject();
+    hit.worldPoint = cam->ScreenToWorld(screenPoint);
+    if (engine::BoxHitArea* c = engine::hit_test::AreaAt(world, hit.worldPoint.xy()))
+        hit.object = c->sceneObject();
     return hit;
 }
 

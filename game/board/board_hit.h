@@ -8,7 +8,7 @@
 
 namespace engine {
 class Camera;
-class GameObject;
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -16,7 +16,7 @@ namespace CtrlManager {
 
 struct BoardHit {
     engine::Vec3 worldPoint;
-    engine::GameObject* object = nullptr;  // nothing under the finger
+    engine::SceneObject* object = nullptr;  // nothing under the finger
 };
 
 // `camera` caches the main camera between touches. Nothing when there is no camera (logged

@@ -4,7 +4,7 @@
 #include "game/level/person_utlity.h"
 #include "game/rules/line_lattice.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 #include "platform/tween/tweens.h"
 
 namespace GameClass {
@@ -12,8 +12,8 @@ namespace GameClass {
 CtrlManager::FillCells TotalFillNode::ReadRules(std::map<int, ObjectHandle>& cellByIndex) const {
     std::vector<CtrlManager::FillCellRule> rules;
     for (const ObjectHandle& h : FillObjects) {
-        engine::GameObject* cell = h.Get();
-        const auto* node = cell ? cell->GetComponent<AddFillNode>() : nullptr;
+        engine::SceneObject* cell = h.Get();
+        const auto* node = cell ? cell->Get<AddFillNode>() : nullptr;
         if (!node) continue;
         rules.push_back({node->CurrentIndex, node->OrderValue, node->NeighborList});
         cellByIndex.emplace(node->CurrentIndex, h);
@@ -26,33 +26,33 @@ constexpr int kStrokeLayer = 9;
 constexpr int kStrokeSortingOrder = -5;
 }  // namespace
 
-engine::GameObject* TotalFillLine::CreateLine(engine::GameObject* start, engine::GameObject* end,
-                                              engine::Color color, const std::string& lineName,
-                                              bool /*isPrompt*/) {
+engine::SceneObject* TotalFillLine::CreateLine(engine::SceneObject* start, engine::SceneObject* end,
+                                               engine::Color color, const std::string& lineName,
+                                               bool /*isPrompt*/) {
     if (!start || !end) return nullptr;
-    engine::GameObject* object = world().CreateObject(lineName, gameObject());
+    engine::SceneObject* object = world().CreateObject(lineName, sceneObject());
     object->layer = kStrokeLayer;
-    auto* line = object->AddComponent<engine::LineRenderer>();
+    auto* line = object->Attach<engine::LineView>();
     line->material = lineMaterial;
     line->startWidth = line->endWidth = _lineWidth;
     const auto port =
         Help::PersonUtlity::SetPortPostion({start->position(), end->position()}, _lineWidth);
     Help::PersonUtlity::SetLine(line, port.OnePort, port.TwoPort, color);
     line->sortingOrder = kStrokeSortingOrder;
-    auto* ends = object->AddComponent<AddLine>();
-    ends->TwoPortList = {start->GetComponent<AddFillNode>()->CurrentIndex,
-                         end->GetComponent<AddFillNode>()->CurrentIndex};
+    auto* ends = object->Attach<AddLine>();
+    ends->TwoPortList = {start->Get<AddFillNode>()->CurrentIndex,
+                         end->Get<AddFillNode>()->CurrentIndex};
     RendererList.push_back(object->GetHandle());
     return object;
 }
 
-void TotalFillLine::DeleteLine(engine::GameObject* deleteObject) {
-    const auto* cell = deleteObject ? deleteObject->GetComponent<AddFillNode>() : nullptr;
+void TotalFillLine::DeleteLine(engine::SceneObject* deleteObject) {
+    const auto* cell = deleteObject ? deleteObject->Get<AddFillNode>() : nullptr;
     if (!cell) return;
     std::erase_if(RendererList, [&](const ObjectHandle& h) {
-        engine::GameObject* segment = h.Get();
+        engine::SceneObject* segment = h.Get();
         if (!segment || segment->IsMarkedForDestroy()) return false;
-        const auto* ends = segment->GetComponent<AddLine>();
+        const auto* ends = segment->Get<AddLine>();
         if (!ends || ends->TwoPortList.size() < 2 || ends->TwoPortList[1] != cell->CurrentIndex)
             return false;
         world().Destroy(segment);
@@ -61,31 +61,31 @@ void TotalFillLine::DeleteLine(engine::GameObject* deleteObject) {
 }
 
 void TotalFillLine::DeleteAll() {
-    for (engine::GameObject* child : gameObject()->children()) world().Destroy(child);
+    for (engine::SceneObject* child : sceneObject()->children()) world().Destroy(child);
     RendererList.clear();
 }
 
-void TotalFillSquare::Awake() {
-    InvokeRepeating("RotateOneSquare", 3.0f, 3.0f, [this] { RotateOneSquare(); });
+void TotalFillSquare::Wake() {
+    CallRepeatedly("RotateOneSquare", 3.0f, 3.0f, [this] { RotateOneSquare(); });
 }
 
 void TotalFillSquare::RotateOneSquare() {
     if (Squares.empty()) return;
     const int pick = world().random().Range(0, static_cast<int>(Squares.size()));
-    engine::GameObject* square = Squares[static_cast<std::size_t>(pick)].Get();
+    engine::SceneObject* square = Squares[static_cast<std::size_t>(pick)].Get();
     if (!square) return;
-    engine::Handle<engine::GameObject> h = square->GetHandle();
+    engine::Handle<engine::SceneObject> h = square->GetHandle();
     auto t = engine::tweens::Value(world(), 0.0f, 360.0f, 1.0f, [h](float angle) {
-        if (engine::GameObject* s = h.Get())
-            s->SetLocalRotation(static_cast<float>(static_cast<int>(angle)));
+        if (engine::SceneObject* s = h.Get())
+            s->SetRotationInParent(static_cast<float>(static_cast<int>(angle)));
     });
     t->SetLink(square);
-    t->SetId(gameObject()->name);
+    t->SetId(sceneObject()->name);
 }
 
 void TotalFillSquare::CancelInvokeMethod() {
-    CancelInvoke("RotateOneSquare");
-    engine::TweenManager::Of(world()).Kill(gameObject()->name);
+    CancelCalls("RotateOneSquare");
+    engine::TweenManager::Of(world()).Kill(sceneObject()->name);
 }
 
 void TotalLineLine::CheckSameLine() {
@@ -102,11 +102,11 @@ void TotalLineLine::SetSameLines() {
     std::vector<CtrlManager::EdgeEnds> ends;
     for (const auto& l : CurrentLevelLines) ends.push_back({l.StartIndex(), l.EndIndex()});
     std::vector<CtrlManager::EdgeStroke> strokes;
-    std::vector<engine::LineRenderer*> lines;
+    std::vector<engine::LineView*> lines;
     for (const ObjectHandle& h : LineObjects) {
-        engine::GameObject* edge = h.Get();
-        auto* line = edge ? edge->GetComponent<engine::LineRenderer>() : nullptr;
-        const auto* two = edge ? edge->GetComponent<AddLine>() : nullptr;
+        engine::SceneObject* edge = h.Get();
+        auto* line = edge ? edge->Get<engine::LineView>() : nullptr;
+        const auto* two = edge ? edge->Get<AddLine>() : nullptr;
         if (!line || !two || two->TwoPortList.size() < 2) continue;
         lines.push_back(line);
         strokes.push_back({{two->TwoPortList[0], two->TwoPortList[1]},

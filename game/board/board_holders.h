@@ -10,13 +10,13 @@
 #include "game/level/level_records.h"
 #include "game/rules/fill_rules.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/assets.h"
 
 namespace GameClass {
 
-using ObjectHandle = engine::Handle<engine::GameObject>;
+using ObjectHandle = engine::Handle<engine::SceneObject>;
 
 // On "TotalFillManager".
 class TotalFillNode : public engine::ComponentOf<TotalFillNode> {
@@ -37,10 +37,11 @@ class TotalFillLine : public engine::ComponentOf<TotalFillLine> {
     std::shared_ptr<engine::Material> lineMaterial;
 
     // A segment from cell `start` to cell `end`, named lineName.
-    engine::GameObject* CreateLine(engine::GameObject* start, engine::GameObject* end,
-                                   engine::Color color, const std::string& lineName, bool isPrompt);
+    engine::SceneObject* CreateLine(engine::SceneObject* start, engine::SceneObject* end,
+                                    engine::Color color, const std::string& lineName,
+                                    bool isPrompt);
     // Removes every segment whose second end is deleteObject's cell.
-    void DeleteLine(engine::GameObject* deleteObject);
+    void DeleteLine(engine::SceneObject* deleteObject);
     // Destroys every segment.
     void DeleteAll();
 };
@@ -50,7 +51,7 @@ class TotalFillSquare : public engine::ComponentOf<TotalFillSquare> {
   public:
     std::vector<ObjectHandle> Squares;
 
-    void Awake() override;
+    void Wake() override;
     void RotateOneSquare();
     void CancelInvokeMethod();
 };

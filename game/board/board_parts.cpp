@@ -5,30 +5,30 @@
 #include <fmt/format.h>
 
 #include "game/rules/fill_geometry.h"
-#include "platform/core/physics2d.h"
+#include "platform/core/hit_area.h"
 
 namespace GameClass {
 
-engine::GameObject* Part(const engine::GameObject* object, int part) {
+engine::SceneObject* Part(const engine::SceneObject* object, int part) {
     return object && part >= 0 && part < object->ChildCount() ? object->GetChild(part) : nullptr;
 }
 
-engine::SpriteRenderer* PartSprite(const engine::GameObject* object, int part) {
-    engine::GameObject* p = Part(object, part);
-    return p ? p->GetComponent<engine::SpriteRenderer>() : nullptr;
+engine::SpriteView* PartSprite(const engine::SceneObject* object, int part) {
+    engine::SceneObject* p = Part(object, part);
+    return p ? p->Get<engine::SpriteView>() : nullptr;
 }
 
-engine::TextMesh* PartText(const engine::GameObject* object, int part) {
-    engine::GameObject* p = Part(object, part);
-    return p ? p->GetComponent<engine::TextMesh>() : nullptr;
+engine::WorldText* PartText(const engine::SceneObject* object, int part) {
+    engine::SceneObject* p = Part(object, part);
+    return p ? p->Get<engine::WorldText>() : nullptr;
 }
 
-void ShowPart(const engine::GameObject* object, int part, bool shown) {
-    if (engine::GameObject* p = Part(object, part)) p->SetActive(shown);
+void ShowPart(const engine::SceneObject* object, int part, bool shown) {
+    if (engine::SceneObject* p = Part(object, part)) p->SetActiveFlag(shown);
 }
 
-bool PartShown(const engine::GameObject* object, int part) {
-    engine::GameObject* p = Part(object, part);
+bool PartShown(const engine::SceneObject* object, int part) {
+    engine::SceneObject* p = Part(object, part);
     return p && p->activeFlag();
 }
 
@@ -64,19 +64,19 @@ void AddLineNode::AssignData(int index, const DataManager::RuntimeData::LineData
 }
 
 std::string AddLineNode::ShownText() const {
-    const engine::TextMesh* text = PartText(gameObject(), 3);
+    const engine::WorldText* text = PartText(sceneObject(), 3);
     return text ? text->text : std::string();
 }
 
 void AddLineNode::ShowText(int value) {
-    if (engine::TextMesh* text = PartText(gameObject(), 3)) text->text = std::to_string(value);
+    if (engine::WorldText* text = PartText(sceneObject(), 3)) text->text = std::to_string(value);
 }
 
 void AddLineNode::AnimationCallBack() {
     if (ShowList.size() == 1) {
         ShowText(ShowList.front());
-    } else if (ShowList.size() > 1 && !IsInvoking("CircleShowTxt")) {
-        InvokeRepeating("CircleShowTxt", 1.0f, 1.0f, [this] { CircleShowTxt(); });
+    } else if (ShowList.size() > 1 && !HasPendingCall("CircleShowTxt")) {
+        CallRepeatedly("CircleShowTxt", 1.0f, 1.0f, [this] { CircleShowTxt(); });
     }
 }
 
@@ -92,23 +92,23 @@ void AddLineNode::CircleShowTxt() {
 }
 
 void AddLineNode::ClearTxt() {
-    if (!PartShown(gameObject(), 3)) return;
-    if (engine::TextMesh* text = PartText(gameObject(), 3)) text->text.clear();
-    ShowPart(gameObject(), 3, false);
+    if (!PartShown(sceneObject(), 3)) return;
+    if (engine::WorldText* text = PartText(sceneObject(), 3)) text->text.clear();
+    ShowPart(sceneObject(), 3, false);
     Hide();
 }
 
 void AddLineNode::Hide() {
-    if (IsInvoking("CircleShowTxt")) CancelInvoke("CircleShowTxt");
+    if (HasPendingCall("CircleShowTxt")) CancelCalls("CircleShowTxt");
 }
 
-void DressAsEffectOf(engine::GameObject* copy, const engine::GameObject* ref) {
+void DressAsEffectOf(engine::SceneObject* copy, const engine::SceneObject* ref) {
     if (!copy || !ref) return;
-    copy->SetLocalScale(ref->lossyScale());
+    copy->SetScaleInParent(ref->scaleInWorld());
     if (auto* from = PartSprite(ref, 0))
         if (auto* to = PartSprite(copy, 0)) to->color = from->color;
     for (int part = 1; part < copy->ChildCount(); ++part) ShowPart(copy, part, false);
-    if (auto* collider = copy->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
+    if (auto* collider = copy->Get<engine::BoxHitArea>()) collider->SetEnabled(false);
 }
 
 }  // namespace GameClass

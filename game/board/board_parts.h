@@ -7,21 +7,21 @@
 
 #include "game/level/level_records.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 
 namespace GameClass {
 
 // Part k of a cell or node object, or nullptr.
-engine::GameObject* Part(const engine::GameObject* object, int part);
-engine::SpriteRenderer* PartSprite(const engine::GameObject* object, int part);
-engine::TextMesh* PartText(const engine::GameObject* object, int part);
-void ShowPart(const engine::GameObject* object, int part, bool shown);
+engine::SceneObject* Part(const engine::SceneObject* object, int part);
+engine::SpriteView* PartSprite(const engine::SceneObject* object, int part);
+engine::WorldText* PartText(const engine::SceneObject* object, int part);
+void ShowPart(const engine::SceneObject* object, int part, bool shown);
 // Dresses a pooled copy as the effect of a cell or node: its scale and disc colour, every other
 // part hidden, and its collider off so that the copy never takes a hit.
-void DressAsEffectOf(engine::GameObject* copy, const engine::GameObject* ref);
-bool PartShown(const engine::GameObject* object, int part);
+void DressAsEffectOf(engine::SceneObject* copy, const engine::SceneObject* ref);
+bool PartShown(const engine::SceneObject* object, int part);
 
 // The name of a stroke segment or edge between two ends: "[a,b] line".
 std::string SegmentName(int first, int second);

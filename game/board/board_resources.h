@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/assets.h"
 
 namespace engine {
@@ -16,8 +16,8 @@ class World;
 namespace CtrlManager {
 
 struct BoardResources {
-    engine::Handle<engine::GameObject> point;
-    engine::Handle<engine::GameObject> square;
+    engine::Handle<engine::SceneObject> point;
+    engine::Handle<engine::SceneObject> square;
     std::shared_ptr<engine::Material> lineMat;
     std::shared_ptr<engine::Sprite> arrow;
     std::array<std::shared_ptr<engine::Sprite>, 9> circleImg;

@@ -6,7 +6,7 @@
 #include "game/board/draw_line.h"
 #include "game/level/person_utlity.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 
 namespace CtrlManager {
 
@@ -18,8 +18,8 @@ constexpr int kBandLayer = 9;
 constexpr float kBandWidth = 0.2f;
 constexpr float kDrawnEdgeDepth = 10;
 
-engine::LineRenderer* LineOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::LineRenderer>() : nullptr;
+engine::LineView* LineOf(engine::SceneObject* object) {
+    return object ? object->Get<engine::LineView>() : nullptr;
 }
 }  // namespace
 
@@ -27,32 +27,32 @@ void BoardView::Attach(engine::World& world) {
     world_ = &world;
     if (context_.IsFill()) {
         if (auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>()) {
-            cells_ = cells->gameObject()->GetHandle();
+            cells_ = cells->sceneObject()->GetHandle();
             fillCells_ = cells->ReadRules(cellByIndex_);
         }
         if (auto* lines = world.FindFirstComponent<GameClass::TotalFillLine>())
-            segments_ = lines->gameObject()->GetHandle();
+            segments_ = lines->sceneObject()->GetHandle();
     } else {
         if (auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>()) {
-            nodes_ = nodes->gameObject()->GetHandle();
-            for (engine::GameObject* child : nodes->gameObject()->children())
-                if (auto* node = child->GetComponent<GameClass::AddLineNode>())
+            nodes_ = nodes->sceneObject()->GetHandle();
+            for (engine::SceneObject* child : nodes->sceneObject()->children())
+                if (auto* node = child->Get<GameClass::AddLineNode>())
                     nodeByIndex_.emplace(node->Node.LogicIndex(), child->GetHandle());
         }
         if (auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>())
-            edges_ = edges->gameObject()->GetHandle();
+            edges_ = edges->sceneObject()->GetHandle();
     }
-    if (engine::GameObject* point = context_.resources.point.Get())
+    if (engine::SceneObject* point = context_.resources.point.Get())
         pool_ = std::make_shared<Tool::PoolManager>(point, 5, "PoolManager");
 }
 
-void BoardView::MakeStroke(engine::World& world, engine::GameObject* bandParent) {
-    engine::GameObject* record = world.CreateObject("DrawLine");
-    record->AddComponent<DrawLine>();
+void BoardView::MakeStroke(engine::World& world, engine::SceneObject* bandParent) {
+    engine::SceneObject* record = world.CreateObject("DrawLine");
+    record->Attach<DrawLine>();
     stroke_ = record->GetHandle();
-    engine::GameObject* band = world.CreateObject("zevAziz", bandParent ? bandParent : record);
+    engine::SceneObject* band = world.CreateObject("zevAziz", bandParent ? bandParent : record);
     band->layer = kBandLayer;
-    auto* line = band->AddComponent<engine::LineRenderer>();
+    auto* line = band->Attach<engine::LineView>();
     line->material = context_.resources.lineMat;
     line->startWidth = line->endWidth = kBandWidth;
     Help::PersonUtlity::SetLineColor(line, drawnColour());
@@ -62,53 +62,53 @@ void BoardView::MakeStroke(engine::World& world, engine::GameObject* bandParent)
 }
 
 GameClass::TotalFillLine* BoardView::segments() const {
-    engine::GameObject* holder = segments_.Get();
-    return holder ? holder->GetComponent<GameClass::TotalFillLine>() : nullptr;
+    engine::SceneObject* holder = segments_.Get();
+    return holder ? holder->Get<GameClass::TotalFillLine>() : nullptr;
 }
 
 std::vector<DataManager::RuntimeData::Line>* BoardView::Lines() const {
-    engine::GameObject* holder = edges_.Get();
-    auto* edges = holder ? holder->GetComponent<GameClass::TotalLineLine>() : nullptr;
+    engine::SceneObject* holder = edges_.Get();
+    auto* edges = holder ? holder->Get<GameClass::TotalLineLine>() : nullptr;
     return edges ? &edges->CurrentLevelLines : nullptr;
 }
 
 std::size_t BoardView::cellCount() const {
-    engine::GameObject* holder = cells_.Get();
-    const auto* cells = holder ? holder->GetComponent<GameClass::TotalFillNode>() : nullptr;
+    engine::SceneObject* holder = cells_.Get();
+    const auto* cells = holder ? holder->Get<GameClass::TotalFillNode>() : nullptr;
     return cells ? cells->Fills.size() : 0;
 }
 
 DrawLine* BoardView::stroke() const {
-    engine::GameObject* object = stroke_.Get();
-    return object ? object->GetComponent<DrawLine>() : nullptr;
+    engine::SceneObject* object = stroke_.Get();
+    return object ? object->Get<DrawLine>() : nullptr;
 }
 
-engine::GameObject* BoardView::Cell(int index) const {
+engine::SceneObject* BoardView::Cell(int index) const {
     const auto it = cellByIndex_.find(index);
     return it == cellByIndex_.end() ? nullptr : it->second.Get();
 }
 
-engine::GameObject* BoardView::CellInOrder(int k) const {
-    engine::GameObject* holder = cells_.Get();
-    const auto* cells = holder ? holder->GetComponent<GameClass::TotalFillNode>() : nullptr;
+engine::SceneObject* BoardView::CellInOrder(int k) const {
+    engine::SceneObject* holder = cells_.Get();
+    const auto* cells = holder ? holder->Get<GameClass::TotalFillNode>() : nullptr;
     if (!cells || k < 0 || static_cast<std::size_t>(k) >= cells->FillObjects.size()) return nullptr;
     return cells->FillObjects[static_cast<std::size_t>(k)].Get();
 }
 
-engine::GameObject* BoardView::Node(int logicIndex) const {
+engine::SceneObject* BoardView::Node(int logicIndex) const {
     const auto it = nodeByIndex_.find(logicIndex);
     return it == nodeByIndex_.end() ? nullptr : it->second.Get();
 }
 
-engine::GameObject* BoardView::Edge(int edge) const {
-    engine::GameObject* holder = edges_.Get();
+engine::SceneObject* BoardView::Edge(int edge) const {
+    engine::SceneObject* holder = edges_.Get();
     return holder && edge >= 0 && edge < holder->ChildCount() ? holder->GetChild(edge) : nullptr;
 }
 
-engine::GameObject* BoardView::NodeAt(engine::Vec3 position) const {
-    engine::GameObject* holder = nodes_.Get();
+engine::SceneObject* BoardView::NodeAt(engine::Vec3 position) const {
+    engine::SceneObject* holder = nodes_.Get();
     if (!holder) return nullptr;
-    for (engine::GameObject* child : holder->children())
+    for (engine::SceneObject* child : holder->children())
         if (child->position() == position) return child;
     return nullptr;
 }
@@ -116,7 +116,7 @@ engine::GameObject* BoardView::NodeAt(engine::Vec3 position) const {
 // A cell shows its face (part 1) in the drawn or the empty colour; its disc (part 0) stays
 // hidden, but by night it carries the pack's or the grey disc sprite and white, which the
 // effect copies take over.
-void BoardView::ShowVisited(engine::GameObject* cell) const {
+void BoardView::ShowVisited(engine::SceneObject* cell) const {
     ShowPart(cell, 0, false);
     ShowPart(cell, 1, true);
     if (context_.night)
@@ -127,7 +127,7 @@ void BoardView::ShowVisited(engine::GameObject* cell) const {
     if (auto* s1 = PartSprite(cell, 1)) s1->color = drawnColour();
 }
 
-void BoardView::ShowUnvisited(engine::GameObject* cell) const {
+void BoardView::ShowUnvisited(engine::SceneObject* cell) const {
     ShowPart(cell, 0, false);
     ShowPart(cell, 1, true);
     if (context_.night)
@@ -141,7 +141,7 @@ void BoardView::ShowUnvisited(engine::GameObject* cell) const {
 void BoardView::ShowAllUnvisited() const {
     for (const FillCellRule& rule : fillCells_.all())
         if (rule.OrderValue != 1)
-            if (engine::GameObject* cell = Cell(rule.CurrentIndex)) ShowUnvisited(cell);
+            if (engine::SceneObject* cell = Cell(rule.CurrentIndex)) ShowUnvisited(cell);
 }
 
 void BoardView::EmptyDiscs() const {
@@ -160,7 +160,7 @@ void BoardView::ClearSegments() const {
     if (auto* holder = segments()) holder->DeleteAll();
 }
 
-void BoardView::PaintEdgeDrawn(engine::GameObject* edge) const {
+void BoardView::PaintEdgeDrawn(engine::SceneObject* edge) const {
     auto* line = LineOf(edge);
     if (!line) return;
     Help::PersonUtlity::SetLineColor(line, drawnColour());
@@ -171,7 +171,7 @@ void BoardView::PaintEdgeDrawn(engine::GameObject* edge) const {
     }
 }
 
-void BoardView::PaintEdgeUndrawn(engine::GameObject* edge) const {
+void BoardView::PaintEdgeUndrawn(engine::SceneObject* edge) const {
     if (auto* line = LineOf(edge)) Help::PersonUtlity::SetLineColor(line, emptyColour());
 }
 
@@ -179,27 +179,27 @@ void BoardView::SetRubberBand(engine::Vec3 a, engine::Vec3 b) const {
     if (auto* line = LineOf(band_.Get())) Help::PersonUtlity::SetLinePostion(line, a, b);
 }
 
-void BoardView::PlayStepEffect(engine::GameObject* cell) const {
+void BoardView::PlayStepEffect(engine::SceneObject* cell) const {
     if (!pool_ || !cell) return;
-    engine::GameObject* copy = pool_->UseInstance(cell->position());
+    engine::SceneObject* copy = pool_->UseInstance(cell->position());
     if (!copy) return;
     GameClass::DressAsEffectOf(copy, cell);
     std::weak_ptr<Tool::PoolManager> pool = pool_;
     Tool::AnimationManager::FillClickAnimation(
-        copy, drawnColour(), [pool](engine::GameObject* done) {
+        copy, drawnColour(), [pool](engine::SceneObject* done) {
             if (auto p = pool.lock(); p && done) p->RecycleObject(done);
             Tool::AnimationManager::FillClickAnimationCallback(done, nullptr);
         });
 }
 
-void BoardView::LeaveCopyOn(engine::GameObject* object) const {
+void BoardView::LeaveCopyOn(engine::SceneObject* object) const {
     if (pool_ && object) GameClass::DressAsEffectOf(pool_->UseInstance(object->position()), object);
 }
 
-void BoardView::MarkEnd(engine::GameObject* object) {
+void BoardView::MarkEnd(engine::SceneObject* object) {
     if (!pool_ || !object) return;
     if (!endMark_) {
-        engine::GameObject* mark = pool_->UseInstance(object->position());
+        engine::SceneObject* mark = pool_->UseInstance(object->position());
         if (!mark) return;
         GameClass::DressAsEffectOf(mark, object);
         endMark_ = mark->GetHandle();
@@ -207,8 +207,8 @@ void BoardView::MarkEnd(engine::GameObject* object) {
     Tool::AnimationManager::RepeatAnimation(endMark_.Get(), object);
 }
 
-void BoardView::MoveEndMark(engine::GameObject* object) const {
-    if (engine::GameObject* mark = endMark_.Get())
+void BoardView::MoveEndMark(engine::SceneObject* object) const {
+    if (engine::SceneObject* mark = endMark_.Get())
         Tool::AnimationManager::RepeatAnimation(mark, object);
 }
 
@@ -218,8 +218,8 @@ void BoardView::StopPulse() const {
 
 void BoardView::HideEndMark() const {
     StopPulse();
-    if (engine::GameObject* mark = endMark_.Get())
-        if (mark->activeFlag()) mark->SetActive(false);
+    if (engine::SceneObject* mark = endMark_.Get())
+        if (mark->activeFlag()) mark->SetActiveFlag(false);
 }
 
 void BoardView::DropEndMark() {
@@ -229,22 +229,22 @@ void BoardView::DropEndMark() {
 
 void BoardView::Remove(engine::World& world) {
     if (context_.IsFill()) {
-        if (engine::GameObject* holes = world.FindIncludingInactive("TotalSquareManager")) {
-            if (auto* squares = holes->GetComponent<GameClass::TotalFillSquare>())
+        if (engine::SceneObject* holes = world.FindIncludingInactive("TotalSquareManager")) {
+            if (auto* squares = holes->Get<GameClass::TotalFillSquare>())
                 squares->CancelInvokeMethod();
             world.Destroy(holes);
         }
-        if (engine::GameObject* holder = segments_.Get()) world.Destroy(holder);
-        if (engine::GameObject* holder = cells_.Get()) world.Destroy(holder);
+        if (engine::SceneObject* holder = segments_.Get()) world.Destroy(holder);
+        if (engine::SceneObject* holder = cells_.Get()) world.Destroy(holder);
     } else {
-        if (engine::GameObject* holder = nodes_.Get()) {
-            for (engine::GameObject* child : holder->children())
-                if (auto* node = child->GetComponent<GameClass::AddLineNode>()) node->Hide();
+        if (engine::SceneObject* holder = nodes_.Get()) {
+            for (engine::SceneObject* child : holder->children())
+                if (auto* node = child->Get<GameClass::AddLineNode>()) node->Hide();
             world.Destroy(holder);
         }
-        if (engine::GameObject* holder = edges_.Get()) world.Destroy(holder);
-        if (engine::GameObject* band = band_.Get()) world.Destroy(band);
-        if (engine::GameObject* record = stroke_.Get()) world.Destroy(record);
+        if (engine::SceneObject* holder = edges_.Get()) world.Destroy(holder);
+        if (engine::SceneObject* band = band_.Get()) world.Destroy(band);
+        if (engine::SceneObject* record = stroke_.Get()) world.Destroy(record);
         Tool::AnimationManager::KillLoop(world);
     }
     DeletePool();

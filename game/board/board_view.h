@@ -12,9 +12,9 @@
 #include "game/board/pool_manager.h"
 #include "game/level/level_records.h"
 #include "game/rules/fill_rules.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 
 namespace engine {
 class World;
@@ -29,7 +29,7 @@ class DrawLine;
 
 class BoardView {
   public:
-    using ObjectHandle = engine::Handle<engine::GameObject>;
+    using ObjectHandle = engine::Handle<engine::SceneObject>;
 
     const BoardContext& context() const { return context_; }
     void SetContext(const BoardContext& context) { context_ = context; }
@@ -42,31 +42,31 @@ class BoardView {
     void Attach(engine::World& world);
     // A line board's stroke record "DrawLine" and its rubber band "zevAziz", a child of
     // bandParent (of the record when null).
-    void MakeStroke(engine::World& world, engine::GameObject* bandParent);
+    void MakeStroke(engine::World& world, engine::SceneObject* bandParent);
 
     // Holders.
-    engine::GameObject* cellHolder() const { return cells_.Get(); }
+    engine::SceneObject* cellHolder() const { return cells_.Get(); }
     GameClass::TotalFillLine* segments() const;
-    engine::GameObject* segmentHolder() const { return segments_.Get(); }
-    engine::GameObject* nodeHolder() const { return nodes_.Get(); }
-    engine::GameObject* edgeHolder() const { return edges_.Get(); }
+    engine::SceneObject* segmentHolder() const { return segments_.Get(); }
+    engine::SceneObject* nodeHolder() const { return nodes_.Get(); }
+    engine::SceneObject* edgeHolder() const { return edges_.Get(); }
     // The play copies of the line board's edges, or nullptr.
     std::vector<DataManager::RuntimeData::Line>* Lines() const;
     // The fill rules' view of the cells, read as the view attached.
     const FillCells& fillCells() const { return fillCells_; }
     std::size_t cellCount() const;
     DrawLine* stroke() const;
-    engine::GameObject* strokeObject() const { return stroke_.Get(); }
-    engine::GameObject* rubberBand() const { return band_.Get(); }
-    engine::GameObject* endMarker() const { return endMark_.Get(); }
+    engine::SceneObject* strokeObject() const { return stroke_.Get(); }
+    engine::SceneObject* rubberBand() const { return band_.Get(); }
+    engine::SceneObject* endMarker() const { return endMark_.Get(); }
     Tool::PoolManager* pool() const { return pool_.get(); }
 
     // Lookups (nullptr when there is none).
-    engine::GameObject* Cell(int index) const;
-    engine::GameObject* CellInOrder(int k) const;  // k-th cell as laid out, row by row
-    engine::GameObject* Node(int logicIndex) const;
-    engine::GameObject* Edge(int edge) const;
-    engine::GameObject* NodeAt(engine::Vec3 position) const;
+    engine::SceneObject* Cell(int index) const;
+    engine::SceneObject* CellInOrder(int k) const;  // k-th cell as laid out, row by row
+    engine::SceneObject* Node(int logicIndex) const;
+    engine::SceneObject* Edge(int edge) const;
+    engine::SceneObject* NodeAt(engine::Vec3 position) const;
 
     // Colours.
     engine::Color drawnColour() const { return context_.palette.pack; }
@@ -74,8 +74,8 @@ class BoardView {
     engine::Color hintColour() const { return context_.palette.hintStroke; }
 
     // Fill looks (the start cell keeps its own).
-    void ShowVisited(engine::GameObject* cell) const;
-    void ShowUnvisited(engine::GameObject* cell) const;
+    void ShowVisited(engine::SceneObject* cell) const;
+    void ShowUnvisited(engine::SceneObject* cell) const;
     // Every cell but the start cell unvisited.
     void ShowAllUnvisited() const;
     // The hidden discs of every cell but the start cell in the empty colour, as a cleared
@@ -86,19 +86,19 @@ class BoardView {
     void ClearSegments() const;
 
     // Line looks: an edge object drawn (the drawn colour, lifted above the undrawn ones) or not.
-    void PaintEdgeDrawn(engine::GameObject* edge) const;
-    void PaintEdgeUndrawn(engine::GameObject* edge) const;
+    void PaintEdgeDrawn(engine::SceneObject* edge) const;
+    void PaintEdgeUndrawn(engine::SceneObject* edge) const;
     void SetRubberBand(engine::Vec3 a, engine::Vec3 b) const;
 
     // Effects from the pool. The step effect grows and fades on a copy over the cell, which
     // then goes back to the pool.
-    void PlayStepEffect(engine::GameObject* cell) const;
+    void PlayStepEffect(engine::SceneObject* cell) const;
     // A copy that stays on an object passed until the board is removed.
-    void LeaveCopyOn(engine::GameObject* object) const;
+    void LeaveCopyOn(engine::SceneObject* object) const;
     // The end marker pulses on `object`; the first call takes it from the pool.
-    void MarkEnd(engine::GameObject* object);
+    void MarkEnd(engine::SceneObject* object);
     // An end marker already taken moves to `object`.
-    void MoveEndMark(engine::GameObject* object) const;
+    void MoveEndMark(engine::SceneObject* object) const;
     // The pulse stops and the marker hides, kept for the next MarkEnd.
     void HideEndMark() const;
     // The pulse stops and the marker goes back to the pool: the next MarkEnd takes a new one.

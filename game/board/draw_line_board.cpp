@@ -21,8 +21,8 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/line_view.h"
+#include "platform/render/sprite_view.h"
 
 namespace CtrlManager {
 
@@ -95,8 +95,8 @@ void DrawPlayGround::DrawLineBoard() {
         Help::PersonUtlity::CreateObject<GameClass::TotalLineNode>(world(), "TotalNodeManager");
     lineHolder_ =
         Help::PersonUtlity::CreateObject<GameClass::TotalLineLine>(world(), "TotalLineManager");
-    auto* nodes = nodeHolder_->GetComponent<GameClass::TotalLineNode>();
-    auto* edges = lineHolder_->GetComponent<GameClass::TotalLineLine>();
+    auto* nodes = nodeHolder_->Get<GameClass::TotalLineNode>();
+    auto* edges = lineHolder_->Get<GameClass::TotalLineLine>();
     Help::PersonUtlity::AssignData(lineData.Nodes, nodes->CurrentLevelNodes);
     Help::PersonUtlity::AssignData(lineData.Lines, edges->CurrentLevelLines);
     edges->CheckSameLine();
@@ -120,7 +120,7 @@ void DrawPlayGround::DrawLineBoard() {
     DrawLinePanel(lineData, nodeHolder_);
 }
 
-void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject* nodeParent) {
+void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::SceneObject* nodeParent) {
     const BoardPalette& palette = context_.palette;
     const engine::Color packColour = palette.pack;
     const engine::Color grey = palette.unvisited;
@@ -132,11 +132,11 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
     std::sort(lattice.begin(), lattice.end());
     lattice.erase(std::unique(lattice.begin(), lattice.end()), lattice.end());
 
-    std::map<int, engine::GameObject*> nodeObjects;
+    std::map<int, engine::SceneObject*> nodeObjects;
     for (int index : lattice) {
-        engine::GameObject* node = world().Instantiate(*resources_.point.Get(), nodeParent);
+        engine::SceneObject* node = world().CopyObject(*resources_.point.Get(), nodeParent);
         node->SetPosition(LatticePosition(index));
-        node->SetLocalScale(engine::Vec3::One() * 0.6f);
+        node->SetScaleInParent(engine::Vec3::One() * 0.6f);
         node->name = std::to_string(index);
         node->layer = kBoardLayer;
         GameClass::ShowPart(node, 3, false);
@@ -152,32 +152,32 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::GameObject*
             number->color = InkOn(packColour);
             number->characterSize = kHintNumberCharacterSize;
         }
-        node->AddComponent<GameClass::AddLineNode>()->AssignData(index, lineData);
+        node->Attach<GameClass::AddLineNode>()->AssignData(index, lineData);
         Tool::AnimationManager::LineStartAnimation(node, packColour);
         nodeObjects[index] = node;
     }
 
-    auto* edges = lineHolder_->GetComponent<GameClass::TotalLineLine>();
+    auto* edges = lineHolder_->Get<GameClass::TotalLineLine>();
     for (const Line& l : edges->CurrentLevelLines) {
         const engine::Vec3 start = nodeObjects.at(l.StartIndex())->position();
         const engine::Vec3 end = nodeObjects.at(l.EndIndex())->position();
-        engine::GameObject* edge =
+        engine::SceneObject* edge =
             world().CreateObject(GameClass::SegmentName(l.StartIndex(), l.EndIndex()), lineHolder_);
         if (l.HaveDir() == 1) {
-            engine::GameObject* arrow = world().CreateObject("Arrow", edge);
-            arrow->AddComponent<engine::SpriteRenderer>()->sprite = resources_.arrow;
+            engine::SceneObject* arrow = world().CreateObject("Arrow", edge);
+            arrow->Attach<engine::SpriteView>()->sprite = resources_.arrow;
             arrow->SetPosition({(start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f, 0});
-            arrow->SetLocalScale(engine::Vec3::One() * 0.4f);
+            arrow->SetScaleInParent(engine::Vec3::One() * 0.4f);
             arrow->layer = kBoardLayer;
-            arrow->SetLocalRotation(ArrowAngle(start, end));
+            arrow->SetRotationInParent(ArrowAngle(start, end));
         }
         edge->layer = kStrokeLayer;
-        auto* line = edge->AddComponent<engine::LineRenderer>();
+        auto* line = edge->Attach<engine::LineView>();
         line->material = resources_.lineMat;
         line->startWidth = line->endWidth = 0.2f;
         Help::PersonUtlity::SetLine(line, start, end, grey);
         line->sortingOrder = kEdgeSortingOrder;
-        edge->AddComponent<GameClass::AddLine>()->TwoPortList = {l.StartIndex(), l.EndIndex()};
+        edge->Attach<GameClass::AddLine>()->TwoPortList = {l.StartIndex(), l.EndIndex()};
         edges->LineObjects.push_back(edge->GetHandle());
     }
     edges->SetSameLines();
@@ -213,14 +213,14 @@ void DrawPlayGround::PlaceArrows(const GameClass::TotalLineLine& edges) {
     // slides along its own edge until it is clear of the arrows already placed.
     std::vector<engine::Vec3> placed;
     for (std::size_t k = 0; k < edges.LineObjects.size(); ++k) {
-        engine::GameObject* edge = edges.LineObjects[k].Get();
-        engine::GameObject* arrow = edge ? edge->FindChild("Arrow") : nullptr;
-        const auto* line = edge ? edge->GetComponent<engine::LineRenderer>() : nullptr;
+        engine::SceneObject* edge = edges.LineObjects[k].Get();
+        engine::SceneObject* arrow = edge ? edge->FindChild("Arrow") : nullptr;
+        const auto* line = edge ? edge->Get<engine::LineView>() : nullptr;
         if (!arrow || !line) continue;
         float clearance = 0.3f;
-        const auto* sprite = arrow->GetComponent<engine::SpriteRenderer>();
+        const auto* sprite = arrow->Get<engine::SpriteView>();
         if (sprite && sprite->sprite) {
-            const engine::Vec2 size = sprite->sprite->WorldSize() * arrow->localScale().x;
+            const engine::Vec2 size = sprite->sprite->WorldSize() * arrow->scaleInParent().x;
             clearance = std::max(size.x, size.y) * 0.6f;
         }
         const engine::Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);

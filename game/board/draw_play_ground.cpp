@@ -73,7 +73,7 @@ void DrawPlayGround::Start() {
         throw std::invalid_argument("board: unknown mode");
     }
     if (laidOut) FinishDraw();
-    world().Destroy(gameObject());
+    world().Destroy(sceneObject());
 }
 
 bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
@@ -93,12 +93,12 @@ bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
         Help::PersonUtlity::CreateObject<GameClass::TotalFillNode>(world(), "TotalFillManager");
     lineHolder_ =
         Help::PersonUtlity::CreateObject<GameClass::TotalFillLine>(world(), "TotalLineManager");
-    auto* segments = lineHolder_->GetComponent<GameClass::TotalFillLine>();
+    auto* segments = lineHolder_->Get<GameClass::TotalFillLine>();
     segments->lineMaterial = resources_.lineMat;
     segments->_lineWidth = context_.strokeWidth;
     squareHolder_ =
         Help::PersonUtlity::CreateObject<GameClass::TotalFillSquare>(world(), "TotalSquareManager");
-    auto* cells = fillHolder_->GetComponent<GameClass::TotalFillNode>();
+    auto* cells = fillHolder_->Get<GameClass::TotalFillNode>();
     Help::PersonUtlity::AssignData(fillData.Fills, cells->Fills);
     const std::vector<Fill>& fills = cells->Fills;
 
@@ -124,18 +124,17 @@ bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
     const bool night = context_.night;
     const engine::Color holeColour =
         night ? engine::Color::Black() : engine::Color(87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1);
-    auto* holes = squareHolder_->GetComponent<GameClass::TotalFillSquare>();
+    auto* holes = squareHolder_->Get<GameClass::TotalFillSquare>();
     std::vector<int> indices;
     for (const Fill& f : fills) indices.push_back(f.Index());
-    if (engine::GameObject* squareTemplate = resources_.square.Get()) {
+    if (engine::SceneObject* squareTemplate = resources_.square.Get()) {
         for (int idx : FillHoleIndices(indices, w, lengths)) {
             const ReferencePoint& ref =
                 _gameObjects[static_cast<std::size_t>(idx / w)][static_cast<std::size_t>(idx % w)];
-            engine::GameObject* hole = world().Instantiate(*squareTemplate, squareHolder_);
-            if (auto* sprite = hole->GetComponent<engine::SpriteRenderer>())
-                sprite->color = holeColour;
+            engine::SceneObject* hole = world().CopyObject(*squareTemplate, squareHolder_);
+            if (auto* sprite = hole->Get<engine::SpriteView>()) sprite->color = holeColour;
             hole->SetPosition(ref.position);
-            hole->SetLocalScale(engine::Vec3::One() * (ref.scale * 2));
+            hole->SetScaleInParent(engine::Vec3::One() * (ref.scale * 2));
             hole->layer = kBoardLayer;
             hole->name = std::to_string(idx);
             holes->Squares.push_back(hole->GetHandle());
@@ -144,24 +143,24 @@ bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
     return true;
 }
 
-void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameObject* parent,
+void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::SceneObject* parent,
                                   int index, const std::vector<Fill>& fills, int length,
                                   bool show) {
-    engine::GameObject* cell = world().Instantiate(*resources_.point.Get(), parent);
-    cell->SetLocalScale(engine::Vec3::One() * refrence.scale);
+    engine::SceneObject* cell = world().CopyObject(*resources_.point.Get(), parent);
+    cell->SetScaleInParent(engine::Vec3::One() * refrence.scale);
     cell->SetPosition(refrence.position);
     cell->name = std::to_string(index);
     cell->layer = kBoardLayer;
-    auto* node = cell->GetComponent<GameClass::AddFillNode>();
-    if (!node) node = cell->AddComponent<GameClass::AddFillNode>();
+    auto* node = cell->Get<GameClass::AddFillNode>();
+    if (!node) node = cell->Attach<GameClass::AddFillNode>();
     node->InitializeAttributes(index, fills, length);
     ShowPart(cell, 0, false);
     const BoardPalette& palette = context_.palette;
     const engine::Color packColour = palette.pack;
     if (show) {
         ShowPart(cell, 1, true);
-        if (auto* p0 = GameClass::Part(cell, 0)) p0->SetLocalScale(engine::Vec3::One() * 0.84f);
-        if (auto* p1 = GameClass::Part(cell, 1)) p1->SetLocalScale(engine::Vec3::One() * 0.01f);
+        if (auto* p0 = GameClass::Part(cell, 0)) p0->SetScaleInParent(engine::Vec3::One() * 0.84f);
+        if (auto* p1 = GameClass::Part(cell, 1)) p1->SetScaleInParent(engine::Vec3::One() * 0.01f);
         if (auto* s0 = PartSprite(cell, 0)) s0->sprite = context_.VisitedDisc();
         if (auto* s1 = PartSprite(cell, 1)) s1->color = packColour;
         if (auto* s2 = PartSprite(cell, 2)) s2->color = packColour;
@@ -177,11 +176,11 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::GameOb
         ShowPart(cell, 0, false);
         ShowPart(cell, 1, true);
         ShowPart(cell, 2, false);
-        if (auto* p1 = GameClass::Part(cell, 1)) p1->SetLocalScale(engine::Vec3::One() * 0.01f);
+        if (auto* p1 = GameClass::Part(cell, 1)) p1->SetScaleInParent(engine::Vec3::One() * 0.01f);
     }
     Tool::AnimationManager::FillStartAnimation(cell);
     ShowPart(cell, 3, false);
-    parent->GetComponent<GameClass::TotalFillNode>()->FillObjects.push_back(cell->GetHandle());
+    parent->Get<GameClass::TotalFillNode>()->FillObjects.push_back(cell->GetHandle());
 }
 
 void DrawPlayGround::FinishDraw() {
@@ -203,7 +202,7 @@ void DrawPlayGround::AddScript() {
     const bool tutorial = context_.IsLesson();
     if (!makeController) {
         engine::log::Error("board: no controller factory; the board stays without a controller");
-    } else if (engine::GameObject* object = makeController(
+    } else if (engine::SceneObject* object = makeController(
                    world(), tutorial ? BoardController::Lesson : BoardController::Play, host,
                    context_)) {
         controller_ = object->GetHandle();

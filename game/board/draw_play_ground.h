@@ -11,8 +11,8 @@
 #include "game/rules/board_host.h"
 #include "game/rules/fill_geometry.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 
 namespace engine {
 class World;
@@ -30,7 +30,7 @@ enum class BoardController { Play, Lesson };
 // Makes a board's controller on a new object of the world and returns that object; the
 // controller reads the board's context, not the globals. The board knows no controller type;
 // the screens (and the headless player) hand one in.
-using ControllerFactory = std::function<engine::GameObject*(
+using ControllerFactory = std::function<engine::SceneObject*(
     engine::World& world, BoardController kind, std::shared_ptr<BoardHost> host,
     const BoardContext& context)>;
 
@@ -60,7 +60,7 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     static bool IsTutorialLevel();
 
     // The controller this builder created (empty until it has laid out the board).
-    engine::Handle<engine::GameObject> controller() const { return controller_; }
+    engine::Handle<engine::SceneObject> controller() const { return controller_; }
 
   private:
     // A reference point of the fill grid: where a cell of that row and column sits.
@@ -70,12 +70,12 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     };
 
     bool DrawFillPanel(const DataManager::RuntimeData::FillData& fillData);
-    void CreateObject(const ReferencePoint& refrence, engine::GameObject* parent, int index,
+    void CreateObject(const ReferencePoint& refrence, engine::SceneObject* parent, int index,
                       const std::vector<DataManager::RuntimeData::Fill>& fills, int length,
                       bool show);
     void DrawLineBoard();
     void DrawLinePanel(const DataManager::RuntimeData::LineData& lineData,
-                       engine::GameObject* nodeParent);
+                       engine::SceneObject* nodeParent);
     // Arrows apart: in the middle of an edge drawn once, a third of the way along each copy of
     // an edge drawn twice.
     static void PlaceArrows(const GameClass::TotalLineLine& edges);
@@ -85,11 +85,11 @@ class DrawPlayGround : public engine::ComponentOf<DrawPlayGround> {
     std::vector<std::vector<ReferencePoint>> _gameObjects;
     BoardContext context_;  // read once, as the builder starts
     BoardResources resources_;
-    engine::GameObject* fillHolder_ = nullptr;
-    engine::GameObject* squareHolder_ = nullptr;
-    engine::GameObject* lineHolder_ = nullptr;
-    engine::GameObject* nodeHolder_ = nullptr;
-    engine::Handle<engine::GameObject> controller_;
+    engine::SceneObject* fillHolder_ = nullptr;
+    engine::SceneObject* squareHolder_ = nullptr;
+    engine::SceneObject* lineHolder_ = nullptr;
+    engine::SceneObject* nodeHolder_ = nullptr;
+    engine::Handle<engine::SceneObject> controller_;
 };
 
 }  // namespace CtrlManager

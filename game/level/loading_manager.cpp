@@ -16,7 +16,7 @@ using Help::ResourceManager;
 
 LoadingManager* LoadingManager::Instance = nullptr;
 
-void LoadingManager::Awake() {
+void LoadingManager::Wake() {
     Instance = this;
     LoadLanguage();
     LoadProgressFiles();
@@ -65,9 +65,9 @@ engine::Routine LoadingManager::ReadLevelFile(LevelFileKind kind, int pack) {
 }
 
 namespace {
-engine::Handle<engine::GameObject> LoadTemplate(const char* path) {
-    engine::GameObject* found = ResourceManager::GetTFromResource<engine::GameObject>(path);
-    return found ? found->GetHandle() : engine::Handle<engine::GameObject>();
+engine::Handle<engine::SceneObject> LoadTemplate(const char* path) {
+    engine::SceneObject* found = ResourceManager::GetTFromResource<engine::SceneObject>(path);
+    return found ? found->GetHandle() : engine::Handle<engine::SceneObject>();
 }
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "game/level/load_file_manager.h"
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
@@ -23,9 +23,9 @@ class LoadingManager : public engine::ComponentOf<LoadingManager> {
     using SpritePtr = std::shared_ptr<engine::Sprite>;
 
     // Templates: a cell / node, a hole, the tutorial finger.
-    engine::Handle<engine::GameObject> Point;
-    engine::Handle<engine::GameObject> Square;
-    engine::Handle<engine::GameObject> Finger;
+    engine::Handle<engine::SceneObject> Point;
+    engine::Handle<engine::SceneObject> Square;
+    engine::Handle<engine::SceneObject> Finger;
     std::shared_ptr<engine::Material> LineMat;
     SpritePtr Arrow;
     // Night-theme sprites, and their day-theme twins ending in _d.
@@ -38,7 +38,7 @@ class LoadingManager : public engine::ComponentOf<LoadingManager> {
     // The node and visited-cell sprite of each colour, indexed like ColorsHexOfBg.
     std::array<SpritePtr, 9> circleImg;
 
-    void Awake() override;
+    void Wake() override;
     void OnDestroy() override;
 
     // (Re)loads the six sprites that depend on ConstDataParameter::Language.

@@ -55,20 +55,20 @@ int PersonUtlity::GetSecFromSystem() {
     return static_cast<int>(SecondsSince2018(local));
 }
 
-void PersonUtlity::SetLine(engine::LineRenderer* lineRenderer, engine::Vec3 firstPos,
+void PersonUtlity::SetLine(engine::LineView* lineView, engine::Vec3 firstPos,
                            engine::Vec3 secondPos, engine::Color color) {
-    SetLinePostion(lineRenderer, firstPos, secondPos);
-    SetLineColor(lineRenderer, color);
+    SetLinePostion(lineView, firstPos, secondPos);
+    SetLineColor(lineView, color);
 }
 
-void PersonUtlity::SetLineColor(engine::LineRenderer* lineRenderer, engine::Color color) {
-    lineRenderer->SetColors(color, color);
+void PersonUtlity::SetLineColor(engine::LineView* lineView, engine::Color color) {
+    lineView->SetColors(color, color);
 }
 
-void PersonUtlity::SetLinePostion(engine::LineRenderer* lineRenderer, engine::Vec3 firstPos,
+void PersonUtlity::SetLinePostion(engine::LineView* lineView, engine::Vec3 firstPos,
                                   engine::Vec3 secondPos) {
-    lineRenderer->SetPosition(0, firstPos);
-    lineRenderer->SetPosition(1, secondPos);
+    lineView->SetPosition(0, firstPos);
+    lineView->SetPosition(1, secondPos);
 }
 
 PersonUtlity::Port PersonUtlity::SetPortPostion(Port port, float lineWidth) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/level/const_data_parameter.h"
-#include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 
 namespace Help {
 
@@ -19,33 +19,33 @@ class PersonUtlity {
     using Port = DataManager::ConstData::ConstDataParameter::Port;
 
     // A new empty scene object in the world (the current world when none is given).
-    static engine::GameObject* CreateObject(engine::World& world, const std::string& name) {
+    static engine::SceneObject* CreateObject(engine::World& world, const std::string& name) {
         return world.CreateObject(name);
     }
-    static engine::GameObject* CreateObject(const std::string& name) {
+    static engine::SceneObject* CreateObject(const std::string& name) {
         return CreateObject(*engine::World::Current(), name);
     }
     // The same, carrying a new component of type T.
     template <class T>
-    static engine::GameObject* CreateObject(engine::World& world, const std::string& name) {
-        engine::GameObject* object = world.CreateObject(name);
-        object->AddComponent<T>();
+    static engine::SceneObject* CreateObject(engine::World& world, const std::string& name) {
+        engine::SceneObject* object = world.CreateObject(name);
+        object->Attach<T>();
         return object;
     }
     template <class T>
-    static engine::GameObject* CreateObject(const std::string& name) {
+    static engine::SceneObject* CreateObject(const std::string& name) {
         return CreateObject<T>(*engine::World::Current(), name);
     }
 
     // The first scene object, inactive ones included, that carries a T; or nullptr.
     template <class T>
-    static engine::GameObject* GetGameObject(const engine::World& world) {
+    static engine::SceneObject* GetSceneObject(const engine::World& world) {
         T* found = GetTheObject<T>(world);
-        return found ? found->gameObject() : nullptr;
+        return found ? found->sceneObject() : nullptr;
     }
     template <class T>
-    static engine::GameObject* GetGameObject() {
-        return GetGameObject<T>(*engine::World::Current());
+    static engine::SceneObject* GetSceneObject() {
+        return GetSceneObject<T>(*engine::World::Current());
     }
     // That object's T itself.
     template <class T>
@@ -78,10 +78,10 @@ class PersonUtlity {
     static long long SecondsSince2018(const std::tm& localTime);
 
     // The two points and both colours of a two-point line.
-    static void SetLine(engine::LineRenderer* lineRenderer, engine::Vec3 firstPos,
-                        engine::Vec3 secondPos, engine::Color color);
-    static void SetLineColor(engine::LineRenderer* lineRenderer, engine::Color color);
-    static void SetLinePostion(engine::LineRenderer* lineRenderer, engine::Vec3 firstPos,
+    static void SetLine(engine::LineView* lineView, engine::Vec3 firstPos, engine::Vec3 secondPos,
+                        engine::Color color);
+    static void SetLineColor(engine::LineView* lineView, engine::Color color);
+    static void SetLinePostion(engine::LineView* lineView, engine::Vec3 firstPos,
                                engine::Vec3 secondPos);
     // Lengthens an axis-parallel segment by half a stroke width at each end, so that
     // consecutive segments meet without a gap at corners.

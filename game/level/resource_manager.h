@@ -15,9 +15,9 @@ class ResourceManager {
     // empty when it cannot be loaded.
     template <class T>
     static auto GetTFromResource(const std::string& path) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) {
+        if constexpr (std::is_same_v<T, engine::SceneObject>) {
             engine::World* world = engine::World::Current();
-            engine::GameObject* found =
+            engine::SceneObject* found =
                 world ? engine::Resources::LoadTemplate(*world, path) : nullptr;
             if (!found) LogFailure(path, world ? engine::Resources::LastError() : "no world");
             return found;

@@ -6,12 +6,12 @@
 
 namespace CtrlManager {
 
-engine::GameObject* ClickManager::AccordingIndexToGetObject(int index) const {
+engine::SceneObject* ClickManager::AccordingIndexToGetObject(int index) const {
     return view_.Cell(index);
 }
 
-void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchState) {
-    const auto* cell = clickObject ? clickObject->GetComponent<GameClass::AddFillNode>() : nullptr;
+void ClickManager::FillClick(engine::SceneObject* clickObject, TouchState touchState) {
+    const auto* cell = clickObject ? clickObject->Get<GameClass::AddFillNode>() : nullptr;
     if (!cell) return;
     const FillCells& cells = view_.fillCells();
     const FillTouchResult r =
@@ -29,7 +29,7 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
             return;
         case FillStep::CutBack:
             for (int index : r.removed) {
-                engine::GameObject* removed = view_.Cell(index);
+                engine::SceneObject* removed = view_.Cell(index);
                 if (!removed) continue;
                 if (segments) segments->DeleteLine(removed);
                 const auto* rule = cells.Find(index);
@@ -51,7 +51,7 @@ void ClickManager::FillClick(engine::GameObject* clickObject, TouchState touchSt
 
 void ClickManager::MarkFillHead() {
     // The path's head wears the looping mark, as the end of a line stroke does.
-    engine::GameObject* head =
+    engine::SceneObject* head =
         fill_.TotalFillList.size() < 2 ? nullptr : view_.Cell(fill_.TotalFillList.back());
     if (head)
         view_.MarkEnd(head);
@@ -59,8 +59,8 @@ void ClickManager::MarkFillHead() {
         SetLoopAnimation();
 }
 
-void ClickManager::SetInstance(engine::GameObject* poolObject,
-                               engine::GameObject* refObject) const {
+void ClickManager::SetInstance(engine::SceneObject* poolObject,
+                               engine::SceneObject* refObject) const {
     GameClass::DressAsEffectOf(poolObject, refObject);
 }
 

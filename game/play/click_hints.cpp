@@ -9,7 +9,7 @@
 #include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 
 namespace CtrlManager {
 
@@ -39,8 +39,8 @@ void ClickManager::FillPrompt() {
     const FillHint hint = fillHints_.FillPrompt(view_.fillCells());
     const auto& cells = fillHints_.promptCells();
     for (std::size_t k = before; k < cells.size(); ++k)
-        if (engine::GameObject* cell = view_.Cell(cells[k])) {
-            cell->GetComponent<GameClass::AddFillNode>()->IsPrompt = true;
+        if (engine::SceneObject* cell = view_.Cell(cells[k])) {
+            cell->Get<GameClass::AddFillNode>()->IsPrompt = true;
             _promptObjects.push_back(cell->GetHandle());
         }
     if (hint.promptOver) GameGlobal::instance().isPromptOver = true;
@@ -50,13 +50,13 @@ void ClickManager::FillPrompt() {
     int n = 0;
     for (const auto& [from, to] : hint.segments) {
         ++n;
-        engine::GameObject* prev = view_.Cell(from);
-        engine::GameObject* cur = view_.Cell(to);
+        engine::SceneObject* prev = view_.Cell(from);
+        engine::SceneObject* cur = view_.Cell(to);
         if (!prev || !cur) continue;
-        engine::GameObject* stroke = world().CreateObject(
-            GameClass::SegmentName(prev->name, cur->name, "prompt Line"), gameObject());
+        engine::SceneObject* stroke = world().CreateObject(
+            GameClass::SegmentName(prev->name, cur->name, "prompt Line"), sceneObject());
         stroke->layer = 9;
-        auto* line = stroke->AddComponent<engine::LineRenderer>();
+        auto* line = stroke->Attach<engine::LineView>();
         line->material = view_.context().resources.lineMat;
         Help::PersonUtlity::SetLine(line, prev->position(), prev->position(), view_.hintColour());
         line->startWidth = line->endWidth = width;
@@ -84,10 +84,10 @@ void ClickManager::LinePrompt() {
     SetLoopAnimation();
     view_.SetRubberBand({}, {});
     for (std::size_t k = 0; k < stroke_.Edges.size(); ++k) {
-        engine::GameObject* edge = view_.Edge(static_cast<int>(k));
+        engine::SceneObject* edge = view_.Edge(static_cast<int>(k));
         view_.PaintEdgeUndrawn(edge);
         // Back to the depth the edge was laid out at.
-        if (auto* line = edge ? edge->GetComponent<engine::LineRenderer>() : nullptr)
+        if (auto* line = edge ? edge->Get<engine::LineView>() : nullptr)
             for (int p = 0; p < 2; ++p) {
                 engine::Vec3 v = line->GetPosition(p);
                 v.z = 0;
@@ -100,18 +100,19 @@ void ClickManager::LinePrompt() {
     const int releaseIndex = hint.releaseDelayIndex;
     engine::Handle<ClickManager> self = HandleOf<ClickManager>();
     for (const NodeNumber& number : hint.numbers) {
-        engine::GameObject* node = view_.Node(number.logicIndex);
+        engine::SceneObject* node = view_.Node(number.logicIndex);
         if (!node) continue;
-        auto* addLineNode = node->GetComponent<GameClass::AddLineNode>();
+        auto* addLineNode = node->Get<GameClass::AddLineNode>();
         addLineNode->ShowList.push_back(number.value);
         addLineNode->ShowText(number.value);
         Tool::PoolManager* pool = view_.pool();
         if (!pool) continue;
-        engine::GameObject* copy = pool->UseInstance(node->position());
+        engine::SceneObject* copy = pool->UseInstance(node->position());
         SetInstance(copy, node);
         Tool::AnimationManager::LinePromptAnimation(
             copy, node, static_cast<float>(number.delayIndex) * 0.8f, number.delayIndex,
-            [self, releaseIndex](engine::GameObject* pooled, engine::GameObject* real, int index) {
+            [self, releaseIndex](engine::SceneObject* pooled, engine::SceneObject* real,
+                                 int index) {
                 ClickManager* controller = self.Get();
                 if (!controller) return;
                 controller->Play(BoardSound::Tip);
@@ -125,9 +126,10 @@ void ClickManager::LinePrompt() {
     }
 }
 
-void ClickManager::LinePromptComplete(engine::GameObject* poolObject,
-                                      engine::GameObject* realObject, int index, int releaseIndex) {
-    if (auto* p0 = GameClass::Part(poolObject, 0)) p0->SetLocalScale(engine::Vec3::One());
+void ClickManager::LinePromptComplete(engine::SceneObject* poolObject,
+                                      engine::SceneObject* realObject, int index,
+                                      int releaseIndex) {
+    if (auto* p0 = GameClass::Part(poolObject, 0)) p0->SetScaleInParent(engine::Vec3::One());
     if (auto* s0 = PartSprite(poolObject, 0)) s0->color = s0->color.WithAlpha(1);
     if (Tool::PoolManager* pool = view_.pool(); pool && poolObject) pool->RecycleObject(poolObject);
     if (realObject && !GameClass::PartShown(realObject, 3)) ShowPart(realObject, 3, true);
@@ -135,10 +137,10 @@ void ClickManager::LinePromptComplete(engine::GameObject* poolObject,
 }
 
 void ClickManager::LineNodeAnimationShowTxt() {
-    engine::GameObject* holder = view_.nodeHolder();
+    engine::SceneObject* holder = view_.nodeHolder();
     if (!holder) return;
-    for (engine::GameObject* child : holder->children()) {
-        auto* node = child->GetComponent<GameClass::AddLineNode>();
+    for (engine::SceneObject* child : holder->children()) {
+        auto* node = child->Get<GameClass::AddLineNode>();
         if (!node || node->ShowList.empty()) continue;
         if (node->ShowList.size() == 1)
             node->ShowText(node->ShowList.front());

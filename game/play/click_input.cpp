@@ -9,7 +9,7 @@
 #include "game/play/click_manager.h"
 #include "game/play/if_click.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 #include "platform/tween/tweens.h"
 
 namespace CtrlManager {
@@ -21,10 +21,10 @@ void ClickManager::Start() {
     fill_.FillChangeSave = false;
     view_.Attach(world());
     if (!IsFillMode()) {
-        engine::GameObject* nodeHolder = view_.nodeHolder();
-        engine::GameObject* edgeHolder = view_.edgeHolder();
-        auto* nodes = nodeHolder ? nodeHolder->GetComponent<GameClass::TotalLineNode>() : nullptr;
-        auto* edges = edgeHolder ? edgeHolder->GetComponent<GameClass::TotalLineLine>() : nullptr;
+        engine::SceneObject* nodeHolder = view_.nodeHolder();
+        engine::SceneObject* edgeHolder = view_.edgeHolder();
+        auto* nodes = nodeHolder ? nodeHolder->Get<GameClass::TotalLineNode>() : nullptr;
+        auto* edges = edgeHolder ? edgeHolder->Get<GameClass::TotalLineLine>() : nullptr;
         if (nodes && edges) {
             std::vector<LineNodeRule> nodeRules;
             for (const auto& n : nodes->CurrentLevelNodes)
@@ -38,11 +38,11 @@ void ClickManager::Start() {
     }
     ConnectHost();
     if (!IsFillMode())
-        InvokeRepeating("LineNodeAnimationShowTxt", 1.0f, 1.0f,
-                        [this] { LineNodeAnimationShowTxt(); });
+        CallRepeatedly("LineNodeAnimationShowTxt", 1.0f, 1.0f,
+                       [this] { LineNodeAnimationShowTxt(); });
 }
 
-engine::GameObject* ClickManager::CreateZevAziz() {
+engine::SceneObject* ClickManager::CreateZevAziz() {
     if (!view_.rubberBand()) view_.MakeStroke(world(), nullptr);
     return view_.rubberBand();
 }
@@ -75,19 +75,20 @@ void ClickManager::OnDown() {
     RayCast(lastTouch_, _touchState);
 }
 
-void ClickManager::AnswerRefused(engine::GameObject* object) {
+void ClickManager::AnswerRefused(engine::SceneObject* object) {
     if (!object || refused_.Get() == object) return;
     refused_ = object->GetHandle();
     if (auto running = shake_.lock(); running && running->IsActive()) return;
-    const engine::Vec3 base = object->localPosition();
+    const engine::Vec3 base = object->positionInParent();
     const ObjectHandle handle = object->GetHandle();
     constexpr float kPi = 3.14159265f;
     auto shake = engine::tweens::Value(world(), 0.0f, 1.0f, 0.25f, [handle, base](float k) {
-        if (engine::GameObject* o = handle.Get())
-            o->SetLocalPosition({base.x + std::sin(k * 6 * kPi) * 0.12f * (1 - k), base.y, base.z});
+        if (engine::SceneObject* o = handle.Get())
+            o->SetPositionInParent(
+                {base.x + std::sin(k * 6 * kPi) * 0.12f * (1 - k), base.y, base.z});
     });
     shake->OnComplete([handle, base] {
-        if (engine::GameObject* o = handle.Get()) o->SetLocalPosition(base);
+        if (engine::SceneObject* o = handle.Get()) o->SetPositionInParent(base);
     });
     shake->SetLink(object);
     shake_ = shake;
@@ -121,9 +122,8 @@ void ClickManager::OnMove() {
     if (!stroke) return;
     if (stroke->Points.size() == 1) {
         view_.SetRubberBand({}, {});
-    } else if (engine::GameObject* band = view_.rubberBand()) {
-        if (auto* line = band->GetComponent<engine::LineRenderer>())
-            line->SetPosition(1, line->GetPosition(0));
+    } else if (engine::SceneObject* band = view_.rubberBand()) {
+        if (auto* line = band->Get<engine::LineView>()) line->SetPosition(1, line->GetPosition(0));
     }
 }
 
@@ -133,13 +133,13 @@ void ClickManager::OnUp() {
         fill_.TakeSnapshot();
     } else {
         view_.SetRubberBand({}, {});
-        if (engine::GameObject* band = view_.rubberBand()) band->SetActive(false);
+        if (engine::SceneObject* band = view_.rubberBand()) band->SetActiveFlag(false);
     }
     fill_.FillChangeSave = false;
     if (Tool::IfClick::OnClickUp(world()) && !IsFillMode()) {
         const DrawLine* stroke = drawLine();
-        engine::GameObject* band = view_.rubberBand();
-        auto* line = band ? band->GetComponent<engine::LineRenderer>() : nullptr;
+        engine::SceneObject* band = view_.rubberBand();
+        auto* line = band ? band->Get<engine::LineView>() : nullptr;
         if (stroke && line) {
             if (stroke->Points.size() == 1)
                 view_.SetRubberBand({}, {});
@@ -157,18 +157,19 @@ void ClickManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
     const auto hit = HitTestBoard(world(), camera_, clickPos, "board");
     if (!hit) return;
     _clickPos = hit->worldPoint;
-    engine::GameObject* hitObject = hit->object;
+    engine::SceneObject* hitObject = hit->object;
     if (!IsFillMode()) {
         if (!IsClickInLineNodeArea()) return;
-        engine::GameObject* band = view_.rubberBand();
-        if (touchState == TouchState::OnBegan && band && !band->activeFlag()) band->SetActive(true);
+        engine::SceneObject* band = view_.rubberBand();
+        if (touchState == TouchState::OnBegan && band && !band->activeFlag())
+            band->SetActiveFlag(true);
         if (hitObject) {
             OnTriggerNode(hitObject, touchState);
             return;
         }
         const DrawLine* stroke = drawLine();
         if (!stroke || stroke->Points.empty() || !band) return;
-        if (auto* line = band->GetComponent<engine::LineRenderer>())
+        if (auto* line = band->Get<engine::LineView>())
             Help::PersonUtlity::SetLineColor(line, view_.drawnColour());
         const engine::Vec3 finger{_clickPos.x, _clickPos.y, 0};
         if (stroke->Points.size() == 1) {

@@ -18,14 +18,14 @@ bool ClickManager::KeyStep(engine::Vec2 direction) {
         FillClick(view_.Cell(start->CurrentIndex), TouchState::OnBegan);
     }
     const int head = fill_.TotalFillList.back();
-    const engine::GameObject* headObject = view_.Cell(head);
+    const engine::SceneObject* headObject = view_.Cell(head);
     const FillCellRule* rule = view_.fillCells().Find(head);
     if (!headObject || !rule) return false;
     // The neighbour whose direction from the head is closest to the key's.
-    engine::GameObject* best = nullptr;
+    engine::SceneObject* best = nullptr;
     float bestDot = 0.7f;
     for (int n : rule->NeighborList) {
-        engine::GameObject* cell = view_.Cell(n);
+        engine::SceneObject* cell = view_.Cell(n);
         if (!cell) continue;
         const engine::Vec3 d = cell->position() - headObject->position();
         const float length = std::sqrt(d.x * d.x + d.y * d.y);

@@ -7,13 +7,13 @@
 #include "game/board/draw_line.h"
 #include "game/play/click_manager.h"
 #include "game/rules/line_lattice.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 
 namespace CtrlManager {
 
 void ClickManager::SyncStroke() {
     if (auto* holder = view_.edgeHolder()) {
-        auto& lines = holder->GetComponent<GameClass::TotalLineLine>()->CurrentLevelLines;
+        auto& lines = holder->Get<GameClass::TotalLineLine>()->CurrentLevelLines;
         for (std::size_t k = 0; k < lines.size() && k < stroke_.Edges.size(); ++k) {
             lines[k].SetStartIndex(stroke_.Edges[k].StartIndex);
             lines[k].SetEndIndex(stroke_.Edges[k].EndIndex);
@@ -24,13 +24,13 @@ void ClickManager::SyncStroke() {
         record->DrawLineIndex = stroke_.DrawLineIndex;
         record->Points.clear();
         for (int n : stroke_.PointNodes)
-            if (engine::GameObject* node = view_.Node(n))
+            if (engine::SceneObject* node = view_.Node(n))
                 record->Points.push_back(node->position());
     }
 }
 
-void ClickManager::OnTriggerNode(engine::GameObject* nodeObject, TouchState touchState) {
-    const auto* node = nodeObject ? nodeObject->GetComponent<GameClass::AddLineNode>() : nullptr;
+void ClickManager::OnTriggerNode(engine::SceneObject* nodeObject, TouchState touchState) {
+    const auto* node = nodeObject ? nodeObject->Get<GameClass::AddLineNode>() : nullptr;
     if (!node) return;
     const LineTouchResult r =
         stroke_.OnTriggerNode(node->Node.LogicIndex(), touchState == TouchState::OnBegan);
@@ -50,7 +50,7 @@ void ClickManager::OnTriggerNode(engine::GameObject* nodeObject, TouchState touc
     MakeLineAndCheckReserve(nodeObject, r.edge, r.reversed);
 }
 
-void ClickManager::MakeLineAndCheckReserve(engine::GameObject* nodeObject, int /*edge*/,
+void ClickManager::MakeLineAndCheckReserve(engine::SceneObject* nodeObject, int /*edge*/,
                                            const std::vector<int>& reversed) {
     for (int k : reversed) GetReserveZ(k);
     SyncStroke();
@@ -63,18 +63,18 @@ void ClickManager::MakeLineAndCheckReserve(engine::GameObject* nodeObject, int /
 }
 
 void ClickManager::GetReserveZ(int edge) {
-    engine::GameObject* lineObject = view_.Edge(edge);
+    engine::SceneObject* lineObject = view_.Edge(edge);
     if (!lineObject || lineObject->ChildCount() == 0) return;
-    auto* line = lineObject->GetComponent<engine::LineRenderer>();
-    const auto* ends = lineObject->GetComponent<GameClass::AddLine>();
+    auto* line = lineObject->Get<engine::LineView>();
+    const auto* ends = lineObject->Get<GameClass::AddLine>();
     if (!line || !ends || ends->TwoPortList.size() < 2) return;
-    engine::GameObject* arrow = lineObject->GetChild(0);
+    engine::SceneObject* arrow = lineObject->GetChild(0);
     // The edge's points stay where it was laid out; the arrow points along its current
     // direction, whichever turns came before.
     const bool turned =
         stroke_.Edges[static_cast<std::size_t>(edge)].StartIndex != ends->TwoPortList[0];
     const engine::Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
-    arrow->SetLocalRotation(turned ? ArrowAngle(p1, p0) : ArrowAngle(p0, p1));
+    arrow->SetRotationInParent(turned ? ArrowAngle(p1, p0) : ArrowAngle(p0, p1));
 }
 
 }  // namespace CtrlManager

@@ -16,9 +16,9 @@
 #include "game/rules/hint_plans.h"
 #include "game/rules/line_rules.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 
 namespace engine {
 class Tween;
@@ -29,7 +29,7 @@ namespace CtrlManager {
 class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBase> {
   public:
     using TouchState = DataManager::ConstData::ConstDataParameter::TouchState;
-    using ObjectHandle = engine::Handle<engine::GameObject>;
+    using ObjectHandle = engine::Handle<engine::SceneObject>;
 
     // Over, host, SetContext, FollowTheme: see BoardControllerBase.
     void Start() override;
@@ -41,23 +41,23 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     void OnUp();
     void RayCast(engine::Vec3 clickPos, TouchState touchState);
     bool IsClickInLineNodeArea() const;
-    engine::GameObject* CreateZevAziz();
+    engine::SceneObject* CreateZevAziz();
 
     // Fill rules (click_fill.cpp).
-    void FillClick(engine::GameObject* clickObject, TouchState touchState);
-    engine::GameObject* AccordingIndexToGetObject(int index) const;
-    void SetInstance(engine::GameObject* poolObject, engine::GameObject* refObject) const;
+    void FillClick(engine::SceneObject* clickObject, TouchState touchState);
+    engine::SceneObject* AccordingIndexToGetObject(int index) const;
+    void SetInstance(engine::SceneObject* poolObject, engine::SceneObject* refObject) const;
     bool IsFillOver() const;
 
     // Line rules (click_line.cpp).
-    void OnTriggerNode(engine::GameObject* nodeObject, TouchState touchState);
+    void OnTriggerNode(engine::SceneObject* nodeObject, TouchState touchState);
     bool IsPassLineLevel() const { return stroke_.IsPassLineLevel(); }
 
     // Undo and reset (click_undo.cpp).
     void GoBack();
     void Clear();
     void SetLoopAnimation();
-    engine::GameObject* AccordingPostionToGetObject(engine::Vec3 pos) const;
+    engine::SceneObject* AccordingPostionToGetObject(engine::Vec3 pos) const;
     void DeleteManager();
 
     // Hints (click_hints.cpp).
@@ -80,7 +80,7 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     // State, for the screens and for tests.
     const FillPath& fillPath() const { return fill_; }
     const LineStroke& stroke() const { return stroke_; }
-    engine::GameObject* endMarker() const { return view_.endMarker(); }
+    engine::SceneObject* endMarker() const { return view_.endMarker(); }
     const std::vector<ObjectHandle>& promptObjects() const { return _promptObjects; }
 
   private:
@@ -88,20 +88,20 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     void MarkFillHead();
     void FillPrompt();
     // Line.
-    void MakeLineAndCheckReserve(engine::GameObject* nodeObject, int edge,
+    void MakeLineAndCheckReserve(engine::SceneObject* nodeObject, int edge,
                                  const std::vector<int>& reversed);
-    void AssignColor(engine::GameObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
+    void AssignColor(engine::SceneObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
     void GetReserveZ(int edge);
     void SyncStroke();
     void LinePrompt();
-    void LinePromptComplete(engine::GameObject* poolObject, engine::GameObject* realObject,
+    void LinePromptComplete(engine::SceneObject* poolObject, engine::SceneObject* realObject,
                             int index, int releaseIndex);
     // Walks the finger's way from the last sample to this one, so that a fast swipe crosses
     // every cell and node under it, in order.
     void RayCastAlong(engine::Vec2 to);
     // A refused step answers: the cell or node the finger moved onto gives a short shake (once
     // per refusal, one shake at a time).
-    void AnswerRefused(engine::GameObject* object);
+    void AnswerRefused(engine::SceneObject* object);
     void ForgetRefused() { refused_ = {}; }
 
     TouchState _touchState = TouchState::OnBegan;

@@ -13,7 +13,7 @@ bool ClickManager::RestorePath(const std::vector<int>& path) {
     const bool fill = IsFillMode();
     for (std::size_t k = 0; k < path.size(); ++k) {
         const TouchState state = k == 0 ? TouchState::OnBegan : TouchState::OnMove;
-        engine::GameObject* object = fill ? view_.Cell(path[k]) : view_.Node(path[k]);
+        engine::SceneObject* object = fill ? view_.Cell(path[k]) : view_.Node(path[k]);
         if (!object) return false;
         if (fill)
             FillClick(object, state);

@@ -6,7 +6,7 @@
 
 namespace CtrlManager {
 
-engine::GameObject* ClickManager::AccordingPostionToGetObject(engine::Vec3 pos) const {
+engine::SceneObject* ClickManager::AccordingPostionToGetObject(engine::Vec3 pos) const {
     return view_.NodeAt(pos);
 }
 
@@ -22,7 +22,7 @@ void ClickManager::GoBack() {
         }
         const std::vector<int>& path = fill_.TotalFillList;
         for (std::size_t k = 1; k < path.size(); ++k) {
-            engine::GameObject* cur = view_.Cell(path[k]);
+            engine::SceneObject* cur = view_.Cell(path[k]);
             if (!view_.Cell(path[k - 1]) || !cur) continue;
             view_.ShowVisited(cur);
             view_.AddSegment(path[k - 1], path[k]);
@@ -71,7 +71,7 @@ void ClickManager::SetLoopAnimation() {
 
 void ClickManager::DeleteManager() {
     view_.Remove(world());
-    world().Destroy(gameObject());
+    world().Destroy(sceneObject());
 }
 
 }  // namespace CtrlManager

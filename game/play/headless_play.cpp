@@ -22,7 +22,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/script_lines.h"
 #include "platform/render/camera.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 #include "platform/ui/ui_element.h"
 
 namespace CtrlManager {
@@ -142,11 +142,11 @@ BoardSession::BoardSession(engine::World& world) : world_(world) {
 
 void BoardSession::SetUpScene() {
     if (!engine::Camera::Main(world_))
-        world_.CreateObject("Main Camera")->AddComponent<engine::Camera>()->minHalfWidth =
+        world_.CreateObject("Main Camera")->Attach<engine::Camera>()->minHalfWidth =
             kBoardHalfWidth;
     if (world_.FindIncludingInactive("BoardTouchArea")) return;
     // The board's touch area: an interface element under the whole board.
-    auto* area = world_.CreateObject("BoardTouchArea")->AddComponent<engine::UiElement>();
+    auto* area = world_.CreateObject("BoardTouchArea")->Attach<engine::UiElement>();
     area->screenRect = {0, 0, static_cast<float>(world_.screenWidth()),
                         static_cast<float>(world_.screenHeight())};
 }
@@ -166,7 +166,7 @@ void BoardSession::Begin(const PlayTarget& target, std::shared_ptr<BoardHost> ho
     c.ColorHexIndex = target.pack + 1;
     c.CurrentLevel = target.level;
     GameGlobal::instance().RefillFirstIntoLevel();
-    auto* builder = world_.CreateObject("playPanel")->AddComponent<DrawPlayGround>();
+    auto* builder = world_.CreateObject("playPanel")->Attach<DrawPlayGround>();
     builder->host = std::move(host);
     builder->makeController = StandardControllers();
 }
@@ -182,12 +182,12 @@ bool LoadPackLevels(const PlayTarget& target) {
 }
 
 engine::Vec2 BoardSession::ToScreen(engine::Vec2 worldPoint) const {
-    if (!camera_ || !camera_->IsActiveAndEnabled()) {
+    if (!camera_ || !camera_->IsEnabledOnActiveObject()) {
         engine::Camera* main = engine::Camera::Main(world_);
         camera_ = main ? main->HandleOf<engine::Camera>() : nullptr;
     }
     const engine::Camera* camera = camera_.Get();
-    return camera ? camera->WorldToScreenPoint(worldPoint).xy() : worldPoint;
+    return camera ? camera->WorldToScreen(worldPoint).xy() : worldPoint;
 }
 
 void BoardSession::Apply(const TouchEvent& event) {
@@ -236,8 +236,8 @@ engine::json::Json DumpBoard(const engine::World& world_) {
     board["mode"] = fill ? "fill" : "line";
     if (auto* cells = world_.FindFirstComponent<GameClass::TotalFillNode>()) {
         for (const auto& h : cells->FillObjects) {
-            const engine::GameObject* cell = h.Get();
-            const auto* node = cell ? cell->GetComponent<GameClass::AddFillNode>() : nullptr;
+            const engine::SceneObject* cell = h.Get();
+            const auto* node = cell ? cell->Get<GameClass::AddFillNode>() : nullptr;
             if (!node) continue;
             board["cells"].push_back({{"index", node->CurrentIndex},
                                       {"x", Coord(cell->position().x)},
@@ -248,14 +248,14 @@ engine::json::Json DumpBoard(const engine::World& world_) {
     }
     if (auto* holes = world_.FindFirstComponent<GameClass::TotalFillSquare>()) {
         for (const auto& h : holes->Squares)
-            if (const engine::GameObject* hole = h.Get())
+            if (const engine::SceneObject* hole = h.Get())
                 board["holes"].push_back({{"index", std::stoi(hole->name)},
                                           {"x", Coord(hole->position().x)},
                                           {"y", Coord(hole->position().y)}});
     }
     if (auto* nodes = world_.FindFirstComponent<GameClass::TotalLineNode>()) {
-        for (const engine::GameObject* child : nodes->gameObject()->children())
-            if (const auto* node = child->GetComponent<GameClass::AddLineNode>())
+        for (const engine::SceneObject* child : nodes->sceneObject()->children())
+            if (const auto* node = child->Get<GameClass::AddLineNode>())
                 board["nodes"].push_back(
                     {{"index", node->Node.LogicIndex()},
                      {"x", Coord(child->position().x)},
@@ -268,8 +268,8 @@ engine::json::Json DumpBoard(const engine::World& world_) {
                 {{"start", l.StartIndex()}, {"end", l.EndIndex()}, {"oneWay", l.HaveDir() == 1}});
     }
     if (const engine::Camera* camera = engine::Camera::Main(world_)) {
-        const engine::Vec3 origin = camera->WorldToScreenPoint({0, 0, 0});
-        const engine::Vec3 unit = camera->WorldToScreenPoint({1, 0, 0});
+        const engine::Vec3 origin = camera->WorldToScreen({0, 0, 0});
+        const engine::Vec3 unit = camera->WorldToScreen({1, 0, 0});
         board["view"] = {{"scale", Coord(unit.x - origin.x)},
                          {"x", Coord(origin.x)},
                          {"y", Coord(static_cast<float>(world_.screenHeight()) - origin.y)}};

@@ -1,7 +1,7 @@
 #include "game/play/if_click.h"
 
 #include "platform/core/world.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/ui_pointer.h"
 
 namespace Tool {
 
@@ -10,8 +10,7 @@ bool OneTouchOverInterface(const engine::World& world, engine::TouchPhase phase)
     const engine::Input& input = world.input();
     if (input.touchCount() != 1) return false;
     const engine::Touch& touch = input.GetTouch(0);
-    return touch.phase == phase &&
-           engine::EventSystem::IsPointerOverGameObject(world, touch.fingerId);
+    return touch.phase == phase && engine::ui_pointer::IsPointerOverElement(world, touch.fingerId);
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ LineBoardParts FindLineBoardParts(const engine::World& world) {
 }
 
 std::vector<NodeSpot> BoardNodeSpots(const GameClass::TotalLineNode& nodes,
-                                     std::vector<engine::GameObject*>& objects) {
+                                     std::vector<engine::SceneObject*>& objects) {
     std::vector<NodeSpot> spots;
     objects.clear();
-    for (engine::GameObject* child : nodes.gameObject()->children())
-        if (const auto* node = child->GetComponent<GameClass::AddLineNode>()) {
+    for (engine::SceneObject* child : nodes.sceneObject()->children())
+        if (const auto* node = child->Get<GameClass::AddLineNode>()) {
             const engine::Vec3 p = child->position();
             spots.push_back({node->Node.LogicIndex(), {p.x, p.y}});
             objects.push_back(child);
@@ -36,29 +36,29 @@ std::vector<NodeSpot> BoardNodeSpots(const GameClass::TotalLineNode& nodes,
     return spots;
 }
 
-std::vector<engine::GameObject*> LineKeyChoiceNodes(const ClickManager& controller,
-                                                    const LineBoardParts& board) {
+std::vector<engine::SceneObject*> LineKeyChoiceNodes(const ClickManager& controller,
+                                                     const LineBoardParts& board) {
     if (!board.nodes || !TakesTouches(controller)) return {};
-    std::vector<engine::GameObject*> objects;
+    std::vector<engine::SceneObject*> objects;
     const std::vector<NodeSpot> spots = BoardNodeSpots(*board.nodes, objects);
-    std::vector<engine::GameObject*> out;
+    std::vector<engine::SceneObject*> out;
     for (int index : LineKeyChoices(controller.stroke(), spots))
         for (std::size_t k = 0; k < spots.size(); ++k)
             if (spots[k].logicIndex == index) out.push_back(objects[k]);
     return out;
 }
 
-engine::GameObject* LineKeyStrokeEnd(const ClickManager& controller, const LineBoardParts& board) {
+engine::SceneObject* LineKeyStrokeEnd(const ClickManager& controller, const LineBoardParts& board) {
     const std::vector<int>& stroke = controller.stroke().PointNodes;
     if (stroke.empty() || !board.nodes || !TakesTouches(controller)) return nullptr;
-    std::vector<engine::GameObject*> objects;
+    std::vector<engine::SceneObject*> objects;
     const std::vector<NodeSpot> spots = BoardNodeSpots(*board.nodes, objects);
     for (std::size_t k = 0; k < spots.size(); ++k)
         if (spots[k].logicIndex == stroke.back()) return objects[k];
     return nullptr;
 }
 
-bool LineKeyPick(ClickManager& controller, engine::GameObject* node) {
+bool LineKeyPick(ClickManager& controller, engine::SceneObject* node) {
     if (!node || !TakesTouches(controller)) return false;
     const LineStroke before = controller.stroke();
     const bool started = !before.PointNodes.empty();

@@ -6,7 +6,7 @@
 #include "game/rules/line_key_choices.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -29,20 +29,20 @@ LineBoardParts FindLineBoardParts(const engine::World& world);
 
 // The board's nodes where they are, and their objects in the same order.
 std::vector<NodeSpot> BoardNodeSpots(const GameClass::TotalLineNode& nodes,
-                                     std::vector<engine::GameObject*>& objects);
+                                     std::vector<engine::SceneObject*>& objects);
 
 // The node objects the keys can pick now, first choice first (empty on a fill board, or while
 // the board takes no touches).
-std::vector<engine::GameObject*> LineKeyChoiceNodes(const ClickManager& controller,
-                                                    const LineBoardParts& board);
+std::vector<engine::SceneObject*> LineKeyChoiceNodes(const ClickManager& controller,
+                                                     const LineBoardParts& board);
 
 // The node the stroke ends on (its start, before an edge is drawn), or nullptr before it starts
 // or while the board takes no touches.
-engine::GameObject* LineKeyStrokeEnd(const ClickManager& controller, const LineBoardParts& board);
+engine::SceneObject* LineKeyStrokeEnd(const ClickManager& controller, const LineBoardParts& board);
 
 // Picks the node: before the stroke starts, a touch going down on it (the stroke starts
 // there); after, a finger moving onto it (the edge from the stroke's end is drawn). True when
 // the board changed.
-bool LineKeyPick(ClickManager& controller, engine::GameObject* node);
+bool LineKeyPick(ClickManager& controller, engine::SceneObject* node);
 
 }  // namespace CtrlManager

@@ -44,7 +44,7 @@ void BoardResume::Start() {
         stage_ = Stage::OpeningList;
 }
 
-void BoardResume::LateUpdate() {
+void BoardResume::AfterUpdate() {
     if (!Resume::ResumeEnabled()) return;
     switch (stage_) {
         case Stage::Waiting:
@@ -105,7 +105,7 @@ void BoardResume::Lay() {
     pending_.reset();
     if (!controller) return;
     // The hints first: a hint clears the path, and the saved path is the one drawn after them.
-    auto* clock = gameObject()->GetComponent<Stats::LevelClock>();
+    auto* clock = sceneObject()->Get<Stats::LevelClock>();
     for (int k = 0; k < b.hints; ++k) {
         controller->GetPrompt();
         if (clock) clock->NoteHint();

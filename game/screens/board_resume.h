@@ -18,7 +18,7 @@ namespace UIManager {
 class BoardResume : public engine::ComponentOf<BoardResume> {
   public:
     void Start() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 
   private:
     enum class Stage { Waiting, Laying, OpeningList, Watching };

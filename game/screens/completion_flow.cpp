@@ -19,7 +19,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/particle_burst.h"
 #include "servicelib/ads/configuration.h"
 
 namespace UIManager {
@@ -62,33 +62,33 @@ void CompletionFlow::LoadTexts() {
     Show(commentTextEN_d, !Chinese());
 }
 
-engine::GameObject* CompletionFlow::CurrentStar() const {
+engine::SceneObject* CompletionFlow::CurrentStar() const {
     const engine::Image* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get();
-    return star ? star->gameObject() : nullptr;
+    return star ? star->sceneObject() : nullptr;
 }
 
 void CompletionFlow::GameCompleteEffect(bool play) {
     for (const Obj& h : effectParticles) {
-        engine::GameObject* o = h.Get();
+        engine::SceneObject* o = h.Get();
         if (!o) continue;
-        o->SetActive(play);
+        o->SetActiveFlag(play);
         if (!play) continue;
-        if (auto* ps = o->GetComponent<engine::ParticleSystem>()) ps->Play();
-        for (engine::GameObject* child : o->children())
-            if (auto* ps = child->GetComponent<engine::ParticleSystem>()) ps->Play();
+        if (auto* ps = o->Get<engine::ParticleBurst>()) ps->Play();
+        for (engine::SceneObject* child : o->children())
+            if (auto* ps = child->Get<engine::ParticleBurst>()) ps->Play();
     }
 }
 
 void CompletionFlow::OnGameOver() {
     engine::World& world = host_->Owner().world();
     if (SoundController* s = SoundController::instance) s->PlayWinSound();
-    if (engine::GameObject* pool = world.Find("PoolManager"))
-        for (engine::GameObject* copy : pool->children()) Show(Child(copy, 0), false);
+    if (engine::SceneObject* pool = world.Find("PoolManager"))
+        for (engine::SceneObject* copy : pool->children()) Show(Child(copy, 0), false);
     GameCompleteEffect(true);
     const Const& c = Const::Instance();
     if (c.ModeChoose == Const::Mode::Line) {
-        if (engine::GameObject* nodes = world.FindIncludingInactive("TotalNodeManager"))
-            for (engine::GameObject* node : nodes->children())
+        if (engine::SceneObject* nodes = world.FindIncludingInactive("TotalNodeManager"))
+            for (engine::SceneObject* node : nodes->children())
                 Tool::AnimationManager::FillFinishAnimation(node, nullptr);
     } else {
         // The two ends of the path burst: the play controller's path, or the tutorial's.
@@ -99,10 +99,10 @@ void CompletionFlow::OnGameOver() {
         } else if (auto* teach = world.FindFirstComponent<CtrlManager::TeachManager>()) {
             visited = teach->clickList();
         }
-        engine::GameObject* cells = world.FindIncludingInactive("TotalFillManager");
+        engine::SceneObject* cells = world.FindIncludingInactive("TotalFillManager");
         if (!visited.empty() && cells)
-            for (engine::GameObject* cell : cells->children()) {
-                const auto* node = cell->GetComponent<GameClass::AddFillNode>();
+            for (engine::SceneObject* cell : cells->children()) {
+                const auto* node = cell->Get<GameClass::AddFillNode>();
                 if (node &&
                     (node->CurrentIndex == visited.front() || node->CurrentIndex == visited.back()))
                     Tool::AnimationManager::FillFinishAnimation(cell, nullptr);
@@ -110,20 +110,20 @@ void CompletionFlow::OnGameOver() {
     }
     if (auto* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get()) {
         star->color = {1, 1, 1, 0};
-        star->gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
+        star->sceneObject()->SetScaleInParent({1.5f, 1.5f, 1.5f});
     }
     RecordSolve();
-    host_->Owner().Invoke("Over", 1.0f, [this] { Over(); });
+    host_->Owner().CallLater("Over", 1.0f, [this] { Over(); });
 }
 
 bool CompletionFlow::Completing() const {
-    return host_->Owner().IsInvoking("Over");
+    return host_->Owner().HasPendingCall("Over");
 }
 
 void CompletionFlow::RecordSolve() {
     SetTexts(BestTxt, BestTxt_d, "");
     const Const& c = Const::Instance();
-    auto* clock = host_->Owner().gameObject()->GetComponent<Stats::LevelClock>();
+    auto* clock = host_->Owner().sceneObject()->Get<Stats::LevelClock>();
     // Tutorials and the daily levels (beyond a pack's own levels) keep no stats.
     if (c.GameState != Const::GameStyle::Game || !clock || c.CurrentLevel > Const::TotalLevel)
         return;
@@ -169,7 +169,7 @@ void CompletionFlow::Over() {
     ReportLeaderboard();
     c.CanPress = false;
     host_->SwitchPanel(DisplayPanel::OverPanel, PanelStyle::Float, true);
-    if (engine::GameObject* star = CurrentStar()) Tool::AnimationManager::PassAnimation(star);
+    if (engine::SceneObject* star = CurrentStar()) Tool::AnimationManager::PassAnimation(star);
     LevelTrackEvent();
     AFTrackEvent();
     AFCompleteTrack();
@@ -191,7 +191,7 @@ void CompletionFlow::ShowDailyCompletion(const std::string& streakLine) {
     SetTexts(BestTxt, BestTxt_d, streakLine);
     Const::Instance().CanPress = false;
     host_->SwitchPanel(DisplayPanel::OverPanel, PanelStyle::Float, true);
-    if (engine::GameObject* star = CurrentStar()) Tool::AnimationManager::PassAnimation(star);
+    if (engine::SceneObject* star = CurrentStar()) Tool::AnimationManager::PassAnimation(star);
 }
 
 void CompletionFlow::ReportLeaderboard() {
@@ -309,7 +309,7 @@ void CompletionFlow::GetHintPanelPop() {
     const Const& c = Const::Instance();
     const int open = ModeRecords()[static_cast<std::size_t>(c.DifficultyChoose)].OpenLevel;
     if (open != c.CurrentLevel || c.CurrentLevel % 10 != 0) return;
-    engine::GameObject* panel = host_->PanelObject(DisplayPanel::GetHintPanel);
+    engine::SceneObject* panel = host_->PanelObject(DisplayPanel::GetHintPanel);
     Show(panel, true);
     host_->SetSceneType(panel);
     Preferences::SetInt(Const::Prompt, Preferences::GetInt(Const::Prompt) + 1);

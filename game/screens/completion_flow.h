@@ -56,7 +56,7 @@ class CompletionFlow {
     void BtnGetHintOK();
 
   private:
-    engine::GameObject* CurrentStar() const;
+    engine::SceneObject* CurrentStar() const;
 
     PresenterHost* host_;
 };

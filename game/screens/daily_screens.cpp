@@ -47,8 +47,8 @@ void UserInterfaceManager::ShowDailyState() {
     // Without a maker (a build without the generator) the row stays hidden.
     for (const TextRef& pill : {DailyBtnTxt[0], DailyBtnTxt_d[0]})
         if (engine::Text* t = pill.Get())
-            if (engine::GameObject* row = t->gameObject()->parent()->parent())
-                row->SetActive(Daily::DailyPuzzle::HasMaker());
+            if (engine::SceneObject* row = t->sceneObject()->parent()->parent())
+                row->SetActiveFlag(Daily::DailyPuzzle::HasMaker());
     const int streak = record.Streak(today);
     SetTexts(StreakTxt, StreakTxt_d,
              chinese ? fmt::format("连续 {} 天", streak)
@@ -64,7 +64,7 @@ void UserInterfaceManager::ShowDailyState() {
                     marks[d] == (Daily::DailyRecord::kFillMark | Daily::DailyRecord::kLineMark)
                         ? 1.5f
                         : 1.0f;
-                dot->gameObject()->SetLocalScale({scale, scale, 1});
+                dot->sceneObject()->SetScaleInParent({scale, scale, 1});
             }
 }
 

@@ -47,7 +47,7 @@ void HintOffer::PressPromptBtn() {
     auto* controller = owner.world().FindFirstComponent<CtrlManager::ClickManager>();
     if (!controller) return;
     controller->GetPrompt();
-    if (auto* clock = owner.gameObject()->GetComponent<Stats::LevelClock>()) clock->NoteHint();
+    if (auto* clock = owner.sceneObject()->Get<Stats::LevelClock>()) clock->NoteHint();
     Preferences::SetInt(Const::Prompt, Hints() - 1);
     SetPromptNumText();
 }

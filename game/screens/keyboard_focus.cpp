@@ -7,11 +7,11 @@
 #include "game/screens/level_button.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/ui_element.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_pointer.h"
 #include "servicelib/promo/role_scroll.h"
 
 namespace UIManager {
@@ -23,12 +23,12 @@ constexpr float kRingWidth = 5.0f;
 constexpr engine::Color kRingColor{1.0f, 0.55f, 0.1f, 1.0f};
 
 struct Target {
-    engine::GameObject* object;
+    engine::SceneObject* object;
     engine::Vec2 centre;
     float height;
 };
 
-bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
+bool IsUnder(const engine::SceneObject* object, const engine::SceneObject* root) {
     for (; object; object = object->parent())
         if (object == root) return true;
     return false;
@@ -36,7 +36,7 @@ bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
 
 // A button a tap could press now: shown, on screen, and the topmost thing under its centre
 // (not covered by a pop-up or scrolled out of its page).
-bool Pressable(const engine::World& world, engine::GameObject* object, Target& out) {
+bool Pressable(const engine::World& world, engine::SceneObject* object, Target& out) {
     if (!object->activeWithParents()) return false;
     engine::UiFrame frame;
     if (!engine::ComputeUiFrame(*object, frame)) return false;
@@ -45,8 +45,8 @@ bool Pressable(const engine::World& world, engine::GameObject* object, Target& o
     if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(world.screenWidth()) ||
         centre.y > static_cast<float>(world.screenHeight()))
         return false;
-    const engine::UiElement* top = engine::EventSystem::RaycastUi(world, centre);
-    if (!top || !IsUnder(top->gameObject(), object)) return false;
+    const engine::UiElement* top = engine::ui_pointer::TopElementAt(world, centre);
+    if (!top || !IsUnder(top->sceneObject(), object)) return false;
     out = {object, centre, r.height};
     return true;
 }
@@ -56,12 +56,13 @@ std::vector<Target> Targets(engine::World& world) {
     std::vector<Target> all;
     for (engine::Button* button : world.FindAllComponents<engine::Button>()) {
         Target t{};
-        if (button->IsInteractable() && Pressable(world, button->gameObject(), t)) all.push_back(t);
+        if (button->IsInteractable() && Pressable(world, button->sceneObject(), t))
+            all.push_back(t);
     }
     // The level grid's buttons answer the carousel's taps rather than being buttons.
     for (LevelButton* level : world.FindAllComponents<LevelButton>()) {
         Target t{};
-        if (level->IsActiveAndEnabled() && Pressable(world, level->gameObject(), t))
+        if (level->IsEnabledOnActiveObject() && Pressable(world, level->sceneObject(), t))
             all.push_back(t);
     }
     std::sort(all.begin(), all.end(),
@@ -99,24 +100,24 @@ int Nearest(const std::vector<Target>& targets, engine::Vec2 from, engine::Vec2 
     return best;
 }
 
-void AddBar(engine::World& world, engine::GameObject* ring, engine::Vec2 anchorMin,
+void AddBar(engine::World& world, engine::SceneObject* ring, engine::Vec2 anchorMin,
             engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 size) {
-    engine::GameObject* bar = world.CreateObject("Edge", ring);
-    auto* rect = bar->AddComponent<engine::LayoutRect>();
+    engine::SceneObject* bar = world.CreateObject("Edge", ring);
+    auto* rect = bar->Attach<engine::LayoutRect>();
     rect->anchorMin = anchorMin;
     rect->anchorMax = anchorMax;
     rect->pivot = pivot;
     rect->extraSize = size;
     rect->anchorOffset = {};
-    auto* image = bar->AddComponent<engine::Image>();
+    auto* image = bar->Attach<engine::Image>();
     image->color = kRingColor;
-    image->raycastTarget = false;
+    image->catchesPointer = false;
 }
 
 // An outline just outside the button's rectangle, drawn after (over) everything in it.
-engine::GameObject* MakeRing(engine::World& world, engine::GameObject* button) {
-    engine::GameObject* ring = world.CreateObject("FocusRing", button);
-    auto* rect = ring->AddComponent<engine::LayoutRect>();
+engine::SceneObject* MakeRing(engine::World& world, engine::SceneObject* button) {
+    engine::SceneObject* ring = world.CreateObject("FocusRing", button);
+    auto* rect = ring->Attach<engine::LayoutRect>();
     rect->Stretch();
     rect->extraSize = {2 * kRingOutset, 2 * kRingOutset};
     AddBar(world, ring, {0, 1}, {1, 1}, {0.5f, 1}, {0, kRingWidth});
@@ -128,15 +129,15 @@ engine::GameObject* MakeRing(engine::World& world, engine::GameObject* button) {
 
 // What a tap on the object runs: a button's listeners, or a grid button's action with the
 // carousel's tap sound.
-void Press(engine::GameObject& object) {
-    if (auto* button = object.GetComponent<engine::Button>()) {
-        button->onClick.Invoke();
+void Press(engine::SceneObject& object) {
+    if (auto* button = object.Get<engine::Button>()) {
+        button->onClick.CallAll();
         return;
     }
-    auto* level = object.GetComponent<LevelButton>();
+    auto* level = object.Get<LevelButton>();
     if (!level) return;
-    for (engine::GameObject* up = object.parent(); up; up = up->parent())
-        if (auto* scroll = up->GetComponent<VantorLib::RoleScroll>()) {
+    for (engine::SceneObject* up = object.parent(); up; up = up->parent())
+        if (auto* scroll = up->Get<VantorLib::RoleScroll>()) {
             if (scroll->tapSound) scroll->tapSound();
             break;
         }
@@ -145,12 +146,12 @@ void Press(engine::GameObject& object) {
 
 KeyFocus& FocusOf(engine::World& world) {
     if (auto* focus = world.FindFirstComponent<KeyFocus>()) return *focus;
-    return *world.CreateObject("KeyFocus")->AddComponent<KeyFocus>();
+    return *world.CreateObject("KeyFocus")->Attach<KeyFocus>();
 }
 
 }  // namespace
 
-void KeyFocus::Focus(engine::GameObject* button) {
+void KeyFocus::Focus(engine::SceneObject* button) {
     if (focused_ == button && ring_) return;
     Clear();
     focused_ = button->GetHandle();
@@ -158,19 +159,19 @@ void KeyFocus::Focus(engine::GameObject* button) {
 }
 
 void KeyFocus::Clear() {
-    if (engine::GameObject* ring = ring_.Get()) world().Destroy(ring);
+    if (engine::SceneObject* ring = ring_.Get()) world().Destroy(ring);
     ring_.Reset();
     focused_.Reset();
 }
 
 void KeyFocus::Update() {
-    engine::GameObject* button = focused_.Get();
+    engine::SceneObject* button = focused_.Get();
     if (!button) {
         if (ring_) Clear();
         return;
     }
     // A finger or the mouse takes over; a panel that hides takes its focus with it.
-    const auto* b = button->GetComponent<engine::Button>();
+    const auto* b = button->Get<engine::Button>();
     if (world().input().touchCount() > 0 || !button->activeWithParents() ||
         (b && !b->IsInteractable()))
         Clear();

@@ -10,7 +10,7 @@
 
 namespace engine {
 class World;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace UIManager {
@@ -19,14 +19,14 @@ class KeyFocus : public engine::ComponentOf<KeyFocus> {
   public:
     void Update() override;
 
-    engine::GameObject* focused() const { return focused_.Get(); }
-    engine::GameObject* ring() const { return ring_.Get(); }
-    void Focus(engine::GameObject* button);
+    engine::SceneObject* focused() const { return focused_.Get(); }
+    engine::SceneObject* ring() const { return ring_.Get(); }
+    void Focus(engine::SceneObject* button);
     void Clear();
 
   private:
-    engine::Handle<engine::GameObject> focused_;
-    engine::Handle<engine::GameObject> ring_;
+    engine::Handle<engine::SceneObject> focused_;
+    engine::Handle<engine::SceneObject> ring_;
 };
 
 // True when the key moved or pressed the focus. Arrow keys count only when `arrowsFree` (the

@@ -11,7 +11,7 @@ namespace UIManager {
 
 namespace {
 bool Shown(const UserInterfaceManager& ui, DisplayPanel p) {
-    const engine::GameObject* panel = ui.Panel[static_cast<std::size_t>(p)].Get();
+    const engine::SceneObject* panel = ui.Panel[static_cast<std::size_t>(p)].Get();
     return panel && panel->activeWithParents();
 }
 }  // namespace

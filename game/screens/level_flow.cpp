@@ -27,9 +27,9 @@
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/line_view.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 
 namespace UIManager {
 
@@ -46,9 +46,9 @@ void ScreensBoardHost::HideHand() {
 namespace {
 // Opens the teaching panel with the lesson pop-ups for which `shown` is true, in the theme.
 void ShowLessons(UserInterfaceManager* s, std::initializer_list<bool> shown) {
-    engine::GameObject* panel = s ? s->TeachingPanel.Get() : nullptr;
+    engine::SceneObject* panel = s ? s->TeachingPanel.Get() : nullptr;
     if (!panel) return;
-    panel->SetActive(true);
+    panel->SetActiveFlag(true);
     int k = 0;
     for (bool on : shown) {
         Show(Child(panel, k), on);
@@ -68,7 +68,7 @@ void ScreensBoardHost::ShowReversingLesson() {
 
 bool ScreensBoardHost::HoldsBoardTouches() const {
     const auto* s = screens_.Get();
-    const engine::GameObject* panel = s ? s->TeachingPanel.Get() : nullptr;
+    const engine::SceneObject* panel = s ? s->TeachingPanel.Get() : nullptr;
     return panel && panel->activeWithParents();
 }
 
@@ -112,11 +112,11 @@ bool UserInterfaceManager::IfShowInterAd() {
 void UserInterfaceManager::CreatePlayPanel() {
     if (!boardHost_)
         boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
-    auto* builder = world().CreateObject("playPanel")->AddComponent<CtrlManager::DrawPlayGround>();
+    auto* builder = world().CreateObject("playPanel")->Attach<CtrlManager::DrawPlayGround>();
     builder->host = boardHost_;
     builder->makeController = CtrlManager::StandardControllers();
-    auto* clock = gameObject()->GetComponent<Stats::LevelClock>();
-    if (!clock) clock = gameObject()->AddComponent<Stats::LevelClock>();
+    auto* clock = sceneObject()->Get<Stats::LevelClock>();
+    if (!clock) clock = sceneObject()->Attach<Stats::LevelClock>();
     clock->Reset();
 }
 
@@ -140,7 +140,7 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
     c.CurrentLevel = thisNumber;
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Skip, true);
     // The game panel's variants are addressed by position.
-    engine::GameObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    engine::SceneObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
     Show(Child(game, 0), GameGlobal::instance().IsNight());
     Show(Child(game, 1), !GameGlobal::instance().IsNight());
     SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
@@ -148,9 +148,9 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
     const bool tutorial = CtrlManager::DrawPlayGround::IsTutorialLevel();
     for (int variant : {0, 1})
         for (const char* name : {"Restart", "Undo", "Hint"})
-            if (engine::GameObject* button =
+            if (engine::SceneObject* button =
                     Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
-                button->SetActive(!tutorial);
+                button->SetActiveFlag(!tutorial);
     GameGlobal::instance().isPromptOver = false;
     CreatePlayPanel();
 }
@@ -220,13 +220,13 @@ void UserInterfaceManager::RecolourBoard() const {
         follow(colour, was.pack, now.pack);
         if (same(before, colour)) follow(colour, was.unvisited, now.unvisited);
     };
-    for (engine::LineRenderer* line : world().FindAllComponents<engine::LineRenderer>(true)) {
+    for (engine::LineView* line : world().FindAllComponents<engine::LineView>(true)) {
         followAll(line->startColor);
         followAll(line->endColor);
     }
-    for (engine::SpriteRenderer* sprite : world().FindAllComponents<engine::SpriteRenderer>(true))
+    for (engine::SpriteView* sprite : world().FindAllComponents<engine::SpriteView>(true))
         followAll(sprite->color);
-    for (engine::TextMesh* number : world().FindAllComponents<engine::TextMesh>(true))
+    for (engine::WorldText* number : world().FindAllComponents<engine::WorldText>(true))
         follow(number->color, CtrlManager::InkOn(was.pack), CtrlManager::InkOn(now.pack));
     if (auto* click = world().FindFirstComponent<CtrlManager::ClickManager>()) click->FollowTheme();
     if (auto* teach = world().FindFirstComponent<CtrlManager::TeachManager>()) teach->FollowTheme();
@@ -237,14 +237,13 @@ void UserInterfaceManager::RecolourFillBoard() const {
     const bool night = GameGlobal::instance().IsNight();
     const engine::Color hole =
         night ? engine::Color{0, 0, 0, 1} : engine::Color{87 / 255.0f, 92 / 255.0f, 98 / 255.0f, 1};
-    if (engine::GameObject* holes = world().FindIncludingInactive("TotalSquareManager"))
-        for (engine::GameObject* h : holes->children())
-            if (auto* sprite = h->GetComponentInChildren<engine::SpriteRenderer>(true))
-                sprite->color = hole;
+    if (engine::SceneObject* holes = world().FindIncludingInactive("TotalSquareManager"))
+        for (engine::SceneObject* h : holes->children())
+            if (auto* sprite = h->GetInSubtree<engine::SpriteView>(true)) sprite->color = hole;
     std::vector<int> visited;
-    if (engine::GameObject* lines = world().FindIncludingInactive("TotalLineManager"))
-        for (engine::GameObject* segment : lines->children())
-            if (const auto* line = segment->GetComponent<GameClass::AddLine>())
+    if (engine::SceneObject* lines = world().FindIncludingInactive("TotalLineManager"))
+        for (engine::SceneObject* segment : lines->children())
+            if (const auto* line = segment->Get<GameClass::AddLine>())
                 for (std::size_t k = 0; k < std::min<std::size_t>(2, line->TwoPortList.size()); ++k)
                     if (std::find(visited.begin(), visited.end(), line->TwoPortList[k]) ==
                         visited.end())
@@ -254,13 +253,13 @@ void UserInterfaceManager::RecolourFillBoard() const {
     const engine::Color P = palette.pack;
     const engine::Color G = palette.unvisited;
     const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;
-    engine::GameObject* cells = world().FindIncludingInactive("TotalFillManager");
+    engine::SceneObject* cells = world().FindIncludingInactive("TotalFillManager");
     if (!cells) return;
-    for (engine::GameObject* cell : cells->children()) {
-        const auto* node = cell->GetComponent<GameClass::AddFillNode>();
+    for (engine::SceneObject* cell : cells->children()) {
+        const auto* node = cell->Get<GameClass::AddFillNode>();
         if (!node) continue;
-        engine::SpriteRenderer* circle = GameClass::PartSprite(cell, 0);
-        engine::SpriteRenderer* face = GameClass::PartSprite(cell, 1);
+        engine::SpriteView* circle = GameClass::PartSprite(cell, 0);
+        engine::SpriteView* face = GameClass::PartSprite(cell, 1);
         const bool isVisited =
             std::find(visited.begin(), visited.end(), node->CurrentIndex) != visited.end();
         const bool isStart = node->OrderValue == 1;
@@ -281,8 +280,8 @@ void UserInterfaceManager::RecolourFillBoard() const {
             }
             if (circle) circle->color = engine::Color::White();
         }
-        Show(circle ? circle->gameObject() : nullptr, false);
-        Show(face ? face->gameObject() : nullptr, true);
+        Show(circle ? circle->sceneObject() : nullptr, false);
+        Show(face ? face->sceneObject() : nullptr, true);
     }
 }
 

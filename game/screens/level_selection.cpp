@@ -35,11 +35,11 @@ std::shared_ptr<engine::Sprite> GiftOn(engine::Color disc) {
                       CtrlManager::ContrastRatio(engine::Color::White(), disc);
     return engine::Resources::LoadSprite(dark ? "Sprites/icon/gift_d" : "Sprites/icon/gift");
 }
-engine::LayoutRect* RectOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::LayoutRect>() : nullptr;
+engine::LayoutRect* RectOf(engine::SceneObject* object) {
+    return object ? object->Get<engine::LayoutRect>() : nullptr;
 }
-engine::Text* TextOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::Text>() : nullptr;
+engine::Text* TextOf(engine::SceneObject* object) {
+    return object ? object->Get<engine::Text>() : nullptr;
 }
 constexpr engine::Color kDarkInk{0x2B / 255.0f, 0x31 / 255.0f, 0x40 / 255.0f, 1};
 [[noreturn]] void MissingPanel() {
@@ -92,10 +92,10 @@ void LevelSelection::SillyOpration(const std::string& kay, Const::Mode mode) {
 }
 
 void LevelSelection::ShowDifficultyPanel() {
-    engine::GameObject* select = host_->PanelObject(DisplayPanel::SelectPanel);
-    engine::GameObject* night = Child(select, 0);
-    engine::GameObject* day = Child(select, 1);
-    engine::GameObject* shown = GameGlobal::instance().IsNight() ? night : day;
+    engine::SceneObject* select = host_->PanelObject(DisplayPanel::SelectPanel);
+    engine::SceneObject* night = Child(select, 0);
+    engine::SceneObject* day = Child(select, 1);
+    engine::SceneObject* shown = GameGlobal::instance().IsNight() ? night : day;
     Show(GameGlobal::instance().IsNight() ? day : night, false);
     Show(shown, true);
     Show(Child(shown, 0), true);
@@ -103,7 +103,7 @@ void LevelSelection::ShowDifficultyPanel() {
     const auto& items =
         GameGlobal::instance().IsNight() ? AllDifficultyArray : AllDifficultyArray_d;
     for (int i = 0; i < 8; ++i) {
-        engine::GameObject* item = items[static_cast<std::size_t>(i)].Get();
+        engine::SceneObject* item = items[static_cast<std::size_t>(i)].Get();
         if (!item) continue;
         const engine::Vec3 p = GetStartPos(item, i);
         Tool::AnimationManager::SkipAnimation(p, 0, item);
@@ -113,23 +113,23 @@ void LevelSelection::ShowDifficultyPanel() {
     ShowDifficultyContent();
 }
 
-engine::Vec3 LevelSelection::GetStartPos(engine::GameObject* object, int index) {
+engine::Vec3 LevelSelection::GetStartPos(engine::SceneObject* object, int index) {
     const float x = index % 2 == 1 ? 700.0f : -700.0f;
     if (auto* rect = RectOf(object)) {
         rect->anchorOffset.x = x;
         return {rect->anchorOffset.x, rect->anchorOffset.y, 0};
     }
-    engine::Vec3 p = object->localPosition();
+    engine::Vec3 p = object->positionInParent();
     p.x = x;
-    object->SetLocalPosition(p);
+    object->SetPositionInParent(p);
     return p;
 }
 
-engine::Vec3 LevelSelection::SetStartPos(engine::GameObject* object, int index) {
+engine::Vec3 LevelSelection::SetStartPos(engine::SceneObject* object, int index) {
     return GetStartPos(object, index);
 }
 
-void LevelSelection::DifficultyTitleUIEffect(engine::GameObject* title) {
+void LevelSelection::DifficultyTitleUIEffect(engine::SceneObject* title) {
     auto* rect = RectOf(title);
     if (!rect) return;
     rect->anchorOffset.y = 800;
@@ -166,7 +166,7 @@ void LevelSelection::ShowSingleDifficultyContent(LoadDataManager::PackProgress& 
     const Stats::LevelStats stats = Stats::LevelStats::Load();
     const Const& c = Const::Instance();
     for (int i = 0; i < 8; ++i) {
-        engine::GameObject* item = items[static_cast<std::size_t>(i)].Get();
+        engine::SceneObject* item = items[static_cast<std::size_t>(i)].Get();
         if (!item) continue;
         const LevelRecord& record = records[static_cast<std::size_t>(i)];
         // Levels solved without a hint, once there are any.
@@ -178,7 +178,7 @@ void LevelSelection::ShowSingleDifficultyContent(LoadDataManager::PackProgress& 
         }
         if (auto* name = TextOf(Child(item, 1)))
             name->text = host_->DifficultyNames()[static_cast<std::size_t>(i)];
-        engine::GameObject* pass = Child(item, 2);
+        engine::SceneObject* pass = Child(item, 2);
         if (i == 0) {
             ShowGetPass(TextOf(pass), record);
         } else if (record.Lock) {
@@ -189,7 +189,7 @@ void LevelSelection::ShowSingleDifficultyContent(LoadDataManager::PackProgress& 
             ShowGetPass(TextOf(pass), record);
             Show(Child(item, 3), false);
         }
-        if (auto* button = item->GetComponent<engine::Button>()) {
+        if (auto* button = item->Get<engine::Button>()) {
             button->onClick.RemoveAllListeners();
             // The record is read at the click: the pack list may be shown again before it.
             button->onClick.AddListener([this, i] {
@@ -208,7 +208,7 @@ void LevelSelection::OpenLevelAsFromList(Const::Mode mode, int pack, int level) 
     c.ColorHexIndex = pack + 1;
     c.DifficultyChoose = static_cast<Const::Difficulty>(pack);
     host_->SwitchPanel(DisplayPanel::SelectPanel, PanelStyle::Skip, true);
-    engine::GameObject* select = host_->PanelObject(DisplayPanel::SelectPanel);
+    engine::SceneObject* select = host_->PanelObject(DisplayPanel::SelectPanel);
     ShowLevelPanel(select, pack, ModeRecords()[static_cast<std::size_t>(pack)]);
     GameGlobal::instance().RefillFirstIntoLevel();
     host_->StartLevel(level, level, DisplayPanel::SelectPanel);
@@ -217,7 +217,7 @@ void LevelSelection::OpenLevelAsFromList(Const::Mode mode, int pack, int level) 
 void LevelSelection::ClickSingleDifficultyBtn(const LevelRecord& record, int index,
                                               std::optional<DisplayPanel> displayPanel) {
     if (!displayPanel) MissingPanel();
-    engine::GameObject* parent = host_->PanelObject(*displayPanel);
+    engine::SceneObject* parent = host_->PanelObject(*displayPanel);
     if (record.Lock) {
         SetSentences(ThemeVariant(parent), index);
     } else {
@@ -244,11 +244,11 @@ std::string LevelSelection::MakeNewLine(const std::string& text) {
     return out;
 }
 
-void LevelSelection::SetSentences(engine::GameObject* superParent, int index) {
-    engine::GameObject* message = Child(superParent, 2);
+void LevelSelection::SetSentences(engine::SceneObject* superParent, int index) {
+    engine::SceneObject* message = Child(superParent, 2);
     if (!message || index < 1) return;
     Show(message, true);
-    engine::GameObject* box = Child(message, 0);
+    engine::SceneObject* box = Child(message, 0);
     if (auto* title = TextOf(Child(box, 0))) title->text = Chinese() ? "未解锁" : "LOCKED";
     const std::string& previous = host_->DifficultyNames()[static_cast<std::size_t>(index - 1)];
     const std::string format = Chinese()
@@ -261,29 +261,29 @@ void LevelSelection::SetSentences(engine::GameObject* superParent, int index) {
 }
 
 void LevelSelection::CloseUnLock() {
-    engine::GameObject* panel = host_->PanelObject(Const::Instance().ShowPanel);
+    engine::SceneObject* panel = host_->PanelObject(Const::Instance().ShowPanel);
     Show(Child(Child(panel, 0), 2), false);
     Show(Child(Child(panel, 1), 2), false);
 }
 
-void LevelSelection::ShowLevelPanel(engine::GameObject* parent, int index,
+void LevelSelection::ShowLevelPanel(engine::SceneObject* parent, int index,
                                     const LevelRecord& record) {
     Const& c = Const::Instance();
     c.CurrentLevel = -1;
     c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Level;
-    engine::GameObject* variant = ThemeVariant(parent);
+    engine::SceneObject* variant = ThemeVariant(parent);
     // The theme may have changed while a level was played.
     Show(Child(parent, GameGlobal::instance().IsNight() ? 1 : 0), false);
     Show(variant, true);
     Show(Child(variant, 0), false);
-    engine::GameObject* grid = Child(variant, 1);
+    engine::SceneObject* grid = Child(variant, 1);
     SetTexts(DifficultyTxt, DifficultyTxt_d,
              host_->DifficultyNames()[static_cast<std::size_t>(index)]);
     SetTexts(OneDifficultyStarTxt, OneDifficultyStarTxt_d,
              std::to_string(record.Star) + "/" + std::to_string(record.TotalLevel));
-    engine::GameObject* scroller = Child(grid, 1);
-    engine::GameObject* pages = Child(scroller, 0);
-    auto* roles = scroller ? scroller->GetComponent<VantorLib::RoleScroll>() : nullptr;
+    engine::SceneObject* scroller = Child(grid, 1);
+    engine::SceneObject* pages = Child(scroller, 0);
+    auto* roles = scroller ? scroller->Get<VantorLib::RoleScroll>() : nullptr;
     // The carousel drops its subscribers whenever it is disabled, so it is shown after this.
     Show(grid, false);
     if (roles) {
@@ -305,15 +305,15 @@ void LevelSelection::ShowLevelPanel(engine::GameObject* parent, int index,
     const engine::Color packColour = TableColour(index + 1);
     const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;
     for (int p = 0; p < PageCount; ++p) {
-        engine::GameObject* page = Child(pages, p);
+        engine::SceneObject* page = Child(pages, p);
         for (int s = 0; s < LevelsPerPage; ++s) {
-            engine::GameObject* button = Child(page, s);
+            engine::SceneObject* button = Child(page, s);
             if (!button) continue;
             const int n = LevelsPerPage * p + s + 1;
             button->name = "Level_" + std::to_string(n);
-            auto* level = button->GetComponent<LevelButton>();
+            auto* level = button->Get<LevelButton>();
             if (!level) {
-                level = button->AddComponent<LevelButton>();
+                level = button->Attach<LevelButton>();
                 level->buttonAct.push_back(
                     [this](int open, int number, std::optional<DisplayPanel> panel) {
                         host_->StartLevel(open, number, panel);
@@ -323,10 +323,10 @@ void LevelSelection::ShowLevelPanel(engine::GameObject* parent, int index,
             level->openLevelNumber = record.OpenLevel;
             level->ShowPanel = c.ShowPanel;
 
-            auto* image = button->GetComponent<engine::Image>();
-            engine::GameObject* number = Child(button, 0);
-            engine::GameObject* passed = Child(button, 1);
-            engine::GameObject* tenth = Child(button, 2);
+            auto* image = button->Get<engine::Image>();
+            engine::SceneObject* number = Child(button, 0);
+            engine::SceneObject* passed = Child(button, 1);
+            engine::SceneObject* tenth = Child(button, 2);
             const bool open = n <= record.OpenLevel;
             if (auto* t = TextOf(number)) {
                 t->text = std::to_string(n);
@@ -335,7 +335,7 @@ void LevelSelection::ShowLevelPanel(engine::GameObject* parent, int index,
             }
             // By night the disc is the stored colour's drawn disc, by day the white disc tinted.
             const engine::Color disc = open ? packColour : TableColour(0);
-            if (auto* mark = tenth ? tenth->GetComponent<engine::Image>() : nullptr)
+            if (auto* mark = tenth ? tenth->Get<engine::Image>() : nullptr)
                 mark->sprite = GiftOn(disc);
             if (image) {
                 if (GameGlobal::instance().IsNight()) {

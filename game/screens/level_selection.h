@@ -34,9 +34,9 @@ class LevelSelection {
     void EnterDifficultyPanel(Const::Mode mode);
     void SillyOpration(const std::string& kay, Const::Mode mode);
     void ShowDifficultyPanel();
-    static engine::Vec3 GetStartPos(engine::GameObject* object, int index);
-    static engine::Vec3 SetStartPos(engine::GameObject* object, int index);
-    static void DifficultyTitleUIEffect(engine::GameObject* title);
+    static engine::Vec3 GetStartPos(engine::SceneObject* object, int index);
+    static engine::Vec3 SetStartPos(engine::SceneObject* object, int index);
+    static void DifficultyTitleUIEffect(engine::SceneObject* title);
     void SetTotalStar();
     static Const::Star GetStar(const LoadDataManager::PackProgress& records);
     void ShowDifficultyContent();
@@ -44,10 +44,10 @@ class LevelSelection {
     static void ShowGetPass(engine::Text* text, const LevelRecord& record);
     void ClickSingleDifficultyBtn(const LevelRecord& record, int index,
                                   std::optional<DisplayPanel> displayPanel);
-    void SetSentences(engine::GameObject* superParent, int index);
+    void SetSentences(engine::SceneObject* superParent, int index);
     static std::string MakeNewLine(const std::string& text);
     void CloseUnLock();
-    void ShowLevelPanel(engine::GameObject* parent, int index, const LevelRecord& record);
+    void ShowLevelPanel(engine::SceneObject* parent, int index, const LevelRecord& record);
     void PageChanged(int index);
     void PressDifficultyPanelBackBtn();
     // Opens a level as its pack's level list opens it, with that list behind it (Back leads

@@ -19,23 +19,23 @@ namespace {
 // The library's service components, placed once like scene data would place them.
 void PlaceServiceObjects(engine::World& world) {
     if (world.FindIncludingInactive("VantorServices")) return;
-    engine::GameObject* services = world.CreateObject("VantorServices");
-    services->AddComponent<VantorLib::Statistics>();
-    services->AddComponent<VantorLib::AttributionSetup>();
-    services->AddComponent<VantorLib::FacebookAnalytics>();
-    services->AddComponent<VantorLib::Leaderboard>();
-    services->AddComponent<VantorLib::SocialShare>();
-    services->AddComponent<VantorLib::GPShare>();
-    services->AddComponent<VantorLib::Rate>();
+    engine::SceneObject* services = world.CreateObject("VantorServices");
+    services->Attach<VantorLib::Statistics>();
+    services->Attach<VantorLib::AttributionSetup>();
+    services->Attach<VantorLib::FacebookAnalytics>();
+    services->Attach<VantorLib::Leaderboard>();
+    services->Attach<VantorLib::SocialShare>();
+    services->Attach<VantorLib::GPShare>();
+    services->Attach<VantorLib::Rate>();
 }
 
 }  // namespace
 
 void ConnectLibraryServices(engine::World& world) {
     PlaceServiceObjects(world);
-    engine::GameObject* loading = world.FindIncludingInactive("VideoLoading");
+    engine::SceneObject* loading = world.FindIncludingInactive("VideoLoading");
     VantorLib::AdPresentation::Ensure(
-        world, loading ? loading->GetHandle() : engine::Handle<engine::GameObject>{});
+        world, loading ? loading->GetHandle() : engine::Handle<engine::SceneObject>{});
 
     ScreenServices& s = ScreenServices::Instance();
     s.InterShowTiming = [](const std::string& name) {

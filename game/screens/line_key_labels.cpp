@@ -12,8 +12,8 @@
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 
 namespace UIManager {
 
@@ -36,7 +36,7 @@ constexpr float kEndMarkScale = 0.95f;
 constexpr int kEndMarkOrder = 0;
 
 bool Shown(const UserInterfaceManager& ui, DisplayPanel p) {
-    const engine::GameObject* panel = ui.Panel[static_cast<std::size_t>(p)].Get();
+    const engine::SceneObject* panel = ui.Panel[static_cast<std::size_t>(p)].Get();
     return panel && panel->activeWithParents();
 }
 
@@ -66,24 +66,24 @@ std::vector<engine::Vec2> EdgeDirections(const GameClass::TotalLineLine* lines, 
 
 LineKeyLabels& LabelsOf(engine::World& world) {
     if (auto* labels = world.FindFirstComponent<LineKeyLabels>()) return *labels;
-    return *world.CreateObject("LineKeyLabels")->AddComponent<LineKeyLabels>();
+    return *world.CreateObject("LineKeyLabels")->Attach<LineKeyLabels>();
 }
 
 }  // namespace
 
-std::vector<engine::GameObject*> LineKeyLabels::Board::Choices() const {
+std::vector<engine::SceneObject*> LineKeyLabels::Board::Choices() const {
     if (play) return CtrlManager::LineKeyChoiceNodes(*play, parts);
     if (lesson) return CtrlManager::LessonKeyChoiceNodes(*lesson, parts);
     return {};
 }
 
-engine::GameObject* LineKeyLabels::Board::StrokeEnd() const {
+engine::SceneObject* LineKeyLabels::Board::StrokeEnd() const {
     if (play) return CtrlManager::LineKeyStrokeEnd(*play, parts);
     if (lesson) return CtrlManager::LessonKeyStrokeEnd(*lesson, parts);
     return nullptr;
 }
 
-void LineKeyLabels::Board::Pick(engine::GameObject* node) const {
+void LineKeyLabels::Board::Pick(engine::SceneObject* node) const {
     if (play)
         CtrlManager::LineKeyPick(*play, node);
     else if (lesson)
@@ -114,7 +114,7 @@ bool LineKeyLabels::HandleKey(const std::string& key) {
     shown_ = true;
     const Board board = BoardInPlay();
     if (!board) return false;
-    const std::vector<engine::GameObject*> choices = board.Choices();
+    const std::vector<engine::SceneObject*> choices = board.Choices();
     if (choices != choices_) {
         choices_ = choices;
         highlighted_ = -1;
@@ -162,9 +162,9 @@ void LineKeyLabels::Update() {
     }
 }
 
-void LineKeyLabels::LateUpdate() {
+void LineKeyLabels::AfterUpdate() {
     const Board board = shown_ ? BoardInPlay() : Board{};
-    const std::vector<engine::GameObject*> choices = board.Choices();
+    const std::vector<engine::SceneObject*> choices = board.Choices();
     MarkStrokeEnd(board.StrokeEnd());
     if (choices != choices_) {
         // An undo, a restart or a hint changed the choices: the highlight starts again.
@@ -173,66 +173,66 @@ void LineKeyLabels::LateUpdate() {
     }
     for (std::size_t k = 0; k < choices.size(); ++k) Place(Label(k), choices[k], board.parts, k);
     for (std::size_t k = choices.size(); k < labels_.size(); ++k)
-        if (engine::GameObject* label = labels_[k].Get()) label->SetActive(false);
+        if (engine::SceneObject* label = labels_[k].Get()) label->SetActiveFlag(false);
 }
 
 // Where the keys go on from: the start before an edge is drawn shows no other mark.
-void LineKeyLabels::MarkStrokeEnd(engine::GameObject* node) {
+void LineKeyLabels::MarkStrokeEnd(engine::SceneObject* node) {
     if (!node) {
-        if (engine::GameObject* mark = endMark_.Get()) mark->SetActive(false);
+        if (engine::SceneObject* mark = endMark_.Get()) mark->SetActiveFlag(false);
         return;
     }
     if (!endMark_) {
-        engine::GameObject* mark = world().CreateObject("StrokeEnd", gameObject());
-        auto* sprite = mark->AddComponent<engine::SpriteRenderer>();
+        engine::SceneObject* mark = world().CreateObject("StrokeEnd", sceneObject());
+        auto* sprite = mark->Attach<engine::SpriteView>();
         sprite->sprite = engine::Resources::LoadSprite("Sprites/Prefab/point_disc");
         sprite->color = kEndMarkColor;
         sprite->sortingOrder = kEndMarkOrder;
-        mark->SetLocalScale({kEndMarkScale, kEndMarkScale, 1});
+        mark->SetScaleInParent({kEndMarkScale, kEndMarkScale, 1});
         endMark_ = mark->GetHandle();
     }
-    engine::GameObject* mark = endMark_.Get();
-    mark->SetActive(true);
+    engine::SceneObject* mark = endMark_.Get();
+    mark->SetActiveFlag(true);
     mark->SetPosition(node->position());
 }
 
-engine::GameObject* LineKeyLabels::Label(std::size_t k) {
+engine::SceneObject* LineKeyLabels::Label(std::size_t k) {
     while (labels_.size() <= k) {
-        engine::GameObject* label = world().CreateObject("KeyLabel", gameObject());
-        engine::GameObject* disc = world().CreateObject("disc", label);
-        auto* sprite = disc->AddComponent<engine::SpriteRenderer>();
+        engine::SceneObject* label = world().CreateObject("KeyLabel", sceneObject());
+        engine::SceneObject* disc = world().CreateObject("disc", label);
+        auto* sprite = disc->Attach<engine::SpriteView>();
         sprite->sprite = engine::Resources::LoadSprite("Sprites/Prefab/point_disc");
         sprite->sortingOrder = kSortingOrder;
-        engine::GameObject* digit = world().CreateObject("digit", label);
-        auto* text = digit->AddComponent<engine::TextMesh>();
+        engine::SceneObject* digit = world().CreateObject("digit", label);
+        auto* text = digit->Attach<engine::WorldText>();
         text->fontSize = 40;
         text->characterSize = 0.01f;
-        text->anchor = engine::TextAnchor::MiddleCenter;
+        text->anchor = engine::TextPlacement::MiddleCenter;
         text->sortingOrder = kSortingOrder + 1;
         labels_.push_back(label->GetHandle());
     }
     return labels_[k].Get();
 }
 
-void LineKeyLabels::Place(engine::GameObject* label, engine::GameObject* node,
+void LineKeyLabels::Place(engine::SceneObject* label, engine::SceneObject* node,
                           const CtrlManager::LineBoardParts& parts, std::size_t k) const {
     if (!label || !node) return;
-    label->SetActive(true);
-    const auto* lineNode = node->GetComponent<GameClass::AddLineNode>();
+    label->SetActiveFlag(true);
+    const auto* lineNode = node->Get<GameClass::AddLineNode>();
     const engine::Vec2 side =
         CtrlManager::LabelSide(lineNode ? EdgeDirections(parts.lines, lineNode->Node.LogicIndex())
                                         : std::vector<engine::Vec2>{});
     label->SetPosition(node->position() +
                        engine::Vec3{side.x * kLabelDistance, side.y * kLabelDistance, 0});
     const bool lit = static_cast<int>(k) == highlighted_;
-    if (engine::GameObject* disc = label->FindChild("disc")) {
+    if (engine::SceneObject* disc = label->FindChild("disc")) {
         const float s = lit ? kHighlightScale : kDiscScale;
-        disc->SetLocalScale({s, s, 1});
-        if (auto* sprite = disc->GetComponent<engine::SpriteRenderer>())
+        disc->SetScaleInParent({s, s, 1});
+        if (auto* sprite = disc->Get<engine::SpriteView>())
             sprite->color = lit ? kHighlightColor : kDiscColor;
     }
-    if (engine::GameObject* digit = label->FindChild("digit"))
-        if (auto* text = digit->GetComponent<engine::TextMesh>()) {
+    if (engine::SceneObject* digit = label->FindChild("digit"))
+        if (auto* text = digit->Get<engine::WorldText>()) {
             // Past the ninth choice only Tab reaches a node: its disc has no digit.
             text->text = k < kDigits ? std::to_string(k + 1) : std::string();
             text->color = lit ? kDiscColor : engine::Color::White();

@@ -13,7 +13,7 @@
 
 namespace engine {
 class World;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace CtrlManager {
@@ -26,7 +26,7 @@ namespace UIManager {
 class LineKeyLabels : public engine::ComponentOf<LineKeyLabels> {
   public:
     void Update() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 
     // True when the key meant something on the board.
     bool HandleKey(const std::string& key);
@@ -35,8 +35,8 @@ class LineKeyLabels : public engine::ComponentOf<LineKeyLabels> {
     // label objects (the first choices.size() of them shown, in choice order) and the halo.
     bool shown() const { return shown_; }
     int highlighted() const { return highlighted_; }
-    const std::vector<engine::Handle<engine::GameObject>>& labels() const { return labels_; }
-    engine::GameObject* strokeEndMark() const { return endMark_.Get(); }
+    const std::vector<engine::Handle<engine::SceneObject>>& labels() const { return labels_; }
+    engine::SceneObject* strokeEndMark() const { return endMark_.Get(); }
 
   private:
     // The line board in play that the keys pick on: a level's, or a lesson's.
@@ -45,14 +45,14 @@ class LineKeyLabels : public engine::ComponentOf<LineKeyLabels> {
         CtrlManager::TeachManager* lesson = nullptr;
         CtrlManager::LineBoardParts parts;
         explicit operator bool() const { return play || lesson; }
-        std::vector<engine::GameObject*> Choices() const;
-        engine::GameObject* StrokeEnd() const;
-        void Pick(engine::GameObject* node) const;
+        std::vector<engine::SceneObject*> Choices() const;
+        engine::SceneObject* StrokeEnd() const;
+        void Pick(engine::SceneObject* node) const;
     };
     Board BoardInPlay();
-    engine::GameObject* Label(std::size_t k);
-    void MarkStrokeEnd(engine::GameObject* node);
-    void Place(engine::GameObject* label, engine::GameObject* node,
+    engine::SceneObject* Label(std::size_t k);
+    void MarkStrokeEnd(engine::SceneObject* node);
+    void Place(engine::SceneObject* label, engine::SceneObject* node,
                const CtrlManager::LineBoardParts& parts, std::size_t k) const;
 
     bool shown_ = false;
@@ -61,9 +61,9 @@ class LineKeyLabels : public engine::ComponentOf<LineKeyLabels> {
     engine::Handle<CtrlManager::TeachManager> lesson_;
     engine::Handle<GameClass::TotalLineNode> nodes_;  // the holders of the board found with them
     engine::Handle<GameClass::TotalLineLine> lines_;
-    std::vector<engine::GameObject*> choices_;  // as last laid out
-    std::vector<engine::Handle<engine::GameObject>> labels_;
-    engine::Handle<engine::GameObject> endMark_;
+    std::vector<engine::SceneObject*> choices_;  // as last laid out
+    std::vector<engine::Handle<engine::SceneObject>> labels_;
+    engine::Handle<engine::SceneObject> endMark_;
 };
 
 // The key on a line board in play, if it means something there; false otherwise (the key

@@ -4,9 +4,9 @@
 
 #include "game/level/game_global.h"
 #include "game/screens/user_interface_manager.h"
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/services/app_pause_handler.h"
 
@@ -25,12 +25,12 @@ int LocalHour() {
     return local.tm_hour;
 }
 bool Active(const Obj& o) {
-    const engine::GameObject* g = o.Get();
+    const engine::SceneObject* g = o.Get();
     return g && g->activeWithParents();
 }
 }  // namespace
 
-void MyGameTimer::Awake() {
+void MyGameTimer::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
     VantorLib::AppPauseHandler& pause = VantorLib::AppPauseHandler::instance();
     pause.SetOnUnPlaying([this] { return OnUnPlaying(); });
@@ -55,7 +55,7 @@ void MyGameTimer::Start() {
     ChangeTheme.emplace_back([this] {
         if (auto* u = world().FindFirstComponent<UserInterfaceManager>()) u->ChangeTheme();
     });
-    InvokeRepeating("CheckGameTheme", CheckPeriod, CheckPeriod, [this] { CheckGameTheme(); });
+    CallRepeatedly("CheckGameTheme", CheckPeriod, CheckPeriod, [this] { CheckGameTheme(); });
 }
 
 void MyGameTimer::CheckGameTheme() {
@@ -90,7 +90,7 @@ void MyGameTimer::ShowPause() const {
 }
 
 void CreateGameTimer(engine::World& world) {
-    if (!MyGameTimer::instance) world.CreateObject("MyGameTimer")->AddComponent<MyGameTimer>();
+    if (!MyGameTimer::instance) world.CreateObject("MyGameTimer")->Attach<MyGameTimer>();
 }
 
 }  // namespace UIManager

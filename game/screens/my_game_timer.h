@@ -28,7 +28,7 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
     // The hour of the local clock (replaced by tests, before the scene starts if need be).
     static std::function<int()> clockHour;
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void OnDestroy() override;
 

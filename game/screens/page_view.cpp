@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
 namespace CtrlManager {
 
-void PageView::Awake() {
-    for (engine::Component* c : gameObject()->GetComponents<engine::Component>())
+void PageView::Wake() {
+    for (engine::Component* c : sceneObject()->GetAll<engine::Component>())
         if (dynamic_cast<HorizontalScrollView*>(c)) {
             _scroll = c->HandleOf<engine::Component>();
             break;
         }
     if (!_scroll.Get())
         engine::log::Warn("PageView on {} has no scroll view: drags are not snapped",
-                          gameObject()->name);
+                          sceneObject()->name);
     _posList.clear();
     for (int i = 0; i < PageCount; ++i)
         _posList.push_back(static_cast<float>(i) / static_cast<float>(PageCount - 1));
@@ -36,14 +36,14 @@ int PageView::NearestPage(float position) const {
     return nearest;
 }
 
-void PageView::OnBeginDrag(const engine::PointerEventData& /*data*/) {
+void PageView::OnBeginDrag(const engine::PointerEvent& /*data*/) {
     HorizontalScrollView* scroll = Scroll();
     if (!scroll) return;
     _isDrag = true;
     _startHorizontal = scroll->horizontalNormalizedPosition();
 }
 
-void PageView::OnEndDrag(const engine::PointerEventData& /*data*/) {
+void PageView::OnEndDrag(const engine::PointerEvent& /*data*/) {
     HorizontalScrollView* scroll = Scroll();
     if (!scroll || _posList.empty()) return;
     const float pos = scroll->horizontalNormalizedPosition();
@@ -59,7 +59,7 @@ void PageView::Update() {
     if (_isDrag || _isMove) return;
     HorizontalScrollView* scroll = Scroll();
     if (!scroll) return;
-    _startTime += world().clock().deltaTime();
+    _startTime += world().clock().frameSeconds();
     const float t = std::min(_startTime * SmootingSpped, 1.0f);
     scroll->SetHorizontalNormalizedPosition(
         engine::Lerp(scroll->horizontalNormalizedPosition(), _targetHorizontal, t));

@@ -29,10 +29,10 @@ class PageView : public engine::ComponentOf<PageView>,
     float Sensitivity = 2;
     VantorLib::PageChangedEvent PageChanged;
 
-    void Awake() override;
+    void Wake() override;
     void Update() override;
-    void OnBeginDrag(const engine::PointerEventData& data) override;
-    void OnEndDrag(const engine::PointerEventData& data) override;
+    void OnBeginDrag(const engine::PointerEvent& data) override;
+    void OnEndDrag(const engine::PointerEvent& data) override;
 
     // The page nearest to a normalised position (the lower one on a tie).
     int NearestPage(float position) const;

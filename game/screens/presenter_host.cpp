@@ -9,7 +9,7 @@ LoadDataManager::PackProgress& ModeRecords() {
     return Const::Instance().ModeChoose == Const::Mode::Fill ? store.FillLevels : store.LineLevels;
 }
 
-engine::GameObject* ThemeVariant(engine::GameObject* panel) {
+engine::SceneObject* ThemeVariant(engine::SceneObject* panel) {
     return panel ? panel->GetChild(DataManager::ConstData::GameGlobal::instance().IsNight() ? 0 : 1)
                  : nullptr;
 }

@@ -11,8 +11,8 @@
 #include "game/level/const_data_parameter.h"
 #include "game/level/load_file_manager.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -21,7 +21,7 @@ namespace UIManager {
 using Const = DataManager::ConstData::ConstDataParameter;
 using DisplayPanel = Const::DisplayPanel;
 using PanelStyle = Const::PanelStyle;
-using Obj = engine::Handle<engine::GameObject>;
+using Obj = engine::Handle<engine::SceneObject>;
 using TextRef = engine::Handle<engine::Text>;
 using ImageRef = engine::Handle<engine::Image>;
 using LevelRecord = DataManager::RuntimeData::LevelClassDataManager;
@@ -34,10 +34,10 @@ class PresenterHost {
     // The component that the presenters' tweens, delayed calls and video callbacks live with:
     // they end when it goes.
     virtual engine::Component& Owner() = 0;
-    virtual engine::GameObject* PanelObject(DisplayPanel panel) const = 0;
+    virtual engine::SceneObject* PanelObject(DisplayPanel panel) const = 0;
     // Switches over the controller's panel table.
     virtual void SwitchPanel(DisplayPanel panel, PanelStyle style, bool isOpen) = 0;
-    virtual void SetSceneType(engine::GameObject* obj) const = 0;
+    virtual void SetSceneType(engine::SceneObject* obj) const = 0;
     virtual void ShowTip(const std::string& english, const std::string& chinese) const = 0;
     // Asks the interstitial timing, where a level of this pack may show one.
     virtual void AskInterstitial(const std::string& name) const = 0;
@@ -66,7 +66,7 @@ class PresenterHost {
 LoadDataManager::PackProgress& ModeRecords();
 // The variant of a themed panel that the current theme shows (first child night, second child
 // day), or nullptr.
-engine::GameObject* ThemeVariant(engine::GameObject* panel);
+engine::SceneObject* ThemeVariant(engine::SceneObject* panel);
 inline bool Chinese() {
     return Const::Instance().Language == 1;
 }

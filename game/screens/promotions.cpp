@@ -28,35 +28,35 @@ constexpr const char* kPanel = "MoreGameUI";
 constexpr const char* kGif = "PromoGif";
 
 // A row: icon on the left, title and subtitle, its number, and an enter button.
-engine::GameObject* CellTemplate(engine::World& world) {
-    engine::GameObject* cell = world.CreateTemplate("MoreGameCell");
-    cell->AddComponent<engine::LayoutRect>()->Place(kCentre, {640, 150});
-    cell->AddComponent<VantorLib::MoreGameCell>();
+engine::SceneObject* CellTemplate(engine::World& world) {
+    engine::SceneObject* cell = world.CreateTemplate("MoreGameCell");
+    cell->Attach<engine::LayoutRect>()->Place(kCentre, {640, 150});
+    cell->Attach<VantorLib::MoreGameCell>();
     Img(cell, "Backing", "", kCentre, {640, 140}, {}, engine::Color{1, 1, 1, 0.08f});
     Img(cell, VantorLib::MoreGameCell::kIcon, "", {0, 0.5f}, {110, 110}, {75, 0});
     Txt(cell, VantorLib::MoreGameCell::kNumber, {0, 0.5f}, {40, 40}, {12, 45}, 22,
         engine::Color{1, 1, 1, 0.6f});
     Txt(cell, VantorLib::MoreGameCell::kTitle, {0, 0.5f}, {320, 50}, {305, 25}, 34,
-        engine::Color::White(), engine::TextAnchor::MiddleLeft);
+        engine::Color::White(), engine::TextPlacement::MiddleLeft);
     Txt(cell, VantorLib::MoreGameCell::kSubTitle, {0, 0.5f}, {320, 60}, {305, -25}, 22,
-        engine::Color{1, 1, 1, 0.75f}, engine::TextAnchor::MiddleLeft);
+        engine::Color{1, 1, 1, 0.75f}, engine::TextPlacement::MiddleLeft);
     engine::Image* enter = Img(cell, VantorLib::MoreGameCell::kEnterButton, "", {1, 0.5f},
                                {130, 64}, {-80, 0}, engine::Color{0.95f, 0.55f, 0.2f, 1});
-    enter->raycastTarget = true;
-    enter->gameObject()->AddComponent<engine::Button>();
-    Txt(enter->gameObject(), "Label", kCentre, {130, 64}, {}, 28, engine::Color::White());
+    enter->catchesPointer = true;
+    enter->sceneObject()->Attach<engine::Button>();
+    Txt(enter->sceneObject(), "Label", kCentre, {130, 64}, {}, 28, engine::Color::White());
     return cell;
 }
 
-void BuildListPanel(engine::World& world, engine::GameObject* canvas) {
-    engine::GameObject* panel = Fill(canvas, kPanel);
+void BuildListPanel(engine::World& world, engine::SceneObject* canvas) {
+    engine::SceneObject* panel = Fill(canvas, kPanel);
     // Opaque, and it keeps the touches off the screens below.
-    panel->AddComponent<engine::Image>()->color = engine::Color{0.13f, 0.15f, 0.20f, 1};
+    panel->Attach<engine::Image>()->color = engine::Color{0.13f, 0.15f, 0.20f, 1};
     Txt(panel, "Title", kCentre, {600, 100}, {0, 520}, 52, engine::Color::White())->text =
         "More games";
-    engine::GameObject* list = Node(panel, "List", kCentre, {640, 760}, {0, 20});
-    auto* view = list->AddComponent<engine::TableView>();
-    auto* controller = panel->AddComponent<VantorLib::MoreGameTableViewController>();
+    engine::SceneObject* list = Node(panel, "List", kCentre, {640, 760}, {0, 20});
+    auto* view = list->Attach<engine::TableView>();
+    auto* controller = panel->Attach<VantorLib::MoreGameTableViewController>();
     controller->m_cellPrefab = CellTemplate(world)->GetHandle();
     controller->m_tableView = view->HandleOf<engine::TableView>();
     controller->moreGameUI = panel->GetHandle();
@@ -64,26 +64,26 @@ void BuildListPanel(engine::World& world, engine::GameObject* canvas) {
         controller->HandleOf<VantorLib::MoreGameTableViewController>();
     engine::Image* close = Img(panel, "Close", "", kCentre, {300, 90}, {0, -480},
                                engine::Color{0.95f, 0.55f, 0.2f, 1});
-    Txt(close->gameObject(), "Label", kCentre, {300, 90}, {}, 36, engine::Color::White())->text =
+    Txt(close->sceneObject(), "Label", kCentre, {300, 90}, {}, 36, engine::Color::White())->text =
         "Close";
-    Clicks(close->gameObject(), [handle] {
+    Clicks(close->sceneObject(), [handle] {
         if (auto* c = handle.Get()) c->CloseMoreGame();
     });
-    panel->SetActive(false);
+    panel->SetActiveFlag(false);
 }
 
 // Plays the first GIF that loads and shows its display only then.
 class PromoGifStart : public engine::ComponentOf<PromoGifStart> {
   public:
-    engine::Handle<engine::GameObject> display;
+    engine::Handle<engine::SceneObject> display;
     void Update() override {
         VantorLib::GifPlayManager* player = VantorLib::GifPlayManager::Instance;
         if (played_ || !player) return;
         for (std::size_t k = 0; k < player->gifList.size(); ++k) {
-            engine::GameObject* o = player->gifList[k].Get();
-            auto* gif = o ? o->GetComponent<VantorLib::GifImage>() : nullptr;
+            engine::SceneObject* o = player->gifList[k].Get();
+            auto* gif = o ? o->Get<VantorLib::GifImage>() : nullptr;
             if (!gif || gif->nowState() != VantorLib::GifImage::State::Ready) continue;
-            if (engine::GameObject* d = display.Get()) d->SetActive(true);
+            if (engine::SceneObject* d = display.Get()) d->SetActiveFlag(true);
             player->currGifIndex = static_cast<int>(k);
             gif->Play();
             played_ = true;
@@ -95,26 +95,26 @@ class PromoGifStart : public engine::ComponentOf<PromoGifStart> {
     bool played_ = false;
 };
 
-void StartPromoGifs(engine::World& world, engine::GameObject* startPanel) {
+void StartPromoGifs(engine::World& world, engine::SceneObject* startPanel) {
     engine::Image* display = Img(startPanel, kGif, "", kCentre, {260, 130}, {0, -345});
-    display->gameObject()->SetActive(false);
-    engine::GameObject* gifTemplate = world.CreateTemplate("PromoGifImage");
-    gifTemplate->AddComponent<VantorLib::GifImage>();
-    engine::GameObject* holder = world.CreateObject("PromoGifPlayer");
-    auto* player = holder->AddComponent<VantorLib::GifPlayManager>();
+    display->sceneObject()->SetActiveFlag(false);
+    engine::SceneObject* gifTemplate = world.CreateTemplate("PromoGifImage");
+    gifTemplate->Attach<VantorLib::GifImage>();
+    engine::SceneObject* holder = world.CreateObject("PromoGifPlayer");
+    auto* player = holder->Attach<VantorLib::GifPlayManager>();
     player->gifImageTemplate = gifTemplate->GetHandle();
     player->rawImage = display->HandleOf<engine::Image>();
     for (std::size_t k = 0; k < player->gifNameArr.size(); ++k)
         player->gifNameArr[k] =
             VantorLib::ConfigServer::Url("utilpro/gif/promo" + std::to_string(k + 1) + ".gif");
-    holder->AddComponent<PromoGifStart>()->display = display->gameObject()->GetHandle();
+    holder->Attach<PromoGifStart>()->display = display->sceneObject()->GetHandle();
 }
 
 }  // namespace
 
 void PlacePromotions(engine::World& world) {
-    engine::GameObject* startPanel = world.FindIncludingInactive("StartPanel");
-    engine::GameObject* canvas = startPanel ? startPanel->parent() : nullptr;
+    engine::SceneObject* startPanel = world.FindIncludingInactive("StartPanel");
+    engine::SceneObject* canvas = startPanel ? startPanel->parent() : nullptr;
     if (!canvas || world.FindIncludingInactive(kPanel)) return;
     BuildListPanel(world, canvas);
     // A list stored by an earlier run is there at once; a downloaded one replaces it next run.
@@ -132,9 +132,9 @@ void PlacePromotions(engine::World& world) {
 }
 
 void OpenMoreGames(engine::World& world) {
-    engine::GameObject* panel = world.FindIncludingInactive(kPanel);
+    engine::SceneObject* panel = world.FindIncludingInactive(kPanel);
     if (panel && !VantorLib::MoreGameDataSource::instance().cellList.empty()) {
-        panel->SetActive(true);
+        panel->SetActiveFlag(true);
         return;
     }
     if (VantorLib::MoreGame* more = VantorLib::MoreGame::instance) more->MoreGameLink();

@@ -3,7 +3,7 @@
 // night and day variants, the pop-ups, the scene background, and the screen controller whose
 // fields point into them. Also the sound objects and the theme timer.
 namespace engine {
-class GameObject;
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -16,19 +16,19 @@ UserInterfaceManager* BuildScreens(engine::World& world);
 
 namespace build {
 // The parts of BuildScreens, each filling the controller's fields of its panels.
-void StartPanel(UserInterfaceManager& u, engine::GameObject* panel);
-void SettingPanel(UserInterfaceManager& u, engine::GameObject* panel);
-void SelectPanel(UserInterfaceManager& u, engine::GameObject* panel);
-void GamePanel(UserInterfaceManager& u, engine::GameObject* panel);
-void PromptPanel(UserInterfaceManager& u, engine::GameObject* panel);
-void PausePanel(UserInterfaceManager& u, engine::GameObject* panel);
-void OverPanel(UserInterfaceManager& u, engine::GameObject* panel);
-void GetHintPanel(UserInterfaceManager& u, engine::GameObject* panel);
-void TeachingPanel(UserInterfaceManager& u, engine::GameObject* canvas);
-void TipPopup(UserInterfaceManager& u, engine::GameObject* canvas);
+void StartPanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void SettingPanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void SelectPanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void GamePanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void PromptPanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void PausePanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void OverPanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void GetHintPanel(UserInterfaceManager& u, engine::SceneObject* panel);
+void TeachingPanel(UserInterfaceManager& u, engine::SceneObject* canvas);
+void TipPopup(UserInterfaceManager& u, engine::SceneObject* canvas);
 // Under the tip's "VantorUI": the ad-break screen "AdBreak" with "AdBreakText", the video's
 // loading overlay "VideoLoading" with its progress image, and the debug text "LogShowText".
-void LibraryScreens(UserInterfaceManager& u, engine::GameObject* canvas);
+void LibraryScreens(UserInterfaceManager& u, engine::SceneObject* canvas);
 }  // namespace build
 
 }  // namespace UIManager

@@ -16,34 +16,34 @@ using namespace parts;
 using U = UserInterfaceManager;
 
 namespace {
-engine::Image* IconButton(engine::GameObject* parent, const std::string& name,
+engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
                           const std::string& icon, bool night, engine::Vec2 anchor,
                           engine::Vec2 position, float size, std::function<void()> fn) {
     engine::Image* image =
         Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
-    Clicks(image->gameObject(), std::move(fn));
+    Clicks(image->sceneObject(), std::move(fn));
     return image;
 }
 // A floating panel's variant: the dimming overlay and a card in the middle.
-engine::GameObject* Card(engine::GameObject* panel, bool night, engine::Vec2 size) {
-    engine::GameObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
+engine::SceneObject* Card(engine::SceneObject* panel, bool night, engine::Vec2 size) {
+    engine::SceneObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
     Overlay(variant, night);
     engine::Image* card = Img(variant, "Card", "ui/" + ThemePrefix(night) + "panel", kCentre, size);
-    card->raycastTarget = true;
-    return card->gameObject();
+    card->catchesPointer = true;
+    return card->sceneObject();
 }
 const engine::Color kGold{0xFF / 255.0f, 0xB0 / 255.0f, 0x20 / 255.0f, 1};
 }  // namespace
 
 namespace build {
 
-void GamePanel(U& u, engine::GameObject* panel) {
+void GamePanel(U& u, engine::SceneObject* panel) {
     // The panel itself is the board's touch area: the board takes touches over the interface.
-    auto* area = panel->AddComponent<engine::Image>();
+    auto* area = panel->Attach<engine::Image>();
     area->color = engine::Color::Clear();
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
-        engine::GameObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
+        engine::SceneObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
         IconButton(variant, "Back", "back", night, kTopLeft, {80, -80}, 100,
                    Call(&u, &U::BackToLevel));
         (night ? u.ModeAndLevelTxt : u.ModeAndLevelTxt_d) =
@@ -56,27 +56,27 @@ void GamePanel(U& u, engine::GameObject* panel) {
         engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, 130}, 120,
                                          Call(&u, &U::PressPromptBtn));
         engine::Image* badge =
-            Img(hint->gameObject(), "Badge", "ui/badge", kCentre, {52, 52}, {42, 42});
+            Img(hint->sceneObject(), "Badge", "ui/badge", kCentre, {52, 52}, {42, 42});
         (night ? u.hintOffer.AnswerTxt : u.hintOffer.AnswerTxt_d) = Ref(Txt(
-            badge->gameObject(), "Count", kCentre, {52, 52}, {0, 1}, 28, engine::Color::White()));
+            badge->sceneObject(), "Count", kCentre, {52, 52}, {0, 1}, 28, engine::Color::White()));
     }
     engine::Image* hand = Img(panel, "hand", "Prefab/finger_hand", kCentre, {220, 220});
-    u.hand = Ref(hand->gameObject());
-    hand->gameObject()->SetActive(false);
+    u.hand = Ref(hand->sceneObject());
+    hand->sceneObject()->SetActiveFlag(false);
 }
 
-void PromptPanel(U& u, engine::GameObject* panel) {
+void PromptPanel(U& u, engine::SceneObject* panel) {
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
-        engine::GameObject* card = Card(panel, night, {560, 620});
+        engine::SceneObject* card = Card(panel, night, {560, 620});
         Img(card, "Bulb", "icon/" + ThemePrefix(night) + "hint", kCentre, {180, 180}, {0, 110});
         engine::Image* video = Img(card, "Video", "ui/button_gold", kCentre, {300, 100}, {0, -130});
-        Clicks(video->gameObject(), Call(&u, &U::GetRewardVideo));
-        Img(video->gameObject(), "Play", "icon/d_play", kCentre, {70, 70}, {-70, 0});
-        Txt(video->gameObject(), "One", kCentre, {120, 80}, {40, 2}, 40, engine::Color::White())
+        Clicks(video->sceneObject(), Call(&u, &U::GetRewardVideo));
+        Img(video->sceneObject(), "Play", "icon/d_play", kCentre, {70, 70}, {-70, 0});
+        Txt(video->sceneObject(), "One", kCentre, {120, 80}, {40, 2}, 40, engine::Color::White())
             ->text = "+1";
         (night ? u.hintOffer.RewardVideoBtn : u.hintOffer.RewardVideoBtn_d) =
-            Ref(video->gameObject());
+            Ref(video->sceneObject());
         (night ? u.hintOffer.CountTimeTxt : u.hintOffer.CountTimeTxt_d) =
             Ref(Txt(card, "Cooldown", kCentre, {300, 100}, {0, -130}, 48, Ink(night)));
         IconButton(card, "Close", "close", night, kTopRight, {-50, -50}, 80,
@@ -84,24 +84,24 @@ void PromptPanel(U& u, engine::GameObject* panel) {
     }
 }
 
-void PausePanel(U& u, engine::GameObject* panel) {
+void PausePanel(U& u, engine::SceneObject* panel) {
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
-        engine::GameObject* card = Card(panel, night, {560, 520});
+        engine::SceneObject* card = Card(panel, night, {560, 520});
         IconButton(card, "Resume", "play", night, kCentre, {0, 90}, 170,
                    Call(&u, &U::ClosePausePanel));
         engine::Image* sound = Img(card, "Sound", "", kCentre, {120, 120}, {-130, -120});
-        Clicks(sound->gameObject(), Call(&u, &U::PressMusic));
+        Clicks(sound->sceneObject(), Call(&u, &U::PressMusic));
         (night ? u.settings.pauseSoundBtnImg : u.settings.pauseSoundBtnImg_d) = Ref(sound);
         IconButton(card, "Home", "home", night, kCentre, {130, -120}, 120,
                    Call(&u, &U::ReturnMainPanel));
     }
 }
 
-void OverPanel(U& u, engine::GameObject* panel) {
+void OverPanel(U& u, engine::SceneObject* panel) {
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
-        engine::GameObject* card = Card(panel, night, {600, 760});
+        engine::SceneObject* card = Card(panel, night, {600, 760});
         (night ? u.completion.Star : u.completion.Star_d) =
             Ref(Img(card, "Star", "icon/star", kCentre, {240, 240}, {0, 190}));
         (night ? u.completion.NextLevelOpenTxt : u.completion.NextLevelOpenTxt_d) =
@@ -117,19 +117,21 @@ void OverPanel(U& u, engine::GameObject* panel) {
         IconButton(card, "Home", "home", night, kTopLeft, {70, -70}, 90, Call(&u, &U::ReturnMain));
 
         // The rating prompt over the card.
-        engine::GameObject* prompt = Fill(card->parent(), "Comment");
+        engine::SceneObject* prompt = Fill(card->parent(), "Comment");
         DimOn(prompt, night);
-        engine::GameObject* box =
+        engine::SceneObject* box =
             Img(prompt, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440})
-                ->gameObject();
-        box->GetComponent<engine::Image>()->raycastTarget = true;
+                ->sceneObject();
+        box->Get<engine::Image>()->catchesPointer = true;
         const std::string t = ThemePrefix(night);
         engine::Image* en =
             Img(box, "EN", "english/" + t + "rate_text", kCentre, {560, 140}, {0, 80});
         engine::Image* ch =
             Img(box, "CH", "chinese/" + t + "rate_text", kCentre, {560, 140}, {0, 80});
-        (night ? u.completion.commentTextEN : u.completion.commentTextEN_d) = Ref(en->gameObject());
-        (night ? u.completion.commentTextCH : u.completion.commentTextCH_d) = Ref(ch->gameObject());
+        (night ? u.completion.commentTextEN : u.completion.commentTextEN_d) =
+            Ref(en->sceneObject());
+        (night ? u.completion.commentTextCH : u.completion.commentTextCH_d) =
+            Ref(ch->sceneObject());
         (night ? u.completion.commentText : u.completion.commentText_d) =
             Ref(PillButton(box, "Rate", "ui/button", {-135, -120}, {240, 84},
                            engine::Color::White(), Call(&u, &U::GameOverCommentBtn)));
@@ -137,14 +139,14 @@ void OverPanel(U& u, engine::GameObject* panel) {
             Ref(PillButton(box, "NoThanks", "ui/" + t + "button_alt", {135, -120}, {240, 84},
                            Ink(night), Call(&u, &U::GameOverCommentNoBtn)));
         (night ? u.completion.comment : u.completion.comment_d) = Ref(prompt);
-        prompt->SetActive(false);
+        prompt->SetActiveFlag(false);
     }
 }
 
-void GetHintPanel(U& u, engine::GameObject* panel) {
+void GetHintPanel(U& u, engine::SceneObject* panel) {
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
-        engine::GameObject* card = Card(panel, night, {560, 640});
+        engine::SceneObject* card = Card(panel, night, {560, 640});
         (night ? u.completion.getHintText : u.completion.getHintText_d) =
             Ref(Txt(card, "Title", kCentre, {480, 80}, {0, 230}, 50, Ink(night)));
         Img(card, "Gift", night ? "icon/gift" : "icon/gift_d", kCentre, {170, 170}, {0, 80});
@@ -157,19 +159,19 @@ void GetHintPanel(U& u, engine::GameObject* panel) {
     }
 }
 
-void TeachingPanel(U& u, engine::GameObject* canvas) {
-    engine::GameObject* panel = Fill(canvas, "TeachingPanel");
+void TeachingPanel(U& u, engine::SceneObject* canvas) {
+    engine::SceneObject* panel = Fill(canvas, "TeachingPanel");
     DimOn(panel, true);
     // One pop-up each for one-way edges, twice-drawn edges and reversing nodes, in this order.
     static const char* const kNames[] = {"Directional", "Twice", "Reversing"};
     for (int k = 0; k < 3; ++k) {
-        engine::GameObject* lesson = Fill(panel, kNames[k]);
+        engine::SceneObject* lesson = Fill(panel, kNames[k]);
         for (int v = 0; v < 2; ++v) {
             const bool night = v == 0;
-            engine::GameObject* variant = Fill(lesson, night ? "Panel_n" : "Panel_d");
+            engine::SceneObject* variant = Fill(lesson, night ? "Panel_n" : "Panel_d");
             engine::Image* box =
                 Img(variant, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440});
-            box->raycastTarget = true;
+            box->catchesPointer = true;
             auto pick = [&](TextRef& od, TextRef& odDay, TextRef& dt, TextRef& dtDay, TextRef& rv,
                             TextRef& rvDay) -> TextRef& {
                 if (k == 0) return night ? od : odDay;
@@ -183,62 +185,62 @@ void TeachingPanel(U& u, engine::GameObject* canvas) {
             TextRef& line = pick(u.odLessonText, u.odLessonText_d, u.dtLessonText, u.dtLessonText_d,
                                  u.rvLessonText, u.rvLessonText_d);
             title =
-                Ref(Txt(box->gameObject(), "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night)));
-            line = Ref(
-                Txt(box->gameObject(), "Lesson", kCentre, {540, 34}, {0, 100}, 24, SoftInk(night)));
-            ok = Ref(PillButton(box->gameObject(), "OK", "ui/button", {0, -140}, {240, 84},
+                Ref(Txt(box->sceneObject(), "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night)));
+            line = Ref(Txt(box->sceneObject(), "Lesson", kCentre, {540, 34}, {0, 100}, 24,
+                           SoftInk(night)));
+            ok = Ref(PillButton(box->sceneObject(), "OK", "ui/button", {0, -140}, {240, 84},
                                 engine::Color::White(), Call(&u, &U::BtnTeachingPanelOK)));
             if (k == 2)
-                CtrlManager::BuildReversingLessonDrawing(box->gameObject(), night);
+                CtrlManager::BuildReversingLessonDrawing(box->sceneObject(), night);
             else
-                CtrlManager::BuildEdgeLessonDrawing(box->gameObject(), k == 1, night);
-            variant->SetActive(night);
+                CtrlManager::BuildEdgeLessonDrawing(box->sceneObject(), k == 1, night);
+            variant->SetActiveFlag(night);
         }
         if (k == 0)
-            lesson->AddComponent<CtrlManager::OneDirectionalTeaching>();
+            lesson->Attach<CtrlManager::OneDirectionalTeaching>();
         else if (k == 1)
-            lesson->AddComponent<CtrlManager::DrawTwiceTeaching>();
+            lesson->Attach<CtrlManager::DrawTwiceTeaching>();
         else
-            lesson->AddComponent<CtrlManager::ReversingTeaching>();
+            lesson->Attach<CtrlManager::ReversingTeaching>();
     }
     u.TeachingPanel = Ref(panel);
-    panel->SetActive(false);
+    panel->SetActiveFlag(false);
 }
 
-void TipPopup(U& u, engine::GameObject* canvas) {
-    engine::GameObject* ui = Fill(canvas, "VantorUI");
+void TipPopup(U& u, engine::SceneObject* canvas) {
+    engine::SceneObject* ui = Fill(canvas, "VantorUI");
     engine::Image* toast = Img(ui, "Tip", "ui/toast", kCentre, {520, 96}, {0, -200});
-    toast->gameObject()->AddComponent<VantorLib::PoptipMove>();
+    toast->sceneObject()->Attach<VantorLib::PoptipMove>();
     engine::Text* text =
-        Txt(toast->gameObject(), "Text", kCentre, {480, 90}, {0, 0}, 32, engine::Color::White());
-    text->gameObject()->AddComponent<VantorLib::PoptipAlfa>();
+        Txt(toast->sceneObject(), "Text", kCentre, {480, 90}, {0, 0}, 32, engine::Color::White());
+    text->sceneObject()->Attach<VantorLib::PoptipAlfa>();
     u.tipText = Ref(text);
-    toast->gameObject()->SetActive(false);
+    toast->sceneObject()->SetActiveFlag(false);
 }
 
-void LibraryScreens(U& u, engine::GameObject* canvas) {
-    engine::GameObject* ui = canvas->FindChild("VantorUI");
+void LibraryScreens(U& u, engine::SceneObject* canvas) {
+    engine::SceneObject* ui = canvas->FindChild("VantorUI");
     if (!ui) ui = Fill(canvas, "VantorUI");
 
     // The ad break: a dimmed screen with one word for the second before the advertisement.
-    engine::GameObject* adBreak = Fill(ui, "AdBreak");
+    engine::SceneObject* adBreak = Fill(ui, "AdBreak");
     DimOn(adBreak, true);
     u.adBreakText =
         Ref(Txt(adBreak, "AdBreakText", kCentre, {600, 120}, {0, 0}, 44, engine::Color::White()));
-    adBreak->SetActive(false);
+    adBreak->SetActiveFlag(false);
 
     // While a network's video player comes up: a dimmed screen with a filling bar.
-    engine::GameObject* loading = Fill(ui, "VideoLoading");
+    engine::SceneObject* loading = Fill(ui, "VideoLoading");
     DimOn(loading, true);
     Img(loading, "Track", "", kCentre, {360, 16}, {0, 0}, engine::Color{1, 1, 1, 0.25f});
     engine::Image* bar = Img(loading, "Bar", "", kCentre, {360, 16}, {0, 0});
     bar->type = engine::Image::Type::Filled;
     bar->fillAmount = 0;
-    loading->SetActive(false);
+    loading->SetActiveFlag(false);
 
     // The library's debug line (empty unless its debug switch is on).
     Txt(ui, "LogShowText", kTopLeft, {740, 80}, {375, -130}, 22, engine::Color{1, 0, 0, 1},
-        engine::TextAnchor::UpperLeft);
+        engine::TextPlacement::UpperLeft);
 }
 
 }  // namespace build

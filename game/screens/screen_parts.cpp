@@ -20,65 +20,65 @@ std::string ThemePrefix(bool night) {
     return night ? "n_" : "d_";
 }
 
-engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
-                         engine::Vec2 size, engine::Vec2 position) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::LayoutRect>()->Place(anchor, size, position);
+engine::SceneObject* Node(engine::SceneObject* parent, const std::string& name, engine::Vec2 anchor,
+                          engine::Vec2 size, engine::Vec2 position) {
+    engine::SceneObject* o = parent->world().CreateObject(name, parent);
+    o->Attach<engine::LayoutRect>()->Place(anchor, size, position);
     return o;
 }
 
-engine::GameObject* Fill(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::LayoutRect>()->Stretch();
+engine::SceneObject* Fill(engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* o = parent->world().CreateObject(name, parent);
+    o->Attach<engine::LayoutRect>()->Stretch();
     return o;
 }
 
-engine::Image* Img(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+engine::Image* Img(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
                    engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position,
                    engine::Color color) {
-    auto* image = Node(parent, name, anchor, size, position)->AddComponent<engine::Image>();
+    auto* image = Node(parent, name, anchor, size, position)->Attach<engine::Image>();
     if (!sprite.empty()) image->sprite = engine::Resources::LoadSprite("Sprites/" + sprite);
     image->color = color;
-    image->raycastTarget = false;
+    image->catchesPointer = false;
     return image;
 }
 
-engine::Text* Txt(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+engine::Text* Txt(engine::SceneObject* parent, const std::string& name, engine::Vec2 anchor,
                   engine::Vec2 size, engine::Vec2 position, int fontSize, engine::Color color,
-                  engine::TextAnchor alignment) {
-    auto* text = Node(parent, name, anchor, size, position)->AddComponent<engine::Text>();
+                  engine::TextPlacement alignment) {
+    auto* text = Node(parent, name, anchor, size, position)->Attach<engine::Text>();
     text->fontSize = fontSize;
     text->color = color;
     text->alignment = alignment;
-    text->raycastTarget = false;
+    text->catchesPointer = false;
     return text;
 }
 
-engine::Button* Clicks(engine::GameObject* object, std::function<void()> fn) {
-    if (auto* image = object->GetComponent<engine::Image>()) image->raycastTarget = true;
-    auto* button = object->AddComponent<engine::Button>();
+engine::Button* Clicks(engine::SceneObject* object, std::function<void()> fn) {
+    if (auto* image = object->Get<engine::Image>()) image->catchesPointer = true;
+    auto* button = object->Attach<engine::Button>();
     button->onClick.AddListener(std::move(fn));
     return button;
 }
 
-engine::Image* Overlay(engine::GameObject* parent, bool night) {
+engine::Image* Overlay(engine::SceneObject* parent, bool night) {
     return DimOn(Fill(parent, "Overlay"), night);
 }
 
-engine::Image* DimOn(engine::GameObject* o, bool night) {
-    auto* image = o->AddComponent<engine::Image>();
+engine::Image* DimOn(engine::SceneObject* o, bool night) {
+    auto* image = o->Attach<engine::Image>();
     image->sprite = engine::Resources::LoadSprite("Sprites/ui/white");
     image->color =
         night ? engine::Color{0.05f, 0.07f, 0.1f, 0.6f} : engine::Color{0.2f, 0.22f, 0.26f, 0.35f};
     return image;
 }
 
-engine::Text* PillButton(engine::GameObject* parent, const std::string& name,
+engine::Text* PillButton(engine::SceneObject* parent, const std::string& name,
                          const std::string& sprite, engine::Vec2 position, engine::Vec2 size,
                          engine::Color ink, std::function<void()> fn) {
     engine::Image* pill = Img(parent, name, sprite, kCentre, size, position);
-    Clicks(pill->gameObject(), std::move(fn));
-    return Txt(pill->gameObject(), "Text", kCentre, size, {0, 2}, 34, ink);
+    Clicks(pill->sceneObject(), std::move(fn));
+    return Txt(pill->sceneObject(), "Text", kCentre, size, {0, 2}, 34, ink);
 }
 
 }  // namespace UIManager::parts

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/screens/user_interface_manager.h"
-#include "platform/core/game_object.h"
 #include "platform/core/math.h"
-#include "platform/render/text_mesh.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/world_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -27,25 +27,25 @@ engine::Color SoftInk(bool night);
 std::string ThemePrefix(bool night);
 
 // An object with a rect transform: at an anchor of its parent, of a size, at a position.
-engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
-                         engine::Vec2 size, engine::Vec2 position = {});
+engine::SceneObject* Node(engine::SceneObject* parent, const std::string& name, engine::Vec2 anchor,
+                          engine::Vec2 size, engine::Vec2 position = {});
 // The same, filling its parent.
-engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
+engine::SceneObject* Fill(engine::SceneObject* parent, const std::string& name);
 // An image of a sprite path under "Sprites/" (a plain rectangle for an empty path).
-engine::Image* Img(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+engine::Image* Img(engine::SceneObject* parent, const std::string& name, const std::string& sprite,
                    engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
                    engine::Color color = engine::Color::White());
-engine::Text* Txt(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+engine::Text* Txt(engine::SceneObject* parent, const std::string& name, engine::Vec2 anchor,
                   engine::Vec2 size, engine::Vec2 position, int fontSize, engine::Color color,
-                  engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+                  engine::TextPlacement alignment = engine::TextPlacement::MiddleCenter);
 // A button on an object, calling fn when clicked.
-engine::Button* Clicks(engine::GameObject* object, std::function<void()> fn);
+engine::Button* Clicks(engine::SceneObject* object, std::function<void()> fn);
 // A dimming overlay over the whole canvas that also keeps touches off what lies under it.
-engine::Image* Overlay(engine::GameObject* parent, bool night);
+engine::Image* Overlay(engine::SceneObject* parent, bool night);
 // The same dimming on an object of its own (whose children then lie over it).
-engine::Image* DimOn(engine::GameObject* object, bool night);
+engine::Image* DimOn(engine::SceneObject* object, bool night);
 // A text button on a pill sprite ("ui/button", "ui/button_gold", "ui/n_button_alt").
-engine::Text* PillButton(engine::GameObject* parent, const std::string& name,
+engine::Text* PillButton(engine::SceneObject* parent, const std::string& name,
                          const std::string& sprite, engine::Vec2 position, engine::Vec2 size,
                          engine::Color ink, std::function<void()> fn);
 
@@ -61,7 +61,7 @@ template <class C>
 engine::Handle<C> Ref(C* component) {
     return component ? component->template HandleOf<C>() : engine::Handle<C>{};
 }
-inline Obj Ref(engine::GameObject* object) {
+inline Obj Ref(engine::SceneObject* object) {
     return object ? object->GetHandle() : Obj{};
 }
 

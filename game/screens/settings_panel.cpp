@@ -19,8 +19,8 @@ using DataManager::ConstData::GameGlobal;
 using LoadDataManager::LoadingManager;
 
 namespace {
-engine::LayoutRect* RectOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::LayoutRect>() : nullptr;
+engine::LayoutRect* RectOf(engine::SceneObject* object) {
+    return object ? object->Get<engine::LayoutRect>() : nullptr;
 }
 }  // namespace
 
@@ -79,7 +79,7 @@ void SettingsPanel::LoadTexts() {
 
 void SettingsPanel::SettingUIEffect() {
     engine::Text* title = SettingTxt.Get();
-    if (engine::GameObject* bar = title ? title->gameObject()->parent() : nullptr) {
+    if (engine::SceneObject* bar = title ? title->sceneObject()->parent() : nullptr) {
         if (auto* r = RectOf(bar)) r->anchorOffset.y = 800;
         engine::tweens::AnchorPosY(RectOf(bar), 500, 0.25f)->SetEase(engine::Ease::Linear);
     }
@@ -88,17 +88,17 @@ void SettingsPanel::SettingUIEffect() {
     auto* languageImg = languageBtnImg.Get();
     auto* more = moreGameBtnImg.Get();
     if (!music || !commentImg || !languageImg || !more) return;
-    const float musicY = RectOf(music->gameObject())->anchorOffset.y;
-    const float commentY = RectOf(commentImg->gameObject())->anchorOffset.y;
-    RectOf(languageImg->gameObject())->anchorOffset = {520, commentY};
-    RectOf(more->gameObject())->anchorOffset = {660, musicY};
+    const float musicY = RectOf(music->sceneObject())->anchorOffset.y;
+    const float commentY = RectOf(commentImg->sceneObject())->anchorOffset.y;
+    RectOf(languageImg->sceneObject())->anchorOffset = {520, commentY};
+    RectOf(more->sceneObject())->anchorOffset = {660, musicY};
     engine::Component& owner = host_->Owner();
     engine::tweens::Value(owner.world(), -520.0f, -70.0f, 0.35f,
                           [m = musicBtnImg, cm = commentBtnImg, la = languageBtnImg,
                            mo = moreGameBtnImg, musicY, commentY](float v) {
                               auto place = [](const ImageRef& img, float x, float y) {
                                   if (auto* i = img.Get())
-                                      RectOf(i->gameObject())->anchorOffset = {x, y};
+                                      RectOf(i->sceneObject())->anchorOffset = {x, y};
                               };
                               place(cm, v, commentY);
                               place(m, v - 140, musicY);

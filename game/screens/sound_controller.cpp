@@ -1,13 +1,13 @@
 #include "game/screens/sound_controller.h"
 
 #include "game/level/game_global.h"
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/ui_pointer.h"
 
 namespace UIManager {
 
@@ -17,20 +17,20 @@ SoundController* SoundController::instance = nullptr;
 BgMusicController* BgMusicController::instance = nullptr;
 
 namespace {
-std::shared_ptr<engine::AudioClip> Clip(const char* name) {
-    auto clip = engine::Resources::LoadAudioClip(std::string("Sounds/") + name);
+std::shared_ptr<engine::SoundClip> Clip(const char* name) {
+    auto clip = engine::Resources::LoadSoundClip(std::string("Sounds/") + name);
     if (!clip) engine::log::Warn("sound {} not loaded: {}", name, engine::Resources::LastError());
     return clip;
 }
 }  // namespace
 
-void SoundController::Awake() {
+void SoundController::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
 }
 
 void SoundController::Start() {
-    if (auto* source = gameObject()->GetComponent<engine::AudioSource>())
-        thisAudio = source->HandleOf<engine::AudioSource>();
+    if (auto* source = sceneObject()->Get<engine::SoundPlayer>())
+        thisAudio = source->HandleOf<engine::SoundPlayer>();
 }
 
 void SoundController::OnDestroy() {
@@ -41,19 +41,19 @@ void SoundController::Update() {
     // Every interface button clicks when it is released, without each handler asking for it.
     const engine::Input& input = world().input();
     if (input.touchCount() < 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
-    engine::GameObject* selected = engine::EventSystem::CurrentSelectedGameObject(world());
+    engine::SceneObject* selected = engine::ui_pointer::SelectedObject(world());
     if (!selected) return;
-    const auto* button = selected->GetComponent<engine::Button>();
+    const auto* button = selected->Get<engine::Button>();
     if (button && button->IsInteractable()) PlayOneShot(buttonClicked);
 }
 
-void SoundController::PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip) {
+void SoundController::PlayOneShot(const std::shared_ptr<engine::SoundClip>& clip) {
     if (GameGlobal::instance().soundOpen <= 0) return;
     ++played_;
     if (auto* source = thisAudio.Get(); source && clip) source->PlayOneShot(clip);
 }
 
-void BgMusicController::Awake() {
+void BgMusicController::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
 }
 
@@ -62,8 +62,8 @@ void BgMusicController::OnDestroy() {
 }
 
 void BgMusicController::Start() {
-    if (auto* source = gameObject()->GetComponent<engine::AudioSource>())
-        thisAudio = source->HandleOf<engine::AudioSource>();
+    if (auto* source = sceneObject()->Get<engine::SoundPlayer>())
+        thisAudio = source->HandleOf<engine::SoundPlayer>();
     CheckPlayBackgroundMusic();
     // Ads neither pause nor resume the music: the mediation core's ad hooks stay empty.
 }
@@ -90,10 +90,10 @@ void BgMusicController::CheckPlayBackgroundMusic() {
 
 void CreateSoundObjects(engine::World& world) {
     if (!SoundController::instance) {
-        engine::GameObject* sound = world.CreateObject("SoundController");
-        auto* source = sound->AddComponent<engine::AudioSource>();
+        engine::SceneObject* sound = world.CreateObject("SoundController");
+        auto* source = sound->Attach<engine::SoundPlayer>();
         source->volume = 0.8f;
-        auto* controller = sound->AddComponent<SoundController>();
+        auto* controller = sound->Attach<SoundController>();
         controller->buttonClicked = Clip("buttonClicked");
         controller->win = Clip("win");
         controller->link_1 = Clip("link_1");
@@ -101,12 +101,12 @@ void CreateSoundObjects(engine::World& world) {
         controller->tip = Clip("tip");
     }
     if (!BgMusicController::instance) {
-        engine::GameObject* music = world.CreateObject("BgMusicController");
-        auto* source = music->AddComponent<engine::AudioSource>();
+        engine::SceneObject* music = world.CreateObject("BgMusicController");
+        auto* source = music->Attach<engine::SoundPlayer>();
         source->clip = Clip("bgmusic");
         source->loop = true;
         source->volume = 0.5f;
-        music->AddComponent<BgMusicController>();
+        music->Attach<BgMusicController>();
     }
 }
 

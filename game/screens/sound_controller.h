@@ -4,8 +4,8 @@
 // BgMusicController plays the looping music. A second copy of either destroys itself.
 #include <memory>
 
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_clip.h"
+#include "platform/audio/sound_player.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -15,15 +15,15 @@ class SoundController : public engine::ComponentOf<SoundController> {
   public:
     static SoundController* instance;
 
-    std::shared_ptr<engine::AudioClip> buttonClicked, win, link_1, link_2, tip;
-    engine::Handle<engine::AudioSource> thisAudio;
+    std::shared_ptr<engine::SoundClip> buttonClicked, win, link_1, link_2, tip;
+    engine::Handle<engine::SoundPlayer> thisAudio;
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-    void PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip);
+    void PlayOneShot(const std::shared_ptr<engine::SoundClip>& clip);
     void PlayButtonClicked() { PlayOneShot(buttonClicked); }
     void PlayWinSound() { PlayOneShot(win); }
     void PlayLink_1_Sound() { PlayOneShot(link_1); }
@@ -41,9 +41,9 @@ class BgMusicController : public engine::ComponentOf<BgMusicController> {
   public:
     static BgMusicController* instance;
 
-    engine::Handle<engine::AudioSource> thisAudio;
+    engine::Handle<engine::SoundPlayer> thisAudio;
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void OnDestroy() override;
 

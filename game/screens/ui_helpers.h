@@ -2,8 +2,8 @@
 // Small helpers of the screen controller: texts and objects set in both theme twins.
 #include <string>
 
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 
 namespace UIManager {
@@ -16,17 +16,17 @@ inline void SetTexts(const engine::Handle<engine::Text>& night,
     SetText(night, value);
     SetText(day, value);
 }
-inline void Show(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
+inline void Show(engine::SceneObject* object, bool on) {
+    if (object) object->SetActiveFlag(on);
 }
-inline void Show(const engine::Handle<engine::GameObject>& object, bool on) {
+inline void Show(const engine::Handle<engine::SceneObject>& object, bool on) {
     Show(object.Get(), on);
 }
 template <class C>
 void ShowObjectOf(const engine::Handle<C>& component, bool on) {
-    if (auto* c = component.Get()) Show(c->gameObject(), on);
+    if (auto* c = component.Get()) Show(c->sceneObject(), on);
 }
-inline engine::GameObject* Child(engine::GameObject* object, int index) {
+inline engine::SceneObject* Child(engine::SceneObject* object, int index) {
     return object ? object->GetChild(index) : nullptr;
 }
 

@@ -26,14 +26,14 @@ namespace {
 constexpr engine::Color kNightBackground{50 / 255.0f, 59 / 255.0f, 77 / 255.0f, 1};
 constexpr engine::Color kDayBackground{1, 1, 1, 1};
 
-engine::LayoutRect* RectOf(engine::GameObject* object) {
-    return object ? object->GetComponent<engine::LayoutRect>() : nullptr;
+engine::LayoutRect* RectOf(engine::SceneObject* object) {
+    return object ? object->Get<engine::LayoutRect>() : nullptr;
 }
 // Sets the anchored x (or y) of an object's rect, keeping the other coordinate.
-void SetAnchoredX(engine::GameObject* object, float x) {
+void SetAnchoredX(engine::SceneObject* object, float x) {
     if (auto* r = RectOf(object)) r->anchorOffset.x = x;
 }
-void SetAnchoredY(engine::GameObject* object, float y) {
+void SetAnchoredY(engine::SceneObject* object, float y) {
     if (auto* r = RectOf(object)) r->anchorOffset.y = y;
 }
 // A linear value tween that lives as long as the controller.
@@ -55,7 +55,7 @@ std::shared_ptr<engine::Component> UserInterfaceManager::Clone() const {
     return copy;
 }
 
-void UserInterfaceManager::Awake() {
+void UserInterfaceManager::Wake() {
     instance = this;
 }
 
@@ -69,13 +69,13 @@ void UserInterfaceManager::Start() {
     Const& c = Const::Instance();
     c.ShowPanel = DisplayPanel::StartPanel;
     for (const Obj& panel : Panel) Show(panel, false);
-    engine::GameObject* start = Panel[static_cast<int>(DisplayPanel::StartPanel)].Get();
+    engine::SceneObject* start = Panel[static_cast<int>(DisplayPanel::StartPanel)].Get();
     Show(start, true);
     Show(Child(start, 0), GameGlobal::instance().IsNight());
     Show(Child(start, 1), !GameGlobal::instance().IsNight());
     GameStartUIEffect();
     CountRewardTime();
-    InvokeRepeating("RotateModeButton", 2.0f, 4.0f, [this] { RotateModeButton(); });
+    CallRepeatedly("RotateModeButton", 2.0f, 4.0f, [this] { RotateModeButton(); });
 }
 
 void UserInterfaceManager::Update() {
@@ -104,15 +104,15 @@ void UserInterfaceManager::SwitchPanel(DisplayPanel displayPanel,
     if (displayPanel == DisplayPanel::StartPanel) GameStartUIEffect();
 }
 
-void UserInterfaceManager::SetSceneType(engine::GameObject* obj) const {
+void UserInterfaceManager::SetSceneType(engine::SceneObject* obj) const {
     if (!obj) return;
     const bool night = GameGlobal::instance().IsNight();
     auto pair = [&](const char* nightName, const char* dayName) {
-        engine::GameObject* shown = obj->FindChild(night ? nightName : dayName);
-        engine::GameObject* hidden = obj->FindChild(night ? dayName : nightName);
+        engine::SceneObject* shown = obj->FindChild(night ? nightName : dayName);
+        engine::SceneObject* hidden = obj->FindChild(night ? dayName : nightName);
         if (!shown) return;
-        shown->SetActive(true);
-        if (hidden) hidden->SetActive(false);
+        shown->SetActiveFlag(true);
+        if (hidden) hidden->SetActiveFlag(false);
     };
     pair("Panel_n", "Panel_d");
     pair("buttonBG_n", "buttonBG_d");
@@ -156,15 +156,15 @@ void UserInterfaceManager::LoadResourcesAndText() {
 }
 
 void UserInterfaceManager::GameStartUIEffect() {
-    engine::GameObject* variant = ThemeVariant(Panel[0].Get());
+    engine::SceneObject* variant = ThemeVariant(Panel[0].Get());
     if (!variant) return;
-    engine::GameObject* logo = Child(variant, 0);
-    engine::GameObject* rank = Child(Child(variant, 1), 0);
-    engine::GameObject* setting = Child(Child(variant, 1), 1);
-    engine::GameObject* fill = Child(Child(variant, 2), 2);
-    engine::GameObject* line = Child(Child(variant, 2), 3);
+    engine::SceneObject* logo = Child(variant, 0);
+    engine::SceneObject* rank = Child(Child(variant, 1), 0);
+    engine::SceneObject* setting = Child(Child(variant, 1), 1);
+    engine::SceneObject* fill = Child(Child(variant, 2), 2);
+    engine::SceneObject* line = Child(Child(variant, 2), 3);
     SetAnchoredY(logo, 560);
-    for (engine::GameObject* o : {rank, setting, fill, line}) SetAnchoredX(o, -550);
+    for (engine::SceneObject* o : {rank, setting, fill, line}) SetAnchoredX(o, -550);
     Obj hLogo = logo ? logo->GetHandle() : Obj{};
     Obj hRank = rank ? rank->GetHandle() : Obj{};
     Obj hSetting = setting ? setting->GetHandle() : Obj{};
@@ -188,10 +188,10 @@ void UserInterfaceManager::RotateModeButton() {
     engine::tweens::Value(world(), 0.0f, 360.0f, 2.0f,
                           [night, day](float v) {
                               const auto degrees = static_cast<float>(static_cast<int>(v));
-                              if (auto* o = night.Get()) o->SetLocalRotation(degrees);
-                              if (auto* o = day.Get()) o->SetLocalRotation(degrees);
+                              if (auto* o = night.Get()) o->SetRotationInParent(degrees);
+                              if (auto* o = day.Get()) o->SetRotationInParent(degrees);
                           })
-        ->SetId(gameObject()->name)
+        ->SetId(sceneObject()->name)
         .SetLink(this);
 }
 
@@ -201,7 +201,7 @@ void UserInterfaceManager::ClickRankBtn() {
 
 void UserInterfaceManager::RepaintShownMenu() {
     const Const& c = Const::Instance();
-    engine::GameObject* shown = Panel[static_cast<std::size_t>(c.ShowPanel)].Get();
+    engine::SceneObject* shown = Panel[static_cast<std::size_t>(c.ShowPanel)].Get();
     if (!shown || !shown->activeWithParents()) return;
     if (c.ShowPanel == DisplayPanel::StartPanel || c.ShowPanel == DisplayPanel::SettingPanel) {
         SetSceneType(shown);
@@ -220,7 +220,7 @@ void UserInterfaceManager::ChangeTheme() {
     // Whichever menu shows follows at once: a menu left in the old theme would keep dark text
     // on a dark background.
     RepaintShownMenu();
-    engine::GameObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    engine::SceneObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
     if (!game || !game->activeWithParents()) return;
     Show(Child(game, 0), GameGlobal::instance().IsNight());
     Show(Child(game, 1), !GameGlobal::instance().IsNight());
@@ -228,7 +228,7 @@ void UserInterfaceManager::ChangeTheme() {
     // follows at once instead of keeping the old theme over the new one.
     for (DisplayPanel floating :
          {DisplayPanel::PausePanel, DisplayPanel::PromptPanel, DisplayPanel::OverPanel}) {
-        engine::GameObject* p = Panel[static_cast<std::size_t>(floating)].Get();
+        engine::SceneObject* p = Panel[static_cast<std::size_t>(floating)].Get();
         if (p && p->activeFlag()) SetSceneType(p);
     }
     RecolourBoard();
@@ -268,9 +268,9 @@ void UserInterfaceManager::ShowTip(const std::string& english, const std::string
     engine::Text* tip = tipText.Get();
     if (!tip) return;
     tip->text = Pick(english, chinese);
-    if (engine::GameObject* box = tip->gameObject()->parent()) {
-        box->SetActive(false);  // a second tip restarts the effects
-        box->SetActive(true);
+    if (engine::SceneObject* box = tip->sceneObject()->parent()) {
+        box->SetActiveFlag(false);  // a second tip restarts the effects
+        box->SetActiveFlag(true);
     }
 }
 

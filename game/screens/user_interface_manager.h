@@ -22,10 +22,10 @@
 #include "game/screens/presenter_host.h"
 #include "game/screens/settings_panel.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
@@ -58,7 +58,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
 
     // Panels and scene.
     std::array<Obj, PanelCount> Panel;
-    engine::Handle<engine::SpriteRenderer> backGround;
+    engine::Handle<engine::SpriteView> backGround;
     Obj hand;
     ImageRef Logo, Logo_d;
     std::array<Obj, 2> modeBtns, modeBtns_d;
@@ -85,7 +85,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     // The library's ad-break screen label.
     TextRef adBreakText;
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -95,7 +95,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     // Panels, themes, languages, the start panel, pause.
     void SwitchPanel(DisplayPanel displayPanel, const std::array<Obj, PanelCount>& gameObjects,
                      PanelStyle panelStyle, bool isOpen);
-    void SetSceneType(engine::GameObject* obj) const override;
+    void SetSceneType(engine::SceneObject* obj) const override;
     void LoadResourcesAndText();
     void GameStartUIEffect();
     void RotateModeButton();
@@ -128,13 +128,13 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
         selection.SillyOpration(kay, mode);
     }
     void ShowDifficultyPanel() { selection.ShowDifficultyPanel(); }
-    static engine::Vec3 GetStartPos(engine::GameObject* object, int index) {
+    static engine::Vec3 GetStartPos(engine::SceneObject* object, int index) {
         return LevelSelection::GetStartPos(object, index);
     }
-    static engine::Vec3 SetStartPos(engine::GameObject* object, int index) {
+    static engine::Vec3 SetStartPos(engine::SceneObject* object, int index) {
         return LevelSelection::SetStartPos(object, index);
     }
-    void DifficultyTitleUIEffect(engine::GameObject* title) {
+    void DifficultyTitleUIEffect(engine::SceneObject* title) {
         LevelSelection::DifficultyTitleUIEffect(title);
     }
     void SetTotalStar() { selection.SetTotalStar(); }
@@ -152,14 +152,14 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
                                   std::optional<DisplayPanel> displayPanel) {
         selection.ClickSingleDifficultyBtn(record, index, displayPanel);
     }
-    void SetSentences(engine::GameObject* superParent, int index) {
+    void SetSentences(engine::SceneObject* superParent, int index) {
         selection.SetSentences(superParent, index);
     }
     static std::string MakeNewLine(const std::string& text) {
         return LevelSelection::MakeNewLine(text);
     }
     void CloseUnLock() { selection.CloseUnLock(); }
-    void ShowLevelPanel(engine::GameObject* parent, int index, const LevelRecord& record) {
+    void ShowLevelPanel(engine::SceneObject* parent, int index, const LevelRecord& record) {
         selection.ShowLevelPanel(parent, index, record);
     }
     void PageChanged(int index) { selection.PageChanged(index); }
@@ -221,7 +221,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     // The records of the chosen mode.
     static LoadDataManager::PackProgress& ModeRecords() { return UIManager::ModeRecords(); }
     // The variant of a themed panel that the current theme shows, or nullptr.
-    static engine::GameObject* ThemeVariant(engine::GameObject* panel) {
+    static engine::SceneObject* ThemeVariant(engine::SceneObject* panel) {
         return UIManager::ThemeVariant(panel);
     }
     // A short notice in the pop-up tip, in the player's language.
@@ -232,7 +232,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
   private:
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }
-    engine::GameObject* PanelObject(DisplayPanel panel) const override {
+    engine::SceneObject* PanelObject(DisplayPanel panel) const override {
         return Panel[static_cast<std::size_t>(panel)].Get();
     }
     void SwitchPanel(DisplayPanel panel, PanelStyle style, bool isOpen) override {

@@ -10,10 +10,10 @@ namespace Stats {
 
 using DataManager::ConstData::ConstDataParameter;
 
-void LevelClock::LateUpdate() {
+void LevelClock::AfterUpdate() {
     if (ConstDataParameter::Instance().CanPress &&
         world().FindFirstComponent<CtrlManager::ClickManager>())
-        seconds_ += world().clock().realDeltaTime();
+        seconds_ += world().clock().realFrameSeconds();
     Sync();
 }
 

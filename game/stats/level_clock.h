@@ -8,7 +8,7 @@ namespace Stats {
 
 class LevelClock : public engine::ComponentOf<LevelClock> {
   public:
-    void LateUpdate() override;
+    void AfterUpdate() override;
     // Counts the board's changes since the last frame (the completing move comes before the
     // frame's late update).
     void Sync();

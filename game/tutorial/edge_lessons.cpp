@@ -20,62 +20,62 @@ using DataManager::ConstData::GameGlobal;
 
 namespace {
 
-engine::GameObject* FindByName(engine::GameObject* root, const std::string& name) {
+engine::SceneObject* FindByName(engine::SceneObject* root, const std::string& name) {
     if (!root) return nullptr;
-    for (engine::GameObject* child : root->children()) {
+    for (engine::SceneObject* child : root->children()) {
         if (child->name == name) return child;
-        if (engine::GameObject* found = FindByName(child, name)) return found;
+        if (engine::SceneObject* found = FindByName(child, name)) return found;
     }
     return nullptr;
 }
 
 // Shows the variant of the current theme, hides the other, and finds its parts.
-LessonParts ShowThemeVariant(engine::GameObject* popup) {
+LessonParts ShowThemeVariant(engine::SceneObject* popup) {
     LessonParts parts;
     if (!popup || popup->ChildCount() < 2) return parts;
     const bool night = GameGlobal::instance().sceneType == 0;
-    engine::GameObject* shown = popup->GetChild(night ? 0 : 1);
-    popup->GetChild(night ? 1 : 0)->SetActive(false);
-    shown->SetActive(true);
-    if (engine::GameObject* o = FindByName(shown, "Hand")) parts.hand = o->GetHandle();
-    if (engine::GameObject* o = FindByName(shown, "node")) parts.node = o->GetHandle();
-    if (engine::GameObject* o = FindByName(shown, "coverLine")) parts.coverLine = o->GetHandle();
+    engine::SceneObject* shown = popup->GetChild(night ? 0 : 1);
+    popup->GetChild(night ? 1 : 0)->SetActiveFlag(false);
+    shown->SetActiveFlag(true);
+    if (engine::SceneObject* o = FindByName(shown, "Hand")) parts.hand = o->GetHandle();
+    if (engine::SceneObject* o = FindByName(shown, "node")) parts.node = o->GetHandle();
+    if (engine::SceneObject* o = FindByName(shown, "coverLine")) parts.coverLine = o->GetHandle();
     return parts;
 }
 
-engine::Image* StrokeImage(const engine::Handle<engine::GameObject>& coverLine, int k) {
-    engine::GameObject* holder = coverLine.Get();
+engine::Image* StrokeImage(const engine::Handle<engine::SceneObject>& coverLine, int k) {
+    engine::SceneObject* holder = coverLine.Get();
     if (!holder || k < 0 || k >= holder->ChildCount()) return nullptr;
-    return holder->GetChild(k)->GetComponent<engine::Image>();
+    return holder->GetChild(k)->Get<engine::Image>();
 }
 
-int StrokeCount(const engine::Handle<engine::GameObject>& coverLine) {
-    engine::GameObject* holder = coverLine.Get();
+int StrokeCount(const engine::Handle<engine::SceneObject>& coverLine) {
+    engine::SceneObject* holder = coverLine.Get();
     return holder ? holder->ChildCount() : 0;
 }
 
-void ClearStrokes(const engine::Handle<engine::GameObject>& coverLine) {
+void ClearStrokes(const engine::Handle<engine::SceneObject>& coverLine) {
     for (int k = 0; k < StrokeCount(coverLine); ++k)
         if (engine::Image* image = StrokeImage(coverLine, k)) image->fillAmount = 0;
 }
 
-engine::LayoutRect* Rect(const engine::Handle<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<engine::LayoutRect>() : nullptr;
+engine::LayoutRect* Rect(const engine::Handle<engine::SceneObject>& object) {
+    engine::SceneObject* o = object.Get();
+    return o ? o->Get<engine::LayoutRect>() : nullptr;
 }
 
 // The place of node point k in the hand's frame; nothing when there is no such point.
-bool NodePlace(const engine::Handle<engine::GameObject>& nodes, int k, engine::Vec2* place) {
-    engine::GameObject* holder = nodes.Get();
+bool NodePlace(const engine::Handle<engine::SceneObject>& nodes, int k, engine::Vec2* place) {
+    engine::SceneObject* holder = nodes.Get();
     if (!holder || k < 0 || k >= holder->ChildCount()) return false;
-    const auto* rect = holder->GetChild(k)->GetComponent<engine::LayoutRect>();
+    const auto* rect = holder->GetChild(k)->Get<engine::LayoutRect>();
     if (!rect) return false;
     *place = rect->anchorOffset;
     return true;
 }
 
-void ShowObject(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+void ShowObject(const engine::Handle<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActiveFlag(shown);
 }
 
 void PutHandOnNode(const LessonParts& parts, int k) {
@@ -103,7 +103,7 @@ void TraceStroke(const LessonParts& parts, int stroke, int target, const char* i
 }
 
 void StopLesson(engine::Component& lesson, const char* id) {
-    lesson.CancelInvoke("HandMoveAnimation");
+    lesson.CancelCalls("HandMoveAnimation");
     lesson.StopAllRoutines();
     // Only this lesson's tweens: the board under the pop-up may still be animating its start.
     if (auto* manager = engine::TweenManager::Find(lesson.world())) manager->Kill(id);
@@ -112,7 +112,7 @@ void StopLesson(engine::Component& lesson, const char* id) {
 }  // namespace
 
 void EdgeLesson::OnEnable() {
-    const LessonParts parts = ShowThemeVariant(gameObject());
+    const LessonParts parts = ShowThemeVariant(sceneObject());
     node = parts.node;
     hand = parts.hand;
     coverLine = parts.coverLine;
@@ -120,7 +120,7 @@ void EdgeLesson::OnEnable() {
     FillAmountInit();
     ShowObject(hand, true);
     PutHandOnNode(parts, 0);
-    InvokeRepeating("HandMoveAnimation", FirstRun, RepeatEvery(), [this] { HandMoveAnimation(); });
+    CallRepeatedly("HandMoveAnimation", FirstRun, RepeatEvery(), [this] { HandMoveAnimation(); });
 }
 
 void EdgeLesson::OnDisable() {
@@ -146,7 +146,7 @@ engine::Routine OneDirectionalTeaching::HandMoveDelay() {
     engine::Handle<OneDirectionalTeaching> self = HandleOf<OneDirectionalTeaching>();
     TraceStroke({node, hand, coverLine}, moveIndex, target, TweenId, [self] {
         OneDirectionalTeaching* t = self.Get();
-        if (!t || !t->IsActiveAndEnabled()) return;
+        if (!t || !t->IsEnabledOnActiveObject()) return;
         t->moveIndex += 1;
         if (t->moveIndex < StrokeCount(t->coverLine)) t->StartRoutine(t->HandMoveDelay());
         if (t->moveIndex > 3) t->StartRoutine(t->InitUI());
@@ -171,7 +171,7 @@ void DrawTwiceTeaching::HandMoveAnimation() {
     engine::Handle<DrawTwiceTeaching> self = HandleOf<DrawTwiceTeaching>();
     TraceStroke({node, hand, coverLine}, 0, 1, TweenId, [self] {
         DrawTwiceTeaching* t = self.Get();
-        if (t && t->IsActiveAndEnabled()) t->StartRoutine(t->HandMoveDelay());
+        if (t && t->IsEnabledOnActiveObject()) t->StartRoutine(t->HandMoveDelay());
     });
 }
 
@@ -197,10 +197,10 @@ void ReversingTeaching::FillAmountInit() {
 }
 
 void ReversingTeaching::TurnArrow(float degrees) {
-    engine::GameObject* handObject = hand.Get();
-    engine::GameObject* drawing = handObject ? handObject->parent() : nullptr;
-    if (engine::GameObject* arrow = drawing ? drawing->FindChild("arrow") : nullptr)
-        arrow->SetLocalRotation(degrees);
+    engine::SceneObject* handObject = hand.Get();
+    engine::SceneObject* drawing = handObject ? handObject->parent() : nullptr;
+    if (engine::SceneObject* arrow = drawing ? drawing->FindChild("arrow") : nullptr)
+        arrow->SetRotationInParent(degrees);
 }
 
 void ReversingTeaching::HandMoveAnimation() {
@@ -209,7 +209,7 @@ void ReversingTeaching::HandMoveAnimation() {
     engine::Handle<ReversingTeaching> self = HandleOf<ReversingTeaching>();
     TraceStroke({node, hand, coverLine}, 0, 1, TweenId, [self] {
         ReversingTeaching* t = self.Get();
-        if (!t || !t->IsActiveAndEnabled()) return;
+        if (!t || !t->IsEnabledOnActiveObject()) return;
         t->TurnArrow(ArrowAfter);
         t->moveIndex = 1;
         t->StartRoutine(t->OnAlongTurnedEdge());
@@ -234,23 +234,23 @@ engine::Routine ReversingTeaching::OnAlongTurnedEdge() {
 
 namespace {
 
-engine::GameObject* UiObject(engine::GameObject* parent, const std::string& name, engine::Vec2 size,
-                             engine::Vec2 position) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, size, position);
+engine::SceneObject* UiObject(engine::SceneObject* parent, const std::string& name,
+                              engine::Vec2 size, engine::Vec2 position) {
+    engine::SceneObject* o = parent->world().CreateObject(name, parent);
+    o->Attach<engine::LayoutRect>()->Place({0.5f, 0.5f}, size, position);
     return o;
 }
 
-engine::GameObject* Stretched(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<engine::LayoutRect>()->Stretch();
+engine::SceneObject* Stretched(engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* o = parent->world().CreateObject(name, parent);
+    o->Attach<engine::LayoutRect>()->Stretch();
     return o;
 }
 
-engine::Image* Paint(engine::GameObject* o, engine::Color colour) {
-    auto* image = o->AddComponent<engine::Image>();
+engine::Image* Paint(engine::SceneObject* o, engine::Color colour) {
+    auto* image = o->Attach<engine::Image>();
     image->color = colour;
-    image->raycastTarget = false;
+    image->catchesPointer = false;
     return image;
 }
 
@@ -263,12 +263,12 @@ struct StrokeShape {
 namespace {
 
 struct DrawingParts {
-    engine::GameObject* track = nullptr;
-    engine::GameObject* cover = nullptr;
+    engine::SceneObject* track = nullptr;
+    engine::SceneObject* cover = nullptr;
 };
 
 // The grey track and the filled stroke images over it, then the node points on top.
-DrawingParts BuildStrokesAndNodes(engine::GameObject* parent, bool night, bool twice,
+DrawingParts BuildStrokesAndNodes(engine::SceneObject* parent, bool night, bool twice,
                                   const std::vector<engine::Vec2>& places,
                                   const std::vector<StrokeShape>& strokes,
                                   const std::vector<engine::Vec2>& underNodes) {
@@ -303,22 +303,22 @@ DrawingParts BuildStrokesAndNodes(engine::GameObject* parent, bool night, bool t
     for (std::size_t k = 0; k < underNodes.size(); ++k)
         Paint(UiObject(parent, "ring" + std::to_string(k), {50, 50}, underNodes[k]), ink)->sprite =
             engine::Resources::LoadSprite("Sprites/Prefab/point_disc");
-    engine::GameObject* nodes = Stretched(parent, "node");
+    engine::SceneObject* nodes = Stretched(parent, "node");
     for (std::size_t k = 0; k < places.size(); ++k)
         Paint(UiObject(nodes, "node" + std::to_string(k), {30, 30}, places[k]), dot)->sprite =
             engine::Resources::LoadSprite("Sprites/Prefab/point_disc");
     return parts;
 }
 
-void BuildHand(engine::GameObject* parent, engine::Vec2 place) {
-    engine::GameObject* handObject = UiObject(parent, "Hand", {90, 90}, place);
+void BuildHand(engine::SceneObject* parent, engine::Vec2 place) {
+    engine::SceneObject* handObject = UiObject(parent, "Hand", {90, 90}, place);
     Paint(handObject, engine::Color::White())->sprite =
         engine::Resources::LoadSprite("Sprites/Prefab/finger_hand");
 }
 
 }  // namespace
 
-void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night) {
+void BuildEdgeLessonDrawing(engine::SceneObject* parent, bool twice, bool night) {
     if (!parent) return;
     // The drawing sits between the title and the OK button of the pop-up's card.
     const std::vector<engine::Vec2> places =
@@ -331,15 +331,15 @@ void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night) 
     BuildHand(parent, places[0]);
 }
 
-void BuildReversingLessonDrawing(engine::GameObject* parent, bool night) {
+void BuildReversingLessonDrawing(engine::SceneObject* parent, bool night) {
     if (!parent) return;
     const std::vector<engine::Vec2> places{{-180, -10}, {0, -10}, {180, -10}};
     BuildStrokesAndNodes(parent, night, false, places, {{0, 1}, {1, 2}}, {places[1]});
     // The arrow of the one-way edge 1-2; the sprite points to the right, towards node 2.
-    engine::GameObject* arrow = UiObject(parent, "arrow", {56, 56}, {90, -10});
+    engine::SceneObject* arrow = UiObject(parent, "arrow", {56, 56}, {90, -10});
     Paint(arrow, engine::Color::White())->sprite =
         engine::Resources::LoadSprite("Sprites/icon/arrow");
-    arrow->SetLocalRotation(ReversingTeaching::ArrowBefore);
+    arrow->SetRotationInParent(ReversingTeaching::ArrowBefore);
     BuildHand(parent, places[0]);
 }
 

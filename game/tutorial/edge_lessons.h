@@ -14,24 +14,24 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
 
 namespace CtrlManager {
 
 // The parts of the shown variant that a demonstration drives.
 struct LessonParts {
-    engine::Handle<engine::GameObject> node;
-    engine::Handle<engine::GameObject> hand;
-    engine::Handle<engine::GameObject> coverLine;
+    engine::Handle<engine::SceneObject> node;
+    engine::Handle<engine::SceneObject> hand;
+    engine::Handle<engine::SceneObject> coverLine;
 };
 
 // What both demonstrations share: the driven parts, the stroke reached, and the schedule that
 // starts when the pop-up shows and stops, with the lesson's routines and tweens, when it hides.
 class EdgeLesson : public engine::ComponentOf<EdgeLesson> {
   public:
-    engine::Handle<engine::GameObject> node, hand, coverLine;
+    engine::Handle<engine::SceneObject> node, hand, coverLine;
     int moveIndex = 0;
 
     void OnEnable() override;
@@ -94,9 +94,9 @@ class ReversingTeaching : public engine::ComponentOf<ReversingTeaching, EdgeLess
 
 // The miniature drawing of a lesson inside one theme variant of its pop-up: the node points,
 // the grey track and the filled stroke images over it, and the hand on top.
-void BuildEdgeLessonDrawing(engine::GameObject* parent, bool twice, bool night);
+void BuildEdgeLessonDrawing(engine::SceneObject* parent, bool twice, bool night);
 // The reversing lesson's drawing: three nodes in a row, the middle one ringed, a plain edge to
 // it and a one-way edge from it whose arrow first points back at it.
-void BuildReversingLessonDrawing(engine::GameObject* parent, bool night);
+void BuildReversingLessonDrawing(engine::SceneObject* parent, bool night);
 
 }  // namespace CtrlManager

@@ -22,7 +22,7 @@ bool TakesTouches(const TeachManager& lesson) {
 }
 
 // The neighbour of `from` whose direction is closest to the key's, within about 45 degrees.
-int NeighbourToward(const FillCellRule& from, const std::map<int, engine::GameObject*>& objects,
+int NeighbourToward(const FillCellRule& from, const std::map<int, engine::SceneObject*>& objects,
                     engine::Vec2 direction) {
     const auto at = objects.find(from.CurrentIndex);
     if (at == objects.end()) return -1;
@@ -46,10 +46,10 @@ bool LessonKeyStep(TeachManager& lesson, engine::Vec2 direction) {
     if (!TakesTouches(lesson)) return false;
     const auto* holder = lesson.world().FindFirstComponent<GameClass::TotalFillNode>();
     if (!holder) return false;
-    std::map<int, engine::GameObject*> objects;
+    std::map<int, engine::SceneObject*> objects;
     for (const auto& h : holder->FillObjects)
-        if (engine::GameObject* cell = h.Get())
-            if (const auto* node = cell->GetComponent<GameClass::AddFillNode>())
+        if (engine::SceneObject* cell = h.Get())
+            if (const auto* node = cell->Get<GameClass::AddFillNode>())
                 objects[node->CurrentIndex] = cell;
 
     const FillCells& cells = lesson.fillCells();

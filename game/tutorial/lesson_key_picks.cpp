@@ -18,7 +18,7 @@ bool TakesTouches(const TeachManager& lesson) {
 
 // The object of the node at the stroke's end, and its place in `objects`; -1 before the
 // stroke starts.
-int StrokeEndAt(const TeachManager& lesson, const std::vector<engine::GameObject*>& objects) {
+int StrokeEndAt(const TeachManager& lesson, const std::vector<engine::SceneObject*>& objects) {
     const std::vector<engine::Vec3>& points = lesson.drawLine()->Points;
     if (points.empty()) return -1;
     for (std::size_t k = 0; k < objects.size(); ++k)
@@ -28,8 +28,8 @@ int StrokeEndAt(const TeachManager& lesson, const std::vector<engine::GameObject
 
 }  // namespace
 
-std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson,
-                                                      const LineBoardParts& board) {
+std::vector<engine::SceneObject*> LessonKeyChoiceNodes(const TeachManager& lesson,
+                                                       const LineBoardParts& board) {
     if (!board.nodes || !board.lines || !TakesTouches(lesson)) return {};
     const auto& lines = board.lines->CurrentLevelLines;
     const int shown = lesson.currLine();
@@ -38,7 +38,7 @@ std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson
     // The lesson draws a two-way edge only.
     if (edge.IsConnect() || edge.HaveDir() != 0) return {};
 
-    std::vector<engine::GameObject*> objects;
+    std::vector<engine::SceneObject*> objects;
     const std::vector<NodeSpot> spots = BoardNodeSpots(*board.nodes, objects);
     // The lesson's one move as a board of that edge alone.
     LineStroke stroke;
@@ -49,22 +49,22 @@ std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson
         stroke.PointNodes.assign(1, spots[static_cast<std::size_t>(end)].logicIndex);
     else if (started)
         return {};
-    std::vector<engine::GameObject*> out;
+    std::vector<engine::SceneObject*> out;
     for (int index : LineKeyChoices(stroke, spots))
         for (std::size_t k = 0; k < spots.size(); ++k)
             if (spots[k].logicIndex == index) out.push_back(objects[k]);
     return out;
 }
 
-engine::GameObject* LessonKeyStrokeEnd(const TeachManager& lesson, const LineBoardParts& board) {
+engine::SceneObject* LessonKeyStrokeEnd(const TeachManager& lesson, const LineBoardParts& board) {
     if (!board.nodes || !TakesTouches(lesson)) return nullptr;
-    std::vector<engine::GameObject*> objects;
+    std::vector<engine::SceneObject*> objects;
     BoardNodeSpots(*board.nodes, objects);
     const int end = StrokeEndAt(lesson, objects);
     return end < 0 ? nullptr : objects[static_cast<std::size_t>(end)];
 }
 
-bool LessonKeyPick(TeachManager& lesson, engine::GameObject* node) {
+bool LessonKeyPick(TeachManager& lesson, engine::SceneObject* node) {
     if (!node || !TakesTouches(lesson)) return false;
     const DrawLine& stroke = *lesson.drawLine();
     const std::size_t points = stroke.Points.size(), drawn = stroke.DrawLineIndex.size();

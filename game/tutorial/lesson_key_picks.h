@@ -7,7 +7,7 @@
 #include "game/play/line_key_picks.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace CtrlManager {
@@ -16,14 +16,14 @@ class TeachManager;
 
 // The node objects the keys can pick now, first choice first (empty while the lesson takes
 // no touches).
-std::vector<engine::GameObject*> LessonKeyChoiceNodes(const TeachManager& lesson,
-                                                      const LineBoardParts& board);
+std::vector<engine::SceneObject*> LessonKeyChoiceNodes(const TeachManager& lesson,
+                                                       const LineBoardParts& board);
 
 // The node the stroke ends on, or nullptr before it starts or while the lesson takes no
 // touches.
-engine::GameObject* LessonKeyStrokeEnd(const TeachManager& lesson, const LineBoardParts& board);
+engine::SceneObject* LessonKeyStrokeEnd(const TeachManager& lesson, const LineBoardParts& board);
 
 // True when the board changed.
-bool LessonKeyPick(TeachManager& lesson, engine::GameObject* node);
+bool LessonKeyPick(TeachManager& lesson, engine::SceneObject* node);
 
 }  // namespace CtrlManager

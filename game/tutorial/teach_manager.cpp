@@ -22,16 +22,16 @@ namespace {
 constexpr float kBandAngle = 22.5f;
 }  // namespace
 
-void TeachManager::Awake() {
-    engine::GameObject* fingerTemplate = nullptr;
+void TeachManager::Wake() {
+    engine::SceneObject* fingerTemplate = nullptr;
     if (const auto* loader = LoadDataManager::LoadingManager::Instance)
         fingerTemplate = loader->Finger.Get();
     if (!fingerTemplate) fingerTemplate = engine::Resources::LoadTemplate(world(), kFingerTemplate);
-    engine::GameObject* hand =
-        fingerTemplate ? world().Instantiate(*fingerTemplate) : world().CreateObject("Finger");
+    engine::SceneObject* hand =
+        fingerTemplate ? world().CopyObject(*fingerTemplate) : world().CreateObject("Finger");
     if (!fingerTemplate) engine::log::Warn("tutorial: no finger template, the hand is not drawn");
     hand->name = "Finger";
-    hand->SetLocalScale({});
+    hand->SetScaleInParent({});
     _finger = hand->GetHandle();
 
     _timing = VantorLib::Timing(IsFillMode() ? 0.5f : 1.0f);
@@ -39,7 +39,7 @@ void TeachManager::Awake() {
     if (IsFillMode()) {
         _currFillCount = view_.cellCount();
     } else {
-        view_.MakeStroke(world(), gameObject());
+        view_.MakeStroke(world(), sceneObject());
         _refVector = {};
     }
     ConstDataParameter::Instance().CanPress = false;
@@ -59,20 +59,20 @@ void TeachManager::Start() {
         });
     }
     PlaceHandAtStart();
-    if (engine::GameObject* hand = _finger.Get()) hand->SetLocalScale({0.3f, 0.3f, 0.3f});
-    Invoke("SetDelay", _startDelayTime, [this] { SetDelay(); });
+    if (engine::SceneObject* hand = _finger.Get()) hand->SetScaleInParent({0.3f, 0.3f, 0.3f});
+    CallLater("SetDelay", _startDelayTime, [this] { SetDelay(); });
 }
 
 void TeachManager::OnDestroy() {
     BoardControllerBase::OnDestroy();
     // Removed without DeleteTeachManager (the board's objects went by name): the hand and the
     // pool must not outlive the tutorial.
-    if (engine::GameObject* hand = _finger.Get()) world().Destroy(hand);
+    if (engine::SceneObject* hand = _finger.Get()) world().Destroy(hand);
     view_.DeletePool();
 }
 
 void TeachManager::Update() {
-    _timing.UpdateTiming(world().clock().deltaTime());
+    _timing.UpdateTiming(world().clock().frameSeconds());
     if (!ConstDataParameter::Instance().CanPress) return;
     const engine::Input& input = world().input();
     if (input.touchCount() != 1) return;
@@ -110,7 +110,7 @@ void TeachManager::FingerUp() {
     }
 }
 
-void TeachManager::TouchAcross(engine::GameObject* down, engine::GameObject* onto) {
+void TeachManager::TouchAcross(engine::SceneObject* down, engine::SceneObject* onto) {
     if (!IsFillMode() || !ConstDataParameter::Instance().CanPress) return;
     FingerDown();
     Fill(down, TouchState::OnBegan);
@@ -138,9 +138,9 @@ void TeachManager::FillMoveAnimation() {
     _timing.PauseTiming();
     _timing.ResetTiming();
     if (_isPass) return;
-    engine::GameObject* hand = _finger.Get();
+    engine::SceneObject* hand = _finger.Get();
     const std::vector<int>& visited = fill_.visited();
-    engine::GameObject* from = visited.empty() ? view_.CellInOrder(0) : view_.Cell(visited.back());
+    engine::SceneObject* from = visited.empty() ? view_.CellInOrder(0) : view_.Cell(visited.back());
     if (!hand || !from) return;
     hand->SetPosition(from->position());
     ShowHand(true);
@@ -151,7 +151,7 @@ void TeachManager::FillMoveAnimation() {
 
     auto sequence = engine::tweens::NewSequence(world());
     for (const HandLeg& leg : legs) {
-        engine::GameObject* to = view_.CellInOrder(leg.child);
+        engine::SceneObject* to = view_.CellInOrder(leg.child);
         if (!to) continue;
         if (leg.axis == HandLeg::Axis::X)
             sequence->Append(engine::tweens::MoveX(hand, to->position().x, leg.duration));
@@ -173,9 +173,9 @@ void TeachManager::SetAnimation() {
     if (k < 0) return;
     currLine_ = k;
     const DataManager::RuntimeData::Line& line = (*lines)[static_cast<std::size_t>(k)];
-    engine::GameObject* start = view_.Node(line.StartIndex());
-    engine::GameObject* end = view_.Node(line.EndIndex());
-    engine::GameObject* hand = _finger.Get();
+    engine::SceneObject* start = view_.Node(line.StartIndex());
+    engine::SceneObject* end = view_.Node(line.EndIndex());
+    engine::SceneObject* hand = _finger.Get();
     if (!start || !end || !hand) return;
     engine::TweenManager::Of(world()).Kill(MoveId);
     hand->SetPosition(start->position());
@@ -199,7 +199,7 @@ void TeachManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
     const auto hit = HitTestBoard(world(), camera_, clickPos, "tutorial");
     if (!hit) return;
     clickPos_ = hit->worldPoint;
-    engine::GameObject* hitObject = hit->object;
+    engine::SceneObject* hitObject = hit->object;
     if (IsFillMode()) {
         if (hitObject) Fill(hitObject, touchState);
         return;
@@ -218,31 +218,30 @@ void TeachManager::RayCast(engine::Vec3 clickPos, TouchState touchState) {
 }
 
 void TeachManager::ShowHand(bool shown) const {
-    if (engine::GameObject* hand = _finger.Get()) hand->SetActive(shown);
+    if (engine::SceneObject* hand = _finger.Get()) hand->SetActiveFlag(shown);
 }
 
 void TeachManager::PlaceHandAtStart() const {
-    engine::GameObject* hand = _finger.Get();
-    engine::GameObject* at = IsFillMode() ? view_.CellInOrder(0) : GetCurrObjectPosition(1);
+    engine::SceneObject* hand = _finger.Get();
+    engine::SceneObject* at = IsFillMode() ? view_.CellInOrder(0) : GetCurrObjectPosition(1);
     if (hand && at) hand->SetPosition(at->position());
 }
 
-engine::GameObject* TeachManager::GetCurrObjectPosition(int orderValue) const {
-    engine::GameObject* holder = view_.nodeHolder();
+engine::SceneObject* TeachManager::GetCurrObjectPosition(int orderValue) const {
+    engine::SceneObject* holder = view_.nodeHolder();
     if (!holder) return nullptr;
-    for (engine::GameObject* child : holder->children())
-        if (auto* node = child->GetComponent<GameClass::AddLineNode>())
+    for (engine::SceneObject* child : holder->children())
+        if (auto* node = child->Get<GameClass::AddLineNode>())
             if (node->Node.OrderValue() == orderValue) return child;
     return nullptr;
 }
 
 int TeachManager::FromPostionToGetIndex(engine::Vec3 pos) const {
-    engine::GameObject* holder = view_.nodeHolder();
+    engine::SceneObject* holder = view_.nodeHolder();
     if (!holder) return -1;
-    for (engine::GameObject* child : holder->children())
+    for (engine::SceneObject* child : holder->children())
         if (child->position() == pos)
-            if (auto* node = child->GetComponent<GameClass::AddLineNode>())
-                return node->Node.LogicIndex();
+            if (auto* node = child->Get<GameClass::AddLineNode>()) return node->Node.LogicIndex();
     return -1;
 }
 

@@ -15,9 +15,9 @@
 #include "game/rules/fill_rules.h"
 #include "game/tutorial/teach_rules.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 #include "servicelib/ads/timing.h"
 
 namespace CtrlManager {
@@ -25,7 +25,7 @@ namespace CtrlManager {
 class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBase> {
   public:
     using TouchState = DataManager::ConstData::ConstDataParameter::TouchState;
-    using ObjectHandle = engine::Handle<engine::GameObject>;
+    using ObjectHandle = engine::Handle<engine::SceneObject>;
 
     static constexpr const char* MoveId = "move";  // the tween id of every hand movement
     static constexpr float _startDelayTime = 0.8f;
@@ -33,7 +33,7 @@ class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBas
 
     // Over (raised once when the board is solved), host, SetContext, FollowTheme: see
     // BoardControllerBase.
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -50,11 +50,11 @@ class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBas
 
     // A finger that goes down on the fill cell `down`, moves onto `onto` and lifts (the keys'
     // way onto the board).
-    void TouchAcross(engine::GameObject* down, engine::GameObject* onto);
+    void TouchAcross(engine::SceneObject* down, engine::SceneObject* onto);
 
     // Moves (teach_moves.cpp).
-    void Fill(engine::GameObject* fillObject, TouchState touchState);
-    void OnTriggerNode(engine::GameObject* nodeObject, TouchState touchState);
+    void Fill(engine::SceneObject* fillObject, TouchState touchState);
+    void OnTriggerNode(engine::SceneObject* nodeObject, TouchState touchState);
     bool IfThisNodeCanClick(int logicIndex) const;
     bool IsPassLineLevel() const;
 
@@ -66,7 +66,7 @@ class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBas
     void DeleteTeachManager();
 
     // State, for the screens and for tests.
-    engine::GameObject* finger() const { return _finger.Get(); }
+    engine::SceneObject* finger() const { return _finger.Get(); }
     const std::vector<int>& clickList() const { return fill_.visited(); }
     int currLine() const { return currLine_; }
     const TeachFillPath& fillPath() const { return fill_; }
@@ -77,17 +77,17 @@ class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBas
   private:
     void FingerDown();
     void FingerUp();
-    engine::GameObject* GetCurrObjectPosition(int orderValue) const;
+    engine::SceneObject* GetCurrObjectPosition(int orderValue) const;
     int FromPostionToGetIndex(engine::Vec3 pos) const;
     void ShowHand(bool shown) const;
     void PlaceHandAtStart() const;
     // Fill.
-    void CheckAdd(engine::GameObject* clickObject, int previous);
+    void CheckAdd(engine::SceneObject* clickObject, int previous);
     // Line.
-    void IfNodeCanAdd(engine::GameObject* nodeObject, int logicIndex);
+    void IfNodeCanAdd(engine::SceneObject* nodeObject, int logicIndex);
     bool IfCanSureZevAziz(int logicIndex, engine::Vec3 pos);
-    void MakeLineAndCheckReserve(engine::GameObject* nodeObject);
-    void AssignColor(engine::GameObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
+    void MakeLineAndCheckReserve(engine::SceneObject* nodeObject);
+    void AssignColor(engine::SceneObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
 
     ObjectHandle _finger;
     TeachFillPath fill_;

@@ -9,9 +9,8 @@
 
 namespace CtrlManager {
 
-
-void TeachManager::Fill(engine::GameObject* fillObject, TouchState touchState) {
-    const auto* cell = fillObject ? fillObject->GetComponent<GameClass::AddFillNode>() : nullptr;
+void TeachManager::Fill(engine::SceneObject* fillObject, TouchState touchState) {
+    const auto* cell = fillObject ? fillObject->Get<GameClass::AddFillNode>() : nullptr;
     if (!cell || _isPass) return;
     const int previous = fill_.visited().empty() ? -1 : fill_.visited().back();
     const TeachFillStep step = fill_.Touch(view_.fillCells(), context().level, cell->CurrentIndex,
@@ -19,15 +18,15 @@ void TeachManager::Fill(engine::GameObject* fillObject, TouchState touchState) {
     if (step == TeachFillStep::Added) CheckAdd(fillObject, previous);
 }
 
-void TeachManager::CheckAdd(engine::GameObject* clickObject, int previous) {
+void TeachManager::CheckAdd(engine::SceneObject* clickObject, int previous) {
     view_.PlayStepEffect(clickObject);
     view_.ShowVisited(clickObject);
     if (previous >= 0) view_.AddSegment(previous, fill_.visited().back());
     Play(BoardSound::Link1);
     if (!fill_.IsFillPass(_currFillCount)) return;
-    if (engine::GameObject* pool = world().FindIncludingInactive("PoolManager"))
-        for (engine::GameObject* copy : pool->children())
-            if (copy->ChildCount() > 0) copy->GetChild(0)->SetActive(false);
+    if (engine::SceneObject* pool = world().FindIncludingInactive("PoolManager"))
+        for (engine::SceneObject* copy : pool->children())
+            if (copy->ChildCount() > 0) copy->GetChild(0)->SetActiveFlag(false);
     _isPass = true;
     RaiseOver();
 }
@@ -45,8 +44,8 @@ bool TeachManager::IsPassLineLevel() const {
     return lines && FirstUndrawnEdge(*lines) < 0;
 }
 
-void TeachManager::OnTriggerNode(engine::GameObject* nodeObject, TouchState touchState) {
-    const auto* node = nodeObject ? nodeObject->GetComponent<GameClass::AddLineNode>() : nullptr;
+void TeachManager::OnTriggerNode(engine::SceneObject* nodeObject, TouchState touchState) {
+    const auto* node = nodeObject ? nodeObject->Get<GameClass::AddLineNode>() : nullptr;
     DrawLine* stroke = drawLine();
     if (!node || !stroke || _isPass) return;
     const int logicIndex = node->Node.LogicIndex();
@@ -63,7 +62,7 @@ void TeachManager::OnTriggerNode(engine::GameObject* nodeObject, TouchState touc
     if (!stroke->Points.empty()) IfNodeCanAdd(nodeObject, logicIndex);
 }
 
-void TeachManager::IfNodeCanAdd(engine::GameObject* nodeObject, int logicIndex) {
+void TeachManager::IfNodeCanAdd(engine::SceneObject* nodeObject, int logicIndex) {
     const DrawLine* stroke = drawLine();
     if (!stroke || stroke->Points.empty()) return;
     const engine::Vec3 last = stroke->Points.back();
@@ -84,7 +83,7 @@ bool TeachManager::IfCanSureZevAziz(int logicIndex, engine::Vec3 pos) {
     return true;
 }
 
-void TeachManager::MakeLineAndCheckReserve(engine::GameObject* nodeObject) {
+void TeachManager::MakeLineAndCheckReserve(engine::SceneObject* nodeObject) {
     if (DrawLine* stroke = drawLine()) stroke->Points.push_back(nodeObject->position());
     view_.LeaveCopyOn(nodeObject);
     Play(BoardSound::Link2);
@@ -92,7 +91,7 @@ void TeachManager::MakeLineAndCheckReserve(engine::GameObject* nodeObject) {
     view_.SetRubberBand({}, {});
     if (!IsPassLineLevel()) return;
     _isPass = true;
-    if (engine::GameObject* band = view_.rubberBand()) band->SetActive(false);
+    if (engine::SceneObject* band = view_.rubberBand()) band->SetActiveFlag(false);
     RaiseOver();
 }
 

@@ -6,7 +6,6 @@
 
 namespace CtrlManager {
 
-
 void TeachManager::Clear() {
     if (IsFillMode()) {
         view_.ClearSegments();
@@ -41,11 +40,11 @@ void TeachManager::Reset() {
         view_.ShowAllUnvisited();
     } else {
         currLine_ = -1;  // nothing is accepted until the hand shows the first edge again
-        if (engine::GameObject* band = view_.rubberBand()) band->SetActive(true);
+        if (engine::SceneObject* band = view_.rubberBand()) band->SetActiveFlag(true);
     }
     PlaceHandAtStart();
     ShowHand(true);
-    Invoke("RestartAnimation", _retryDelayTime, [this] { RestartAnimation(); });
+    CallLater("RestartAnimation", _retryDelayTime, [this] { RestartAnimation(); });
 }
 
 void TeachManager::RestartAnimation() {
@@ -58,10 +57,10 @@ void TeachManager::RestartAnimation() {
 }
 
 void TeachManager::DeleteTeachManager() {
-    CancelInvoke();
+    CancelCalls();
     view_.Remove(world());
-    if (engine::GameObject* hand = _finger.Get()) world().Destroy(hand);
-    world().Destroy(gameObject());
+    if (engine::SceneObject* hand = _finger.Get()) world().Destroy(hand);
+    world().Destroy(sceneObject());
 }
 
 }  // namespace CtrlManager

@@ -19,7 +19,7 @@ void AudioBackend::Set(AudioBackend* backend) {
     g_backend = backend;
 }
 
-int SilentAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+int SilentAudioBackend::Play(const SoundClip& clip, float volume, bool loop) {
     requests.push_back({clip.path, volume, loop});
     int voice = nextVoice_++;
     if (loop) playing.push_back(voice);  // one-shots end at once: nothing is heard

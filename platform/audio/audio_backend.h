@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/sound_clip.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     // A voice id that Stop and IsPlaying understand, or 0 when nothing plays.
-    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual int Play(const SoundClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void SetVolume(int voice, float volume) = 0;
@@ -32,7 +32,7 @@ class SilentAudioBackend : public AudioBackend {
         float volume;
         bool loop;
     };
-    int Play(const AudioClip& clip, float volume, bool loop) override;
+    int Play(const SoundClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetVolume(int, float) override {}

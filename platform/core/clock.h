@@ -9,11 +9,11 @@ class Clock {
     // Seconds of scaled time since start, and of the last frame.
     float time() const { return static_cast<float>(time_); }
     double timeExact() const { return time_; }
-    float deltaTime() const { return deltaTime_; }
+    float frameSeconds() const { return frameSeconds_; }
     // Real (unscaled) time since start, and the last frame's real duration.
     float realSecondsSinceStart() const { return static_cast<float>(realTime_); }
     double realtimeExact() const { return realTime_; }
-    float realDeltaTime() const { return realDeltaTime_; }
+    float realFrameSeconds() const { return realFrameSeconds_; }
     std::int64_t frameCount() const { return frameCount_; }
 
     float timeScale() const { return timeScale_; }
@@ -29,9 +29,9 @@ class Clock {
 
     // Advances the clocks by one frame of the given real duration.
     void Advance(double realSeconds) {
-        realDeltaTime_ = static_cast<float>(realSeconds);
+        realFrameSeconds_ = static_cast<float>(realSeconds);
         realTime_ += realSeconds;
-        deltaTime_ = static_cast<float>(realSeconds * timeScale_);
+        frameSeconds_ = static_cast<float>(realSeconds * timeScale_);
         time_ += realSeconds * timeScale_;
         ++frameCount_;
     }
@@ -39,8 +39,8 @@ class Clock {
   private:
     double time_ = 0;
     double realTime_ = 0;
-    float deltaTime_ = 0;
-    float realDeltaTime_ = 0;
+    float frameSeconds_ = 0;
+    float realFrameSeconds_ = 0;
     float timeScale_ = 1;
     std::int64_t frameCount_ = 0;
     int targetFramesPerSecond_ = 60;

@@ -1,6 +1,6 @@
 #include "platform/core/component.h"
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -18,27 +18,27 @@ void Component::SetEnabled(bool on) {
     if (owner_) owner_->world().OnActiveChanged(*owner_);
 }
 
-bool Component::IsActiveAndEnabled() const {
+bool Component::IsEnabledOnActiveObject() const {
     return !destroyed_ && enabled_ && owner_ && owner_->activeWithParents();
 }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
-    world().ScheduleInvoke(this, name, delay, 0, std::move(fn));
+void Component::CallLater(const std::string& name, float delay, std::function<void()> fn) {
+    world().ScheduleCall(this, name, delay, 0, std::move(fn));
 }
 
-void Component::InvokeRepeating(const std::string& name, float delay, float rate,
-                                std::function<void()> fn) {
-    world().ScheduleInvoke(this, name, delay, rate, std::move(fn));
+void Component::CallRepeatedly(const std::string& name, float delay, float rate,
+                               std::function<void()> fn) {
+    world().ScheduleCall(this, name, delay, rate, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) {
-    world().CancelInvoke(this, &name);
+void Component::CancelCalls(const std::string& name) {
+    world().CancelCalls(this, &name);
 }
-void Component::CancelInvoke() {
-    world().CancelInvoke(this, nullptr);
+void Component::CancelCalls() {
+    world().CancelCalls(this, nullptr);
 }
-bool Component::IsInvoking(const std::string& name) const {
-    return world().IsInvoking(this, name);
+bool Component::HasPendingCall(const std::string& name) const {
+    return world().HasPendingCall(this, name);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

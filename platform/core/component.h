@@ -9,22 +9,22 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class World;
 
 class Component : public std::enable_shared_from_this<Component> {
   public:
     Component() = default;
-    Component(const Component& other);  // copies the user state only, for Instantiate
+    Component(const Component& other);  // copies the user state only, for CopyObject
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
-    GameObject* gameObject() const { return owner_; }
+    SceneObject* sceneObject() const { return owner_; }
     World& world() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    bool IsActiveAndEnabled() const;
+    bool IsEnabledOnActiveObject() const;
     bool IsDestroyed() const { return destroyed_; }
 
     template <class T>
@@ -33,11 +33,11 @@ class Component : public std::enable_shared_from_this<Component> {
     }
 
     // Lifecycle, called by the world.
-    virtual void Awake() {}
+    virtual void Wake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void AfterUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnAppPauseChanged(bool /*paused*/) {}
@@ -50,12 +50,11 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual std::shared_ptr<Component> Clone() const = 0;
 
     // Named delayed calls in scaled time; they die with the component.
-    void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float delay, float rate,
-                         std::function<void()> fn);
-    void CancelInvoke(const std::string& name);
-    void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    void CallLater(const std::string& name, float delay, std::function<void()> fn);
+    void CallRepeatedly(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void CancelCalls(const std::string& name);
+    void CancelCalls();
+    bool HasPendingCall(const std::string& name) const;
 
     // Routines stop with the component and when its object leaves the active hierarchy.
     RoutineId StartRoutine(Routine routine);
@@ -64,8 +63,8 @@ class Component : public std::enable_shared_from_this<Component> {
 
   private:
     friend class World;
-    friend class GameObject;
-    GameObject* owner_ = nullptr;
+    friend class SceneObject;
+    SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

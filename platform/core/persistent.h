@@ -6,16 +6,16 @@
 
 namespace engine {
 
-// In Awake: true when self became `instance` (kept across scene loads); false when another
-// copy is live and self's object is being destroyed, in which case Awake should stop.
+// In Wake: true when self became `instance` (kept across scene loads); false when another
+// copy is live and self's object is being destroyed, in which case Wake should stop.
 template <class T>
 bool ClaimPersistentInstance(T*& instance, T* self) {
     if (instance && instance != self && !instance->IsDestroyed()) {
-        self->world().Destroy(self->gameObject());
+        self->world().Destroy(self->sceneObject());
         return false;
     }
     instance = self;
-    self->world().KeepAcrossSceneLoads(self->gameObject());
+    self->world().KeepAcrossSceneLoads(self->sceneObject());
     return true;
 }
 

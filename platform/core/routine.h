@@ -1,7 +1,7 @@
 #pragma once
 // Routines: work spread over several frames, written as C++20 coroutines.
 //
-//   Routine Blink(SpriteRenderer* s) {
+//   Routine Blink(SpriteView* s) {
 //       co_await WaitSeconds{0.5f};
 //       s->color.a = 0;
 //       co_await WaitUntil{[&] { return done; }};

@@ -18,13 +18,13 @@ World::~World() {
     // Components see OnDisable and OnDestroy even when the world goes away with them.
     for (auto& obj : objects_)
         if (!obj->parent_) obj->markedForDestroy_ = true;
-    for (auto& obj : std::vector<std::shared_ptr<GameObject>>(objects_))
+    for (auto& obj : std::vector<std::shared_ptr<SceneObject>>(objects_))
         if (!obj->parent_) DestroyNow(obj.get());
     objects_.clear();
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();
-    invokes_.clear();
+    delayedCalls_.clear();
     if (g_current == this) g_current = previous_;
 }
 
@@ -32,13 +32,13 @@ World* World::Current() {
     return g_current;
 }
 
-GameObject* World::CreateObject(const std::string& name) {
-    objects_.push_back(std::make_shared<GameObject>(*this, name));
+SceneObject* World::CreateObject(const std::string& name) {
+    objects_.push_back(std::make_shared<SceneObject>(*this, name));
     return objects_.back().get();
 }
 
-GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
-    GameObject* o = CreateObject(name);
+SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
+    SceneObject* o = CreateObject(name);
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
@@ -47,23 +47,23 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     return o;
 }
 
-GameObject* World::CreateTemplate(const std::string& name) {
-    GameObject* t = CreateObject(name);
+SceneObject* World::CreateTemplate(const std::string& name) {
+    SceneObject* t = CreateObject(name);
     t->isTemplate_ = true;
     return t;
 }
 
-GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
+SceneObject* World::CopyObject(const SceneObject& source, SceneObject* parent) {
     // Build the copy without lifecycle calls, then wake it as one tree.
-    std::function<GameObject*(const GameObject&, GameObject*)> copy =
-        [&](const GameObject& src, GameObject* dstParent) -> GameObject* {
-        objects_.push_back(std::make_shared<GameObject>(*this, src.name));
-        GameObject* dst = objects_.back().get();
+    std::function<SceneObject*(const SceneObject&, SceneObject*)> copy =
+        [&](const SceneObject& src, SceneObject* dstParent) -> SceneObject* {
+        objects_.push_back(std::make_shared<SceneObject>(*this, src.name));
+        SceneObject* dst = objects_.back().get();
         dst->layer = src.layer;
         dst->activeFlag_ = src.activeFlag_;
-        dst->localPosition_ = src.localPosition_;
-        dst->localScale_ = src.localScale_;
-        dst->localRotation_ = src.localRotation_;
+        dst->positionInParent_ = src.positionInParent_;
+        dst->scaleInParent_ = src.scaleInParent_;
+        dst->rotationInParent_ = src.rotationInParent_;
         dst->isTemplate_ = true;  // silent while building
         for (const auto& c : src.components_) {
             if (c->destroyed_) continue;
@@ -75,13 +75,13 @@ GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
             dst->parent_ = dstParent;
             dstParent->children_.push_back(dst);
         }
-        for (const GameObject* child : src.children_) copy(*child, dst);
+        for (const SceneObject* child : src.children_) copy(*child, dst);
         return dst;
     };
-    GameObject* root = copy(source, nullptr);
-    std::function<void(GameObject*)> unmark = [&](GameObject* o) {
+    SceneObject* root = copy(source, nullptr);
+    std::function<void(SceneObject*)> unmark = [&](SceneObject* o) {
         o->isTemplate_ = false;
-        for (GameObject* c : o->children_) unmark(c);
+        for (SceneObject* c : o->children_) unmark(c);
     };
     unmark(root);
     if (parent) {
@@ -93,11 +93,11 @@ GameObject* World::Instantiate(const GameObject& source, GameObject* parent) {
     return root;
 }
 
-void World::Destroy(GameObject* object) {
+void World::Destroy(SceneObject* object) {
     if (!object || object->markedForDestroy_) return;
-    std::function<void(GameObject*)> mark = [&](GameObject* o) {
+    std::function<void(SceneObject*)> mark = [&](SceneObject* o) {
         o->markedForDestroy_ = true;
-        for (GameObject* c : o->children_) mark(c);
+        for (SceneObject* c : o->children_) mark(c);
     };
     mark(object);
     destroyQueue_.push_back(object);
@@ -110,7 +110,7 @@ void World::Destroy(Component* component) {
         componentDestroyQueue_.push_back(component);
 }
 
-void World::KeepAcrossSceneLoads(GameObject* object) {
+void World::KeepAcrossSceneLoads(SceneObject* object) {
     if (object) object->Root()->persistent_ = true;
 }
 
@@ -126,7 +126,7 @@ void World::LoadScene(const std::function<void(World&)>& setup) {
     if (setup) setup(*this);
 }
 
-GameObject* World::Find(const std::string& name) const {
+SceneObject* World::Find(const std::string& name) const {
     for (const auto& obj : objects_)
         if (!obj->markedForDestroy_ && obj->activeWithParents_ && obj->name == name &&
             !obj->InTemplate())
@@ -134,7 +134,7 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
-GameObject* World::FindIncludingInactive(const std::string& name) const {
+SceneObject* World::FindIncludingInactive(const std::string& name) const {
     for (const auto& obj : objects_)
         if (!obj->markedForDestroy_ && obj->name == name && !obj->InTemplate()) return obj.get();
     return nullptr;
@@ -163,7 +163,7 @@ void World::SetAppPaused(bool paused) {
              for (auto& sp : SnapshotComponents()) v.push_back(sp.get());
              return v;
          }())
-        if (c->IsActiveAndEnabled()) c->OnAppPauseChanged(paused);
+        if (c->IsEnabledOnActiveObject()) c->OnAppPauseChanged(paused);
 }
 
 std::vector<std::shared_ptr<Component>> World::SnapshotComponents() const {
@@ -178,12 +178,12 @@ std::vector<std::shared_ptr<Component>> World::SnapshotComponents() const {
 
 // ---- lifecycle -------------------------------------------------------------
 
-void World::AwakeAndEnable(Component& c) {
-    GameObject* o = c.owner_;
+void World::WakeAndEnable(Component& c) {
+    SceneObject* o = c.owner_;
     if (!o || c.destroyed_ || !o->activeWithParents_ || o->InTemplate()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        c.Wake();
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && o->activeWithParents_) {
         c.enabledCalled_ = true;
@@ -203,15 +203,15 @@ void World::DisableComponent(Component& c) {
 
 void World::OnComponentAttached(Component& c) {
     if (c.owner_->InTemplate()) return;
-    AwakeAndEnable(c);
+    WakeAndEnable(c);
 }
 
-void World::OnActiveChanged(GameObject& root) {
+void World::OnActiveChanged(SceneObject& root) {
     if (root.InTemplate()) return;
     root.ForEachComponentInSubtree([&](Component& c) {
         if (c.destroyed_) return;
         if (c.owner_->activeWithParents_) {
-            AwakeAndEnable(c);
+            WakeAndEnable(c);
             if (!c.enabled_) DisableComponent(c);
         } else {
             DisableComponent(c);
@@ -222,7 +222,7 @@ void World::OnActiveChanged(GameObject& root) {
 
 void World::StartPending() {
     for (auto& c : SnapshotComponents())
-        if (!c->started_ && c->IsActiveAndEnabled() && !c->owner_->markedForDestroy_) {
+        if (!c->started_ && c->IsEnabledOnActiveObject() && !c->owner_->markedForDestroy_) {
             c->started_ = true;
             c->Start();
         }
@@ -230,9 +230,9 @@ void World::StartPending() {
 
 void World::RunUpdates(bool late) {
     for (auto& c : SnapshotComponents()) {
-        if (!c->started_ || !c->IsActiveAndEnabled() || c->owner_->markedForDestroy_) continue;
+        if (!c->started_ || !c->IsEnabledOnActiveObject() || c->owner_->markedForDestroy_) continue;
         if (late)
-            c->LateUpdate();
+            c->AfterUpdate();
         else
             c->Update();
     }
@@ -240,29 +240,29 @@ void World::RunUpdates(bool late) {
 
 // ---- delayed calls ---------------------------------------------------------
 
-void World::ScheduleInvoke(Component* owner, const std::string& name, float delay, float rate,
-                           std::function<void()> fn) {
-    invokes_.push_back({owner->weak_from_this(), owner, name,
-                        clock_.timeExact() + std::max(0.0f, delay), rate, std::move(fn)});
+void World::ScheduleCall(Component* owner, const std::string& name, float delay, float rate,
+                         std::function<void()> fn) {
+    delayedCalls_.push_back({owner->weak_from_this(), owner, name,
+                             clock_.timeExact() + std::max(0.0f, delay), rate, std::move(fn)});
 }
 
-void World::CancelInvoke(const Component* owner, const std::string* name) {
-    for (auto& e : invokes_)
+void World::CancelCalls(const Component* owner, const std::string* name) {
+    for (auto& e : delayedCalls_)
         if (e.ownerRaw == owner && (!name || e.name == *name)) e.cancelled = true;
 }
 
-bool World::IsInvoking(const Component* owner, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+bool World::HasPendingCall(const Component* owner, const std::string& name) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& e) {
         return !e.cancelled && e.ownerRaw == owner && e.name == name && !e.owner.expired();
     });
 }
 
-void World::RunInvokes() {
+void World::RunDelayedCalls() {
     const double now = clock_.timeExact() + kTimeEpsilon;
-    const std::size_t count = invokes_.size();  // calls scheduled now wait for a later frame
+    const std::size_t count = delayedCalls_.size();  // calls scheduled now wait for a later frame
     for (std::size_t i = 0; i < count; ++i) {
         for (int guard = 0; guard < 1000; ++guard) {
-            InvokeEntry& e = invokes_[i];
+            DelayedCall& e = delayedCalls_[i];
             if (e.cancelled || e.due > now) break;
             auto owner = e.owner.lock();
             // Nothing more runs on an object marked for destruction.
@@ -278,7 +278,7 @@ void World::RunInvokes() {
             fn();
         }
     }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& e) { return e.cancelled; });
 }
 
 // ---- routines --------------------------------------------------------------
@@ -383,13 +383,13 @@ void World::RunRoutines() {
 
 // ---- destruction -----------------------------------------------------------
 
-void World::DestroyNow(GameObject* object) {
+void World::DestroyNow(SceneObject* object) {
     object->ForEachComponentInSubtree([&](Component& c) {
         if (c.destroyed_) return;
         DisableComponent(c);
         if (c.awoken_) c.OnDestroy();
         c.destroyed_ = true;
-        CancelInvoke(&c, nullptr);
+        CancelCalls(&c, nullptr);
         StopRoutines(&c);
     });
     if (object->parent_ && !object->parent_->markedForDestroy_)
@@ -407,19 +407,19 @@ void World::Sweep() {
             DisableComponent(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
-            CancelInvoke(c, nullptr);
+            CancelCalls(c, nullptr);
             StopRoutines(c);
-            if (GameObject* o = c->owner_)
+            if (SceneObject* o = c->owner_)
                 std::erase_if(o->components_,
                               [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
         }
         auto roots = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (GameObject* o : roots) DestroyNow(o);
+        for (SceneObject* o : roots) DestroyNow(o);
         std::erase_if(objects_,
-                      [](const std::shared_ptr<GameObject>& o) { return o->markedForDestroy_; });
+                      [](const std::shared_ptr<SceneObject>& o) { return o->markedForDestroy_; });
     }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& e) { return e.cancelled; });
 }
 
 void World::Step(double realSeconds) {
@@ -429,7 +429,7 @@ void World::Step(double realSeconds) {
     input_.BeginFrame();
     StartPending();
     RunUpdates(false);
-    RunInvokes();
+    RunDelayedCalls();
     RunRoutines();
     RunHooks(FramePhase::Tweens);
     RunUpdates(true);

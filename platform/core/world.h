@@ -3,7 +3,7 @@
 // the random source, the input model and the delayed calls and routines.
 //
 // One frame: poll input -> start new components -> Update -> due delayed calls -> routines
-//            -> tweens (a frame hook) -> LateUpdate -> destroy what was marked -> render hook.
+//            -> tweens (a frame hook) -> AfterUpdate -> destroy what was marked -> render hook.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,14 +11,14 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/component_registry.h"
-#include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
 #include "platform/input/input.h"
 
 namespace engine {
 
-class BoxCollider2D;
+class BoxHitArea;
 class Canvas;
 class UiElement;
 
@@ -35,28 +35,28 @@ class World {
     static World* Current();
 
     // Objects. A new object is active, has no parent and belongs to the current scene.
-    GameObject* CreateObject(const std::string& name = "GameObject");
-    GameObject* CreateObject(const std::string& name, GameObject* parent);
+    SceneObject* CreateObject(const std::string& name = "SceneObject");
+    SceneObject* CreateObject(const std::string& name, SceneObject* parent);
     // A deep copy of the template with its children and components (awake on activation).
-    GameObject* Instantiate(const GameObject& source, GameObject* parent = nullptr);
+    SceneObject* CopyObject(const SceneObject& source, SceneObject* parent = nullptr);
     // Marks the object and its subtree; they are removed at the end of the frame.
-    void Destroy(GameObject* object);
+    void Destroy(SceneObject* object);
     // Removes a component at the end of the frame.
     void Destroy(Component* component);
     // Keeps the root of this object across scene loads.
-    void KeepAcrossSceneLoads(GameObject* object);
+    void KeepAcrossSceneLoads(SceneObject* object);
     // Destroys every object of the current scene now (persistent ones stay), then runs setup.
     void LoadScene(const std::function<void(World&)>& setup);
 
     // Lookups. Searches follow creation order.
-    GameObject* Find(const std::string& name) const;  // active objects only
-    GameObject* FindIncludingInactive(const std::string& name) const;
+    SceneObject* Find(const std::string& name) const;  // active objects only
+    SceneObject* FindIncludingInactive(const std::string& name) const;
     template <class T>
     T* FindFirstComponent(bool includeInactive = true) const {
         for (const auto& obj : objects_) {
             if (obj->markedForDestroy_ || obj->InTemplate()) continue;
             if (!includeInactive && !obj->activeWithParents_) continue;
-            if (T* t = obj->GetComponent<T>()) return t;
+            if (T* t = obj->Get<T>()) return t;
         }
         return nullptr;
     }
@@ -66,7 +66,7 @@ class World {
         for (const auto& obj : objects_) {
             if (obj->markedForDestroy_ || obj->InTemplate()) continue;
             if (!includeInactive && !obj->activeWithParents_) continue;
-            for (T* t : obj->GetComponents<T>()) out.push_back(t);
+            for (T* t : obj->GetAll<T>()) out.push_back(t);
         }
         return out;
     }
@@ -75,13 +75,13 @@ class World {
     // enter and leave as they are enabled and disabled).
     ComponentRegistry<Canvas>& Canvases() { return canvases_; }
     const ComponentRegistry<Canvas>& Canvases() const { return canvases_; }
-    ComponentRegistry<BoxCollider2D>& Colliders() { return colliders_; }
-    const ComponentRegistry<BoxCollider2D>& Colliders() const { return colliders_; }
+    ComponentRegistry<BoxHitArea>& HitAreas() { return hitAreas_; }
+    const ComponentRegistry<BoxHitArea>& HitAreas() const { return hitAreas_; }
     ComponentRegistry<UiElement>& UiElements() { return uiElements_; }
     const ComponentRegistry<UiElement>& UiElements() const { return uiElements_; }
 
     // A template object lives outside the scene: it never updates, renders or is found.
-    GameObject* CreateTemplate(const std::string& name);
+    SceneObject* CreateTemplate(const std::string& name);
 
     // Runs one frame. With a fixed step the real duration is ignored.
     void Step(double realSeconds = 0);
@@ -110,19 +110,19 @@ class World {
         screenHeight_ = height;
     }
 
-    // Used by Component and GameObject.
-    void ScheduleInvoke(Component* owner, const std::string& name, float delay, float rate,
-                        std::function<void()> fn);
-    void CancelInvoke(const Component* owner, const std::string* name);
-    bool IsInvoking(const Component* owner, const std::string& name) const;
+    // Used by Component and SceneObject.
+    void ScheduleCall(Component* owner, const std::string& name, float delay, float rate,
+                      std::function<void()> fn);
+    void CancelCalls(const Component* owner, const std::string* name);
+    bool HasPendingCall(const Component* owner, const std::string& name) const;
     RoutineId StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component* owner);
     void OnComponentAttached(Component& c);
-    void OnActiveChanged(GameObject& root);
+    void OnActiveChanged(SceneObject& root);
 
   private:
-    struct InvokeEntry {
+    struct DelayedCall {
         std::weak_ptr<Component> owner;
         const Component* ownerRaw;
         std::string name;
@@ -143,21 +143,21 @@ class World {
 
     void StartPending();
     void RunUpdates(bool late);
-    void RunInvokes();
+    void RunDelayedCalls();
     void RunRoutines();
     bool ResumeRoutine(RoutineEntry& entry);  // false when finished
     void AcceptRequest(RoutineEntry& entry);
     void RunHooks(FramePhase phase);
     void Sweep();
-    void DestroyNow(GameObject* object);
-    void AwakeAndEnable(Component& c);
+    void DestroyNow(SceneObject* object);
+    void WakeAndEnable(Component& c);
     void DisableComponent(Component& c);
     std::vector<std::shared_ptr<Component>> SnapshotComponents() const;
 
-    std::vector<std::shared_ptr<GameObject>> objects_;  // creation order, templates included
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<std::shared_ptr<SceneObject>> objects_;  // creation order, templates included
+    std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedCall> delayedCalls_;
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutineId_ = 1;
     RoutineEntry* running_ = nullptr;  // the routine being resumed, if any
@@ -168,7 +168,7 @@ class World {
     };
     std::vector<Hook> hooks_;
     ComponentRegistry<Canvas> canvases_;
-    ComponentRegistry<BoxCollider2D> colliders_;
+    ComponentRegistry<BoxHitArea> hitAreas_;
     ComponentRegistry<UiElement> uiElements_;
     ComponentRegistry<Component> enabled_;  // every component between OnEnable and OnDisable
     int nextHookId_ = 1;

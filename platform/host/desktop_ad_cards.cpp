@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <cmath>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/host/simulated_host.h"
 #include "platform/ui/button.h"
@@ -21,52 +21,52 @@ const Color kCard{0.10f, 0.11f, 0.15f, 1.0f};
 const Color kAccent{0.95f, 0.55f, 0.20f, 1.0f};
 const Color kPale{1, 1, 1, 0.85f};
 
-GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at) {
-    GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<LayoutRect>()->Place(anchor, size, at);
+SceneObject* Node(SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at) {
+    SceneObject* o = parent->world().CreateObject(name, parent);
+    o->Attach<LayoutRect>()->Place(anchor, size, at);
     return o;
 }
-GameObject* Full(GameObject* parent, const std::string& name, Color color) {
-    GameObject* o = parent->world().CreateObject(name, parent);
-    o->AddComponent<LayoutRect>()->Stretch();
-    o->AddComponent<Image>()->color = color;  // takes the touches meant for the game below
+SceneObject* Full(SceneObject* parent, const std::string& name, Color color) {
+    SceneObject* o = parent->world().CreateObject(name, parent);
+    o->Attach<LayoutRect>()->Stretch();
+    o->Attach<Image>()->color = color;  // takes the touches meant for the game below
     return o;
 }
-Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at, int px,
+Text* Label(SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at, int px,
             Color color) {
-    auto* t = Node(parent, name, anchor, size, at)->AddComponent<Text>();
+    auto* t = Node(parent, name, anchor, size, at)->Attach<Text>();
     t->fontSize = px;
     t->color = color;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
+    t->alignment = TextPlacement::MiddleCenter;
+    t->catchesPointer = false;
     return t;
 }
-Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at,
+Image* Box(SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 at,
            Color color) {
-    auto* image = Node(parent, name, anchor, size, at)->AddComponent<Image>();
+    auto* image = Node(parent, name, anchor, size, at)->Attach<Image>();
     image->color = color;
-    image->raycastTarget = false;
+    image->catchesPointer = false;
     return image;
 }
 // A pill with a caption that runs `fn` when clicked.
-void PillButton(GameObject* parent, const std::string& name, const std::string& caption, Vec2 at,
+void PillButton(SceneObject* parent, const std::string& name, const std::string& caption, Vec2 at,
                 std::function<void()> fn) {
     Image* pill = Box(parent, name, {0.5f, 0.5f}, {360, 96}, at, kAccent);
-    pill->raycastTarget = true;
-    pill->gameObject()->AddComponent<Button>()->onClick.AddListener(std::move(fn));
-    Label(pill->gameObject(), name + "Text", {0.5f, 0.5f}, {360, 96}, {0, 0}, 38, Color::White())
+    pill->catchesPointer = true;
+    pill->sceneObject()->Attach<Button>()->onClick.AddListener(std::move(fn));
+    Label(pill->sceneObject(), name + "Text", {0.5f, 0.5f}, {360, 96}, {0, 0}, 38, Color::White())
         ->text = caption;
 }
 }  // namespace
 
 void DesktopAdCards::Ensure(World& world) {
     if (world.FindFirstComponent<DesktopAdCards>()) return;
-    GameObject* root = world.CreateObject("DesktopHostCards");
+    SceneObject* root = world.CreateObject("DesktopHostCards");
     world.KeepAcrossSceneLoads(root);
-    root->AddComponent<DesktopAdCards>();
+    root->Attach<DesktopAdCards>();
 }
 
-void DesktopAdCards::Awake() {
+void DesktopAdCards::Wake() {
     host_ = dynamic_cast<SimulatedHost*>(&HostActivity::Current());
     if (!host_) return;
     // The host counts the game's real-time clock: a fast headless run keeps the ads' timing.
@@ -82,22 +82,22 @@ void DesktopAdCards::OnDestroy() {
 }
 
 void DesktopAdCards::Build() {
-    GameObject* root = gameObject();
-    root->AddComponent<Canvas>()->sortingOrder = 1000;  // above every screen of the game
-    root->AddComponent<CanvasScaler>();
-    root->AddComponent<LayoutRect>()->Stretch();
+    SceneObject* root = sceneObject();
+    root->Attach<Canvas>()->sortingOrder = 1000;  // above every screen of the game
+    root->Attach<CanvasScaler>();
+    root->Attach<LayoutRect>()->Stretch();
     SimulatedHost* host = host_;
 
     // The banner lies under the full-screen cards, as on a phone.
     Image* strip = Box(root, "BannerStrip", {0.5f, 0.0f}, {750, 100}, {0, 50},
                        Color{0.16f, 0.18f, 0.24f, 1.0f});
-    bannerText_ = Label(strip->gameObject(), "BannerStripText", {0.5f, 0.5f}, {740, 100}, {0, 0},
+    bannerText_ = Label(strip->sceneObject(), "BannerStripText", {0.5f, 0.5f}, {740, 100}, {0, 0},
                         30, Color::White())
                       ->HandleOf<Text>();
-    strip->gameObject()->SetActive(false);
-    banner_ = strip->gameObject()->GetHandle();
+    strip->sceneObject()->SetActiveFlag(false);
+    banner_ = strip->sceneObject()->GetHandle();
 
-    GameObject* inter = Full(root, "InterCard", kCard);
+    SceneObject* inter = Full(root, "InterCard", kCard);
     interTitle_ =
         Label(inter, "InterCardTitle", {0.5f, 0.5f}, {700, 120}, {0, 220}, 52, Color::White())
             ->HandleOf<Text>();
@@ -107,10 +107,10 @@ void DesktopAdCards::Build() {
         Label(inter, "InterCardCountdown", {0.5f, 0.5f}, {700, 100}, {0, 0}, 44, kAccent)
             ->HandleOf<Text>();
     PillButton(inter, "InterCardClose", "Close  X", {0, -160}, [host] { host->CloseShown(); });
-    inter->SetActive(false);
+    inter->SetActiveFlag(false);
     inter_ = inter->GetHandle();
 
-    GameObject* video = Full(root, "VideoCard", kCard);
+    SceneObject* video = Full(root, "VideoCard", kCard);
     videoTitle_ =
         Label(video, "VideoCardTitle", {0.5f, 0.5f}, {700, 120}, {0, 220}, 52, Color::White())
             ->HandleOf<Text>();
@@ -123,19 +123,19 @@ void DesktopAdCards::Build() {
                      ->HandleOf<Text>();
     PillButton(video, "VideoCardSkip", "Skip (no reward)", {0, -160},
                [host] { host->CloseShown(); });
-    video->SetActive(false);
+    video->SetActiveFlag(false);
     video_ = video->GetHandle();
 
     Image* toast = Box(root, "HostToast", {0.5f, 0.0f}, {700, 120}, {0, 200},
                        Color{0.05f, 0.05f, 0.05f, 0.9f});
-    toastText_ = Label(toast->gameObject(), "HostToastText", {0.5f, 0.5f}, {680, 120}, {0, 0}, 28,
+    toastText_ = Label(toast->sceneObject(), "HostToastText", {0.5f, 0.5f}, {680, 120}, {0, 0}, 28,
                        Color::White())
                      ->HandleOf<Text>();
-    toast->gameObject()->SetActive(false);
-    toast_ = toast->gameObject()->GetHandle();
+    toast->sceneObject()->SetActiveFlag(false);
+    toast_ = toast->sceneObject()->GetHandle();
 }
 
-void DesktopAdCards::LateUpdate() {
+void DesktopAdCards::AfterUpdate() {
     if (!host_ || !inter_) return;
     const double now = host_->Now();
     const auto& shown = host_->Shown();
@@ -155,8 +155,8 @@ void DesktopAdCards::LateUpdate() {
         videoTime_->text =
             fmt::format("{:.0f} / {:.0f} s", played < 0 ? 0 : played, shown->seconds);
     }
-    inter_->SetActive(inter);
-    video_->SetActive(video);
+    inter_->SetActiveFlag(inter);
+    video_->SetActiveFlag(video);
 
     // A full-screen ad sends the app to the background until it closes, as on a phone.
     if (shown.has_value() != adUp_) {
@@ -166,14 +166,14 @@ void DesktopAdCards::LateUpdate() {
 
     const auto banner = host_->BannerShown();
     if (banner) bannerText_->text = "Banner · " + SimulatedNetworkName(*banner);
-    banner_->SetActive(banner.has_value());
+    banner_->SetActiveFlag(banner.has_value());
 
     const SimulatedHost::Notice& notice = host_->LastNotice();
     if (notice.serial != noticeSeen_) {
         noticeSeen_ = notice.serial;
         toastText_->text = notice.text;
     }
-    toast_->SetActive(notice.serial > 0 && now - notice.at < kToastSeconds);
+    toast_->SetActiveFlag(notice.serial > 0 && now - notice.at < kToastSeconds);
 }
 
 }  // namespace engine

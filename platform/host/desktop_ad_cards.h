@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Image;
 class SimulatedHost;
 class Text;
@@ -23,8 +23,8 @@ class DesktopAdCards : public ComponentOf<DesktopAdCards> {
     // Adds the cards to the world once (kept across scene loads).
     static void Ensure(World& world);
 
-    void Awake() override;
-    void LateUpdate() override;
+    void Wake() override;
+    void AfterUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -32,7 +32,7 @@ class DesktopAdCards : public ComponentOf<DesktopAdCards> {
     SimulatedHost* host_ = nullptr;
     bool adUp_ = false;
     int noticeSeen_ = 0;
-    Handle<GameObject> inter_, video_, banner_, toast_;
+    Handle<SceneObject> inter_, video_, banner_, toast_;
     Handle<Text> interTitle_, interCountdown_, videoTitle_, videoTime_, bannerText_, toastText_;
     Handle<Image> videoProgress_;
 };

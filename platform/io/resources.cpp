@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/json.h"
 #include "platform/io/paths.h"
@@ -20,12 +20,12 @@ namespace {
 std::string g_lastError;
 std::map<std::string, std::shared_ptr<Sprite>> g_sprites;
 std::map<std::string, std::shared_ptr<Material>> g_materials;
-std::map<std::string, std::shared_ptr<AudioClip>> g_clips;
+std::map<std::string, std::shared_ptr<SoundClip>> g_clips;
 std::map<std::string, Resources::TemplateBuilder>& Builders() {
     static std::map<std::string, Resources::TemplateBuilder> builders;
     return builders;
 }
-std::map<std::pair<const World*, std::string>, Handle<GameObject>> g_templates;
+std::map<std::pair<const World*, std::string>, Handle<SceneObject>> g_templates;
 
 // A resource path names a file below the shipped data folder; it never leaves it.
 bool SafeResourcePath(const std::string& path) {
@@ -161,11 +161,11 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     return material;
 }
 
-std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
+std::shared_ptr<SoundClip> Resources::LoadSoundClip(const std::string& path) {
     if (auto it = g_clips.find(path); it != g_clips.end()) return it->second;
     auto file = FindFile(path, {".wav", ".ogg"});
     if (!file) return nullptr;
-    auto clip = std::make_shared<AudioClip>();
+    auto clip = std::make_shared<SoundClip>();
     clip->path = path;
     clip->file = file->string();
     std::string head = ReadHead(*file, 44);
@@ -190,7 +190,7 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder build)
     Builders()[path] = std::move(build);
 }
 
-GameObject* Resources::LoadTemplate(World& world, const std::string& path) {
+SceneObject* Resources::LoadTemplate(World& world, const std::string& path) {
     auto key = std::make_pair(&world, path);
     if (auto it = g_templates.find(key); it != g_templates.end() && it->second)
         return it->second.Get();
@@ -199,7 +199,7 @@ GameObject* Resources::LoadTemplate(World& world, const std::string& path) {
         g_lastError = "no template registered under this path";
         return nullptr;
     }
-    GameObject* root = world.CreateTemplate(fs::path(path).filename().string());
+    SceneObject* root = world.CreateTemplate(fs::path(path).filename().string());
     builder->second(world, *root);
     g_templates[key] = root->GetHandle();
     return root;

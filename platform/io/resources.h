@@ -7,27 +7,27 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/render/assets.h"
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class World;
 
 class Resources {
   public:
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
     static std::shared_ptr<Material> LoadMaterial(const std::string& path);
-    static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
+    static std::shared_ptr<SoundClip> LoadSoundClip(const std::string& path);
     // The template object of this path in the world (built once, then shared), or nullptr.
-    static GameObject* LoadTemplate(World& world, const std::string& path);
+    static SceneObject* LoadTemplate(World& world, const std::string& path);
 
     template <class T>
     static auto Load(const std::string& path);
 
     // Code that builds a template: it gets an empty template root to fill.
-    using TemplateBuilder = std::function<void(World&, GameObject& root)>;
+    using TemplateBuilder = std::function<void(World&, SceneObject& root)>;
     static void RegisterTemplate(const std::string& path, TemplateBuilder build);
 
     static const std::string& LastError();
@@ -44,8 +44,8 @@ inline auto Resources::Load<Material>(const std::string& path) {
     return LoadMaterial(path);
 }
 template <>
-inline auto Resources::Load<AudioClip>(const std::string& path) {
-    return LoadAudioClip(path);
+inline auto Resources::Load<SoundClip>(const std::string& path) {
+    return LoadSoundClip(path);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The orthographic main camera of a portrait screen: world half-height `orthographicSize`
+// The orthographic main camera of a portrait screen: world half-height `baseHalfHeight`
 // (10 by default), centred on its object. Screen points are pixels with the origin at the
 // lower left, as the touch model gives them.
 #include "platform/core/component.h"
@@ -9,7 +9,7 @@ namespace engine {
 
 class Camera : public ComponentOf<Camera> {
   public:
-    float orthographicSize = 10.0f;
+    float baseHalfHeight = 10.0f;
     // The view widens (a larger half-height) until at least this half-width fits, so that a
     // board laid out for a 9:16 screen is never cut off on a narrower one. 0: no minimum.
     float minHalfWidth = 0.0f;
@@ -19,8 +19,8 @@ class Camera : public ComponentOf<Camera> {
     float ViewHalfHeight(float aspect) const;
     float ViewHalfHeight() const;
 
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
+    Vec3 ScreenToWorld(Vec3 screen) const;
+    Vec3 WorldToScreen(Vec3 worldPoint) const;
     float HalfWidth() const;  // world half-width for the current screen aspect
 
     // The main camera: the first enabled camera of an active object, or nullptr.

@@ -9,10 +9,10 @@
 namespace engine {
 
 class World;
-class SpriteRenderer;
-class LineRenderer;
-class TextMesh;
-class ParticleSystem;
+class SpriteView;
+class LineView;
+class WorldText;
+class ParticleBurst;
 
 enum class DrawKind { Sprite, Line, Text, Particles };
 
@@ -22,10 +22,10 @@ struct DrawItem {
     int sortingOrder = 0;
     const Component* component = nullptr;
 
-    const SpriteRenderer& sprite() const;
-    const LineRenderer& line() const;
-    const TextMesh& text() const;
-    const ParticleSystem& particles() const;
+    const SpriteView& sprite() const;
+    const LineView& line() const;
+    const WorldText& text() const;
+    const ParticleBurst& particles() const;
 };
 
 std::vector<DrawItem> CollectDrawItems(const World& world);

@@ -9,13 +9,11 @@ class World;
 
 struct WorldView {
     Vec2 center;
-    float orthographicSize = 10.0f;
+    float baseHalfHeight = 10.0f;
     Color background = Color::Black();
     PixelRect viewport;
 
-    float PixelsPerUnit() const {
-        return static_cast<float>(viewport.h) / (2.0f * orthographicSize);
-    }
+    float PixelsPerUnit() const { return static_cast<float>(viewport.h) / (2.0f * baseHalfHeight); }
     // Drawable pixels, origin at the top left (y grows downwards).
     Vec2 ToPixels(Vec3 p) const {
         float ppu = PixelsPerUnit();

@@ -49,7 +49,7 @@ void SdlAudioBackend::Close() {
     open_ = false;
 }
 
-Mix_Chunk* SdlAudioBackend::Decode(const AudioClip& clip) {
+Mix_Chunk* SdlAudioBackend::Decode(const SoundClip& clip) {
     auto it = chunks_.find(clip.file);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
@@ -58,7 +58,7 @@ Mix_Chunk* SdlAudioBackend::Decode(const AudioClip& clip) {
     return chunk;
 }
 
-int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+int SdlAudioBackend::Play(const SoundClip& clip, float volume, bool loop) {
     if (!open_) return 0;
     Mix_Chunk* chunk = Decode(clip);
     if (!chunk) return 0;

@@ -24,7 +24,7 @@ class SdlAudioBackend : public AudioBackend {
     void Close();
     bool IsOpen() const { return open_; }
 
-    int Play(const AudioClip& clip, float volume, bool loop) override;
+    int Play(const SoundClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetVolume(int voice, float volume) override;
@@ -34,7 +34,7 @@ class SdlAudioBackend : public AudioBackend {
     void PauseAll(bool paused);
 
   private:
-    Mix_Chunk* Decode(const AudioClip& clip);
+    Mix_Chunk* Decode(const SoundClip& clip);
     int ChannelOf(int voice) const;
 
     bool open_ = false;

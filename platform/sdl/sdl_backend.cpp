@@ -5,15 +5,15 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/host/clipboard.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/line_view.h"
+#include "platform/render/particle_burst.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 
 namespace engine {
 
@@ -191,9 +191,9 @@ void SdlBackend::PollInput(World& world) {
     }
 }
 
-void SdlBackend::DrawSprite(const SpriteRenderer& renderer, const WorldView& view) {
+void SdlBackend::DrawSprite(const SpriteView& renderer, const WorldView& view) {
     const Sprite& sprite = *renderer.sprite;
-    Affine toWorld = renderer.gameObject()->LocalToWorld();
+    Affine toWorld = renderer.sceneObject()->LocalToWorld();
     Vec2 size = sprite.WorldSize();
     float x0 = -sprite.pivot.x * size.x, x1 = (1 - sprite.pivot.x) * size.x;
     float y0 = -sprite.pivot.y * size.y, y1 = (1 - sprite.pivot.y) * size.y;
@@ -353,10 +353,10 @@ bool SdlBackend::DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color) {
     return true;
 }
 
-void SdlBackend::AppendLine(const LineRenderer& line, const WorldView& view) {
+void SdlBackend::AppendLine(const LineView& line, const WorldView& view) {
     Vec3 a = line.positions[0], b = line.positions[1];
     if (!line.useWorldSpace) {
-        Affine toWorld = line.gameObject()->LocalToWorld();
+        Affine toWorld = line.sceneObject()->LocalToWorld();
         a = toWorld.Apply(a);
         b = toWorld.Apply(b);
     }
@@ -370,7 +370,7 @@ void SdlBackend::AppendLine(const LineRenderer& line, const WorldView& view) {
     AppendCapsule(mesh_, pa, pb, line.startWidth * 0.5f * ppu, line.endWidth * 0.5f * ppu, ca, cb);
 }
 
-void SdlBackend::AppendParticles(const ParticleSystem& system, const WorldView& view) {
+void SdlBackend::AppendParticles(const ParticleBurst& system, const WorldView& view) {
     float ppu = view.PixelsPerUnit();
     if (!system.sprite) {
         for (const Particle& p : system.particles())
@@ -392,11 +392,11 @@ void SdlBackend::AppendParticles(const ParticleSystem& system, const WorldView& 
     }
 }
 
-void SdlBackend::DrawTextMesh(const TextMesh& text, const WorldView& view) {
-    const GameObject& object = *text.gameObject();
+void SdlBackend::DrawWorldText(const WorldText& text, const WorldView& view) {
+    const SceneObject& object = *text.sceneObject();
     float ppu = view.PixelsPerUnit();
     float px = static_cast<float>(text.fontSize) * text.characterSize *
-               std::fabs(object.lossyScale().y) * ppu;
+               std::fabs(object.scaleInWorld().y) * ppu;
     int h = HorizontalOf(text.anchor), v = VerticalOf(text.anchor);
     TextBlock block =
         text_->Block(text.text, text.color, static_cast<int>(std::lround(px)), 0, h, true);
@@ -456,7 +456,7 @@ void SdlBackend::RenderWorld(const World& world) {
                 break;
             case DrawKind::Text:
                 FlushMesh();
-                DrawTextMesh(item.text(), view);
+                DrawWorldText(item.text(), view);
                 break;
         }
     }

@@ -18,10 +18,10 @@
 #include "platform/sdl/ui_painter.h"
 
 namespace engine {
-class TextMesh;
-class SpriteRenderer;
-class LineRenderer;
-class ParticleSystem;
+class WorldText;
+class SpriteView;
+class LineView;
+class ParticleBurst;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -48,10 +48,10 @@ class SdlBackend : public RenderBackend {
   private:
     void UpdateLayout(World* world);
     void UpdatePause(World& world);
-    void DrawSprite(const SpriteRenderer& sprite, const WorldView& view);
-    void AppendLine(const LineRenderer& line, const WorldView& view);
-    void AppendParticles(const ParticleSystem& particles, const WorldView& view);
-    void DrawTextMesh(const TextMesh& text, const WorldView& view);
+    void DrawSprite(const SpriteView& sprite, const WorldView& view);
+    void AppendLine(const LineView& line, const WorldView& view);
+    void AppendParticles(const ParticleBurst& particles, const WorldView& view);
+    void DrawWorldText(const WorldText& text, const WorldView& view);
     void FlushMesh();
     bool DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color);
     SDL_Texture* Disc(int diameter, SDL_Color color);

@@ -14,30 +14,30 @@ constexpr std::int64_t kKeepFrames = 180;
 constexpr int kMaxPixelSize = 512;
 }  // namespace
 
-int HorizontalOf(TextAnchor a) {
+int HorizontalOf(TextPlacement a) {
     switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft:
+        case TextPlacement::UpperLeft:
+        case TextPlacement::MiddleLeft:
+        case TextPlacement::LowerLeft:
             return -1;
-        case TextAnchor::UpperRight:
-        case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight:
+        case TextPlacement::UpperRight:
+        case TextPlacement::MiddleRight:
+        case TextPlacement::LowerRight:
             return 1;
         default:
             return 0;
     }
 }
 
-int VerticalOf(TextAnchor a) {
+int VerticalOf(TextPlacement a) {
     switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight:
+        case TextPlacement::UpperLeft:
+        case TextPlacement::UpperCenter:
+        case TextPlacement::UpperRight:
             return -1;
-        case TextAnchor::LowerLeft:
-        case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
+        case TextPlacement::LowerLeft:
+        case TextPlacement::LowerCenter:
+        case TextPlacement::LowerRight:
             return 1;
         default:
             return 0;

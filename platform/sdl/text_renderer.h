@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "platform/core/math.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/world_text.h"
 #include "platform/sdl/font_lookup.h"
 
 namespace engine::sdl {
@@ -53,7 +53,7 @@ class TextRenderer {
 };
 
 // -1 left, 0 centre, 1 right; and -1 top, 0 middle, 1 bottom.
-int HorizontalOf(TextAnchor anchor);
-int VerticalOf(TextAnchor anchor);
+int HorizontalOf(TextPlacement anchor);
+int VerticalOf(TextPlacement anchor);
 
 }  // namespace engine::sdl

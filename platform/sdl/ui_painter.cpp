@@ -57,7 +57,7 @@ void UiPainter::Paint(const World& world, const ScreenLayout& layout) {
     viewport_ = layout.viewport;
     const SDL_Rect area{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     bool clipping = false;
-    ForEachUiObject(world, [&](const GameObject& object, const UiFrame& frame) {
+    ForEachUiObject(world, [&](const SceneObject& object, const UiFrame& frame) {
         // Masked objects draw inside their mask's rectangle only.
         if (frame.clipped) {
             Vec2 topLeft = ToDrawable({frame.clip.x, frame.clip.y + frame.clip.height});
@@ -73,9 +73,9 @@ void UiPainter::Paint(const World& world, const ScreenLayout& layout) {
             SDL_RenderSetClipRect(renderer_, &area);
             clipping = false;
         }
-        const Button* button = object.GetComponent<Button>();
+        const Button* button = object.Get<Button>();
         Color tint =
-            button && button->IsActiveAndEnabled() ? button->CurrentTint() : Color::White();
+            button && button->IsEnabledOnActiveObject() ? button->CurrentTint() : Color::White();
         for (const auto& c : object.components()) {
             if (c->IsDestroyed() || !c->enabled()) continue;
             if (auto* image = dynamic_cast<const Image*>(c.get()))

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/value_tween.h"
 #include "platform/tween/value_tweens.h"
@@ -31,7 +31,7 @@ concept Fillable = std::derived_from<C, Component> && requires(C& c) {
 namespace detail {
 template <class T, class C, class Get, class Set>
 std::shared_ptr<ValueTween<T>> OfComponent(C* component, T to, float duration, Get get, Set set) {
-    if (!component || !component->gameObject()) return Stopped<T>();
+    if (!component || !component->sceneObject()) return Stopped<T>();
     Handle<C> h = component->template HandleOf<C>();
     auto getter = [h, get]() -> T {
         C* c = h.Get();
@@ -42,7 +42,7 @@ std::shared_ptr<ValueTween<T>> OfComponent(C* component, T to, float duration, G
     };
     auto t = std::make_shared<ValueTween<T>>(getter, to, duration, setter);
     t->SetLink(component);
-    return TweenManager::Of(component->gameObject()->world()).Add(t);
+    return TweenManager::Of(component->sceneObject()->world()).Add(t);
 }
 }  // namespace detail
 

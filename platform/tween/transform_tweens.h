@@ -8,24 +8,24 @@
 #include "platform/tween/value_tween.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace engine::tweens {
 
 // Position in the world, or only its x or y.
-std::shared_ptr<ValueTween<Vec3>> Move(GameObject* object, Vec3 to, float duration);
-std::shared_ptr<ValueTween<float>> MoveX(GameObject* object, float x, float duration);
-std::shared_ptr<ValueTween<float>> MoveY(GameObject* object, float y, float duration);
+std::shared_ptr<ValueTween<Vec3>> Move(SceneObject* object, Vec3 to, float duration);
+std::shared_ptr<ValueTween<float>> MoveX(SceneObject* object, float x, float duration);
+std::shared_ptr<ValueTween<float>> MoveY(SceneObject* object, float y, float duration);
 // Position relative to the parent, or only its x or y.
-std::shared_ptr<ValueTween<Vec3>> LocalMove(GameObject* object, Vec3 to, float duration);
-std::shared_ptr<ValueTween<float>> LocalMoveX(GameObject* object, float x, float duration);
-std::shared_ptr<ValueTween<float>> LocalMoveY(GameObject* object, float y, float duration);
+std::shared_ptr<ValueTween<Vec3>> LocalMove(SceneObject* object, Vec3 to, float duration);
+std::shared_ptr<ValueTween<float>> LocalMoveX(SceneObject* object, float x, float duration);
+std::shared_ptr<ValueTween<float>> LocalMoveY(SceneObject* object, float y, float duration);
 // Local scale, to a vector or to the same factor on every axis.
-std::shared_ptr<ValueTween<Vec3>> Scale(GameObject* object, Vec3 to, float duration);
-std::shared_ptr<ValueTween<Vec3>> Scale(GameObject* object, float to, float duration);
+std::shared_ptr<ValueTween<Vec3>> Scale(SceneObject* object, Vec3 to, float duration);
+std::shared_ptr<ValueTween<Vec3>> Scale(SceneObject* object, float to, float duration);
 // Rotation about the screen axis in degrees, in the world or relative to the parent.
-std::shared_ptr<ValueTween<float>> Rotate(GameObject* object, float degrees, float duration);
-std::shared_ptr<ValueTween<float>> LocalRotate(GameObject* object, float degrees, float duration);
+std::shared_ptr<ValueTween<float>> Rotate(SceneObject* object, float degrees, float duration);
+std::shared_ptr<ValueTween<float>> LocalRotate(SceneObject* object, float degrees, float duration);
 
 }  // namespace engine::tweens

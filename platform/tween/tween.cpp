@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 
-Tween& Tween::SetLink(GameObject* object) {
+Tween& Tween::SetLink(SceneObject* object) {
     if (object) linkedObjects_.push_back(object->GetHandle());
     return *this;
 }
@@ -65,14 +65,14 @@ Tween& Tween::SetLink(GameObject* object) {
 Tween& Tween::SetLink(Component* component) {
     if (component) {
         linkedComponents_.push_back(component->HandleOf<Component>());
-        SetLink(component->gameObject());
+        SetLink(component->sceneObject());
     }
     return *this;
 }
 
 bool Tween::TargetsAlive() const {
     for (const auto& h : linkedObjects_) {
-        GameObject* o = h.Get();
+        SceneObject* o = h.Get();
         if (!o || o->IsMarkedForDestroy()) return false;
     }
     for (const auto& h : linkedComponents_) {

@@ -19,7 +19,7 @@
 namespace engine {
 
 class Component;
-class GameObject;
+class SceneObject;
 class Sequence;
 class TweenManager;
 
@@ -49,7 +49,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // so that Restart, by reference or by id, can play it again; Kill lets it go.
     Tween& SetAutoKill(bool autoKill);
     // Kill this tween once the object or component is destroyed.
-    Tween& SetLink(GameObject* object);
+    Tween& SetLink(SceneObject* object);
     Tween& SetLink(Component* component);
 
     const std::string& id() const { return id_; }
@@ -118,7 +118,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool ignoreTimeScale_ = false;
     bool autoKill_ = true;
     Callback onUpdate_, onStepComplete_, onComplete_;
-    std::vector<Handle<GameObject>> linkedObjects_;
+    std::vector<Handle<SceneObject>> linkedObjects_;
     std::vector<Handle<Component>> linkedComponents_;
 
     State state_ = State::Active;

@@ -29,12 +29,12 @@ TweenManager* TweenManager::Find(World& world) {
 
 TweenManager& TweenManager::Of(World& world) {
     if (TweenManager* manager = Find(world)) return *manager;
-    GameObject* holder = world.CreateObject("TweenManager");
+    SceneObject* holder = world.CreateObject("TweenManager");
     world.KeepAcrossSceneLoads(holder);
-    return *holder->AddComponent<TweenManager>();
+    return *holder->Attach<TweenManager>();
 }
 
-void TweenManager::Awake() {
+void TweenManager::Wake() {
     Managers()[&world()] = HandleOf<TweenManager>();
     hookId_ = world().AddFrameHook(FramePhase::Tweens, [this] { Step(); });
 }
@@ -63,7 +63,7 @@ void TweenManager::Step() {
             continue;
         }
         if (t->paused_) continue;
-        t->Advance(t->ignoreTimeScale_ ? clock.realDeltaTime() : clock.deltaTime());
+        t->Advance(t->ignoreTimeScale_ ? clock.realFrameSeconds() : clock.frameSeconds());
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
         return t->IsKilled() || (t->IsComplete() && t->autoKill_) || t->nested_;

@@ -46,7 +46,7 @@ class TweenManager : public ComponentOf<TweenManager> {
     // Active tweens that play on their own.
     int ActiveCount() const;
 
-    void Awake() override;
+    void Wake() override;
     void OnDestroy() override;
 
   private:

@@ -2,7 +2,7 @@
 // Tweens of plain values with a setter, and new sequences. Each belongs to the world's tween
 // manager and plays from the next frame on.
 //
-//   tweens::Value(world, 0.f, 360.f, 2.f, [&](float a) { button->SetLocalRotation(a); });
+//   tweens::Value(world, 0.f, 360.f, 2.f, [&](float a) { button->SetRotationInParent(a); });
 #include <functional>
 #include <memory>
 

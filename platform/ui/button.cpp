@@ -7,16 +7,16 @@ Color Button::CurrentTint() const {
     return pressed_ ? pressedColor : normalColor;
 }
 
-void Button::OnPointerDown(const PointerEventData&) {
+void Button::OnPointerDown(const PointerEvent&) {
     if (IsInteractable()) pressed_ = true;
 }
 
-void Button::OnPointerUp(const PointerEventData&) {
+void Button::OnPointerUp(const PointerEvent&) {
     pressed_ = false;
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+void Button::OnPointerClick(const PointerEvent&) {
+    if (IsInteractable()) onClick.CallAll();
 }
 
 }  // namespace engine

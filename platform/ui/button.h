@@ -10,11 +10,11 @@
 
 namespace engine {
 
-class ButtonClickedEvent {
+class ClickListeners {
   public:
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
-    void Invoke() const {
+    void CallAll() const {
         auto copy = listeners_;  // a listener may change the list
         for (auto& fn : copy) fn();
     }
@@ -30,19 +30,19 @@ class Button : public ComponentOf<Button>,
                public PointerClickHandler {
   public:
     bool interactable = true;
-    ButtonClickedEvent onClick;
+    ClickListeners onClick;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-    bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+    bool IsInteractable() const { return interactable && IsEnabledOnActiveObject(); }
     bool isPressed() const { return pressed_; }
     // The tint of the button's image now.
     Color CurrentTint() const;
 
-    void OnPointerDown(const PointerEventData& data) override;
-    void OnPointerUp(const PointerEventData& data) override;
-    void OnPointerClick(const PointerEventData& data) override;
+    void OnPointerDown(const PointerEvent& data) override;
+    void OnPointerUp(const PointerEvent& data) override;
+    void OnPointerClick(const PointerEvent& data) override;
     void OnDisable() override { pressed_ = false; }
 
   private:

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_input_module.h"
 
 namespace engine {
 
 float CanvasScaler::ScaleFactor(float w, float h) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1;
-    float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    float logW = std::log2(w / referenceResolution.x);
-    float logH = std::log2(h / referenceResolution.y);
+    if (referenceSize.x <= 0 || referenceSize.y <= 0 || w <= 0 || h <= 0) return 1;
+    float m = std::clamp(widthHeightMatch, 0.0f, 1.0f);
+    float logW = std::log2(w / referenceSize.x);
+    float logH = std::log2(h / referenceSize.y);
     return std::exp2(Lerp(logW, logH, m));
 }
 
 float Canvas::ScaleFactor() const {
     const World& w = world();
-    if (auto* scaler = gameObject()->GetComponent<CanvasScaler>())
+    if (auto* scaler = sceneObject()->Get<CanvasScaler>())
         return scaler->ScaleFactor(static_cast<float>(w.screenWidth()),
                                    static_cast<float>(w.screenHeight()));
     return 1.0f;
@@ -32,11 +32,11 @@ void Canvas::Listed(bool on) {
         world().Canvases().Remove(this);
 }
 
-void Canvas::Awake() {
+void Canvas::Wake() {
     if (world().FindFirstComponent<UiInputModule>()) return;
     // One for the whole run: a canvas kept across scene loads must still get its pointer events.
-    GameObject* module = world().CreateObject("EventSystem");
-    module->AddComponent<UiInputModule>();
+    SceneObject* module = world().CreateObject("InterfaceInput");
+    module->Attach<UiInputModule>();
     world().KeepAcrossSceneLoads(module);
 }
 

@@ -13,14 +13,14 @@ class Canvas : public ComponentOf<Canvas> {
     // Pixels of the game area per canvas unit (1 without a scaler).
     float ScaleFactor() const;
     // Makes sure the world has the interface input module that delivers pointer events.
-    void Awake() override;
+    void Wake() override;
     void Listed(bool on) override;
 };
 
 class CanvasScaler : public ComponentOf<CanvasScaler> {
   public:
-    Vec2 referenceResolution{750, 1334};
-    float matchWidthOrHeight = 0;  // 0 width, 1 height
+    Vec2 referenceSize{750, 1334};
+    float widthHeightMatch = 0;  // 0 width, 1 height
 
     float ScaleFactor(float screenWidth, float screenHeight) const;
 };

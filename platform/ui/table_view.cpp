@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/rect_mask.h"
@@ -11,8 +11,8 @@
 
 namespace engine {
 
-void TableView::Awake() {
-    if (!gameObject()->GetComponent<RectMask2D>()) gameObject()->AddComponent<RectMask2D>();
+void TableView::Wake() {
+    if (!sceneObject()->Get<RectMask2D>()) sceneObject()->Attach<RectMask2D>();
 }
 
 TableViewDataSource* TableView::Source() const {
@@ -21,12 +21,12 @@ TableViewDataSource* TableView::Source() const {
 
 float TableView::PixelScale() const {
     UiFrame frame;
-    return ComputeUiFrame(*gameObject(), frame) ? std::max(frame.PixelScale(), 1e-4f) : 1.0f;
+    return ComputeUiFrame(*sceneObject(), frame) ? std::max(frame.PixelScale(), 1e-4f) : 1.0f;
 }
 
 float TableView::ViewHeight() const {
     UiFrame frame;
-    return ComputeUiFrame(*gameObject(), frame) ? frame.size.y : 0.0f;
+    return ComputeUiFrame(*sceneObject(), frame) ? frame.size.y : 0.0f;
 }
 
 float TableView::ContentHeight() const {
@@ -49,24 +49,24 @@ void TableView::ReloadData() {
 
 TableViewCell* TableView::GetReusableCell(const std::string& reuseIdentifier) {
     for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
-        GameObject* object = it->Get();
+        SceneObject* object = it->Get();
         if (!object) continue;
-        auto* cell = object->GetComponent<TableViewCell>();
+        auto* cell = object->Get<TableViewCell>();
         if (cell && cell->reuseIdentifier == reuseIdentifier) {
             waiting_.erase(it);
             return cell;
         }
     }
-    std::erase_if(waiting_, [](const Handle<GameObject>& h) { return !h; });
+    std::erase_if(waiting_, [](const Handle<SceneObject>& h) { return !h; });
     return nullptr;
 }
 
 void TableView::Recycle(int row) {
     auto it = cells_.find(row);
     if (it == cells_.end()) return;
-    if (GameObject* object = it->second.Get()) {
-        object->SetActive(false);
-        if (auto* cell = object->GetComponent<TableViewCell>()) cell->row = -1;
+    if (SceneObject* object = it->second.Get()) {
+        object->SetActiveFlag(false);
+        if (auto* cell = object->Get<TableViewCell>()) cell->row = -1;
         waiting_.push_back(it->second);
     }
     cells_.erase(it);
@@ -113,23 +113,24 @@ void TableView::Layout() {
         float top = tops_[static_cast<std::size_t>(r)],
               bottom = tops_[static_cast<std::size_t>(r) + 1];
         if (bottom <= scrollY || top >= scrollY + view) continue;
-        GameObject* object = nullptr;
+        SceneObject* object = nullptr;
         if (auto it = cells_.find(r); it != cells_.end()) {
             object = it->second.Get();
         } else {
             TableViewCell* cell = source->GetCellForRowInTableView(*this, r);
             if (!cell) continue;
-            object = cell->gameObject();
+            object = cell->sceneObject();
             cell->row = r;
-            std::erase_if(waiting_, [&](const Handle<GameObject>& h) { return h.Get() == object; });
-            object->SetParent(gameObject(), false);
-            object->SetActive(true);
+            std::erase_if(waiting_,
+                          [&](const Handle<SceneObject>& h) { return h.Get() == object; });
+            object->SetParent(sceneObject(), false);
+            object->SetActiveFlag(true);
             cells_[r] = object->GetHandle();
             source->TableViewCellVisibilityChanged(r, true);
         }
         // Across the view's width, `top` below the view's top edge, scrolled.
-        auto* rt = object->GetComponent<LayoutRect>();
-        if (!rt) rt = object->AddComponent<LayoutRect>();
+        auto* rt = object->Get<LayoutRect>();
+        if (!rt) rt = object->Attach<LayoutRect>();
         rt->anchorMin = {0, 1};
         rt->anchorMax = {1, 1};
         rt->pivot = {0.5f, 1};
@@ -138,9 +139,9 @@ void TableView::Layout() {
     }
 }
 
-void TableView::LateUpdate() {
+void TableView::AfterUpdate() {
     if (!dragging_ && velocity_ != 0) {
-        float dt = world().clock().realDeltaTime();
+        float dt = world().clock().realFrameSeconds();
         scrollY += velocity_ * dt;
         velocity_ *= std::pow(decelerationRate, dt);
         float content = needsReload_ ? ContentHeight() : tops_.empty() ? 0 : tops_.back();
@@ -150,21 +151,21 @@ void TableView::LateUpdate() {
     Layout();
 }
 
-void TableView::OnBeginDrag(const PointerEventData&) {
+void TableView::OnBeginDrag(const PointerEvent&) {
     dragging_ = true;
     velocity_ = 0;
 }
 
-void TableView::OnDrag(const PointerEventData& data) {
+void TableView::OnDrag(const PointerEvent& data) {
     // A finger moving up (screen y grows) shows later rows.
     float d = data.delta.y / PixelScale();
     scrollY += d;
-    float dt = world().clock().realDeltaTime();
+    float dt = world().clock().realFrameSeconds();
     if (dt > 0) velocity_ = d / dt;
     Layout();
 }
 
-void TableView::OnEndDrag(const PointerEventData&) {
+void TableView::OnEndDrag(const PointerEvent&) {
     dragging_ = false;
 }
 

@@ -47,8 +47,8 @@ class TableView : public ComponentOf<TableView>,
     float scrollY = 0;                // canvas units from the top of the first row
     float decelerationRate = 0.135f;  // of the glide's speed left after one second
 
-    void Awake() override;
-    void LateUpdate() override;
+    void Wake() override;
+    void AfterUpdate() override;
 
     // Forgets every row's cell (they wait for reuse) and asks the data source again.
     void ReloadData();
@@ -59,9 +59,9 @@ class TableView : public ComponentOf<TableView>,
     // Rows that have a cell now, first to last.
     std::vector<int> VisibleRows() const;
 
-    void OnBeginDrag(const PointerEventData& data) override;
-    void OnDrag(const PointerEventData& data) override;
-    void OnEndDrag(const PointerEventData& data) override;
+    void OnBeginDrag(const PointerEvent& data) override;
+    void OnDrag(const PointerEvent& data) override;
+    void OnEndDrag(const PointerEvent& data) override;
 
   private:
     TableViewDataSource* Source() const;
@@ -71,8 +71,8 @@ class TableView : public ComponentOf<TableView>,
     void Recycle(int row);
 
     std::vector<float> tops_;  // the top of each row, canvas units from the first row's top
-    std::map<int, Handle<GameObject>> cells_;  // row -> its cell's object
-    std::vector<Handle<GameObject>> waiting_;
+    std::map<int, Handle<SceneObject>> cells_;  // row -> its cell's object
+    std::vector<Handle<SceneObject>> waiting_;
     bool needsReload_ = true;
     bool dragging_ = false;
     float velocity_ = 0;  // canvas units a second, after a flick

@@ -4,7 +4,7 @@
 // Chinese glyphs; sizes are canvas units.
 #include <string>
 
-#include "platform/render/text_mesh.h"
+#include "platform/render/world_text.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Text : public ComponentOf<Text, Graphic> {
 
     std::string text;
     int fontSize = 28;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextPlacement alignment = TextPlacement::UpperLeft;
     bool richText = true;
     float lineSpacing = 1.0f;
     Overflow horizontalOverflow = Overflow::Wrap;

@@ -8,7 +8,7 @@ namespace engine {
 
 class UiElement : public ComponentOf<UiElement> {
   public:
-    bool raycastTarget = true;
+    bool catchesPointer = true;
     Rect screenRect;  // pixels, origin at the lower left; used unless a subclass computes one
 
     virtual Rect ScreenRect() const { return screenRect; }

@@ -2,46 +2,47 @@
 
 #include <algorithm>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/ui_element.h"
+#include "platform/ui/ui_pointer.h"
 
 namespace engine {
 
 namespace {
 template <class H>
-bool Handles(const GameObject& object) {
+bool Handles(const SceneObject& object) {
     for (const auto& c : object.components())
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (!c->IsDestroyed() && c->IsEnabledOnActiveObject() && dynamic_cast<H*>(c.get()))
+            return true;
     return false;
 }
 
 // The object itself or its nearest ancestor with an enabled handler of that kind.
 template <class H>
-GameObject* HandlerFor(GameObject* object) {
-    for (GameObject* o = object; o; o = o->parent())
+SceneObject* HandlerFor(SceneObject* object) {
+    for (SceneObject* o = object; o; o = o->parent())
         if (Handles<H>(*o)) return o;
     return nullptr;
 }
 
 template <class H, class Fn>
-void Send(GameObject* object, Fn&& fn) {
+void Send(SceneObject* object, Fn&& fn) {
     if (!object || object->IsMarkedForDestroy() || !object->activeWithParents()) return;
     auto components = object->components();  // a handler may add or remove components
     for (const auto& c : components)
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled())
+        if (!c->IsDestroyed() && c->IsEnabledOnActiveObject())
             if (auto* h = dynamic_cast<H*>(c.get())) fn(*h);
 }
 
-GameObject* HitObject(const World& world, Vec2 p) {
-    UiElement* e = EventSystem::RaycastUi(world, p);
-    return e ? e->gameObject() : nullptr;
+SceneObject* HitObject(const World& world, Vec2 p) {
+    UiElement* e = ui_pointer::TopElementAt(world, p);
+    return e ? e->sceneObject() : nullptr;
 }
 }  // namespace
 
-void UiInputModule::SetSelected(GameObject* object) {
+void UiInputModule::SetSelected(SceneObject* object) {
     selected_ = object ? object->GetHandle() : nullptr;
 }
 
@@ -55,7 +56,7 @@ void UiInputModule::Update() {
     const World& w = world();
     std::vector<Touch> touches = w.input().touches();
     for (const Touch& t : touches) {
-        PointerEventData data;
+        PointerEvent data;
         data.fingerId = t.fingerId;
         data.position = t.position;
         data.delta = t.deltaPosition;
@@ -67,9 +68,9 @@ void UiInputModule::Update() {
                               [&](const Pointer& q) { return q.fingerId == t.fingerId; });
             data.hit = HitObject(w, t.position);
             data.pressPosition = t.position;
-            GameObject* press = HandlerFor<PointerDownHandler>(data.hit);
+            SceneObject* press = HandlerFor<PointerDownHandler>(data.hit);
             if (!press) press = HandlerFor<PointerClickHandler>(data.hit);
-            GameObject* drag = HandlerFor<DragHandler>(data.hit);
+            SceneObject* drag = HandlerFor<DragHandler>(data.hit);
             Pointer np{t.fingerId,
                        press ? press->GetHandle() : nullptr,
                        drag ? drag->GetHandle() : nullptr,
@@ -77,7 +78,7 @@ void UiInputModule::Update() {
                        t.position,
                        false};
             pointers_.push_back(np);
-            GameObject* button = press && press->GetComponent<Button>() ? press : nullptr;
+            SceneObject* button = press && press->Get<Button>() ? press : nullptr;
             SetSelected(button);
             Send<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
             continue;
@@ -86,12 +87,12 @@ void UiInputModule::Update() {
         data.pressPosition = p->pressPosition;
         if (t.phase == TouchPhase::Moved) {
             data.hit = HitObject(w, t.position);
-            GameObject* drag = p->drag.Get();
+            SceneObject* drag = p->drag.Get();
             Vec2 moved = t.position - p->pressPosition;
             if (drag && !p->dragging && moved.Length() >= dragThreshold) {
                 p->dragging = true;
                 data.dragging = true;
-                if (GameObject* press = p->press.Get(); press && press != drag) {
+                if (SceneObject* press = p->press.Get(); press && press != drag) {
                     Send<PointerUpHandler>(press,
                                            [&](PointerUpHandler& h) { h.OnPointerUp(data); });
                     p->press = nullptr;
@@ -110,7 +111,7 @@ void UiInputModule::Update() {
             data.dragging = p->dragging;
             Pointer ended = *p;
             std::erase_if(pointers_, [&](const Pointer& q) { return q.fingerId == t.fingerId; });
-            GameObject* press = ended.press.Get();
+            SceneObject* press = ended.press.Get();
             Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
             if (t.phase == TouchPhase::Ended && press &&
                 HandlerFor<PointerClickHandler>(data.hit) == press)

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 class UiInputModule : public ComponentOf<UiInputModule> {
   public:
@@ -20,14 +20,14 @@ class UiInputModule : public ComponentOf<UiInputModule> {
 
     void Update() override;
 
-    GameObject* selected() const { return selected_.Get(); }
-    void SetSelected(GameObject* object);
+    SceneObject* selected() const { return selected_.Get(); }
+    void SetSelected(SceneObject* object);
 
   private:
     struct Pointer {
         int fingerId;
-        Handle<GameObject> press;
-        Handle<GameObject> drag;
+        Handle<SceneObject> press;
+        Handle<SceneObject> drag;
         Vec2 pressPosition;
         Vec2 lastPosition;
         bool dragging = false;
@@ -35,7 +35,7 @@ class UiInputModule : public ComponentOf<UiInputModule> {
     Pointer* Find(int fingerId);
 
     std::vector<Pointer> pointers_;
-    Handle<GameObject> selected_;
+    Handle<SceneObject> selected_;
 };
 
 }  // namespace engine

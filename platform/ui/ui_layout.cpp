@@ -27,7 +27,7 @@ Affine RotateScale(float degrees, Vec3 scale) {
     return a;
 }
 
-UiFrame RootFrame(const GameObject& object, const Canvas& canvas) {
+UiFrame RootFrame(const SceneObject& object, const Canvas& canvas) {
     const World& w = object.world();
     float scale = canvas.ScaleFactor();
     UiFrame f;
@@ -48,20 +48,20 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
+UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child) {
     UiFrame f;
     f.canvas = parent.canvas;
     f.clipped = parent.clipped;
     f.clip = parent.clip;
-    if (const GameObject* owner = child.parent()) {
-        if (const auto* mask = owner->GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    if (const SceneObject* owner = child.parent()) {
+        if (const auto* mask = owner->Get<RectMask2D>(); mask && mask->enabled()) {
             f.clip = f.clipped ? Intersect(f.clip, parent.Bounds()) : parent.Bounds();
             f.clipped = true;
         }
     }
     Vec2 pMin{parent.LocalLeft(), parent.LocalBottom()};
     Vec2 pivotAt;
-    if (const auto* rt = child.GetComponent<LayoutRect>()) {
+    if (const auto* rt = child.Get<LayoutRect>()) {
         Vec2 aMin{pMin.x + rt->anchorMin.x * parent.size.x,
                   pMin.y + rt->anchorMin.y * parent.size.y};
         Vec2 aMax{pMin.x + rt->anchorMax.x * parent.size.x,
@@ -75,18 +75,18 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
         f.pivot = {0.5f, 0.5f};
         pivotAt = {pMin.x + parent.size.x * 0.5f, pMin.y + parent.size.y * 0.5f};
     }
-    pivotAt = pivotAt + child.localPosition().xy();
+    pivotAt = pivotAt + child.positionInParent().xy();
     f.toScreen = parent.toScreen.Then(Translate(pivotAt))
-                     .Then(RotateScale(child.localRotation(), child.localScale()));
+                     .Then(RotateScale(child.rotationInParent(), child.scaleInParent()));
     return f;
 }
 
-void Visit(const GameObject& object, const UiFrame& frame,
-           const std::function<void(const GameObject&, const UiFrame&)>& visit) {
+void Visit(const SceneObject& object, const UiFrame& frame,
+           const std::function<void(const SceneObject&, const UiFrame&)>& visit) {
     visit(object, frame);
-    for (const GameObject* child : object.children()) {
+    for (const SceneObject* child : object.children()) {
         if (!child->activeFlag() || child->IsMarkedForDestroy()) continue;
-        if (child->GetComponent<Canvas>()) continue;  // a nested canvas is visited as its own
+        if (child->Get<Canvas>()) continue;  // a nested canvas is visited as its own
         Visit(*child, ChildFrame(frame, *child), visit);
     }
 }
@@ -133,12 +133,12 @@ float UiFrame::PixelScale() const {
     return std::sqrt(std::fabs(toScreen.m00 * toScreen.m11 - toScreen.m01 * toScreen.m10));
 }
 
-bool ComputeUiFrame(const GameObject& object, UiFrame& out) {
-    if (const auto* canvas = object.GetComponent<Canvas>()) {
+bool ComputeUiFrame(const SceneObject& object, UiFrame& out) {
+    if (const auto* canvas = object.Get<Canvas>()) {
         out = RootFrame(object, *canvas);
         return true;
     }
-    const GameObject* parent = object.parent();
+    const SceneObject* parent = object.parent();
     if (!parent) return false;
     UiFrame parentFrame;
     if (!ComputeUiFrame(*parent, parentFrame)) return false;
@@ -147,14 +147,14 @@ bool ComputeUiFrame(const GameObject& object, UiFrame& out) {
 }
 
 void ForEachUiObject(const World& world,
-                     const std::function<void(const GameObject&, const UiFrame&)>& visit) {
+                     const std::function<void(const SceneObject&, const UiFrame&)>& visit) {
     std::vector<Canvas*> canvases = world.Canvases().items();
-    std::erase_if(canvases, [](const Canvas* c) { return c->gameObject()->IsMarkedForDestroy(); });
+    std::erase_if(canvases, [](const Canvas* c) { return c->sceneObject()->IsMarkedForDestroy(); });
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     for (const Canvas* canvas : canvases) {
-        const GameObject& root = *canvas->gameObject();
+        const SceneObject& root = *canvas->sceneObject();
         Visit(root, RootFrame(root, *canvas), visit);
     }
 }

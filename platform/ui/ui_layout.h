@@ -4,8 +4,8 @@
 // left, as touches). Objects without a rect transform fill their parent.
 #include <functional>
 
-#include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 
 namespace engine {
 
@@ -33,11 +33,11 @@ struct UiFrame {
 };
 
 // The frame of an object under an active canvas; false when it has none.
-bool ComputeUiFrame(const GameObject& object, UiFrame& out);
+bool ComputeUiFrame(const SceneObject& object, UiFrame& out);
 
 // Visits the active objects under every active canvas in drawing order: canvases by sorting
 // order (then creation), each in hierarchy order, parents before children.
 void ForEachUiObject(const World& world,
-                     const std::function<void(const GameObject&, const UiFrame&)>& visit);
+                     const std::function<void(const SceneObject&, const UiFrame&)>& visit);
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "servicelib/ads/ad_presentation.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "servicelib/ads/inter_timing.h"
@@ -15,21 +15,21 @@ bool Live(const engine::Component* c, const engine::World& world) {
 }
 }  // namespace
 
-void AdPresentation::Ensure(engine::World& world, engine::Handle<engine::GameObject> loading) {
+void AdPresentation::Ensure(engine::World& world, engine::Handle<engine::SceneObject> loading) {
     const bool needTiming = !Live(InterTiming::Instance, world);
     const bool needVideo = !Live(VideoAD::instance(), world);
     if (!needTiming && !needVideo) return;
-    engine::GameObject* holder = world.CreateObject("VantorAdPresentation");
+    engine::SceneObject* holder = world.CreateObject("VantorAdPresentation");
     world.KeepAcrossSceneLoads(holder);
-    if (needTiming) holder->AddComponent<InterTiming>();
+    if (needTiming) holder->Attach<InterTiming>();
     if (needVideo) {
         // The overlay is set before the controller wakes, as scene data would be.
         auto video = std::make_shared<VideoAD>();
         video->Loading = loading;
         // The overlay's filled image, when it has one, is its progress bar.
-        if (engine::GameObject* overlay = loading.Get())
-            if (engine::GameObject* bar = overlay->FindChild("Bar"))
-                if (auto* image = bar->GetComponent<engine::Image>())
+        if (engine::SceneObject* overlay = loading.Get())
+            if (engine::SceneObject* bar = overlay->FindChild("Bar"))
+                if (auto* image = bar->Get<engine::Image>())
                     video->loadImage = image->HandleOf<engine::Image>();
         holder->AttachComponent(video);
     }

@@ -7,7 +7,7 @@
 #include "platform/core/handle.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -18,7 +18,7 @@ class AdPresentation {
     // The interstitial timing and the video controller of this world, on one persistent object
     // "VantorAdPresentation", each made only where none is live; the loading overlay (and its
     // child image "Bar" as the progress bar) is given to a video controller made here.
-    static void Ensure(engine::World& world, engine::Handle<engine::GameObject> loading = {});
+    static void Ensure(engine::World& world, engine::Handle<engine::SceneObject> loading = {});
 
     // At a break of the game (its name, e.g. "Complete"): true when an interstitial is on its
     // way. False without an interstitial timing.

@@ -1,8 +1,8 @@
 #include "servicelib/ads/ad_request_timer.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_type.h"
 #include "servicelib/ads/ads_manager.h"
@@ -32,7 +32,7 @@ void AdRequestTimer::SetVideoLoads(VideoLoads* videoLoads) {
     g_videoLoads = videoLoads;
 }
 
-void AdRequestTimer::Awake() {
+void AdRequestTimer::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
 }
 
@@ -48,7 +48,8 @@ void AdRequestTimer::Update() {
     if (instance != this) return;
     // Frames at the target rate, not measured time; without a target rate, real time.
     const int fps = world().clock().targetFramesPerSecond();
-    const float step = fps > 0 ? 1.0f / static_cast<float>(fps) : world().clock().realDeltaTime();
+    const float step =
+        fps > 0 ? 1.0f / static_cast<float>(fps) : world().clock().realFrameSeconds();
     p1_ += step;
     p2_ += step;
     p3_ += step;

@@ -53,7 +53,7 @@ class AdRequestTimer : public engine::ComponentOf<AdRequestTimer> {
     // Pulls the clock of group 1..4 back to half its period; other groups do nothing.
     void ReseTimerHalfTime(int group);
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -4,7 +4,7 @@
 
 namespace VantorLib {
 
-void BannerShow::Awake() {
+void BannerShow::Wake() {
     AdsManager::instance();
 }
 

@@ -6,7 +6,7 @@ namespace VantorLib {
 
 class BannerShow : public engine::ComponentOf<BannerShow> {
   public:
-    void Awake() override;
+    void Wake() override;
     void Start() override;
 };
 

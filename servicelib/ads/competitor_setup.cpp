@@ -1,8 +1,8 @@
 #include "servicelib/ads/competitor_setup.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_multi_track_event.h"
@@ -12,7 +12,7 @@
 
 namespace VantorLib {
 
-void CompetitorSetup::Awake() {
+void CompetitorSetup::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
     AdBridge::SetInterLoadPriorityTarget(&CompetitorSetup::SetInterLoadPriority);
     AdBridge::SetVideoLoadPriorityTarget(&CompetitorSetup::SetVideoLoadPriority);
@@ -35,7 +35,7 @@ bool CompetitorSetup::Disable() {
 
 void CompetitorSetup::Init() {
     if (Disable() || isSetup) return;
-    engine::GameObject* self = gameObject();
+    engine::SceneObject* self = sceneObject();
     fbAds1.emplace(self, "", "", "", "HIGH");
     fbAds2.emplace(self, "", "", "", "MID");
     fbAds3.emplace(self, "", AdUnitCode::FACEBOOK_INTER_ID_LOW, AdUnitCode::FACEBOOK_VIDEO_ID_LOW,

@@ -28,7 +28,7 @@ class CompetitorSetup : public engine::ComponentOf<CompetitorSetup> {
     static inline int interLoadPriority = 2;
     static inline int videoLoadPriority = 2;
 
-    void Awake() override;
+    void Wake() override;
     void OnDestroy() override;
 
     // The competitor network is switched off.

@@ -1,7 +1,7 @@
 #include "servicelib/ads/data_download.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/web_request.h"
 #include "servicelib/ads/data_save.h"
@@ -34,7 +34,7 @@ engine::Routine DataDownload::Download(std::string url, std::string saveName, Do
         const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (DataSave::instance().SaveDataToLocal(saveName, view) && cb) cb(info);
     }
-    world().Destroy(gameObject());
+    world().Destroy(sceneObject());
 }
 
 }  // namespace VantorLib

@@ -1,11 +1,11 @@
 #include "servicelib/ads/facebook_ads.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 
 namespace VantorLib {
 
-FacebookAds::FacebookAds(engine::GameObject* receiver, std::string bannerId, std::string interId,
+FacebookAds::FacebookAds(engine::SceneObject* receiver, std::string bannerId, std::string interId,
                          std::string videoId, std::string name)
     : INTER_ID(std::move(interId)),
       BANNER_ID(std::move(bannerId)),

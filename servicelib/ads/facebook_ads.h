@@ -6,14 +6,14 @@
 #include "platform/core/handle.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace VantorLib {
 
 class FacebookAds {
   public:
-    FacebookAds(engine::GameObject* receiver, std::string bannerId, std::string interId,
+    FacebookAds(engine::SceneObject* receiver, std::string bannerId, std::string interId,
                 std::string videoId, std::string name);
 
     std::string INTER_ID;
@@ -23,8 +23,8 @@ class FacebookAds {
     bool isReward = false;
     bool isBannerLoaded = false;
     bool isInterLoaded = false;
-    engine::Handle<engine::GameObject> gameObject;  // receives the SDK's events
-    std::string adName;                             // "HIGH", "MID" or "LOW"
+    engine::Handle<engine::SceneObject> gameObject;  // receives the SDK's events
+    std::string adName;                              // "HIGH", "MID" or "LOW"
 
     void InitBanner() {}
     void InitInter() {}

@@ -1,6 +1,6 @@
 #include "servicelib/ads/host_pump.h"
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/host/host_activity.h"
 #include "servicelib/ads/android_plugin_callback.h"
@@ -9,17 +9,17 @@ namespace VantorLib {
 
 HostPump* HostPump::Ensure(engine::World& world) {
     if (instance && !instance->IsDestroyed() && &instance->world() == &world) return instance;
-    return world.CreateObject("VantorHostPump")->AddComponent<HostPump>();
+    return world.CreateObject("VantorHostPump")->Attach<HostPump>();
 }
 
-void HostPump::Awake() {
+void HostPump::Wake() {
     if (instance && instance != this && !instance->IsDestroyed() &&
         &instance->world() == &world()) {
-        world().Destroy(gameObject());
+        world().Destroy(sceneObject());
         return;
     }
     instance = this;
-    world().KeepAcrossSceneLoads(gameObject());
+    world().KeepAcrossSceneLoads(sceneObject());
 }
 
 void HostPump::Update() {

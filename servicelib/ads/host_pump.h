@@ -16,7 +16,7 @@ class HostPump : public engine::ComponentOf<HostPump> {
     // The pump of this world, created on an object "VantorHostPump" if there is none yet.
     static HostPump* Ensure(engine::World& world);
 
-    void Awake() override;
+    void Wake() override;
     void Update() override;
     void OnDestroy() override;
 };

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/world_text.h"
 #include "platform/ui/text.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_request_timer.h"
@@ -32,29 +32,28 @@ constexpr const char* kAdBreak = "AdBreak";
 constexpr const char* kAdBreakText = "AdBreakText";
 constexpr const char* kLogShowText = "LogShowText";
 
-engine::GameObject* FindBelow(engine::GameObject* parent, const std::string& name) {
-    for (engine::GameObject* child : parent->children()) {
+engine::SceneObject* FindBelow(engine::SceneObject* parent, const std::string& name) {
+    for (engine::SceneObject* child : parent->children()) {
         if (child->IsMarkedForDestroy()) continue;
         if (child->name == name) return child;
-        if (engine::GameObject* found = FindBelow(child, name)) return found;
+        if (engine::SceneObject* found = FindBelow(child, name)) return found;
     }
     return nullptr;
 }
 
 // The overlay may be an interface text or a text in the world.
-void ColourText(engine::GameObject* overlay) {
-    if (auto* text = overlay->GetComponent<engine::Text>()) text->color = Configuration::logColor;
-    if (auto* mesh = overlay->GetComponent<engine::TextMesh>())
-        mesh->color = Configuration::logColor;
+void ColourText(engine::SceneObject* overlay) {
+    if (auto* text = overlay->Get<engine::Text>()) text->color = Configuration::logColor;
+    if (auto* mesh = overlay->Get<engine::WorldText>()) mesh->color = Configuration::logColor;
 }
 
-bool SetText(engine::GameObject* overlay, const std::string& value) {
+bool SetText(engine::SceneObject* overlay, const std::string& value) {
     bool set = false;
-    if (auto* text = overlay->GetComponent<engine::Text>()) {
+    if (auto* text = overlay->Get<engine::Text>()) {
         text->text = value;
         set = true;
     }
-    if (auto* mesh = overlay->GetComponent<engine::TextMesh>()) {
+    if (auto* mesh = overlay->Get<engine::WorldText>()) {
         mesh->text = value;
         set = true;
     }
@@ -76,7 +75,7 @@ void InterTiming::Reset() {
     isPlayFirstInter = true;
 }
 
-void InterTiming::Awake() {
+void InterTiming::Wake() {
     if (!engine::ClaimPersistentInstance(Instance, this)) return;
     // The host's ad events and the remote configuration reach whichever instance is live.
     AndroidPluginCallback::SetOnAdStarted([](const std::string& adType) {
@@ -108,8 +107,8 @@ void InterTiming::Start() {
 }
 
 void InterTiming::FindLogText() {
-    engine::GameObject* overlay = world().FindIncludingInactive(kLogShowText);
-    logShowTxt = overlay ? overlay->GetHandle() : engine::Handle<engine::GameObject>{};
+    engine::SceneObject* overlay = world().FindIncludingInactive(kLogShowText);
+    logShowTxt = overlay ? overlay->GetHandle() : engine::Handle<engine::SceneObject>{};
     if (overlay) ColourText(overlay);
 }
 
@@ -168,14 +167,14 @@ bool InterTiming::InterShowTiming(const std::string& interTimingName) {
         return false;
     }
     ResetSaveTime();
-    engine::GameObject* adBreak = FindObject(kUiRoot, kAdBreak);
+    engine::SceneObject* adBreak = FindObject(kUiRoot, kAdBreak);
     if (!adBreak) {
         InterShow();
         return true;
     }
     BreakBefore();
-    adBreak->SetActive(true);
-    if (engine::GameObject* label = FindBelow(adBreak, kAdBreakText)) label->SetActive(true);
+    adBreak->SetActiveFlag(true);
+    if (engine::SceneObject* label = FindBelow(adBreak, kAdBreakText)) label->SetActiveFlag(true);
     Timer* timer = Timer::createTimer(world(), "InterShowTimer");
     engine::Handle<InterTiming> self = HandleOf<InterTiming>();
     timer->startTiming(kAdBreakSeconds, [self] {
@@ -187,7 +186,7 @@ bool InterTiming::InterShowTiming(const std::string& interTimingName) {
 
 void InterTiming::InterDelayShowTiming(const std::string& interTimingName) {
     delayedName_ = interTimingName;
-    Invoke("InterDelayShow", kDelayedAskSeconds, [this] { InterDelayShow(); });
+    CallLater("InterDelayShow", kDelayedAskSeconds, [this] { InterDelayShow(); });
 }
 
 void InterTiming::InterDelayShow() {
@@ -210,9 +209,9 @@ void InterTiming::InterShow() {
 }
 
 void InterTiming::AdBreakHidden() {
-    engine::GameObject* adBreak = FindObject(kUiRoot, kAdBreak);
+    engine::SceneObject* adBreak = FindObject(kUiRoot, kAdBreak);
     BreakAfter();
-    if (adBreak) adBreak->SetActive(false);
+    if (adBreak) adBreak->SetActiveFlag(false);
     isAdBreaking_ = false;
 }
 
@@ -247,15 +246,15 @@ void InterTiming::OnAdFinished(const std::string& adType) {
     if (AdEvent finished = AdsManager::instance().adShowFinished) finished();
 }
 
-engine::GameObject* InterTiming::FindObject(const std::string& parentName,
-                                            const std::string& name) const {
+engine::SceneObject* InterTiming::FindObject(const std::string& parentName,
+                                             const std::string& name) const {
     return FindObject(world(), parentName, name);
 }
 
-engine::GameObject* InterTiming::FindObject(const engine::World& world,
-                                            const std::string& parentName,
-                                            const std::string& name) {
-    engine::GameObject* parent = world.Find(parentName);
+engine::SceneObject* InterTiming::FindObject(const engine::World& world,
+                                             const std::string& parentName,
+                                             const std::string& name) {
+    engine::SceneObject* parent = world.Find(parentName);
     return parent ? FindBelow(parent, name) : nullptr;
 }
 
@@ -263,7 +262,7 @@ void InterTiming::ShowLog() {
     ++frame_count;
     if (frame_count < HALF_TARGET_FRAME) return;
     if (!logShowTxt) FindLogText();
-    if (engine::GameObject* overlay = logShowTxt.Get())
+    if (engine::SceneObject* overlay = logShowTxt.Get())
         if (!SetText(overlay, LogText(GetCurrTime())))
             engine::log::Warn("--\"{}\" has no text to show the ad state in", kLogShowText);
     frame_count = 0;

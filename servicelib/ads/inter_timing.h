@@ -14,7 +14,7 @@
 #include "servicelib/ads/timing.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -42,7 +42,7 @@ class InterTiming : public engine::ComponentOf<InterTiming> {
     std::string timingName;
     AdBreakCallback beforeCall;
     AdBreakCallback afterCall;
-    engine::Handle<engine::GameObject> logShowTxt;
+    engine::Handle<engine::SceneObject> logShowTxt;
 
     InterTiming() = default;
     // A copy counts on its own: it makes its counter when it starts.
@@ -81,14 +81,14 @@ class InterTiming : public engine::ComponentOf<InterTiming> {
 
     // The first object called `name` below the active object `parentName`, inactive ones
     // included (depth first, in child order); null when either is missing.
-    engine::GameObject* FindObject(const std::string& parentName, const std::string& name) const;
-    static engine::GameObject* FindObject(const engine::World& world, const std::string& parentName,
-                                          const std::string& name);
+    engine::SceneObject* FindObject(const std::string& parentName, const std::string& name) const;
+    static engine::SceneObject* FindObject(const engine::World& world,
+                                           const std::string& parentName, const std::string& name);
 
     // The debug overlay's text, as refreshed every 30 frames while the debug switch is on.
     static std::string LogText(float counter);
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -59,7 +59,7 @@ void KestoAdRequest::SetOnLiveSettled(std::function<void(bool)> settled) {
     LiveSettledSlot() = std::move(settled);
 }
 
-void KestoAdRequest::Awake() {
+void KestoAdRequest::Wake() {
     // Pending from creation, so that an answer of the settings in the first frame already
     // waits for the distribution.
     livePending_ = true;

@@ -42,7 +42,7 @@ class KestoAdRequest : public engine::ComponentOf<KestoAdRequest> {
     // One slot; without it the result is only logged.
     static void SetShowTip(std::function<void(const std::string&)> showTip);
 
-    void Awake() override;
+    void Wake() override;
 
   private:
     static inline bool livePending_ = false;

@@ -11,42 +11,42 @@
 namespace VantorLib {
 
 void RewardProgress::OnEnable() {
-    engine::Vec3 p = gameObject()->position();
+    engine::Vec3 p = sceneObject()->position();
     p.z = 0;
-    gameObject()->SetPosition(p);
+    sceneObject()->SetPosition(p);
 }
 
 void RewardProgress::Start() {
-    const engine::Vec3 from = gameObject()->position();
+    const engine::Vec3 from = sceneObject()->position();
     engine::log::Info("pos ({}, {}, {}),target ({}, {}, {})", from.x, from.y, from.z,
                       targetPosition.x, targetPosition.y, targetPosition.z);
     const float seconds = world().random().Range(kMinFlightSeconds, kMaxFlightSeconds);
-    engine::Handle<engine::GameObject> self = gameObject()->GetHandle();
-    engine::tweens::Move(gameObject(), targetPosition, seconds)
+    engine::Handle<engine::SceneObject> self = sceneObject()->GetHandle();
+    engine::tweens::Move(sceneObject(), targetPosition, seconds)
         ->SetEase(engine::Ease::InOutQuart)
         .OnComplete([self] {
-            if (engine::GameObject* token = self.Get()) token->world().Destroy(token);
+            if (engine::SceneObject* token = self.Get()) token->world().Destroy(token);
         });
 }
 
-void VideoReward::Awake() {
+void VideoReward::Wake() {
     rewardObjects.assign(static_cast<std::size_t>(std::max(rewardNum, 0)), {});
 }
 
 void VideoReward::RewardStart() {
     if (RewardCallback* callback = rewardCallback.Get()) callback->RewardBegin();
-    engine::GameObject* spawn = rewardSpawnLocation.Get();
-    engine::GameObject* token = rewardTemplate.Get();
+    engine::SceneObject* spawn = rewardSpawnLocation.Get();
+    engine::SceneObject* token = rewardTemplate.Get();
     if (spawn && !token) engine::log::Warn("--reward animation without a token template");
     if (spawn && token) {
-        engine::GameObject* target = rewardTarget.Get();
+        engine::SceneObject* target = rewardTarget.Get();
         // Without a target the tokens stay where they start.
         const engine::Vec3 to = target ? target->position() : spawn->position();
         rewardObjects.resize(static_cast<std::size_t>(std::max(rewardNum, 0)));
         for (auto& slot : rewardObjects) {
-            engine::GameObject* copy = world().Instantiate(*token, spawn);
-            copy->SetLocalPosition({0, 0, 0});
-            if (auto* progress = copy->GetComponent<RewardProgress>())
+            engine::SceneObject* copy = world().CopyObject(*token, spawn);
+            copy->SetPositionInParent({0, 0, 0});
+            if (auto* progress = copy->Get<RewardProgress>())
                 progress->targetPosition = {to.x, to.y, 0};
             slot = copy->GetHandle();
         }
@@ -60,8 +60,8 @@ void VideoReward::RewardStart() {
 
 void VideoReward::RewardFinished() {
     if (RewardCallback* callback = rewardCallback.Get()) callback->RewardEnd();
-    if (engine::GameObject* button = videoButton.Get()) button->SetActive(false);
-    if (engine::GameObject* particle = rewardParticle.Get()) particle->SetActive(true);
+    if (engine::SceneObject* button = videoButton.Get()) button->SetActiveFlag(false);
+    if (engine::SceneObject* particle = rewardParticle.Get()) particle->SetActiveFlag(true);
     Timer* timer = Timer::createTimer(world(), "rewardParticleTimer");
     engine::Handle<VideoReward> self = HandleOf<VideoReward>();
     timer->startTiming(kParticleSeconds, [self] {
@@ -70,7 +70,7 @@ void VideoReward::RewardFinished() {
 }
 
 void VideoReward::RewardParticleReset() {
-    if (engine::GameObject* particle = rewardParticle.Get()) particle->SetActive(false);
+    if (engine::SceneObject* particle = rewardParticle.Get()) particle->SetActiveFlag(false);
 }
 
 }  // namespace VantorLib

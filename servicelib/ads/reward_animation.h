@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 
 namespace VantorLib {
 
@@ -36,17 +36,17 @@ class VideoReward : public engine::ComponentOf<VideoReward> {
     static constexpr float kParticleSeconds = 0.5f;
 
     // Scene data.
-    engine::Handle<engine::GameObject> rewardSpawnLocation;
-    engine::Handle<engine::GameObject> rewardTemplate;  // carries a RewardProgress
-    engine::Handle<engine::GameObject> rewardTarget;
-    engine::Handle<engine::GameObject> videoButton;
-    engine::Handle<engine::GameObject> rewardParticle;  // optional
+    engine::Handle<engine::SceneObject> rewardSpawnLocation;
+    engine::Handle<engine::SceneObject> rewardTemplate;  // carries a RewardProgress
+    engine::Handle<engine::SceneObject> rewardTarget;
+    engine::Handle<engine::SceneObject> videoButton;
+    engine::Handle<engine::SceneObject> rewardParticle;  // optional
     engine::Handle<RewardCallback> rewardCallback;
     int rewardNum = 0;
     // The tokens of the last start; sized rewardNum when the component wakes.
-    std::vector<engine::Handle<engine::GameObject>> rewardObjects;
+    std::vector<engine::Handle<engine::SceneObject>> rewardObjects;
 
-    void Awake() override;
+    void Wake() override;
 
     // For a button or an animation to call: sends the tokens on their way.
     void RewardStart();

@@ -17,7 +17,7 @@ Timer* Timer::createTimer(const std::string& gobjName) {
 }
 
 Timer* Timer::createTimer(engine::World& world, const std::string& gobjName) {
-    return world.CreateObject(gobjName)->AddComponent<Timer>();
+    return world.CreateObject(gobjName)->Attach<Timer>();
 }
 
 float Timer::Time_() const {
@@ -70,7 +70,7 @@ void Timer::reStartTimer() {
 void Timer::destory() {
     isEnd = true;
     isTimer = false;
-    if (isDestory && gameObject()) world().Destroy(gameObject());
+    if (isDestory && sceneObject()) world().Destroy(sceneObject());
 }
 
 void Timer::changeTargetTime(float time_) {

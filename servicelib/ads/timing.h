@@ -31,7 +31,7 @@ class Timing {
 
     // One frame at the engine's target frame rate: SaveTiming, then TimingHandler.
     void TickTiming();
-    // Adds deltaTime (SaveTiming); once the end time is reached the counter stays exactly at
+    // Adds frameSeconds (SaveTiming); once the end time is reached the counter stays exactly at
     // it, SaveTiming is raised again and then TimingHandler, on this and every later call until
     // the owner stops counting.
     void UpdateTiming(float deltaTime);

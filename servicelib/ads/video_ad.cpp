@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_draw.h"
@@ -63,7 +63,7 @@ void VideoAD::Reset() {
     currVideoName.assign(1, '0');  // a literal here trips a false -Wrestrict at -O3
 }
 
-void VideoAD::Awake() {
+void VideoAD::Wake() {
     videoInstance = this;
     AdsManager::SetVideoRegroup([] {
         if (VideoAD* video = instance()) video->GenVersionAdGroup();
@@ -89,9 +89,9 @@ void VideoAD::Start() {
 
 void VideoAD::Update() {
     // The bar fills while the network's player comes up, full at the end of the wait.
-    engine::GameObject* overlay = Loading.Get();
+    engine::SceneObject* overlay = Loading.Get();
     if (!overlay || !overlay->activeFlag()) return;
-    loadingSeconds_ += world().clock().realDeltaTime();
+    loadingSeconds_ += world().clock().realFrameSeconds();
     SetValue(std::min(100, static_cast<int>(loadingSeconds_ * 100 / kLoadingWaitSeconds)));
 }
 
@@ -196,7 +196,7 @@ void VideoAD::ShowADVideo(const std::string& position) {
     timer->startTiming(kLoadingWaitSeconds, [self] {
         VideoAD* video = self.Get();
         if (!video) return;
-        engine::GameObject* overlay = video->Loading.Get();
+        engine::SceneObject* overlay = video->Loading.Get();
         if (overlay && overlay->activeFlag()) video->LoadingInactive();
     });
     CheckAD(position);

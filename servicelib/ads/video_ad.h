@@ -80,7 +80,7 @@ class VideoAD : public engine::ComponentOf<VideoAD, CommonUI> {
     static void PrintVideoValue();
     static void TrackADFail(const std::string& eventId);
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

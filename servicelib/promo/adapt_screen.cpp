@@ -9,17 +9,17 @@ namespace {
 constexpr float kReferenceShape = 1334.0f / 750.0f;
 }
 
-void AdaptScreen::Awake() {
+void AdaptScreen::Wake() {
     const engine::World& w = world();
     engine::log::Debug("--{},{}", w.screenWidth(), w.screenHeight());
     if (w.screenWidth() <= 0) return;
     float r = static_cast<float>(w.screenHeight()) / static_cast<float>(w.screenWidth());
     if (r > kReferenceShape) {
-        if (auto* scaler = canvasScaler.Get()) scaler->matchWidthOrHeight = 0;
+        if (auto* scaler = canvasScaler.Get()) scaler->widthHeightMatch = 0;
         for (const auto& camera : orthographicsCamera)
-            if (auto* c = camera.Get()) c->orthographicSize = r / kReferenceShape * 10.0f;
+            if (auto* c = camera.Get()) c->baseHalfHeight = r / kReferenceShape * 10.0f;
     } else {
-        if (auto* scaler = canvasScaler.Get()) scaler->matchWidthOrHeight = 1;
+        if (auto* scaler = canvasScaler.Get()) scaler->widthHeightMatch = 1;
     }
 }
 

@@ -17,7 +17,7 @@ class AdaptScreen : public engine::ComponentOf<AdaptScreen> {
     engine::Handle<engine::CanvasScaler> canvasScaler;
     // The engine has no perspective cameras; nothing here stands for `perspectiveCamera`.
 
-    void Awake() override;
+    void Wake() override;
 };
 
 }  // namespace VantorLib

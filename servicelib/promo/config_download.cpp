@@ -1,7 +1,7 @@
 #include "servicelib/promo/config_download.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/file_io.h"
 #include "servicelib/ads/config_server.h"
@@ -55,14 +55,13 @@ void ConfigDownload::MoreGameConfigCheck(engine::World& world) {
             AddMoreGameCell(cell);
             continue;
         }
-        engine::GameObject* holder = world.CreateObject("MoreGameIcon " + info.imgcn);
+        engine::SceneObject* holder = world.CreateObject("MoreGameIcon " + info.imgcn);
         if (WebDataSave::IsImageExists(info.imgcn)) {
             engine::log::Info("{} exist local", info.imgcn);
-            holder->AddComponent<MoreGameImageLoader>()->StartDownload(info.imgcn, AddMoreGameCell,
-                                                                       cell);
+            holder->Attach<MoreGameImageLoader>()->StartDownload(info.imgcn, AddMoreGameCell, cell);
         } else {
             engine::log::Info("{} not exist local", info.imgcn);
-            holder->AddComponent<MoreGameImageDownload>()->StartDownload(
+            holder->Attach<MoreGameImageDownload>()->StartDownload(
                 icoUrl() + info.imgcn, info.imgcn, AddMoreGameCell, cell);
         }
     }

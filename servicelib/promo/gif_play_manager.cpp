@@ -1,14 +1,14 @@
 #include "servicelib/promo/gif_play_manager.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/promo/gif_image.h"
 
 namespace VantorLib {
 
-void GifPlayManager::Awake() {
+void GifPlayManager::Wake() {
     if (!engine::ClaimPersistentInstance(Instance, this)) return;
 }
 
@@ -17,14 +17,14 @@ void GifPlayManager::OnDestroy() {
 }
 
 void GifPlayManager::Start() {
-    engine::GameObject* prefab = gifImageTemplate.Get();
-    if (!prefab || !prefab->GetComponent<GifImage>()) {
+    engine::SceneObject* prefab = gifImageTemplate.Get();
+    if (!prefab || !prefab->Get<GifImage>()) {
         engine::log::Error("--the GIF player has no GIF template");
         return;
     }
     for (const std::string& name : gifNameArr) {
-        engine::GameObject* copy = world().Instantiate(*prefab, gameObject());
-        auto* gif = copy->GetComponent<GifImage>();
+        engine::SceneObject* copy = world().CopyObject(*prefab, sceneObject());
+        auto* gif = copy->Get<GifImage>();
         gif->m_rawImage = rawImage;
         gif->SetGifFromUrl(name);
         gifList.push_back(copy->GetHandle());
@@ -33,8 +33,8 @@ void GifPlayManager::Start() {
 
 GifImage* GifPlayManager::Gif(int index) const {
     if (index < 0 || index >= static_cast<int>(gifList.size())) return nullptr;
-    engine::GameObject* object = gifList[static_cast<std::size_t>(index)].Get();
-    return object ? object->GetComponent<GifImage>() : nullptr;
+    engine::SceneObject* object = gifList[static_cast<std::size_t>(index)].Get();
+    return object ? object->Get<GifImage>() : nullptr;
 }
 
 void GifPlayManager::Play() {

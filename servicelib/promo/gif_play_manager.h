@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace VantorLib {
@@ -21,14 +21,14 @@ class GifPlayManager : public engine::ComponentOf<GifPlayManager> {
   public:
     static inline GifPlayManager* Instance = nullptr;
 
-    engine::Handle<engine::GameObject> gifImageTemplate;  // carries a GifImage
+    engine::Handle<engine::SceneObject> gifImageTemplate;  // carries a GifImage
     engine::Handle<engine::Image> rawImage;
     std::array<std::string, 3> gifNameArr{"Promo/promo_1.gif", "Promo/promo_2.gif",
                                           "Promo/promo_3.gif"};
-    std::vector<engine::Handle<engine::GameObject>> gifList;
+    std::vector<engine::Handle<engine::SceneObject>> gifList;
     int currGifIndex = -1;
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void OnDestroy() override;
 

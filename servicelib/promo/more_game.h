@@ -9,7 +9,7 @@ class MoreGame : public engine::ComponentOf<MoreGame> {
   public:
     static inline MoreGame* instance = nullptr;
 
-    void Awake() override { instance = this; }
+    void Wake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

@@ -1,20 +1,20 @@
 #include "servicelib/promo/more_game_cell.h"
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 
 namespace VantorLib {
 
 namespace {
 template <class T>
-engine::Handle<T> Part(engine::GameObject& cell, const char* name) {
-    engine::GameObject* child = cell.FindChild(name);
-    T* part = child ? child->GetComponent<T>() : nullptr;
+engine::Handle<T> Part(engine::SceneObject& cell, const char* name) {
+    engine::SceneObject* child = cell.FindChild(name);
+    T* part = child ? child->Get<T>() : nullptr;
     return part ? part->template HandleOf<T>() : engine::Handle<T>();
 }
 }  // namespace
 
-void MoreGameCell::Awake() {
-    engine::GameObject& cell = *gameObject();
+void MoreGameCell::Wake() {
+    engine::SceneObject& cell = *sceneObject();
     titleText = Part<engine::Text>(cell, kTitle);
     subTitleText = Part<engine::Text>(cell, kSubTitle);
     numberText = Part<engine::Text>(cell, kNumber);
@@ -27,8 +27,8 @@ void MoreGameCell::SetCellInfo(int rowIndex, const MoreGameCellInfo& info, bool 
     if (auto* t = subTitleText.Get()) t->text = info.subTitle;
     if (!chinese)
         if (auto* button = enterButton.Get())
-            if (button->gameObject()->ChildCount() > 0)
-                if (auto* label = button->gameObject()->children()[0]->GetComponent<engine::Text>())
+            if (button->sceneObject()->ChildCount() > 0)
+                if (auto* label = button->sceneObject()->children()[0]->Get<engine::Text>())
                     label->text = "Enter";
     appid = info.appid;
     if (auto* t = numberText.Get()) t->text = std::to_string(rowIndex + 1);

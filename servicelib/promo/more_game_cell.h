@@ -30,7 +30,7 @@ class MoreGameCell : public engine::ComponentOf<MoreGameCell, engine::TableViewC
     bool assigned = false;  // filled for `filledRow`
     int filledRow = -1;
 
-    void Awake() override;
+    void Wake() override;
     // Shows the row (number `rowIndex` + 1). The enter button says "Enter" unless the device's
     // language is Chinese, when it keeps its own label.
     void SetCellInfo(int rowIndex, const MoreGameCellInfo& info, bool chinese);

@@ -1,7 +1,7 @@
 #include "servicelib/promo/more_game_config_download.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/promo/more_game_info.h"
 #include "servicelib/promo/web_answer.h"
@@ -10,7 +10,7 @@
 namespace VantorLib {
 
 MoreGameConfigDownload* MoreGameConfigDownload::Create(engine::World& world) {
-    return world.CreateObject("MoreGameConfigDownload")->AddComponent<MoreGameConfigDownload>();
+    return world.CreateObject("MoreGameConfigDownload")->Attach<MoreGameConfigDownload>();
 }
 
 void MoreGameConfigDownload::StartDownload(const std::string& url, const std::string& saveName,
@@ -41,7 +41,7 @@ void MoreGameConfigDownload::Update() {
         }
     }
     www.reset();
-    world().Destroy(gameObject());
+    world().Destroy(sceneObject());
 }
 
 }  // namespace VantorLib

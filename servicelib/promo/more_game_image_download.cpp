@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/promo/icon_texture.h"
 #include "servicelib/promo/web_answer.h"
@@ -46,7 +46,7 @@ void MoreGameImageDownload::Update() {
     }
     www.reset();
     if (downloadCallBack) downloadCallBack(_cellInfo);
-    world().Destroy(gameObject());
+    world().Destroy(sceneObject());
 }
 
 }  // namespace VantorLib

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/promo/icon_texture.h"
 #include "servicelib/promo/web_answer.h"
@@ -44,7 +44,7 @@ void MoreGameImageLoader::Update() {
     }
     www.reset();
     if (downloadCallBack) downloadCallBack(param);
-    world().Destroy(gameObject());
+    world().Destroy(sceneObject());
 }
 
 }  // namespace VantorLib

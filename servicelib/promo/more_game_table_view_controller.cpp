@@ -1,7 +1,7 @@
 #include "servicelib/promo/more_game_table_view_controller.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/host/host_activity.h"
 #include "platform/ui/layout_rect.h"
@@ -38,15 +38,15 @@ int MoreGameTableViewController::GetNumberOfRowsForTableView(engine::TableView&)
 }
 
 float MoreGameTableViewController::GetHeightForRowInTableView(engine::TableView&, int) {
-    engine::GameObject* prefab = m_cellPrefab.Get();
-    auto* rect = prefab ? prefab->GetComponent<engine::LayoutRect>() : nullptr;
+    engine::SceneObject* prefab = m_cellPrefab.Get();
+    auto* rect = prefab ? prefab->Get<engine::LayoutRect>() : nullptr;
     return rect ? rect->extraSize.y : 0.0f;
 }
 
 engine::TableViewCell* MoreGameTableViewController::GetCellForRowInTableView(
     engine::TableView& tableView, int row) {
-    engine::GameObject* prefab = m_cellPrefab.Get();
-    auto* templateCell = prefab ? prefab->GetComponent<MoreGameCell>() : nullptr;
+    engine::SceneObject* prefab = m_cellPrefab.Get();
+    auto* templateCell = prefab ? prefab->Get<MoreGameCell>() : nullptr;
     if (!templateCell) {
         engine::log::Error("--the more-games list has no cell template");
         return nullptr;
@@ -55,14 +55,14 @@ engine::TableViewCell* MoreGameTableViewController::GetCellForRowInTableView(
     if (auto* reused = tableView.GetReusableCell(templateCell->reuseIdentifier))
         cell = dynamic_cast<MoreGameCell*>(reused);
     if (!cell) {
-        engine::GameObject* copy = world().Instantiate(*prefab, tableView.gameObject());
+        engine::SceneObject* copy = world().CopyObject(*prefab, tableView.sceneObject());
         ++m_numInstancesCreated;
         copy->name = "MoreGameCellInstance_" + std::to_string(m_numInstancesCreated);
-        cell = copy->GetComponent<MoreGameCell>();
+        cell = copy->Get<MoreGameCell>();
         if (auto* button = cell->enterButton.Get()) {
             engine::Handle<MoreGameTableViewController> self =
                 HandleOf<MoreGameTableViewController>();
-            engine::Handle<engine::GameObject> sender = button->gameObject()->GetHandle();
+            engine::Handle<engine::SceneObject> sender = button->sceneObject()->GetHandle();
             button->onClick.AddListener([self, sender] {
                 if (auto* controller = self.Get()) controller->EnterButtonOnClick(sender.Get());
             });
@@ -78,9 +78,9 @@ engine::TableViewCell* MoreGameTableViewController::GetCellForRowInTableView(
 
 void MoreGameTableViewController::TableViewCellVisibilityChanged(int, bool) {}
 
-void MoreGameTableViewController::EnterButtonOnClick(engine::GameObject* sender) {
-    for (engine::GameObject* o = sender; o; o = o->parent()) {
-        if (auto* cell = o->GetComponent<MoreGameCell>()) {
+void MoreGameTableViewController::EnterButtonOnClick(engine::SceneObject* sender) {
+    for (engine::SceneObject* o = sender; o; o = o->parent()) {
+        if (auto* cell = o->Get<MoreGameCell>()) {
             engine::log::Info("--on clicked {}", cell->appid);
             return;
         }
@@ -93,7 +93,7 @@ void MoreGameTableViewController::ShowMoreGame() {
 }
 
 void MoreGameTableViewController::CloseMoreGame() {
-    if (engine::GameObject* ui = moreGameUI.Get()) ui->SetActive(false);
+    if (engine::SceneObject* ui = moreGameUI.Get()) ui->SetActiveFlag(false);
 }
 
 }  // namespace VantorLib

@@ -9,7 +9,7 @@
 #include "platform/ui/table_view.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace VantorLib {
@@ -17,9 +17,9 @@ namespace VantorLib {
 class MoreGameTableViewController : public engine::ComponentOf<MoreGameTableViewController>,
                                     public engine::TableViewDataSource {
   public:
-    engine::Handle<engine::GameObject> m_cellPrefab;  // a template carrying a MoreGameCell
+    engine::Handle<engine::SceneObject> m_cellPrefab;  // a template carrying a MoreGameCell
     engine::Handle<engine::TableView> m_tableView;
-    engine::Handle<engine::GameObject> moreGameUI;
+    engine::Handle<engine::SceneObject> moreGameUI;
     int m_numInstancesCreated = 0;
 
     void OnEnable() override;
@@ -30,7 +30,7 @@ class MoreGameTableViewController : public engine::ComponentOf<MoreGameTableView
     engine::TableViewCell* GetCellForRowInTableView(engine::TableView& tableView, int row) override;
     void TableViewCellVisibilityChanged(int row, bool isVisible) override;
 
-    void EnterButtonOnClick(engine::GameObject* sender);
+    void EnterButtonOnClick(engine::SceneObject* sender);
     void ShowMoreGame();
     void CloseMoreGame();
 

@@ -1,6 +1,6 @@
 #include "servicelib/promo/poptip.h"
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
@@ -13,41 +13,41 @@ constexpr float kFadeSeconds = 1.0f;
 }  // namespace
 
 void PoptipMove::OnEnable() {
-    engine::GameObject* tip = gameObject();
-    if (auto* rect = tip->GetComponent<engine::LayoutRect>()) {
+    engine::SceneObject* tip = sceneObject();
+    if (auto* rect = tip->Get<engine::LayoutRect>()) {
         backupPos = {rect->anchorOffset.x, rect->anchorOffset.y, 0};
-        engine::Handle<engine::GameObject> h = tip->GetHandle();
+        engine::Handle<engine::SceneObject> h = tip->GetHandle();
         const engine::Vec2 home = rect->anchorOffset;
         engine::tweens::AnchorPosY(rect, home.y + InterfaceRise, kRiseSeconds)
             ->SetEase(engine::Ease::InSine)
             .OnComplete([h, home] {
-                engine::GameObject* o = h.Get();
+                engine::SceneObject* o = h.Get();
                 if (!o) return;
-                if (auto* r = o->GetComponent<engine::LayoutRect>()) r->anchorOffset = home;
-                o->SetActive(false);
+                if (auto* r = o->Get<engine::LayoutRect>()) r->anchorOffset = home;
+                o->SetActiveFlag(false);
             });
         return;
     }
     backupPos = tip->position();
-    engine::Handle<engine::GameObject> h = tip->GetHandle();
+    engine::Handle<engine::SceneObject> h = tip->GetHandle();
     const engine::Vec3 home = backupPos;
     engine::tweens::Move(tip, {home.x, home.y + 3.0f, home.z}, kRiseSeconds)
         ->SetEase(engine::Ease::InSine)
         .OnComplete([h, home] {
-            if (engine::GameObject* o = h.Get()) {
+            if (engine::SceneObject* o = h.Get()) {
                 o->SetPosition(home);
-                o->SetActive(false);
+                o->SetActiveFlag(false);
             }
         });
 }
 
 void PoptipAlfa::OnEnable() {
-    if (auto* text = gameObject()->GetComponent<engine::Text>())
+    if (auto* text = sceneObject()->Get<engine::Text>())
         engine::tweens::Fade(text, 0.0f, kFadeSeconds)->SetEase(engine::Ease::InSine);
 }
 
 void PoptipAlfa::OnDisable() {
-    if (auto* text = gameObject()->GetComponent<engine::Text>()) text->color.a = 1.0f;
+    if (auto* text = sceneObject()->Get<engine::Text>()) text->color.a = 1.0f;
 }
 
 }  // namespace VantorLib

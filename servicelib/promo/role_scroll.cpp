@@ -5,9 +5,9 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/ui_element.h"
+#include "platform/ui/ui_pointer.h"
 
 namespace VantorLib {
 
@@ -22,7 +22,7 @@ int RoleScroll::PageOfLevel(int level) {
     return kLastPage;
 }
 
-void RoleScroll::Awake() {
+void RoleScroll::Wake() {
     roleWidth = 900;
     roleHeight = 1220;
     move = RectMove{};
@@ -40,29 +40,29 @@ void RoleScroll::OnDisable() {
 }
 
 float RoleScroll::RoleX(int i) const {
-    engine::GameObject* role = roles[static_cast<std::size_t>(i)].Get();
+    engine::SceneObject* role = roles[static_cast<std::size_t>(i)].Get();
     if (!role) return 0;
-    if (auto* rect = role->GetComponent<engine::LayoutRect>()) return rect->anchorOffset.x;
-    return role->localPosition().x;
+    if (auto* rect = role->Get<engine::LayoutRect>()) return rect->anchorOffset.x;
+    return role->positionInParent().x;
 }
 
 void RoleScroll::SetRoleX(int i, float x) const {
-    engine::GameObject* role = roles[static_cast<std::size_t>(i)].Get();
+    engine::SceneObject* role = roles[static_cast<std::size_t>(i)].Get();
     if (!role) return;
-    if (auto* rect = role->GetComponent<engine::LayoutRect>()) {
+    if (auto* rect = role->Get<engine::LayoutRect>()) {
         rect->anchorOffset.x = x;
     } else {
-        engine::Vec3 p = role->localPosition();
+        engine::Vec3 p = role->positionInParent();
         p.x = x;
-        role->SetLocalPosition(p);
+        role->SetPositionInParent(p);
     }
 }
 
 void RoleScroll::SetRollScroll(int page) {
     const int step = static_cast<int>(std::lround(roleWidth * kPageScale));
     for (const auto& h : roles)
-        if (engine::GameObject* role = h.Get())
-            if (auto* rect = role->GetComponent<engine::LayoutRect>())
+        if (engine::SceneObject* role = h.Get())
+            if (auto* rect = role->Get<engine::LayoutRect>())
                 rect->extraSize = {roleWidth * kPageScale, roleHeight * kPageScale};
     move.x_aim = -page * step * RectMove::One;
     move.x_step = step;
@@ -124,25 +124,25 @@ void RoleScroll::Update() {
 }
 
 engine::Vec2 RoleScroll::ToCanvas(engine::Vec2 screen) const {
-    for (const engine::GameObject* o = gameObject(); o; o = o->parent())
-        if (const auto* canvas = o->GetComponent<engine::Canvas>()) {
+    for (const engine::SceneObject* o = sceneObject(); o; o = o->parent())
+        if (const auto* canvas = o->Get<engine::Canvas>()) {
             const float scale = canvas->ScaleFactor();
             if (scale > 0) return {screen.x / scale, screen.y / scale};
         }
     return screen;
 }
 
-void RoleScroll::OnPointerDown(const engine::PointerEventData& data) {
+void RoleScroll::OnPointerDown(const engine::PointerEvent& data) {
     _pressed = true;
     mouseDownPos = data.position;
 }
 
-void RoleScroll::OnBeginDrag(const engine::PointerEventData& data) {
+void RoleScroll::OnBeginDrag(const engine::PointerEvent& data) {
     _pressed = true;
     startPoint = ToCanvas(data.pressPosition);
 }
 
-void RoleScroll::OnDrag(const engine::PointerEventData& data) {
+void RoleScroll::OnDrag(const engine::PointerEvent& data) {
     _pressed = true;
     endPoint = ToCanvas(data.position);
     move.XMoveMove(static_cast<int>(startPoint.x - endPoint.x));
@@ -150,16 +150,16 @@ void RoleScroll::OnDrag(const engine::PointerEventData& data) {
     startPoint = endPoint;
 }
 
-void RoleScroll::OnEndDrag(const engine::PointerEventData& /*data*/) {
+void RoleScroll::OnEndDrag(const engine::PointerEvent& /*data*/) {
     _pressed = false;
 }
 
-void RoleScroll::OnPointerUp(const engine::PointerEventData& data) {
+void RoleScroll::OnPointerUp(const engine::PointerEvent& data) {
     _pressed = false;
     move.XMoveUp();
     if (static_cast<int>(std::fabs(data.position.x - mouseDownPos.x)) > TapSlop) return;
-    for (engine::UiElement* element : engine::EventSystem::RaycastAll(world(), data.position)) {
-        for (const auto& c : element->gameObject()->components()) {
+    for (engine::UiElement* element : engine::ui_pointer::ElementsAt(world(), data.position)) {
+        for (const auto& c : element->sceneObject()->components()) {
             auto* target = dynamic_cast<ScrollTapTarget*>(c.get());
             if (!target || c->IsDestroyed()) continue;
             if (tapSound) tapSound();

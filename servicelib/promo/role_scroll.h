@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/pointer_events.h"
 #include "servicelib/promo/rect_move.h"
 
@@ -55,7 +55,7 @@ class RoleScroll : public engine::ComponentOf<RoleScroll>,
     static constexpr int TapSlop = 30;  // screen pixels between press and release of a tap
 
     RectMove move;
-    std::vector<engine::Handle<engine::GameObject>> roles;  // the pages, left to right
+    std::vector<engine::Handle<engine::SceneObject>> roles;  // the pages, left to right
     bool loop = false;
     int roleWidth = 900;
     int roleHeight = 1220;
@@ -68,7 +68,7 @@ class RoleScroll : public engine::ComponentOf<RoleScroll>,
     // Played when a tap activates a target.
     std::function<void()> tapSound;
 
-    void Awake() override;
+    void Wake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -78,11 +78,11 @@ class RoleScroll : public engine::ComponentOf<RoleScroll>,
     int SelectedRoleIndex() const;
     bool pressed() const { return _pressed; }
 
-    void OnPointerDown(const engine::PointerEventData& data) override;
-    void OnPointerUp(const engine::PointerEventData& data) override;
-    void OnBeginDrag(const engine::PointerEventData& data) override;
-    void OnDrag(const engine::PointerEventData& data) override;
-    void OnEndDrag(const engine::PointerEventData& data) override;
+    void OnPointerDown(const engine::PointerEvent& data) override;
+    void OnPointerUp(const engine::PointerEvent& data) override;
+    void OnBeginDrag(const engine::PointerEvent& data) override;
+    void OnDrag(const engine::PointerEvent& data) override;
+    void OnEndDrag(const engine::PointerEvent& data) override;
 
     // The page that shows a level (1-based): 40 levels a page, five pages.
     static int PageOfLevel(int level);

@@ -6,7 +6,7 @@
 
 namespace VantorLib {
 
-void Statistics::Awake() {
+void Statistics::Wake() {
     instance = this;
     if (started) return;
     GeneralChannel().EnableLog(true);

@@ -13,7 +13,7 @@ class Statistics : public engine::ComponentOf<Statistics> {
     static inline Statistics* instance = nullptr;
     static inline bool started = false;
 
-    void Awake() override;
+    void Wake() override;
     void OnDestroy() override;
 };
 

@@ -1,8 +1,8 @@
 #include "servicelib/services/application_monitor.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_request_timer.h"
 #include "servicelib/ads/ad_unit_code.h"
@@ -15,7 +15,7 @@
 
 namespace VantorLib {
 
-void ApplicationMonitor::Awake() {
+void ApplicationMonitor::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
     Common::instance();
     AdUnitCode::InitAdUnitCode();
@@ -28,7 +28,7 @@ void ApplicationMonitor::Awake() {
 void ApplicationMonitor::Start() {
     if (instance != this) return;
     AdsManager::instance().InitAd();
-    Invoke("LoadAds", LoadAdsDelay, &ApplicationMonitor::LoadAds);
+    CallLater("LoadAds", LoadAdsDelay, &ApplicationMonitor::LoadAds);
 }
 
 void ApplicationMonitor::OnDestroy() {
@@ -73,7 +73,7 @@ void ApplicationMonitor::OnDistributionSettled(bool applied) {
 
 void ApplicationMonitor::Update() {
     if (instance != this) return;
-    const float dt = world().clock().deltaTime();
+    const float dt = world().clock().frameSeconds();
     TrackIdleTime(dt);
     RefreshBanner(dt);
 }

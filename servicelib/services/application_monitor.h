@@ -43,7 +43,7 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     static void OnDistributionSettled(bool applied);
     static float IdleTime() { return screenIdleTime; }
 
-    void Awake() override;
+    void Wake() override;
     void Start() override;
     void Update() override;
     void OnAppPauseChanged(bool paused) override;

@@ -24,7 +24,7 @@ class BuildDate : public engine::ComponentOf<BuildDate> {
     // text is a strftime pattern.
     std::string format = "g";
 
-    void Awake() override { instance = this; }
+    void Wake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

@@ -1,6 +1,6 @@
 #include "servicelib/services/common.h"
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
 namespace VantorLib {
@@ -10,18 +10,19 @@ Common& Common::instance() {
     return common;
 }
 
-engine::GameObject* Common::FindObject(const std::string& parentName, const std::string& name) {
+engine::SceneObject* Common::FindObject(const std::string& parentName, const std::string& name) {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     return FindObject(world->Find(parentName), name);
 }
 
-engine::GameObject* Common::FindObject(const engine::GameObject* parent, const std::string& name) {
+engine::SceneObject* Common::FindObject(const engine::SceneObject* parent,
+                                        const std::string& name) {
     if (!parent) return nullptr;
-    for (engine::GameObject* child : parent->children()) {
+    for (engine::SceneObject* child : parent->children()) {
         if (child->IsMarkedForDestroy()) continue;
         if (child->name == name) return child;
-        if (engine::GameObject* found = FindObject(child, name)) return found;
+        if (engine::SceneObject* found = FindObject(child, name)) return found;
     }
     return nullptr;
 }

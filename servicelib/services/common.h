@@ -5,7 +5,7 @@
 #include <string>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace VantorLib {
@@ -20,9 +20,9 @@ class Common {
     // The first object called `name` below the active object called `parentName` in the
     // current world (or below `parent`), searched depth first, hidden objects included; the
     // parent itself is not a match. Null when the parent or the object is not found.
-    static engine::GameObject* FindObject(const std::string& parentName, const std::string& name);
-    static engine::GameObject* FindObject(const engine::GameObject* parent,
-                                          const std::string& name);
+    static engine::SceneObject* FindObject(const std::string& parentName, const std::string& name);
+    static engine::SceneObject* FindObject(const engine::SceneObject* parent,
+                                           const std::string& name);
 
   private:
     Common() = default;

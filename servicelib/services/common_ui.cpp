@@ -38,20 +38,20 @@ void CommonUI::SetValue(int value) {
 }
 
 void CommonUI::LoadingActive() {
-    engine::GameObject* overlay = Loading.Get();
+    engine::SceneObject* overlay = Loading.Get();
     if (!overlay) return;
-    overlay->SetActive(true);
+    overlay->SetActiveFlag(true);
     Timer* guard = Timer::createTimer(world(), "Wait60SecondFinishedTimer");
     if (!guard) return;
-    engine::Handle<engine::GameObject> loading = Loading;
+    engine::Handle<engine::SceneObject> loading = Loading;
     guard->startTiming(LoadingGuardSeconds, [loading] {
-        engine::GameObject* o = loading.Get();
-        if (o && o->activeFlag()) o->SetActive(false);
+        engine::SceneObject* o = loading.Get();
+        if (o && o->activeFlag()) o->SetActiveFlag(false);
     });
 }
 
 void CommonUI::LoadingInactive() {
-    if (engine::GameObject* overlay = Loading.Get()) overlay->SetActive(false);
+    if (engine::SceneObject* overlay = Loading.Get()) overlay->SetActiveFlag(false);
 }
 
 void CommonUI::LoadNextScene(const std::string& sceneName) {
@@ -60,7 +60,7 @@ void CommonUI::LoadNextScene(const std::string& sceneName) {
         engine::log::Error("--LoadNextScene: no scene named \"{}\"", sceneName);
         return;
     }
-    if (engine::GameObject* overlay = Loading.Get()) overlay->SetActive(true);
+    if (engine::SceneObject* overlay = Loading.Get()) overlay->SetActiveFlag(true);
     StartRoutine(LoadSceneOverFrames(&world(), found->second, HandleOf<CommonUI>()));
 }
 

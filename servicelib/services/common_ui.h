@@ -10,7 +10,7 @@
 #include "platform/core/handle.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Image;
 class World;
 }  // namespace engine
@@ -22,7 +22,7 @@ class CommonUI : public engine::ComponentOf<CommonUI> {
     static constexpr float LoadingGuardSeconds = 60.0f;
 
     engine::Handle<engine::Image> loadImage;
-    engine::Handle<engine::GameObject> Loading;
+    engine::Handle<engine::SceneObject> Loading;
 
     // Progress 0..100 as the image's fill amount (0 and no effect without an image).
     int Value() const;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_rect.h"
@@ -22,30 +22,30 @@ std::int64_t SystemTicks() {
 }
 }  // namespace
 
-void FPS::Awake() {
+void FPS::Wake() {
     world().clock().SetTargetFramesPerSecond(TargetFramesPerSecond);
     // The display: a canvas of its own over the interface, hidden until the switch is on.
-    engine::GameObject* canvas = world().CreateObject("FPSCanvas", gameObject());
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = kDisplaySortingOrder;
-    canvas->AddComponent<engine::CanvasScaler>();
-    engine::GameObject* label = world().CreateObject("FPSText", canvas);
-    auto* rect = label->AddComponent<engine::LayoutRect>();
+    engine::SceneObject* canvas = world().CreateObject("FPSCanvas", sceneObject());
+    canvas->Attach<engine::Canvas>()->sortingOrder = kDisplaySortingOrder;
+    canvas->Attach<engine::CanvasScaler>();
+    engine::SceneObject* label = world().CreateObject("FPSText", canvas);
+    auto* rect = label->Attach<engine::LayoutRect>();
     rect->pivot = {0, 1};
     rect->Place({0, 1}, {300, 60}, {20, -20});
-    auto* text = label->AddComponent<engine::Text>();
+    auto* text = label->Attach<engine::Text>();
     text->color = {1, 0, 0, 1};
     text->fontSize = 32;
-    text->raycastTarget = false;
+    text->catchesPointer = false;
     text->horizontalOverflow = engine::Text::Overflow::Overflow;
-    canvas->SetActive(false);
+    canvas->SetActiveFlag(false);
     canvas_ = canvas->GetHandle();
     text_ = text->HandleOf<engine::Text>();
 }
 
 void FPS::Update() {
     const bool on = Common::instance().logOpen;
-    if (engine::GameObject* canvas = canvas_.Get(); canvas && canvas->activeFlag() != on)
-        canvas->SetActive(on);
+    if (engine::SceneObject* canvas = canvas_.Get(); canvas && canvas->activeFlag() != on)
+        canvas->SetActiveFlag(on);
     if (!on) return;
     Measure();
     if (engine::Text* text = text_.Get()) text->text = "fps: " + std::to_string(mLastFps);

@@ -9,7 +9,7 @@
 #include "platform/core/handle.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -27,7 +27,7 @@ class FPS : public engine::ComponentOf<FPS> {
     std::function<std::int64_t()> clockTicks;
     static std::int64_t TickToMilliSec(std::int64_t ticks) { return ticks / 10000; }
 
-    void Awake() override;
+    void Wake() override;
     void Update() override;
 
     // The text that shows the rate ("fps: 60"); shown only while the debug switch is on.
@@ -35,7 +35,7 @@ class FPS : public engine::ComponentOf<FPS> {
 
   private:
     void Measure();
-    engine::Handle<engine::GameObject> canvas_;
+    engine::Handle<engine::SceneObject> canvas_;
     engine::Handle<engine::Text> text_;
 };
 

@@ -10,7 +10,7 @@ std::string Leaderboard::LeaderboardId(GameLeaderBoard board) {
     return Configuration::LEADERBOARD_ID[static_cast<std::size_t>(board)];
 }
 
-void Leaderboard::Awake() {
+void Leaderboard::Wake() {
     instance = this;
     if (!autherticated) AuthenticateToGameCenter(&Leaderboard::SocialAuthenticateCheckLeaderboard);
 }

@@ -23,7 +23,7 @@ class Leaderboard : public engine::ComponentOf<Leaderboard> {
 
     static std::string LeaderboardId(GameLeaderBoard board);
 
-    void Awake() override;
+    void Wake() override;
     void OnDestroy() override;
 
     // Host "submitScore" (leaderboard id, score as a 64-bit integer).

@@ -11,7 +11,7 @@ class Rate : public engine::ComponentOf<Rate> {
     // The host method that opens an address in the store app or the system browser.
     static constexpr const char* OpenUrlMethod = engine::kOpenUrlMethod;
 
-    void Awake() override { instance = this; }
+    void Wake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

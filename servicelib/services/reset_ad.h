@@ -10,7 +10,7 @@ class ResetAD : public engine::ComponentOf<ResetAD> {
   public:
     static inline ResetAD* instance = nullptr;
 
-    void Awake() override { instance = this; }
+    void Wake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

@@ -17,7 +17,7 @@ class SocialShare : public engine::ComponentOf<SocialShare> {
     static constexpr const char* ShareTextEnglish = "Strandix - a puzzle game about lines";
     static constexpr const char* ShareTextChinese = "《Strandix》- 一款关于线条的益智解谜游戏";
 
-    void Awake() override { instance = this; }
+    void Wake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
@@ -42,7 +42,7 @@ class GPShare : public engine::ComponentOf<GPShare> {
     static constexpr const char* InviteText =
         "快来和我一起玩《Strandix》，一笔画完所有格子和线条！";
 
-    void Awake() override { instance = this; }
+    void Wake() override { instance = this; }
     void Start() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;

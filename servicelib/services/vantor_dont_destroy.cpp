@@ -1,8 +1,8 @@
 #include "servicelib/services/vantor_dont_destroy.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_request_timer.h"
 #include "servicelib/ads/ads_manager.h"
@@ -27,7 +27,7 @@ std::function<void()>& PreLoadVideoSlot() {
 }
 }  // namespace
 
-void VantorDontDestroy::Awake() {
+void VantorDontDestroy::Wake() {
     if (!engine::ClaimPersistentInstance(Instance, this)) return;
 }
 
@@ -53,28 +53,27 @@ void VantorDontDestroy::SetPreLoadVideo(std::function<void()> preload) {
 void CreateLibraryObjects(engine::World& world) {
     // The competitor tiers take the load priorities of the remote settings, so they come first.
     if (!CompetitorSetup::instance)
-        world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
+        world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
     if (!ApplicationMonitor::instance)
-        world.CreateObject("ApplicationMonitor")->AddComponent<ApplicationMonitor>();
+        world.CreateObject("ApplicationMonitor")->Attach<ApplicationMonitor>();
     // The preload clocks: every network of the distribution is asked again on its group's
     // period, and a closed interstitial pulls its group's clock back.
-    if (!AdRequestTimer::instance)
-        world.CreateObject("AdRequestTimer")->AddComponent<AdRequestTimer>();
+    if (!AdRequestTimer::instance) world.CreateObject("AdRequestTimer")->Attach<AdRequestTimer>();
     if (!VantorDontDestroy::Instance) {
-        engine::GameObject* keep = world.CreateObject("VantorDontDestroy");
-        keep->AddComponent<VantorDontDestroy>();
-        keep->AddComponent<ResetAD>();
-        keep->AddComponent<FPS>();
-        keep->AddComponent<BuildDate>();
+        engine::SceneObject* keep = world.CreateObject("VantorDontDestroy");
+        keep->Attach<VantorDontDestroy>();
+        keep->Attach<ResetAD>();
+        keep->Attach<FPS>();
+        keep->Attach<BuildDate>();
     }
     // The remote settings and the ad distribution, fetched once per launch when a server is set;
     // without one the built-in settings and distribution stay.
     if (world.FindIncludingInactive("VantorRemoteConfig") == nullptr) {
         if (ConfigServer::IsConfigured()) {
-            engine::GameObject* remote = world.CreateObject("VantorRemoteConfig");
+            engine::SceneObject* remote = world.CreateObject("VantorRemoteConfig");
             world.KeepAcrossSceneLoads(remote);
-            remote->AddComponent<KestoConfigRequest>();
-            remote->AddComponent<KestoAdRequest>();
+            remote->Attach<KestoConfigRequest>();
+            remote->Attach<KestoAdRequest>();
         } else {
             engine::log::Info("--no configuration server set ({}): the built-in settings stay",
                               ConfigServer::kEnvironmentVariable);

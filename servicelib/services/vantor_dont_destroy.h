@@ -16,7 +16,7 @@ class VantorDontDestroy : public engine::ComponentOf<VantorDontDestroy> {
   public:
     static inline VantorDontDestroy* Instance = nullptr;
 
-    void Awake() override;
+    void Wake() override;
     void OnDestroy() override;
 
     static void PreLoadInter();

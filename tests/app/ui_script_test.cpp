@@ -51,18 +51,18 @@ TEST(UiScriptLines, ParsesEachCommandAndNamesTheFaultyLine) {
 
 TEST(UiScriptLines, APressFindsTheShownObjectByNameOrPath) {
     engine::World world;
-    auto add = [&](const char* name, engine::GameObject* parent) {
-        engine::GameObject* o = world.CreateObject(name, parent);
-        o->AddComponent<engine::LayoutRect>();
+    auto add = [&](const char* name, engine::SceneObject* parent) {
+        engine::SceneObject* o = world.CreateObject(name, parent);
+        o->Attach<engine::LayoutRect>();
         return o;
     };
-    engine::GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* night = add("Night", canvas);
-    engine::GameObject* day = add("Day", canvas);
+    engine::SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->Attach<engine::Canvas>();
+    engine::SceneObject* night = add("Night", canvas);
+    engine::SceneObject* day = add("Day", canvas);
     add("Play", night);
-    engine::GameObject* dayPlay = add("Play", day);
-    night->SetActive(false);
+    engine::SceneObject* dayPlay = add("Play", day);
+    night->SetActiveFlag(false);
     std::string why;
     EXPECT_EQ(app::FindPressTarget(world, "Play", &why), dayPlay) << why;
     EXPECT_EQ(app::FindPressTarget(world, "Day/Play", &why), dayPlay) << why;

@@ -134,7 +134,7 @@ TEST_F(AssetsTest, EveryClipIsAShortMonoWav) {
         {"Sounds/bgmusic", 20.0f, 30.0f},
     };
     for (const auto& clip : clips) {
-        auto loaded = Resources::LoadAudioClip(clip.path);
+        auto loaded = Resources::LoadSoundClip(clip.path);
         ASSERT_NE(loaded, nullptr) << clip.path << ": " << Resources::LastError();
         EXPECT_GE(loaded->length, clip.minSeconds) << clip.path;
         EXPECT_LE(loaded->length, clip.maxSeconds) << clip.path;

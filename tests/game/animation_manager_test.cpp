@@ -14,14 +14,14 @@
 #include "game/level/person_utlity.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/line_view.h"
+#include "platform/render/sprite_view.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "tests/game/level_fixture.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vec3;
 using Tool::AnimationManager;
 
@@ -44,19 +44,19 @@ class AnimationManagerTest : public test_support::LevelDataTest {
     static DataManager::ConstData::ConstDataParameter& Data() {
         return DataManager::ConstData::ConstDataParameter::Instance();
     }
-    GameObject* NewCell(Vec3 at = {}) {
-        GameObject* cell = world.Instantiate(*point);
+    SceneObject* NewCell(Vec3 at = {}) {
+        SceneObject* cell = world.CopyObject(*point);
         cell->SetPosition(at);
         return cell;
     }
     engine::TweenManager& tweens() { return engine::TweenManager::Of(world); }
-    static engine::SpriteRenderer* Part(GameObject* object, int part) {
-        return object->GetChild(part)->GetComponent<engine::SpriteRenderer>();
+    static engine::SpriteView* Part(SceneObject* object, int part) {
+        return object->GetChild(part)->Get<engine::SpriteView>();
     }
-    static float ScaleOf(GameObject* cell, int part) {
-        return cell->GetChild(part)->localScale().x;
+    static float ScaleOf(SceneObject* cell, int part) {
+        return cell->GetChild(part)->scaleInParent().x;
     }
-    static float AlphaOf(GameObject* cell, int part) { return Part(cell, part)->color.a; }
+    static float AlphaOf(SceneObject* cell, int part) { return Part(cell, part)->color.a; }
     static void ExpectPackColour(engine::Color c) {
         const engine::Color pack = CtrlManager::CurrentBoardPalette().pack;
         EXPECT_NEAR(c.r, pack.r, 1e-4);
@@ -66,15 +66,15 @@ class AnimationManagerTest : public test_support::LevelDataTest {
     static bool CanPress() { return Data().CanPress; }
 
     engine::World world;
-    GameObject* point = nullptr;
+    SceneObject* point = nullptr;
 };
 
 }  // namespace
 
 TEST_F(AnimationManagerTest, AFillHintOfFiveSegmentsLastsOneSecondAndGivesInputBackAtItsEnd) {
-    std::vector<engine::LineRenderer*> segments;
+    std::vector<engine::LineView*> segments;
     for (int i = 1; i <= 5; ++i) {
-        auto* line = world.CreateObject("segment")->AddComponent<engine::LineRenderer>();
+        auto* line = world.CreateObject("segment")->Attach<engine::LineView>();
         const Vec3 start{static_cast<float>(i), 0, 0};
         line->SetPosition(0, start);
         line->SetPosition(1, start);
@@ -102,8 +102,8 @@ TEST_F(AnimationManagerTest, AFillHintOfFiveSegmentsLastsOneSecondAndGivesInputB
 }
 
 TEST_F(AnimationManagerTest, FillFinishRunsItsCallbackBeforeTheBurstIsVisible) {
-    GameObject* cell = NewCell();
-    cell->GetChild(2)->SetActive(false);
+    SceneObject* cell = NewCell();
+    cell->GetChild(2)->SetActiveFlag(false);
     int calls = 0;
     float scaleAtCall = 0;
     AnimationManager::FillFinishAnimation(cell, [&] {
@@ -124,9 +124,9 @@ TEST_F(AnimationManagerTest, FillFinishRunsItsCallbackBeforeTheBurstIsVisible) {
 }
 
 TEST_F(AnimationManagerTest, AfterKillLoopRepeatAnimationResumesTheSamePulse) {
-    GameObject* mark = NewCell();
-    GameObject* first = NewCell({1, 2});
-    GameObject* second = NewCell({5, 6});
+    SceneObject* mark = NewCell();
+    SceneObject* first = NewCell({1, 2});
+    SceneObject* second = NewCell({5, 6});
     AnimationManager::KillLoop();  // no pulse yet: nothing happens
     EXPECT_FALSE(tweens().IsTweening(AnimationManager::LoopId));
 
@@ -140,7 +140,7 @@ TEST_F(AnimationManagerTest, AfterKillLoopRepeatAnimationResumesTheSamePulse) {
     world.StepFrames(30);
     EXPECT_FLOAT_EQ(ScaleOf(mark, 0), pausedAt);
 
-    mark->SetActive(false);
+    mark->SetActiveFlag(false);
     AnimationManager::RepeatAnimation(mark, second);
     EXPECT_TRUE(mark->activeFlag());
     EXPECT_EQ(mark->position(), second->position());
@@ -156,10 +156,10 @@ TEST_F(AnimationManagerTest, AfterKillLoopRepeatAnimationResumesTheSamePulse) {
 }
 
 TEST_F(AnimationManagerTest, ThePulseShowsAHiddenMarkAndEndsWithItsMark) {
-    GameObject* mark = NewCell();
+    SceneObject* mark = NewCell();
     AnimationManager::RepeatAnimation(mark, nullptr);
     world.StepFrames(2);
-    mark->SetActive(false);
+    mark->SetActiveFlag(false);
     world.Step();
     EXPECT_TRUE(mark->activeFlag()) << "every update shows the mark again";
 
@@ -167,7 +167,7 @@ TEST_F(AnimationManagerTest, ThePulseShowsAHiddenMarkAndEndsWithItsMark) {
     world.Destroy(mark);
     world.StepFrames(2);
     EXPECT_FALSE(tweens().IsTweening(AnimationManager::LoopId));
-    GameObject* next = NewCell();
+    SceneObject* next = NewCell();
     AnimationManager::RepeatAnimation(next, nullptr);
     world.StepFrames(30);
     EXPECT_GT(ScaleOf(next, 0), 1);
@@ -179,7 +179,7 @@ TEST_F(AnimationManagerTest, ThePulseShowsAHiddenMarkAndEndsWithItsMark) {
 }
 
 TEST_F(AnimationManagerTest, ACellAppearsAndSettles) {
-    GameObject* cell = NewCell();
+    SceneObject* cell = NewCell();
     AnimationManager::FillStartAnimation(cell);
     world.StepFrames(27);  // 0.45 s
     EXPECT_FLOAT_EQ(ScaleOf(cell, 1), 1.2f);
@@ -195,8 +195,8 @@ TEST_F(AnimationManagerTest, ACellAppearsAndSettles) {
 }
 
 TEST_F(AnimationManagerTest, ACellRemovedWhileAppearingIsLeftAlone) {
-    GameObject* cell = NewCell();
-    engine::Handle<GameObject> h = cell->GetHandle();
+    SceneObject* cell = NewCell();
+    engine::Handle<SceneObject> h = cell->GetHandle();
     AnimationManager::FillStartAnimation(cell);
     world.StepFrames(10);
     world.Destroy(cell);
@@ -206,7 +206,7 @@ TEST_F(AnimationManagerTest, ACellRemovedWhileAppearingIsLeftAlone) {
 }
 
 TEST_F(AnimationManagerTest, ANodeGrowsAndFadesIn) {
-    GameObject* node = NewCell();
+    SceneObject* node = NewCell();
     AnimationManager::LineStartAnimation(node);
     EXPECT_FLOAT_EQ(ScaleOf(node, 0), 0);
     EXPECT_FLOAT_EQ(AlphaOf(node, 0), 0);
@@ -220,17 +220,17 @@ TEST_F(AnimationManagerTest, ANodeGrowsAndFadesIn) {
 }
 
 TEST_F(AnimationManagerTest, TheStepEffectCallsBackWithTheCopyWhenItEnds) {
-    GameObject* plain = NewCell({1, 1});
-    GameObject* called = NewCell({2, 2});
-    std::vector<GameObject*> got;
+    SceneObject* plain = NewCell({1, 1});
+    SceneObject* called = NewCell({2, 2});
+    std::vector<SceneObject*> got;
     AnimationManager::FillClickAnimation(plain, nullptr);
-    AnimationManager::FillClickAnimation(called, [&](GameObject* o) { got.push_back(o); });
+    AnimationManager::FillClickAnimation(called, [&](SceneObject* o) { got.push_back(o); });
     ExpectPackColour(Part(called, 0)->color);
     world.StepFrames(23);
     EXPECT_TRUE(got.empty());
     world.Step();  // 0.4 s
-    EXPECT_EQ(got, std::vector<GameObject*>{called});
-    for (GameObject* copy : {plain, called}) {
+    EXPECT_EQ(got, std::vector<SceneObject*>{called});
+    for (SceneObject* copy : {plain, called}) {
         EXPECT_FLOAT_EQ(ScaleOf(copy, 0), 2);
         EXPECT_FLOAT_EQ(AlphaOf(copy, 0), 0.2f);
     }
@@ -241,7 +241,7 @@ TEST_F(AnimationManagerTest, TheStepEffectCallsBackWithTheCopyWhenItEnds) {
     EXPECT_FLOAT_EQ(ScaleOf(called, 0), 1);
     EXPECT_FLOAT_EQ(AlphaOf(called, 0), 1);
     int restored = 0;
-    AnimationManager::FillClickAnimationCallback(plain, [&](GameObject* o) {
+    AnimationManager::FillClickAnimationCallback(plain, [&](SceneObject* o) {
         EXPECT_EQ(o, plain);
         ++restored;
     });
@@ -249,29 +249,29 @@ TEST_F(AnimationManagerTest, TheStepEffectCallsBackWithTheCopyWhenItEnds) {
 }
 
 TEST_F(AnimationManagerTest, TheLineStepEffectGrowsToThree) {
-    GameObject* node = NewCell();
+    SceneObject* node = NewCell();
     int calls = 0;
-    AnimationManager::LineClickAnimation(node, [&](GameObject*) { ++calls; });
+    AnimationManager::LineClickAnimation(node, [&](SceneObject*) { ++calls; });
     world.StepFrames(24);
     EXPECT_EQ(calls, 1);
     EXPECT_FLOAT_EQ(ScaleOf(node, 0), 3);
     EXPECT_FLOAT_EQ(AlphaOf(node, 0), 0.2f);
-    AnimationManager::LineClickComplete(node, [&](GameObject*) { ++calls; });
+    AnimationManager::LineClickComplete(node, [&](SceneObject*) { ++calls; });
     EXPECT_FLOAT_EQ(ScaleOf(node, 0), 1);
     EXPECT_EQ(calls, 2);
 }
 
 TEST_F(AnimationManagerTest, ALineHintNodeWaitsItsDelayThenCallsBack) {
-    GameObject* copy = NewCell();
-    GameObject* real = NewCell({3, 3});
+    SceneObject* copy = NewCell();
+    SceneObject* real = NewCell({3, 3});
     struct Call {
-        GameObject* copy;
-        GameObject* real;
+        SceneObject* copy;
+        SceneObject* real;
         int index;
     };
     std::vector<Call> calls;
     AnimationManager::LinePromptAnimation(copy, real, 0.5f, 4,
-                                          [&](GameObject* c, GameObject* r, int i) {
+                                          [&](SceneObject* c, SceneObject* r, int i) {
                                               calls.push_back({c, r, i});
                                           });
     world.StepFrames(30);
@@ -286,7 +286,7 @@ TEST_F(AnimationManagerTest, ALineHintNodeWaitsItsDelayThenCallsBack) {
     EXPECT_FLOAT_EQ(ScaleOf(copy, 0), 2);
     EXPECT_FLOAT_EQ(AlphaOf(copy, 0), 0.5f);
 
-    AnimationManager::LinePormptCallback(copy, real, 4, [&](GameObject* c, GameObject* r, int i) {
+    AnimationManager::LinePormptCallback(copy, real, 4, [&](SceneObject* c, SceneObject* r, int i) {
         calls.push_back({c, r, i});
     });
     EXPECT_FLOAT_EQ(ScaleOf(copy, 0), 1);
@@ -295,15 +295,15 @@ TEST_F(AnimationManagerTest, ALineHintNodeWaitsItsDelayThenCallsBack) {
 }
 
 TEST_F(AnimationManagerTest, APackItemSlidesInFromItsStart) {
-    GameObject* item = world.CreateObject("item");
+    SceneObject* item = world.CreateObject("item");
     AnimationManager::SkipAnimation({-600, 40, 0}, -120, item);
-    EXPECT_EQ(item->localPosition(), (Vec3{-600, 40, 0}));
+    EXPECT_EQ(item->positionInParent(), (Vec3{-600, 40, 0}));
     world.StepFrames(15);  // 0.25 s
-    EXPECT_EQ(item->localPosition(), (Vec3{-120, 40, 0}));
+    EXPECT_EQ(item->positionInParent(), (Vec3{-120, 40, 0}));
 }
 
 TEST_F(AnimationManagerTest, PausingAllTweensFreezesTheEffects) {
-    GameObject* cell = NewCell();
+    SceneObject* cell = NewCell();
     AnimationManager::FillClickAnimation(cell, nullptr);
     world.StepFrames(6);
     tweens().PauseAll();
@@ -316,8 +316,8 @@ TEST_F(AnimationManagerTest, PausingAllTweensFreezesTheEffects) {
 }
 
 TEST_F(AnimationManagerTest, APackItemOfTheInterfaceSlidesByItsAnchorOffset) {
-    GameObject* item = world.CreateObject("item");
-    auto* rect = item->AddComponent<engine::LayoutRect>();
+    SceneObject* item = world.CreateObject("item");
+    auto* rect = item->Attach<engine::LayoutRect>();
     AnimationManager::SkipAnimation({-600, 40, 0}, -120, item);
     EXPECT_EQ(rect->anchorOffset, (engine::Vec2{-600, 40}));
     world.StepFrames(8);
@@ -328,16 +328,16 @@ TEST_F(AnimationManagerTest, APackItemOfTheInterfaceSlidesByItsAnchorOffset) {
 }
 
 TEST_F(AnimationManagerTest, TheStarFadesInAndShrinksLinearly) {
-    GameObject* star = world.CreateObject("Star");
-    star->AddComponent<engine::LayoutRect>();
-    auto* image = star->AddComponent<engine::Image>();
+    SceneObject* star = world.CreateObject("Star");
+    star->Attach<engine::LayoutRect>();
+    auto* image = star->Attach<engine::Image>();
     image->color = engine::Color(1, 0.8f, 0.2f, 0);  // as the completion flow leaves it
-    star->SetLocalScale({1.5f, 1.5f, 1.5f});
+    star->SetScaleInParent({1.5f, 1.5f, 1.5f});
     AnimationManager::PassAnimation(star);
     world.StepFrames(6);  // half way
-    EXPECT_NEAR(star->localScale().x, 1.25f, 1e-3) << "linear";
+    EXPECT_NEAR(star->scaleInParent().x, 1.25f, 1e-3) << "linear";
     EXPECT_NEAR(image->color.a, 0.75f, 1e-3) << "out-quad, the default";
     world.StepFrames(6);
-    EXPECT_FLOAT_EQ(star->localScale().x, 1);
+    EXPECT_FLOAT_EQ(star->scaleInParent().x, 1);
     EXPECT_EQ(image->color, (engine::Color(1, 0.8f, 0.2f, 1)));
 }

@@ -11,7 +11,7 @@
 #include "game/board/board_palette.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board_controllers.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 #include "tutorial_fixture.h"
 
 using namespace board_test;
@@ -47,19 +47,18 @@ class BoardContextTest : public TutorialBoard {
         for (auto& disc : context.resources.circleImg) disc = std::make_shared<engine::Sprite>();
     }
 
-    engine::GameObject* Cell(int index) {
+    engine::SceneObject* Cell(int index) {
         auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
         for (const auto& h : cells->FillObjects)
-            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
-                return h.Get();
+            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index) return h.Get();
         return nullptr;
     }
-    static engine::Color Face(engine::GameObject* cell) {
+    static engine::Color Face(engine::SceneObject* cell) {
         return GameClass::PartSprite(cell, 1)->color;
     }
     engine::Color Segment(std::size_t k) {
         auto* segments = world.FindFirstComponent<GameClass::TotalFillLine>();
-        return segments->RendererList.at(k).Get()->GetComponent<engine::LineRenderer>()->startColor;
+        return segments->RendererList.at(k).Get()->Get<engine::LineView>()->startColor;
     }
 };
 
@@ -118,11 +117,10 @@ TEST_F(BoardContextTest, ALineBoardDrawsAndUndrawsEdgesInThePackItWasHanded) {
     ASSERT_EQ(Const().ColorHexIndex, 3);
     const CtrlManager::BoardPalette handed = BoardPaletteFor(8, false);
     ASSERT_NE(handed.pack, BoardPaletteFor(3, false).pack);
-    const auto* edge =
-        world.Find("TotalLineManager")->GetChild(0)->GetComponent<engine::LineRenderer>();
+    const auto* edge = world.Find("TotalLineManager")->GetChild(0)->Get<engine::LineView>();
 
     // The level was re-centred as it was entered: its two nodes, wherever they lie now.
-    engine::GameObject* nodes = world.Find("TotalNodeManager");
+    engine::SceneObject* nodes = world.Find("TotalNodeManager");
     Down(nodes->GetChild(0)->position().xy());
     Move(nodes->GetChild(1)->position().xy());
     EXPECT_EQ(edge->startColor, handed.pack);
@@ -157,7 +155,7 @@ TEST_F(BoardContextTest, ThePlayAndTheTutorialControllersShowAMoveAlike) {
             Move(CellAt(1));
             Move(CellAt(2));
             Up();
-            engine::GameObject* cell = Cell(2);
+            engine::SceneObject* cell = Cell(2);
             const auto& discs = lesson ? Teach()->context().resources.circleImg
                                        : Controller()->context().resources.circleImg;
             int disc = -1;

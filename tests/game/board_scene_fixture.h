@@ -18,13 +18,13 @@
 #include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"
 #include "game/play/headless_play.h"
-#include "platform/core/physics2d.h"
+#include "platform/core/hit_area.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/preferences.h"
 #include "platform/io/resources.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 #include "rule_fixtures.h"
 
 namespace board_test {
@@ -40,18 +40,17 @@ using Mode = ConstDataParameter::Mode;
 
 inline void RegisterStandInTemplates() {
     engine::Resources::RegisterTemplate(
-        "Sprites/Prefab/point", [](engine::World& world, engine::GameObject& root) {
-            root.AddComponent<engine::BoxCollider2D>();
+        "Sprites/Prefab/point", [](engine::World& world, engine::SceneObject& root) {
+            root.Attach<engine::BoxHitArea>();
             for (int part = 0; part < 4; ++part) {
                 auto* child = world.CreateObject("part" + std::to_string(part), &root);
-                child->AddComponent<engine::SpriteRenderer>();
-                if (part == 3) child->AddComponent<engine::TextMesh>();
+                child->Attach<engine::SpriteView>();
+                if (part == 3) child->Attach<engine::WorldText>();
             }
         });
-    engine::Resources::RegisterTemplate("Sprites/Prefab/Square",
-                                        [](engine::World&, engine::GameObject& root) {
-                                            root.AddComponent<engine::SpriteRenderer>();
-                                        });
+    engine::Resources::RegisterTemplate(
+        "Sprites/Prefab/Square",
+        [](engine::World&, engine::SceneObject& root) { root.Attach<engine::SpriteView>(); });
 }
 
 // Counts the completions of a board.
@@ -111,21 +110,20 @@ class BoardScene : public ::testing::Test {
     engine::Vec2 CellAt(int index) {
         auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
         for (const auto& h : cells->FillObjects)
-            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
+            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index)
                 return h.Get()->position().xy();
         ADD_FAILURE() << "no cell " << index;
         return {};
     }
-    engine::GameObject* NodeObject(int logicIndex) {
+    engine::SceneObject* NodeObject(int logicIndex) {
         auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
-        for (engine::GameObject* child : nodes->gameObject()->children())
-            if (child->GetComponent<GameClass::AddLineNode>()->Node.LogicIndex() == logicIndex)
-                return child;
+        for (engine::SceneObject* child : nodes->sceneObject()->children())
+            if (child->Get<GameClass::AddLineNode>()->Node.LogicIndex() == logicIndex) return child;
         ADD_FAILURE() << "no node " << logicIndex;
         return nullptr;
     }
     engine::Vec2 NodeAt(int logicIndex) {
-        engine::GameObject* node = NodeObject(logicIndex);
+        engine::SceneObject* node = NodeObject(logicIndex);
         return node ? node->position().xy() : engine::Vec2{};
     }
 

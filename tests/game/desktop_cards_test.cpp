@@ -26,16 +26,16 @@ class DesktopCards : public AppStart {
     }
     ~DesktopCards() override { engine::HostActivity::SetCurrent(nullptr); }
 
-    engine::GameObject* Card(const std::string& name) const {
+    engine::SceneObject* Card(const std::string& name) const {
         return world.FindIncludingInactive(name);
     }
     bool Up(const std::string& name) const {
-        const engine::GameObject* o = Card(name);
+        const engine::SceneObject* o = Card(name);
         return o && o->activeWithParents();
     }
     std::string TextOf(const std::string& name) const {
-        const engine::GameObject* o = Card(name);
-        const auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        const engine::SceneObject* o = Card(name);
+        const auto* t = o ? o->Get<engine::Text>() : nullptr;
         return t ? t->text : "";
     }
     // The app started, a while of play behind it: the built-in network has its ads loaded.
@@ -90,7 +90,7 @@ TEST_F(DesktopCards, AVideoCardFillsItsBarAndASkipForfeitsTheReward) {
     ASSERT_TRUE(Up("VideoCard"));
     EXPECT_EQ(TextOf("VideoCardTitle"), "Rewarded video · ironsrc");
     world.StepFrames(120);
-    const float half = Card("VideoCardProgress")->GetComponent<engine::Image>()->fillAmount;
+    const float half = Card("VideoCardProgress")->Get<engine::Image>()->fillAmount;
     EXPECT_NEAR(half, 0.5f, 0.05f);
     Tap(Card("VideoCardSkip"));
     EXPECT_FALSE(Up("VideoCard"));

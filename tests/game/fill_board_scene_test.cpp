@@ -8,7 +8,7 @@
 #include "game/board/board_palette.h"
 #include "game/board/draw_line.h"
 #include "game/tutorial/teach_manager.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 #include "support/log_capture.h"
 
 using namespace board_test;
@@ -59,7 +59,7 @@ TEST_F(FillBoard, LayoutCentresTheBlockAndMarksTheStartCell) {
     EXPECT_EQ(world.Find("TotalSquareManager")->ChildCount(), 1);
     EXPECT_EQ(world.Find("TotalSquareManager")->GetChild(0)->name, "11");
     EXPECT_EQ(world.Find("playPanel"), nullptr) << "the builder removes itself";
-    const engine::GameObject* start = holder->FindChild("0");
+    const engine::SceneObject* start = holder->FindChild("0");
     EXPECT_TRUE(GameClass::PartShown(start, 2));
     const engine::Color pack = CtrlManager::CurrentBoardPalette().pack;
     EXPECT_EQ(GameClass::PartSprite(start, 2)->color.WithAlpha(1), pack) << "fading in";
@@ -105,7 +105,7 @@ TEST_F(FillBoard, TouchesOffTheBoardAreaOrWithTwoFingersDoNothing) {
     world.Step();
     EXPECT_EQ(Controller()->fillPath().TotalFillList.size(), 1u);
     // Without the touch area under the board, touches do not count.
-    world.Find("BoardTouchArea")->SetActive(false);
+    world.Find("BoardTouchArea")->SetActiveFlag(false);
     world.input().InjectUp(1);
     world.Step();
     world.Step();
@@ -169,17 +169,17 @@ TEST_F(FillBoard, AHintWipesThePathAndUndoBringsBackAPathFromBefore) {
 }
 
 TEST_F(FillBoard, HolesTurnEveryThreeSecondsUntilStopped) {
-    engine::GameObject* hole = world.Find("TotalSquareManager")->GetChild(0);
+    engine::SceneObject* hole = world.Find("TotalSquareManager")->GetChild(0);
     Wait(170);
-    EXPECT_EQ(hole->localRotation(), 0.0f);
+    EXPECT_EQ(hole->rotationInParent(), 0.0f);
     Wait(30);  // 3.5 s after the holder was made: half-way through a turn
-    const float angle = hole->localRotation();
+    const float angle = hole->rotationInParent();
     EXPECT_GT(angle, 0.0f);
     EXPECT_LT(angle, 360.0f);
     EXPECT_EQ(angle, std::floor(angle)) << "whole degrees";
     world.FindFirstComponent<GameClass::TotalFillSquare>()->CancelInvokeMethod();
     Wait(400);
-    EXPECT_EQ(hole->localRotation(), angle) << "the turn is killed and no new one starts";
+    EXPECT_EQ(hole->rotationInParent(), angle) << "the turn is killed and no new one starts";
 }
 
 TEST_F(FillBoard, DeleteManagerRemovesTheWholeBoard) {
@@ -227,10 +227,7 @@ TEST_F(BoardScene, NightThemeShowsVisitedCellsWithThePackDisc) {
         return sprite && sprite->sprite ? sprite->sprite->path : std::string();
     };
     EXPECT_EQ(disc(path[1]), "Sprites/icon/q0");
-    EXPECT_EQ(world.Find("TotalSquareManager")
-                  ->GetChild(0)
-                  ->GetComponent<engine::SpriteRenderer>()
-                  ->color,
+    EXPECT_EQ(world.Find("TotalSquareManager")->GetChild(0)->Get<engine::SpriteView>()->color,
               engine::Color::Black());
     Down(CellAt(path[0]));
     Move(CellAt(path[1]));

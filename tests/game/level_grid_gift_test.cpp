@@ -48,12 +48,12 @@ TEST_F(LevelGridGift, ReadsOnEveryDiscInBothThemes) {
             ui->ClickSingleDifficultyBtn(record, pack, DisplayPanel::SelectPanel);
             world.StepFrames(2);
             for (int level : {10, 20}) {
-                engine::GameObject* button = LevelButton(level);
+                engine::SceneObject* button = LevelButton(level);
                 ASSERT_NE(button, nullptr);
-                engine::GameObject* gift = At(button, "Gift");
+                engine::SceneObject* gift = At(button, "Gift");
                 ASSERT_TRUE(gift->activeFlag());
-                const engine::Color disc = DiscOf(button->GetComponent<engine::Image>());
-                const engine::Color box = GiftBoxOf(gift->GetComponent<engine::Image>());
+                const engine::Color disc = DiscOf(button->Get<engine::Image>());
+                const engine::Color box = GiftBoxOf(gift->Get<engine::Image>());
                 EXPECT_GE(CtrlManager::ContrastRatio(box, disc), 3.0f)
                     << fmt::format("pack {} level {} {}", pack, level, night ? "night" : "day");
             }
@@ -66,13 +66,13 @@ TEST_F(LevelGridGift, ReadsOnEveryDiscInBothThemes) {
 
 TEST_F(LevelGridGift, TheDayHintCardShowsTheDarkGift) {
     StartSceneWithoutLibrary();
-    const engine::GameObject* panel =
+    const engine::SceneObject* panel =
         ui->Panel[static_cast<std::size_t>(DisplayPanel::GetHintPanel)].Get();
     ASSERT_NE(panel, nullptr);
     int dark = 0, gifts = 0;
     for (const engine::Image* image : world.FindAllComponents<engine::Image>(true)) {
-        if (image->gameObject()->name != "Gift") continue;
-        const engine::GameObject* up = image->gameObject();
+        if (image->sceneObject()->name != "Gift") continue;
+        const engine::SceneObject* up = image->sceneObject();
         while (up && up != panel) up = up->parent();
         if (!up) continue;
         ++gifts;

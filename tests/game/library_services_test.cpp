@@ -49,7 +49,7 @@ class LibraryServices : public ScreensScene {
         VantorLib::AdsManager::instance().SetAdValue({VantorLib::AdItem{}});
     }
     bool AdBreakShown() const {
-        const engine::GameObject* b = world.FindIncludingInactive("AdBreak");
+        const engine::SceneObject* b = world.FindIncludingInactive("AdBreak");
         return b && b->activeWithParents();
     }
 
@@ -68,7 +68,7 @@ TEST_F(LibraryServices, ACompletionPastThePeriodShowsTheAdBreakThenTheInterstiti
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_TRUE(AdBreakShown());
     EXPECT_EQ(host.CountCalls("showInter"), 0) << "the break shows for a second first";
-    EXPECT_EQ(world.FindIncludingInactive("AdBreakText")->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(world.FindIncludingInactive("AdBreakText")->Get<engine::Text>()->text,
               "Advertisement");
     world.StepFrames(65);
     EXPECT_EQ(host.CountCalls("showInter"), 1);
@@ -131,10 +131,10 @@ TEST_F(LibraryServices, ScoreAndShareReachTheHost) {
 TEST_F(LibraryServices, ADistributionTestRequestShowsItsResultInTheTip) {
     StartWithLibrary();
     VantorLib::ConfigServer::SetBaseAddress(engine::FileUrl(dataDir_ + "/no-server"));
-    auto* request = world.CreateObject("KestoAd")->AddComponent<VantorLib::KestoAdRequest>();
+    auto* request = world.CreateObject("KestoAd")->Attach<VantorLib::KestoAdRequest>();
     world.Step();
     request->GetAdConfigTest();
-    const engine::GameObject* tip = world.FindIncludingInactive("Tip");
+    const engine::SceneObject* tip = world.FindIncludingInactive("Tip");
     ASSERT_NE(tip, nullptr);
     // The request finishes on a worker thread: frames go on, with real time between them.
     for (int frame = 0; frame < 5000 && !tip->activeWithParents(); ++frame) {
@@ -143,5 +143,5 @@ TEST_F(LibraryServices, ADistributionTestRequestShowsItsResultInTheTip) {
     }
     VantorLib::ConfigServer::SetBaseAddress("");
     ASSERT_TRUE(tip->activeWithParents()) << "the unreachable server is reported to the player";
-    EXPECT_EQ(tip->FindChild("Text")->GetComponent<engine::Text>()->text, "fail");
+    EXPECT_EQ(tip->FindChild("Text")->Get<engine::Text>()->text, "fail");
 }

@@ -6,11 +6,11 @@
 
 #include "board_scene_fixture.h"
 #include "game/board/board_palette.h"
+#include "game/board/draw_line.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board_controllers.h"
-#include "game/board/draw_line.h"
 #include "game/rules/line_lattice.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 
 using namespace board_test;
 
@@ -38,8 +38,8 @@ class LineBoard : public BoardScene {
         ASSERT_TRUE(Enter(Mode::Line, 3, 12));
         ASSERT_NE(Controller(), nullptr);
     }
-    engine::LineRenderer* Edge(int k) {
-        return world.Find("TotalLineManager")->GetChild(k)->GetComponent<engine::LineRenderer>();
+    engine::LineView* Edge(int k) {
+        return world.Find("TotalLineManager")->GetChild(k)->Get<engine::LineView>();
     }
     void Stroke(std::initializer_list<int> nodes) {
         bool first = true;
@@ -67,7 +67,7 @@ TEST_F(LineBoard, LayoutPlacesNodesOnTheLatticeWithGreyEdges) {
     EXPECT_EQ(GameClass::PartSprite(NodeObject(A), 0)->color.WithAlpha(1), Pack()) << "fading in";
     // The one-way edge b->c runs straight down: its arrow is turned by -90 degrees.
     ASSERT_EQ(edges->GetChild(1)->ChildCount(), 1);
-    EXPECT_FLOAT_EQ(edges->GetChild(1)->GetChild(0)->localRotation(), -90.0f);
+    EXPECT_FLOAT_EQ(edges->GetChild(1)->GetChild(0)->rotationInParent(), -90.0f);
     EXPECT_EQ(edges->GetChild(0)->ChildCount(), 0);
     // d->a and a->d: two thin lines 0.2 apart.
     EXPECT_FLOAT_EQ(Edge(3)->startWidth, 0.1f);
@@ -99,8 +99,7 @@ TEST_F(LineBoard, OneWayEdgeAgainstItsArrowAndTouchesOffTheNodeAreaAreIgnored) {
     EXPECT_EQ(Controller()->drawLine()->Points.size(), 1u);
     // Above y = 8 nothing is hit and the rubber band stays.
     Down({NodeAt(B).x, 8.5f});
-    EXPECT_EQ(Controller()->rubberBand()->GetComponent<engine::LineRenderer>()->GetPosition(1),
-              engine::Vec3{});
+    EXPECT_EQ(Controller()->rubberBand()->Get<engine::LineView>()->GetPosition(1), engine::Vec3{});
     Up();
     EXPECT_FALSE(Controller()->rubberBand()->activeFlag()) << "lifting hides the rubber band";
     EXPECT_EQ(host->handsHidden, 2) << "every lift hides the hand";
@@ -111,13 +110,12 @@ TEST_F(LineBoard, RubberBandFollowsTheFingerFromTheStrokeEnd) {
     Up();
     // With one point, going down away from any node leaves the band alone; moving stretches it.
     Down({NodeAt(A).x + 0.9f, NodeAt(A).y - 0.9f});
-    EXPECT_EQ(Controller()->rubberBand()->GetComponent<engine::LineRenderer>()->GetPosition(1),
-              engine::Vec3{});
+    EXPECT_EQ(Controller()->rubberBand()->Get<engine::LineView>()->GetPosition(1), engine::Vec3{});
     Up();
     Down(NodeAt(A));
     const engine::Vec2 off{NodeAt(A).x + 0.9f, NodeAt(A).y - 0.9f};
     Move(off);
-    auto* band = Controller()->rubberBand()->GetComponent<engine::LineRenderer>();
+    auto* band = Controller()->rubberBand()->Get<engine::LineView>();
     EXPECT_EQ(band->GetPosition(0), Controller()->drawLine()->Points.front());
     EXPECT_NEAR(band->GetPosition(1).x, off.x, 1e-3);
     Move(NodeAt(B));
@@ -148,7 +146,7 @@ TEST_F(LineBoard, HintsNumberNodesAndSurviveRestart) {
     Wait(60 * 2 + 10);  // the third number shows 2.1 s after the hint
     EXPECT_TRUE(Const().CanPress);
     auto numbers = [&](int node) {
-        return NodeObject(node)->GetComponent<GameClass::AddLineNode>()->ShowList;
+        return NodeObject(node)->Get<GameClass::AddLineNode>()->ShowList;
     };
     EXPECT_EQ(numbers(A), (std::vector<int>{1}));
     EXPECT_EQ(numbers(B), (std::vector<int>{2}));
@@ -177,13 +175,13 @@ TEST_F(LineBoard, AfterRestartEveryNodePassedKeepsItsMarkAndTheEndMarkerIsItsOwn
     Stroke({A, B, C, D, A, D});
     Up();
     ASSERT_EQ(host->overs, 1);
-    engine::GameObject* pool = world.Find("PoolManager");
-    engine::GameObject* marker = Controller()->endMarker();
+    engine::SceneObject* pool = world.Find("PoolManager");
+    engine::SceneObject* marker = Controller()->endMarker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->position().xy(), NodeAt(D));
     for (int node : {B, C, D, A}) {
         int copies = 0;
-        for (engine::GameObject* copy : pool->children())
+        for (engine::SceneObject* copy : pool->children())
             if (copy != marker && copy->activeFlag() && copy->position().xy() == NodeAt(node))
                 ++copies;
         EXPECT_GE(copies, 1) << "node " << node;
@@ -207,11 +205,11 @@ TEST_F(BoardScene, ReversingNodeTurnsArrowsBothWays) {
     StoreLine(4, 3, data);
     ASSERT_TRUE(Enter(Mode::Line, 4, 3));
     auto* arrow = world.Find("TotalLineManager")->GetChild(1)->GetChild(0);
-    const float laid = arrow->localRotation();
+    const float laid = arrow->rotationInParent();
     EXPECT_FLOAT_EQ(laid, 90.0f);  // c lies below b
     Down(NodeAt(A));
     Move(NodeAt(B));
-    EXPECT_FLOAT_EQ(arrow->localRotation(), -90.0f);
+    EXPECT_FLOAT_EQ(arrow->rotationInParent(), -90.0f);
     Move(NodeAt(C));
     Move(NodeAt(A));
     EXPECT_EQ(host->overs, 1);
@@ -226,7 +224,7 @@ TEST_F(BoardScene, OnlyReversingNodesShowTheirRing) {
     auto* nodes = world.Find("TotalNodeManager");
     ASSERT_NE(nodes, nullptr);
     for (int index : {A, B, C}) {
-        engine::GameObject* node = nodes->FindChild(std::to_string(index));
+        engine::SceneObject* node = nodes->FindChild(std::to_string(index));
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->GetChild(2)->activeFlag(), index == B) << index;
     }
@@ -245,7 +243,7 @@ TEST_F(BoardScene, LineLevelIsReCentredOnceUntilThePackIsChosenAgain) {
     // Leaving and entering again without choosing the pack: no second move.
     Controller()->DeleteManager();
     world.Step();
-    auto* builder = world.CreateObject("playPanel")->AddComponent<CtrlManager::DrawPlayGround>();
+    auto* builder = world.CreateObject("playPanel")->Attach<CtrlManager::DrawPlayGround>();
     builder->host = host;
     builder->makeController = CtrlManager::StandardControllers();
     world.StepFrames(2);

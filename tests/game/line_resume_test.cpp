@@ -45,7 +45,7 @@ TEST_F(BoardScene, ALineBoardLaidAgainFromItsPathKeepsItsTurnedEdges) {
     ASSERT_TRUE(Controller()->RestorePath(path));
     EXPECT_EQ(Edges(*Controller()), left);
     auto* arrow = world.Find("TotalLineManager")->GetChild(1)->GetChild(0);
-    EXPECT_FLOAT_EQ(arrow->localRotation(), -90.0f);
+    EXPECT_FLOAT_EQ(arrow->rotationInParent(), -90.0f);
     // And it finishes from there.
     Down(NodeAt(B));
     Move(NodeAt(C));

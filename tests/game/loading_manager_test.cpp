@@ -147,7 +147,7 @@ TEST_F(LoadingManagerTest, AResourceThatCannotBeLoadedIsLoggedAndLeftEmpty) {
 
 TEST_F(LoadingManagerTest, InstanceIsClearedWithItsObject) {
     auto* loader = StartScene();
-    world.Destroy(loader->gameObject());
+    world.Destroy(loader->sceneObject());
     world.Step();
     EXPECT_EQ(LoadingManager::Instance, nullptr);
 }

@@ -24,9 +24,9 @@ class PageViewTest : public ::testing::Test {
   protected:
     PageViewTest() {
         world.clock().SetFixedStep(1.0f / 60.0f);
-        engine::GameObject* o = world.CreateObject("Pages");
-        scroll = o->AddComponent<FakeScroll>();
-        pager = o->AddComponent<PageView>();
+        engine::SceneObject* o = world.CreateObject("Pages");
+        scroll = o->Attach<FakeScroll>();
+        pager = o->Attach<PageView>();
         pager->PageChanged.Subscribe([this](int page) { changes.push_back(page); });
         world.Step();
     }
@@ -82,8 +82,8 @@ TEST_F(PageViewTest, TheSnapGlidesForAQuarterSecondThenNamesThePage) {
 }
 
 TEST_F(PageViewTest, WithoutAScrollViewDragsDoNothing) {
-    engine::GameObject* bare = world.CreateObject("Bare");
-    auto* lone = bare->AddComponent<PageView>();
+    engine::SceneObject* bare = world.CreateObject("Bare");
+    auto* lone = bare->Attach<PageView>();
     int raised = 0;
     lone->PageChanged.Subscribe([&](int) { ++raised; });
     world.Step();

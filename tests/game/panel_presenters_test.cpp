@@ -30,7 +30,7 @@ struct Holder : engine::ComponentOf<Holder> {};
 class StandInHost : public UIManager::PresenterHost {
   public:
     explicit StandInHost(engine::World& world)
-        : owner_(world.CreateObject("Screens")->AddComponent<Holder>()) {}
+        : owner_(world.CreateObject("Screens")->Attach<Holder>()) {}
 
     struct Switch {
         DisplayPanel panel;
@@ -39,17 +39,17 @@ class StandInHost : public UIManager::PresenterHost {
     };
     std::vector<Switch> switches;
     std::vector<int> startedLevels;
-    std::array<engine::GameObject*, 8> panels{};
+    std::array<engine::SceneObject*, 8> panels{};
 
     engine::Component& Owner() override { return *owner_; }
-    engine::GameObject* PanelObject(DisplayPanel p) const override {
+    engine::SceneObject* PanelObject(DisplayPanel p) const override {
         return panels[static_cast<std::size_t>(p)];
     }
     void SwitchPanel(DisplayPanel p, PanelStyle style, bool isOpen) override {
         switches.push_back({p, style, isOpen});
         ConstDataParameter::Instance().ShowPanel = p;
     }
-    void SetSceneType(engine::GameObject*) const override {}
+    void SetSceneType(engine::SceneObject*) const override {}
     void ShowTip(const std::string&, const std::string&) const override {}
     void AskInterstitial(const std::string&) const override {}
     const UIManager::PackNames& DifficultyNames() const override {
@@ -88,7 +88,7 @@ class Presenters : public ::testing::Test {
         std::filesystem::remove_all(dataDir_, ec);
     }
     engine::Text* NewText(const std::string& name) {
-        return world.CreateObject(name)->AddComponent<engine::Text>();
+        return world.CreateObject(name)->Attach<engine::Text>();
     }
 
     engine::World world;
@@ -156,35 +156,34 @@ TEST_F(Presenters, WithNoHintLeftTheHintButtonOpensTheOfferAndSpendsNothing) {
 class LevelGridPages : public Presenters {
   protected:
     LevelGridPages() {
-        engine::GameObject* panel = world.CreateObject("SelectPanel");
+        engine::SceneObject* panel = world.CreateObject("SelectPanel");
         host.panels[static_cast<std::size_t>(DisplayPanel::SelectPanel)] = panel;
         for (int v = 0; v < 2; ++v) {
-            engine::GameObject* variant = world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", panel);
+            engine::SceneObject* variant =
+                world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", panel);
             world.CreateObject("PackList", variant);
-            engine::GameObject* grid = world.CreateObject("LevelGrid", variant);
+            engine::SceneObject* grid = world.CreateObject("LevelGrid", variant);
             world.CreateObject("Header", grid);
-            engine::GameObject* scroll = world.CreateObject("Scroll", grid);
-            engine::GameObject* pages = world.CreateObject("Pages", scroll);
+            engine::SceneObject* scroll = world.CreateObject("Scroll", grid);
+            engine::SceneObject* pages = world.CreateObject("Pages", scroll);
             for (int p = 0; p < UIManager::LevelSelection::PageCount; ++p) {
-                engine::GameObject* page = world.CreateObject("Page", pages);
+                engine::SceneObject* page = world.CreateObject("Page", pages);
                 for (int s = 0; s < UIManager::LevelSelection::LevelsPerPage; ++s) {
-                    engine::GameObject* button = world.CreateObject("Level", page);
-                    button->AddComponent<engine::Image>();
-                    world.CreateObject("Number", button)->AddComponent<engine::Text>();
+                    engine::SceneObject* button = world.CreateObject("Level", page);
+                    button->Attach<engine::Image>();
+                    world.CreateObject("Number", button)->Attach<engine::Text>();
                     world.CreateObject("Passed", button);
-                    world.CreateObject("Gift", button)->SetActive(false);
+                    world.CreateObject("Gift", button)->SetActiveFlag(false);
                 }
             }
         }
         for (auto* dots : {&selection.PageArray, &selection.PageArray_d})
             for (auto& dot : *dots)
-                dot = world.CreateObject("Dot")
-                          ->AddComponent<engine::Image>()
-                          ->HandleOf<engine::Image>();
+                dot = world.CreateObject("Dot")->Attach<engine::Image>()->HandleOf<engine::Image>();
         ConstDataParameter::Instance().ShowPanel = DisplayPanel::SelectPanel;
     }
-    engine::GameObject* Button(int level) {
-        engine::GameObject* variant = UIManager::ThemeVariant(
+    engine::SceneObject* Button(int level) {
+        engine::SceneObject* variant = UIManager::ThemeVariant(
             host.panels[static_cast<std::size_t>(DisplayPanel::SelectPanel)]);
         const int k = level - 1;
         return variant->GetChild(1)->GetChild(1)->GetChild(0)->GetChild(k / 40)->GetChild(k % 40);
@@ -226,7 +225,7 @@ TEST_F(LevelGridPages, TheNewestOpenLevelLightsTheDotOfItsPageUpToTheLast) {
             }
             // The last level: its gift while locked or the newest open level, its number and
             // passed mark once passed.
-            engine::GameObject* last = Button(200);
+            engine::SceneObject* last = Button(200);
             const bool passedLast = c.passed >= 200;
             EXPECT_EQ(last->GetChild(1)->activeFlag(), passedLast);
             EXPECT_EQ(last->GetChild(2)->activeFlag(), !passedLast);

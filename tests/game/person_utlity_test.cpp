@@ -96,7 +96,7 @@ TEST(PersonUtlity, SetPortPostionLengthensASegmentByHalfAWidthAtEachEnd) {
 
 TEST(PersonUtlity, SetLineSetsBothPointsAndColours) {
     engine::World world;
-    auto* line = world.CreateObject("line")->AddComponent<engine::LineRenderer>();
+    auto* line = world.CreateObject("line")->Attach<engine::LineView>();
     const engine::Color grey = PersonUtlity::String2Color("C3C3C3");
     PersonUtlity::SetLine(line, {1, 2, 0}, {3, 4, 0}, grey);
     EXPECT_EQ(line->GetPosition(0), engine::Vec3(1, 2, 0));
@@ -112,10 +112,10 @@ class Marker : public engine::ComponentOf<Marker> {};
 TEST(PersonUtlity, ObjectsAreFoundByComponentTypeInactiveOnesIncluded) {
     engine::World world;
     EXPECT_EQ(PersonUtlity::GetTheObject<Marker>(), nullptr);
-    engine::GameObject* made = PersonUtlity::CreateObject<Marker>("CtrlManager");
+    engine::SceneObject* made = PersonUtlity::CreateObject<Marker>("CtrlManager");
     EXPECT_EQ(made->name, "CtrlManager");
-    made->SetActive(false);
-    EXPECT_EQ(PersonUtlity::GetGameObject<Marker>(), made);
-    EXPECT_EQ(PersonUtlity::GetTheObject<Marker>(), made->GetComponent<Marker>());
+    made->SetActiveFlag(false);
+    EXPECT_EQ(PersonUtlity::GetSceneObject<Marker>(), made);
+    EXPECT_EQ(PersonUtlity::GetTheObject<Marker>(), made->Get<Marker>());
     EXPECT_EQ(PersonUtlity::CreateObject("playPanel")->components().size(), 0u);
 }

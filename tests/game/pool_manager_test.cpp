@@ -9,7 +9,7 @@
 #include "platform/core/world.h"
 #include "tests/game/stand_in_template.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 using Tool::PoolManager;
 
 namespace {
@@ -17,13 +17,13 @@ class PoolManagerTest : public ::testing::Test {
   protected:
     void SetUp() override { world.clock().SetFixedStep(1.0f / 60.0f); }
     engine::World world;
-    GameObject* point = test_support::MakeStandInPoint(world);
+    SceneObject* point = test_support::MakeStandInPoint(world);
 };
 }  // namespace
 
 TEST_F(PoolManagerTest, MakesItsIdleCopiesUnderANamedParent) {
     PoolManager pool(point, 5, "PoolManager");
-    GameObject* parent = world.Find("PoolManager");
+    SceneObject* parent = world.Find("PoolManager");
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(pool.ParentObject(), parent);
     EXPECT_EQ(pool.PoolObject(), point);
@@ -32,7 +32,7 @@ TEST_F(PoolManagerTest, MakesItsIdleCopiesUnderANamedParent) {
     ASSERT_EQ(parent->ChildCount(), 5);
     ASSERT_EQ(pool.PoolQueue().size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        GameObject* copy = parent->GetChild(i);
+        SceneObject* copy = parent->GetChild(i);
         EXPECT_EQ(copy->name, "PoolManager[" + std::to_string(i) + "]");
         EXPECT_FALSE(copy->activeFlag());
         EXPECT_EQ(copy->ChildCount(), 4) << "a whole copy of the template";
@@ -44,7 +44,7 @@ TEST_F(PoolManagerTest, HandsOutIdleCopiesInOrderThenNewOnes) {
     PoolManager pool(point, 5, "PoolManager");
     std::vector<std::string> names;
     for (int i = 0; i < 7; ++i) {
-        GameObject* copy = pool.UseInstance({static_cast<float>(i), 1, 0});
+        SceneObject* copy = pool.UseInstance({static_cast<float>(i), 1, 0});
         ASSERT_NE(copy, nullptr);
         EXPECT_TRUE(copy->activeWithParents());
         EXPECT_EQ(copy->position(), (engine::Vec3{static_cast<float>(i), 1, 0}));
@@ -63,7 +63,7 @@ TEST_F(PoolManagerTest, HandsOutIdleCopiesInOrderThenNewOnes) {
 
 TEST_F(PoolManagerTest, ARecycledCopyComesBackNext) {
     PoolManager pool(point, 0, "PoolManager");
-    GameObject* first = pool.UseInstance({1, 2, 0});
+    SceneObject* first = pool.UseInstance({1, 2, 0});
     pool.RecycleObject(first);
     EXPECT_FALSE(first->activeFlag());
     ASSERT_EQ(pool.PoolQueue().size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(PoolManagerTest, ARecycledCopyComesBackNext) {
 
 TEST_F(PoolManagerTest, RecyclingQueuesAtTheTail) {
     PoolManager pool(point, 2, "PoolManager");
-    GameObject* a = pool.UseInstance({});
+    SceneObject* a = pool.UseInstance({});
     pool.RecycleObject(a);
     EXPECT_EQ(pool.UseInstance({})->name, "PoolManager[1]");
     EXPECT_EQ(pool.UseInstance({}), a);
@@ -82,9 +82,9 @@ TEST_F(PoolManagerTest, RecyclingQueuesAtTheTail) {
 
 TEST_F(PoolManagerTest, DeletePoolDestroysCopiesInUseToo) {
     PoolManager pool(point, 3, "PoolManager");
-    engine::Handle<GameObject> inUse = pool.UseInstance({})->GetHandle();
-    engine::Handle<GameObject> idle = pool.PoolQueue().front();
-    engine::Handle<GameObject> parent = pool.ParentObject()->GetHandle();
+    engine::Handle<SceneObject> inUse = pool.UseInstance({})->GetHandle();
+    engine::Handle<SceneObject> idle = pool.PoolQueue().front();
+    engine::Handle<SceneObject> parent = pool.ParentObject()->GetHandle();
     pool.DeletePool();
     world.Step();
     EXPECT_TRUE(inUse.Empty());
@@ -99,7 +99,7 @@ TEST_F(PoolManagerTest, ACopyDestroyedElsewhereIsNotHandedOut) {
     PoolManager pool(point, 2, "PoolManager");
     world.Destroy(pool.ParentObject()->GetChild(0));
     world.Step();
-    GameObject* copy = pool.UseInstance({});
+    SceneObject* copy = pool.UseInstance({});
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "PoolManager[1]");
 }

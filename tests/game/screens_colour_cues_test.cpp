@@ -19,8 +19,8 @@ class ScreensColourCues : public ScreensScene {
     }
     engine::Vec2 CellOnScreen(int index) {
         for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
-            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
-                return engine::Camera::Main(world)->WorldToScreenPoint(h.Get()->position()).xy();
+            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index)
+                return engine::Camera::Main(world)->WorldToScreen(h.Get()->position()).xy();
         ADD_FAILURE() << "no cell " << index;
         return {};
     }
@@ -38,7 +38,7 @@ class ScreensColourCues : public ScreensScene {
     // The cell patterns showing on the board.
     std::size_t PatternsShown() const {
         std::size_t n = 0;
-        for (const auto* s : world.FindAllComponents<engine::SpriteRenderer>())
+        for (const auto* s : world.FindAllComponents<engine::SpriteView>())
             if (s->sprite && s->sprite->path.rfind("cue/cell", 0) == 0) ++n;
         return n;
     }
@@ -61,7 +61,7 @@ TEST_F(ScreensColourCues, TheSettingsSwitchTurnsThemOnForTheBoardsPlayedAndResum
     world.StepFrames(30);
 
     Tap(StartButton("Buttons/Setting"));
-    engine::GameObject* settings = PanelObject(DisplayPanel::SettingPanel);
+    engine::SceneObject* settings = PanelObject(DisplayPanel::SettingPanel);
     EXPECT_EQ(Label(), "Colour cues: off");
     Tap(At(settings, "ColourCues"));
     EXPECT_EQ(engine::Preferences::GetInt(CtrlManager::kColourCuesPref, 0), 1);

@@ -2,7 +2,7 @@
 // the board, in either theme and with or without the colour cues.
 #include "game/board/board_cues.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "screens_fixture.h"
 
 namespace screens_test {
@@ -18,14 +18,13 @@ void PrintTo(const HintCase& c, std::ostream* out) {
 
 class ScreensFillHint : public ScreensScene, public ::testing::WithParamInterface<HintCase> {
   protected:
-    engine::GameObject* Cell(int index) {
+    engine::SceneObject* Cell(int index) {
         for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
-            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
-                return h.Get();
+            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index) return h.Get();
         return nullptr;
     }
     engine::Vec2 Screen(int index) {
-        return engine::Camera::Main(world)->WorldToScreenPoint(Cell(index)->position()).xy();
+        return engine::Camera::Main(world)->WorldToScreen(Cell(index)->position()).xy();
     }
     // The sprites drawn this frame centred on the cell, the cell's own parts among them.
     int SpritesDrawnOn(int index) {
@@ -33,8 +32,8 @@ class ScreensFillHint : public ScreensScene, public ::testing::WithParamInterfac
         int n = 0;
         for (const engine::DrawItem& item : engine::CollectDrawItems(world)) {
             if (item.kind != engine::DrawKind::Sprite) continue;
-            const engine::SpriteRenderer& s = item.sprite();
-            const engine::Vec3 p = s.gameObject()->position();
+            const engine::SpriteView& s = item.sprite();
+            const engine::Vec3 p = s.sceneObject()->position();
             if (s.sprite && s.color.a > 0 && std::abs(p.x - at.x) < 0.05f &&
                 std::abs(p.y - at.y) < 0.05f)
                 ++n;

@@ -27,7 +27,7 @@
 #include "platform/io/preferences.h"
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/ui/ui_layout.h"
 
 namespace screens_test {
@@ -71,7 +71,7 @@ class ScreensScene : public ::testing::Test {
     // what the game does when the library is not there).
     void StartSceneWithoutLibrary() {
         world.LoadScene([](engine::World& w) {
-            w.CreateObject("Main Camera")->AddComponent<engine::Camera>()->orthographicSize = 10;
+            w.CreateObject("Main Camera")->Attach<engine::Camera>()->baseHalfHeight = 10;
             strandix::LoadMainScene(w);
         });
         WaitForStartPanel();
@@ -85,20 +85,20 @@ class ScreensScene : public ::testing::Test {
     static ConstDataParameter& Const() { return ConstDataParameter::Instance(); }
     static auto& Store() { return LoadDataManager::LoadFileManager::Instance(); }
 
-    engine::GameObject* PanelObject(DisplayPanel p) const {
+    engine::SceneObject* PanelObject(DisplayPanel p) const {
         return ui->Panel[static_cast<std::size_t>(p)].Get();
     }
     bool PanelShown(DisplayPanel p) const {
-        const engine::GameObject* o = PanelObject(p);
+        const engine::SceneObject* o = PanelObject(p);
         return o && o->activeWithParents();
     }
     // The variant of a panel the current theme shows.
-    engine::GameObject* Shown(DisplayPanel p) const {
+    engine::SceneObject* Shown(DisplayPanel p) const {
         return UserInterfaceManager::ThemeVariant(PanelObject(p));
     }
     // A descendant by a path of child names ("PackList/Pack3").
-    static engine::GameObject* At(engine::GameObject* root, const std::string& path) {
-        engine::GameObject* o = root;
+    static engine::SceneObject* At(engine::SceneObject* root, const std::string& path) {
+        engine::SceneObject* o = root;
         std::size_t from = 0;
         while (o && from <= path.size()) {
             const std::size_t slash = path.find('/', from);
@@ -111,7 +111,7 @@ class ScreensScene : public ::testing::Test {
     }
 
     // Where an interface object is on screen; fails the test when it has no frame.
-    engine::Vec2 ScreenCentre(const engine::GameObject* object) {
+    engine::Vec2 ScreenCentre(const engine::SceneObject* object) {
         engine::UiFrame frame;
         if (!object || !engine::ComputeUiFrame(*object, frame)) {
             ADD_FAILURE() << "no interface frame for " << (object ? object->name : "nothing");
@@ -121,7 +121,7 @@ class ScreensScene : public ::testing::Test {
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
     // A finger pressed and lifted on the object, then a few frames for the effects.
-    void Tap(const engine::GameObject* object, int framesAfter = 2) {
+    void Tap(const engine::SceneObject* object, int framesAfter = 2) {
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->activeWithParents()) << object->name << " is hidden";
         const engine::Vec2 p = ScreenCentre(object);
@@ -144,10 +144,8 @@ class ScreensScene : public ::testing::Test {
         const std::vector<int> path = CtrlManager::FillSolutionOrder(indices, orders);
         auto cellScreen = [&](int index) {
             for (const auto& h : cells->FillObjects)
-                if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
-                    return engine::Camera::Main(world)
-                        ->WorldToScreenPoint(h.Get()->position())
-                        .xy();
+                if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index)
+                    return engine::Camera::Main(world)->WorldToScreen(h.Get()->position()).xy();
             ADD_FAILURE() << "no cell " << index;
             return engine::Vec2{};
         };
@@ -172,13 +170,13 @@ class ScreensScene : public ::testing::Test {
         easy.PassLevel = easy.Star = passed;
         easy.OpenLevel = passed + 1;
     }
-    engine::GameObject* StartButton(const std::string& path) {
+    engine::SceneObject* StartButton(const std::string& path) {
         return At(Shown(DisplayPanel::StartPanel), path);
     }
-    engine::GameObject* Select(const std::string& path) {
+    engine::SceneObject* Select(const std::string& path) {
         return At(Shown(DisplayPanel::SelectPanel), path);
     }
-    engine::GameObject* LevelButton(int n) {
+    engine::SceneObject* LevelButton(int n) {
         const int page = (n - 1) / 40;
         return At(Shown(DisplayPanel::SelectPanel),
                   fmt::format("LevelGrid/Scroll/Pages/Page{}/Level_{}", page, n));

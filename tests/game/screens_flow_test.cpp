@@ -32,7 +32,7 @@ TEST_F(ScreensFlow, FirstEntryOfAModeStartsItsTutorialLevelAtOnce) {
     EXPECT_NE(world.FindFirstComponent<CtrlManager::TeachManager>(), nullptr);
     EXPECT_EQ(TitleText(), "Easy 001");
     // The tutorial has no restart, undo or hint: their buttons are not shown there.
-    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    engine::SceneObject* game = Shown(DisplayPanel::GamePanel);
     for (const char* name : {"Restart", "Undo", "Hint"})
         EXPECT_FALSE(At(game, name)->activeWithParents()) << name;
     EXPECT_TRUE(At(game, "Back")->activeWithParents());
@@ -51,7 +51,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     EXPECT_TRUE(Select("PackList")->activeWithParents());
     EXPECT_EQ(ui->selection.ModeTxt_d->text, "Vudo Dodu");
     EXPECT_EQ(ui->selection.TotalDifficultyStarTxt_d->text, "2/1600");
-    EXPECT_EQ(At(Select("PackList/Pack0"), "Pass")->GetComponent<engine::Text>()->text, "2/200");
+    EXPECT_EQ(At(Select("PackList/Pack0"), "Pass")->Get<engine::Text>()->text, "2/200");
     EXPECT_FALSE(At(Select("PackList/Pack1"), "Pass")->activeFlag());
     EXPECT_TRUE(At(Select("PackList/Pack1"), "Lock")->activeFlag());
 
@@ -94,7 +94,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));  // the completion panel floats over it
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::OverPanel);
     EXPECT_FALSE(Const().CanPress);
-    EXPECT_FALSE(ui->completion.NextLevelOpenTxt_d->gameObject()->activeFlag());
+    EXPECT_FALSE(ui->completion.NextLevelOpenTxt_d->sceneObject()->activeFlag());
     // The pass is recorded and written.
     EXPECT_EQ(Store().FillLevels[0].PassLevel, 3);
     EXPECT_EQ(Store().FillLevels[0].OpenLevel, 4);
@@ -139,10 +139,10 @@ TEST_F(ScreensFlow, APassedFillLevelSendsTheFillTotalOfAllPacksToTheFillLeaderbo
 TEST_F(ScreensFlow, ALockedPackSaysWhichPackOpensIt) {
     ReturningFillPlayer(2);
     OpenFillPack(1);
-    engine::GameObject* message = Select("Locked");
+    engine::SceneObject* message = Select("Locked");
     ASSERT_TRUE(message->activeWithParents());
-    EXPECT_EQ(At(message, "Box/Title")->GetComponent<engine::Text>()->text, "LOCKED");
-    EXPECT_EQ(At(message, "Box/Message")->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(At(message, "Box/Title")->Get<engine::Text>()->text, "LOCKED");
+    EXPECT_EQ(At(message, "Box/Message")->Get<engine::Text>()->text,
               "To unlock, you need to\n complete 100 levels in <color=#FF0000>Easy</color>.");
     EXPECT_EQ(Const().DifficultyChoose, ConstDataParameter::Difficulty::Easy);
     EXPECT_TRUE(Select("PackList")->activeWithParents());
@@ -157,7 +157,7 @@ TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
     world.StepFrames(2);
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_TRUE(ui->completion.NextLevelOpenTxt_d->gameObject()->activeFlag());
+    EXPECT_TRUE(ui->completion.NextLevelOpenTxt_d->sceneObject()->activeFlag());
     EXPECT_FALSE(Store().FillLevels[1].Lock);
     EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 4);
@@ -178,7 +178,7 @@ TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
 TEST_F(ScreensFlow, PauseFloatsOverTheGameAndHomeLeavesTheLevel) {
     ReturningFillPlayer(2);
     OpenFillLevel(3);
-    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    engine::SceneObject* game = Shown(DisplayPanel::GamePanel);
     Tap(At(game, "Pause"));
     EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
@@ -208,7 +208,7 @@ TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     SetPref(ConstDataParameter::Prompt, 1);
     ReturningFillPlayer(2);
     OpenFillLevel(3);
-    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    engine::SceneObject* game = Shown(DisplayPanel::GamePanel);
     EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "1");
     Tap(At(game, "Hint"));
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 0);
@@ -361,7 +361,7 @@ namespace {
 struct LibraryMonitor {
     explicit LibraryMonitor(engine::World& world) {
         VantorLib::ApplicationMonitor::Reset();
-        world.CreateObject("ApplicationMonitor")->AddComponent<VantorLib::ApplicationMonitor>();
+        world.CreateObject("ApplicationMonitor")->Attach<VantorLib::ApplicationMonitor>();
     }
     ~LibraryMonitor() {
         VantorLib::ApplicationMonitor::Reset();
@@ -431,7 +431,7 @@ TEST_F(ScreensFlow, TheReversingLessonPopsUpOnceOnTheFirstLevelWithAReversingNod
     SetPref(ConstDataParameter::FillTeach, 1);
     SetPref(ConstDataParameter::LineTeach, 1);
     StartScene();
-    engine::GameObject* lessons = ui->TeachingPanel.Get();
+    engine::SceneObject* lessons = ui->TeachingPanel.Get();
     struct Case {
         int pack, level;
         bool lesson;
@@ -447,7 +447,7 @@ TEST_F(ScreensFlow, TheReversingLessonPopsUpOnceOnTheFirstLevelWithAReversingNod
         if (c.lesson) {
             EXPECT_FALSE(lessons->GetChild(0)->activeFlag());
             EXPECT_FALSE(lessons->GetChild(1)->activeFlag());
-            engine::GameObject* shown = lessons->GetChild(2);
+            engine::SceneObject* shown = lessons->GetChild(2);
             ASSERT_TRUE(shown->activeWithParents());
             EXPECT_EQ(ui->rvTitleText_d->text, "Reversing");
             EXPECT_FALSE(ui->rvLessonText_d->text.empty());
@@ -470,7 +470,7 @@ TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt
     ui->ClickSingleDifficultyBtn(Store().LineLevels[0], 0, DisplayPanel::SelectPanel);
     ui->SingleLevelBtn(10, 10, DisplayPanel::SelectPanel);
     world.StepFrames(3);
-    engine::GameObject* lessons = ui->TeachingPanel.Get();
+    engine::SceneObject* lessons = ui->TeachingPanel.Get();
     ASSERT_TRUE(lessons->activeWithParents());
     EXPECT_TRUE(lessons->GetChild(0)->activeFlag());
     EXPECT_FALSE(lessons->GetChild(1)->activeFlag());
@@ -482,10 +482,10 @@ TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt
         const auto& first =
             world.FindFirstComponent<GameClass::TotalLineLine>()->CurrentLevelLines[0];
         auto screenOf = [&](int index) {
-            for (engine::GameObject* node :
+            for (engine::SceneObject* node :
                  world.FindIncludingInactive("TotalNodeManager")->children())
                 if (node->name == std::to_string(index))
-                    return engine::Camera::Main(world)->WorldToScreenPoint(node->position()).xy();
+                    return engine::Camera::Main(world)->WorldToScreen(node->position()).xy();
             ADD_FAILURE() << "no node " << index;
             return engine::Vec2{};
         };
@@ -517,7 +517,7 @@ namespace {
 TEST_F(ScreensFlow, DuringTheCelebrationTheGamePanelsButtonsWait) {
     ReturningFillPlayer(2);
     OpenFillLevel(3);
-    engine::GameObject* game = Shown(DisplayPanel::GamePanel);
+    engine::SceneObject* game = Shown(DisplayPanel::GamePanel);
     SolveFillBoard();
     ASSERT_TRUE(ui->Completing());
     Tap(At(game, "Pause"), 0);
@@ -594,7 +594,7 @@ TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
     ReturningFillPlayer(44);
     OpenFillPack(0);
     world.StepFrames(30);
-    auto* scroll = Select("LevelGrid/Scroll")->GetComponent<VantorLib::RoleScroll>();
+    auto* scroll = Select("LevelGrid/Scroll")->Get<VantorLib::RoleScroll>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->SelectedRoleIndex(), 1);
     const engine::Color lit = ui->selection.PageArray_d[1]->color;
@@ -617,16 +617,16 @@ TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
     world.StepFrames(60);  // the cells have grown in
     auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
     ASSERT_NE(cells, nullptr);
-    const engine::GameObject* start = nullptr;
+    const engine::SceneObject* start = nullptr;
     for (const auto& h : cells->FillObjects)
-        if (h.Get()->GetComponent<GameClass::AddFillNode>()->OrderValue == 1) start = h.Get();
+        if (h.Get()->Get<GameClass::AddFillNode>()->OrderValue == 1) start = h.Get();
     ASSERT_NE(start, nullptr);
     // A cell diagonal to the start: next to it, but not a step the path can take.
     float spacing = 1e9f;
     for (const auto& h : cells->FillObjects)
         if (h.Get() != start)
             spacing = std::min(spacing, (h.Get()->position() - start->position()).Length());
-    engine::GameObject* diagonal = nullptr;
+    engine::SceneObject* diagonal = nullptr;
     for (const auto& h : cells->FillObjects) {
         const engine::Vec3 d = h.Get()->position() - start->position();
         if (std::fabs(std::fabs(d.x) - spacing) < 0.1f &&
@@ -636,7 +636,7 @@ TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
     ASSERT_NE(diagonal, nullptr);
     const engine::Vec3 base = diagonal->position();
     auto screen = [&](engine::Vec3 p) {
-        return engine::Camera::Main(world)->WorldToScreenPoint(p).xy();
+        return engine::Camera::Main(world)->WorldToScreen(p).xy();
     };
     world.input().InjectDown(0, screen(start->position()));
     world.Step();
@@ -675,19 +675,18 @@ TEST_F(ScreensFlow, TheHeadOfTheFillPathIsMarkedWhilePlaying) {
     const std::vector<int> path = CtrlManager::FillSolutionOrder(indices, orders);
     auto cell = [&](int index) {
         for (const auto& h : cells->FillObjects)
-            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
-                return h.Get();
-        return static_cast<engine::GameObject*>(nullptr);
+            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index) return h.Get();
+        return static_cast<engine::SceneObject*>(nullptr);
     };
     auto screen = [&](int index) {
-        return engine::Camera::Main(world)->WorldToScreenPoint(cell(index)->position()).xy();
+        return engine::Camera::Main(world)->WorldToScreen(cell(index)->position()).xy();
     };
     world.input().InjectDown(0, screen(path[0]));
     world.Step();
     for (std::size_t k = 1; k <= 3; ++k) {
         world.input().InjectMove(0, screen(path[k]));
         world.Step();
-        const engine::GameObject* mark = controller->endMarker();
+        const engine::SceneObject* mark = controller->endMarker();
         ASSERT_NE(mark, nullptr) << k;
         EXPECT_TRUE(mark->activeWithParents()) << k;
         EXPECT_EQ(mark->position().xy(), cell(path[k])->position().xy()) << "step " << k;
@@ -696,7 +695,7 @@ TEST_F(ScreensFlow, TheHeadOfTheFillPathIsMarkedWhilePlaying) {
     world.Step();
     ui->Restart();
     world.Step();
-    const engine::GameObject* mark = controller->endMarker();
+    const engine::SceneObject* mark = controller->endMarker();
     EXPECT_TRUE(!mark || !mark->activeWithParents()) << "no head once the path is cleared";
 }
 

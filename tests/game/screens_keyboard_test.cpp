@@ -26,7 +26,7 @@ class ScreensKeyboard : public ScreensScene {
         std::vector<int> indices, orders;
         std::map<int, engine::Vec3> at;
         for (const auto& h : cells->FillObjects) {
-            const auto* node = h.Get()->GetComponent<GameClass::AddFillNode>();
+            const auto* node = h.Get()->Get<GameClass::AddFillNode>();
             at[node->CurrentIndex] = h.Get()->position();
         }
         for (const auto& f : cells->Fills) {
@@ -44,16 +44,16 @@ class ScreensKeyboard : public ScreensScene {
     }
     std::vector<int> solution;
 
-    engine::GameObject* Focused() {
+    engine::SceneObject* Focused() {
         auto* focus = world.FindFirstComponent<UIManager::KeyFocus>();
         return focus ? focus->focused() : nullptr;
     }
-    engine::GameObject* Ring() {
+    engine::SceneObject* Ring() {
         auto* focus = world.FindFirstComponent<UIManager::KeyFocus>();
         return focus ? focus->ring() : nullptr;
     }
     // Tab until the focus is on the button; fails when a whole round never reaches it.
-    void TabTo(const engine::GameObject* button) {
+    void TabTo(const engine::SceneObject* button) {
         ASSERT_NE(button, nullptr);
         for (int k = 0; k < 80 && Focused() != button; ++k) Key("Tab");
         ASSERT_EQ(Focused(), button) << button->name << " is never focused";
@@ -61,7 +61,7 @@ class ScreensKeyboard : public ScreensScene {
         EXPECT_EQ(Ring()->parent(), button) << "the ring is drawn over the focused button";
         EXPECT_TRUE(Ring()->activeWithParents());
     }
-    static bool IsUnder(const engine::GameObject* o, const engine::GameObject* root) {
+    static bool IsUnder(const engine::SceneObject* o, const engine::SceneObject* root) {
         for (; o; o = o->parent())
             if (o == root) return true;
         return false;
@@ -214,7 +214,7 @@ TEST_F(ScreensKeyboard, TheFocusStaysOnThePanelOnTopAndATouchHidesIt) {
     ASSERT_TRUE(PanelShown(DisplayPanel::PausePanel));
     // A round of Tab visits only the pause panel's buttons, not the board's under it.
     Key("Tab");
-    engine::GameObject* first = Focused();
+    engine::SceneObject* first = Focused();
     ASSERT_NE(first, nullptr);
     int visited = 0;
     do {

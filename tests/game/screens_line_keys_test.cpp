@@ -9,7 +9,7 @@
 #include "game/screens/line_key_labels.h"
 #include "game/tutorial/lesson_key_picks.h"
 #include "game/tutorial/teach_manager.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/world_text.h"
 #include "screens_fixture.h"
 
 namespace screens_test {
@@ -44,25 +44,25 @@ class ScreensLineKeys : public ScreensScene {
         std::vector<Shown> out;
         if (!Labels()) return out;
         for (const auto& h : Labels()->labels()) {
-            engine::GameObject* label = h.Get();
+            engine::SceneObject* label = h.Get();
             if (!label || !label->activeWithParents()) continue;
-            const auto* text = label->FindChild("digit")->GetComponent<engine::TextMesh>();
+            const auto* text = label->FindChild("digit")->Get<engine::WorldText>();
             out.push_back({label->position(), text->text});
         }
         return out;
     }
-    engine::GameObject* NodeObject(int logicIndex) {
+    engine::SceneObject* NodeObject(int logicIndex) {
         for (auto* node : world.FindAllComponents<GameClass::AddLineNode>())
-            if (node->Node.LogicIndex() == logicIndex) return node->gameObject();
+            if (node->Node.LogicIndex() == logicIndex) return node->sceneObject();
         return nullptr;
     }
-    static int LogicIndex(const engine::GameObject* node) {
-        return node->GetComponent<GameClass::AddLineNode>()->Node.LogicIndex();
+    static int LogicIndex(const engine::SceneObject* node) {
+        return node->Get<GameClass::AddLineNode>()->Node.LogicIndex();
     }
     // Where the stroke may go (or start) now, as lattice indices, first choice first.
     std::vector<int> Choices() {
         std::vector<int> out;
-        for (engine::GameObject* node :
+        for (engine::SceneObject* node :
              CtrlManager::LineKeyChoiceNodes(*Controller(), CtrlManager::FindLineBoardParts(world)))
             out.push_back(LogicIndex(node));
         return out;
@@ -80,11 +80,11 @@ class ScreensLineKeys : public ScreensScene {
         return at == list.end() ? -1 : static_cast<int>(at - list.begin());
     }
 
-    engine::GameObject* Focused() {
+    engine::SceneObject* Focused() {
         auto* focus = world.FindFirstComponent<UIManager::KeyFocus>();
         return focus ? focus->focused() : nullptr;
     }
-    void TabTo(const engine::GameObject* button) {
+    void TabTo(const engine::SceneObject* button) {
         ASSERT_NE(button, nullptr);
         for (int k = 0; k < 80 && Focused() != button; ++k) Key("Tab");
         ASSERT_EQ(Focused(), button) << button->name << " is never focused";
@@ -122,7 +122,7 @@ TEST_F(ScreensLineKeys, ALineLevelReachedAndSolvedFromTheKeysAlone) {
     EXPECT_EQ(Stroke(), std::vector<int>{solution[0]});
     EXPECT_EQ(Labels()->highlighted(), -1);
     // A halo marks where the stroke goes on from, before any edge marks it.
-    engine::GameObject* halo = Labels()->strokeEndMark();
+    engine::SceneObject* halo = Labels()->strokeEndMark();
     ASSERT_NE(halo, nullptr);
     EXPECT_TRUE(halo->activeWithParents());
     EXPECT_EQ(halo->position(), NodeObject(solution[0])->position());
@@ -182,7 +182,7 @@ TEST_F(ScreensLineKeys, TheLabelsComeWithTheKeysAndGoWithATouch) {
 
     Key("Tab");
     const std::vector<Shown> shown = ShownLabels();
-    const std::vector<engine::GameObject*> nodes =
+    const std::vector<engine::SceneObject*> nodes =
         CtrlManager::LineKeyChoiceNodes(*Controller(), CtrlManager::FindLineBoardParts(world));
     ASSERT_EQ(shown.size(), nodes.size());
     for (std::size_t k = 0; k < shown.size(); ++k) {
@@ -239,7 +239,7 @@ TEST_F(ScreensLineKeys, TheFirstLessonFromTheKeys) {
     ASSERT_GE(solution.size(), 3u);
     const auto choices = [&] {
         std::vector<int> out;
-        for (engine::GameObject* node :
+        for (engine::SceneObject* node :
              CtrlManager::LessonKeyChoiceNodes(*lesson, CtrlManager::FindLineBoardParts(world)))
             out.push_back(LogicIndex(node));
         return out;

@@ -17,12 +17,12 @@ class ScreensShapes : public ScreensScene, public ::testing::WithParamInterface<
         int seen = 0;
         for (engine::Button* button : world.FindAllComponents<engine::Button>(false)) {
             engine::UiFrame frame;
-            if (!engine::ComputeUiFrame(*button->gameObject(), frame)) continue;
+            if (!engine::ComputeUiFrame(*button->sceneObject(), frame)) continue;
             const engine::Rect r = frame.Bounds();
             ++seen;
             EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= w + 0.5f &&
                         r.y + r.height <= h + 0.5f)
-                << where << ": " << button->gameObject()->name
+                << where << ": " << button->sceneObject()->name
                 << fmt::format(" at ({}, {}) {} x {} on a {} x {} screen", r.x, r.y, r.width,
                                r.height, w, h);
         }

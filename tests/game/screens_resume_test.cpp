@@ -28,8 +28,8 @@ class ScreensResume : public ScreensScene {
     }
     engine::Vec2 CellOnScreen(int index) {
         for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
-            if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == index)
-                return engine::Camera::Main(world)->WorldToScreenPoint(h.Get()->position()).xy();
+            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index)
+                return engine::Camera::Main(world)->WorldToScreen(h.Get()->position()).xy();
         ADD_FAILURE() << "no cell " << index;
         return {};
     }
@@ -78,8 +78,8 @@ TEST_F(ScreensResume, AnUnfinishedBoardComesBackAfterARelaunchAndCanBeFinished) 
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(Controller()->BoardPath(), drawn);
     // The drawn cells show as drawn: a segment between each pair.
-    EXPECT_EQ(world.FindFirstComponent<GameClass::TotalFillLine>()->gameObject()->children().size(),
-              2u);
+    EXPECT_EQ(
+        world.FindFirstComponent<GameClass::TotalFillLine>()->sceneObject()->children().size(), 2u);
 
     // Finishing from where it was: the rest of the stroke from the path's head.
     world.input().InjectDown(0, CellOnScreen(path[2]));
@@ -137,7 +137,7 @@ TEST_F(ScreensResume, ThePreferenceTurnsItOff) {
 TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     ReturningFillPlayer(2);
     Tap(StartButton("Buttons/Setting"));
-    engine::GameObject* settings = PanelObject(DisplayPanel::SettingPanel);
+    engine::SceneObject* settings = PanelObject(DisplayPanel::SettingPanel);
     const auto label = [&] { return ui->settings.settingLabels_d.back()->text; };
     EXPECT_EQ(label(), "Resume: on");
     Tap(At(settings, "Resume"));

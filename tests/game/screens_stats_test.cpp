@@ -10,7 +10,7 @@ class ScreensStats : public ScreensScene {
   protected:
     std::string NoHintText(int pack) {
         return At(Select("PackList/Pack" + std::to_string(pack)), "NoHint")
-            ->GetComponent<engine::Text>()
+            ->Get<engine::Text>()
             ->text;
     }
     int CellCount() {

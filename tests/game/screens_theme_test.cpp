@@ -13,7 +13,7 @@ namespace {
 
 class ScreensTheme : public ScreensScene {
   protected:
-    engine::GameObject* Setting(const std::string& path) {
+    engine::SceneObject* Setting(const std::string& path) {
         return At(PanelObject(DisplayPanel::SettingPanel), path);
     }
     void OpenSettings() {
@@ -37,14 +37,14 @@ TEST_F(ScreensTheme, FirstLaunchIsDayWithSoundOn) {
 TEST_F(ScreensTheme, TheThemeButtonSwitchesEveryTwinAndIsRemembered) {
     StartScene();
     OpenSettings();
-    EXPECT_TRUE(ui->settings.SettingTxt_d->gameObject()->activeFlag());
-    EXPECT_FALSE(ui->settings.SettingTxt->gameObject()->activeFlag());
+    EXPECT_TRUE(ui->settings.SettingTxt_d->sceneObject()->activeFlag());
+    EXPECT_FALSE(ui->settings.SettingTxt->sceneObject()->activeFlag());
     Tap(Setting("Theme"));
     EXPECT_EQ(GameGlobal::instance().sceneType, 0);
     EXPECT_TRUE(GameGlobal::instance().chgThemeByHand);
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::SceneType), 0);
-    EXPECT_TRUE(ui->settings.SettingTxt->gameObject()->activeFlag());
-    EXPECT_FALSE(ui->settings.SettingTxt_d->gameObject()->activeFlag());
+    EXPECT_TRUE(ui->settings.SettingTxt->sceneObject()->activeFlag());
+    EXPECT_FALSE(ui->settings.SettingTxt_d->sceneObject()->activeFlag());
     EXPECT_EQ(SpritePath(ui->settings.musicBtnImg), "Sprites/icon/n_soundon");
     EXPECT_EQ(SpritePath(ui->settings.backBtnImg), "Sprites/icon/n_back");
     const engine::Color bg = ui->backGround->color;
@@ -116,7 +116,7 @@ TEST_F(ScreensTheme, TheGameOpensInTheThemeOfTheHourAndAChangeRepaintsTheMenuSho
     for (int hour : {7, 19}) {
         UIManager::MyGameTimer::clockHour = [hour] { return hour; };
         UIManager::MyGameTimer::instance->CheckGameTheme();
-        EXPECT_EQ(ui->settings.SettingTxt->gameObject()->activeFlag(), hour == 19);
+        EXPECT_EQ(ui->settings.SettingTxt->sceneObject()->activeFlag(), hour == 19);
         EXPECT_EQ(SpritePath(ui->settings.backBtnImg),
                   hour == 19 ? "Sprites/icon/n_back" : "Sprites/icon/d_back");
     }
@@ -134,7 +134,7 @@ TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
     StartScene();
     OpenSettings();
     Tap(Setting("Language"));
-    engine::GameObject* popup = ui->settings.languageChangePanel_d.Get();
+    engine::SceneObject* popup = ui->settings.languageChangePanel_d.Get();
     ASSERT_TRUE(popup->activeWithParents());
     EXPECT_FALSE(ui->settings.languageChangePanel->activeFlag());
     EXPECT_TRUE(ui->settings.languageDotEn_d->activeFlag());
@@ -185,7 +185,7 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     const int on = sound->playedCount();
     Tap(Setting("Comment"));  // any button now clicks
     EXPECT_EQ(sound->playedCount(), on + 1);
-    auto* comment = Setting("Comment")->GetComponent<engine::Button>();
+    auto* comment = Setting("Comment")->Get<engine::Button>();
     ASSERT_NE(comment, nullptr);
     comment->interactable = false;  // ... but one that cannot be pressed stays silent
     Tap(Setting("Comment"));
@@ -205,13 +205,13 @@ TEST_F(ScreensTheme, AThemeSwitchDuringAFillLevelRecoloursTheBoard) {
     ui->ClickSingleDifficultyBtn(easy, 0, DisplayPanel::SelectPanel);
     ui->SingleLevelBtn(3, 3, DisplayPanel::SelectPanel);
     world.StepFrames(40);
-    engine::GameObject* holes = world.FindIncludingInactive("TotalSquareManager");
+    engine::SceneObject* holes = world.FindIncludingInactive("TotalSquareManager");
     ASSERT_NE(holes, nullptr);
     ASSERT_GT(holes->ChildCount(), 0);
     ui->ChangeSceneType();
     EXPECT_TRUE(At(PanelObject(DisplayPanel::GamePanel), "Panel_n")->activeFlag());
     EXPECT_FALSE(At(PanelObject(DisplayPanel::GamePanel), "Panel_d")->activeFlag());
-    const auto* hole = holes->GetChild(0)->GetComponentInChildren<engine::SpriteRenderer>(true);
+    const auto* hole = holes->GetChild(0)->GetInSubtree<engine::SpriteView>(true);
     EXPECT_EQ(hole->color.r, 0.0f);
     ui->ChangeSceneType();
     EXPECT_NEAR(hole->color.r, 87 / 255.0f, 1e-4);

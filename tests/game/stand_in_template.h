@@ -5,27 +5,27 @@
 // part 2 the start marker (as in CtrlManager's "Sprites/Prefab/point").
 #include <string>
 
-#include "platform/core/physics2d.h"
+#include "platform/core/hit_area.h"
 #include "platform/core/world.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 
 namespace test_support {
 
-inline engine::GameObject* MakeStandInPoint(engine::World& world,
-                                            const std::string& name = "Point") {
-    engine::GameObject* root = world.CreateTemplate(name);
-    root->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.6f};  // the face at scale 1
+inline engine::SceneObject* MakeStandInPoint(engine::World& world,
+                                             const std::string& name = "Point") {
+    engine::SceneObject* root = world.CreateTemplate(name);
+    root->Attach<engine::BoxHitArea>()->size = {1.6f, 1.6f};  // the face at scale 1
     for (int part = 0; part < 4; ++part) {
-        engine::GameObject* child = world.CreateObject("part" + std::to_string(part), root);
-        child->AddComponent<engine::SpriteRenderer>()->sortingOrder = part;
-        if (part == 3) child->AddComponent<engine::TextMesh>();
+        engine::SceneObject* child = world.CreateObject("part" + std::to_string(part), root);
+        child->Attach<engine::SpriteView>()->sortingOrder = part;
+        if (part == 3) child->Attach<engine::WorldText>();
     }
     return root;
 }
 
-inline engine::SpriteRenderer* Part(engine::GameObject* object, int part) {
-    return object->GetChild(part)->GetComponent<engine::SpriteRenderer>();
+inline engine::SpriteView* Part(engine::SceneObject* object, int part) {
+    return object->GetChild(part)->Get<engine::SpriteView>();
 }
 
 }  // namespace test_support

@@ -12,10 +12,9 @@ class TutorialBoard : public BoardScene {
     static constexpr int kFramesBeforeInput = 48;  // 0.8 s at 60 frames a second
 
     TutorialBoard() {
-        engine::Resources::RegisterTemplate("Sprites/Prefab/Finger",
-                                            [](engine::World&, engine::GameObject& root) {
-                                                root.AddComponent<engine::SpriteRenderer>();
-                                            });
+        engine::Resources::RegisterTemplate(
+            "Sprites/Prefab/Finger",
+            [](engine::World&, engine::SceneObject& root) { root.Attach<engine::SpriteView>(); });
         StoreFill(0, 1, {5, {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5}});
         StoreFill(0, 2, {5, {0, 1, 2, 7, 8, 9}, {1, 2, 3, 4, 5, 6}});
     }
@@ -23,7 +22,7 @@ class TutorialBoard : public BoardScene {
     CtrlManager::TeachManager* Teach() {
         return world.FindFirstComponent<CtrlManager::TeachManager>();
     }
-    engine::GameObject* Hand() { return Teach() ? Teach()->finger() : nullptr; }
+    engine::SceneObject* Hand() { return Teach() ? Teach()->finger() : nullptr; }
     bool HandMoving() { return engine::TweenManager::Of(world).IsTweening("move"); }
     // Waits out the delay before the first demonstration.
     void WaitForInput() { Wait(kFramesBeforeInput + 2); }

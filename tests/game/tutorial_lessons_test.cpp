@@ -25,35 +25,37 @@ class LessonPopup : public ::testing::Test {
     }
 
     // A pop-up with both theme variants, hidden until Open.
-    engine::GameObject* Build(bool twice) {
+    engine::SceneObject* Build(bool twice) {
         popup = world.CreateObject(twice ? "Twice" : "Directional");
-        popup->AddComponent<engine::LayoutRect>();
-        popup->SetActive(false);
+        popup->Attach<engine::LayoutRect>();
+        popup->SetActiveFlag(false);
         for (int v = 0; v < 2; ++v) {
-            engine::GameObject* variant = world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", popup);
-            variant->AddComponent<engine::LayoutRect>();
+            engine::SceneObject* variant =
+                world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", popup);
+            variant->Attach<engine::LayoutRect>();
             CtrlManager::BuildEdgeLessonDrawing(variant, twice, v == 0);
         }
         if (twice)
-            popup->AddComponent<CtrlManager::DrawTwiceTeaching>();
+            popup->Attach<CtrlManager::DrawTwiceTeaching>();
         else
-            popup->AddComponent<CtrlManager::OneDirectionalTeaching>();
+            popup->Attach<CtrlManager::OneDirectionalTeaching>();
         return popup;
     }
-    engine::GameObject* BuildReversing() {
+    engine::SceneObject* BuildReversing() {
         popup = world.CreateObject("Reversing");
-        popup->AddComponent<engine::LayoutRect>();
-        popup->SetActive(false);
+        popup->Attach<engine::LayoutRect>();
+        popup->SetActiveFlag(false);
         for (int v = 0; v < 2; ++v) {
-            engine::GameObject* variant = world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", popup);
-            variant->AddComponent<engine::LayoutRect>();
+            engine::SceneObject* variant =
+                world.CreateObject(v == 0 ? "Panel_n" : "Panel_d", popup);
+            variant->Attach<engine::LayoutRect>();
             CtrlManager::BuildReversingLessonDrawing(variant, v == 0);
         }
-        popup->AddComponent<CtrlManager::ReversingTeaching>();
+        popup->Attach<CtrlManager::ReversingTeaching>();
         return popup;
     }
-    void Open() { popup->SetActive(true); }
-    void Close() { popup->SetActive(false); }
+    void Open() { popup->SetActiveFlag(true); }
+    void Close() { popup->SetActiveFlag(false); }
     // Time since the pop-up was opened.
     void At(float seconds) {
         const int frame = static_cast<int>(seconds * 60.0f + 0.5f);
@@ -62,46 +64,42 @@ class LessonPopup : public ::testing::Test {
     }
     void Restart() { frames_ = 0; }
 
-    engine::GameObject* Variant(int v) { return popup->GetChild(v); }
-    engine::GameObject* Shown() { return Variant(GameGlobal::instance().sceneType == 0 ? 0 : 1); }
-    engine::GameObject* Named(engine::GameObject* root, const std::string& name) {
-        for (engine::GameObject* child : root->children())
+    engine::SceneObject* Variant(int v) { return popup->GetChild(v); }
+    engine::SceneObject* Shown() { return Variant(GameGlobal::instance().sceneType == 0 ? 0 : 1); }
+    engine::SceneObject* Named(engine::SceneObject* root, const std::string& name) {
+        for (engine::SceneObject* child : root->children())
             if (child->name == name) return child;
         return nullptr;
     }
-    engine::GameObject* Hand() { return Named(Shown(), "Hand"); }
+    engine::SceneObject* Hand() { return Named(Shown(), "Hand"); }
     float Stroke(int k) {
-        return Named(Shown(), "coverLine")->GetChild(k)->GetComponent<engine::Image>()->fillAmount;
+        return Named(Shown(), "coverLine")->GetChild(k)->Get<engine::Image>()->fillAmount;
     }
-    engine::Vec2 HandPlace() { return Hand()->GetComponent<engine::LayoutRect>()->anchorOffset; }
+    engine::Vec2 HandPlace() { return Hand()->Get<engine::LayoutRect>()->anchorOffset; }
     engine::Vec2 NodePlace(int k) {
-        return Named(Shown(), "node")
-            ->GetChild(k)
-            ->GetComponent<engine::LayoutRect>()
-            ->anchorOffset;
+        return Named(Shown(), "node")->GetChild(k)->Get<engine::LayoutRect>()->anchorOffset;
     }
-    float Arrow() { return Named(Shown(), "arrow")->localRotation(); }
+    float Arrow() { return Named(Shown(), "arrow")->rotationInParent(); }
     bool Busy(const char* id) { return engine::TweenManager::Of(world).IsTweening(id); }
 
     engine::World world;
-    engine::GameObject* popup = nullptr;
+    engine::SceneObject* popup = nullptr;
     int frames_ = 0;
 };
 
 TEST_F(LessonPopup, TheDayThemeAnimatesTheDayVariant) {
     GameGlobal::instance().sceneType = 1;
     Build(false);
-    Variant(0)->SetActive(true);
+    Variant(0)->SetActiveFlag(true);
     Open();
     EXPECT_FALSE(Variant(0)->activeFlag());
     EXPECT_TRUE(Variant(1)->activeFlag());
-    auto* lesson = popup->GetComponent<CtrlManager::OneDirectionalTeaching>();
+    auto* lesson = popup->Get<CtrlManager::OneDirectionalTeaching>();
     EXPECT_EQ(lesson->hand.Get(), Named(Variant(1), "Hand"));
     At(2.6f);
     EXPECT_FLOAT_EQ(Stroke(0), 1.0f);
-    EXPECT_FLOAT_EQ(
-        Named(Variant(0), "coverLine")->GetChild(0)->GetComponent<engine::Image>()->fillAmount,
-        0.0f);
+    EXPECT_FLOAT_EQ(Named(Variant(0), "coverLine")->GetChild(0)->Get<engine::Image>()->fillAmount,
+                    0.0f);
 }
 
 TEST_F(LessonPopup, OneWayRunTracesFourStrokesInEightSeconds) {

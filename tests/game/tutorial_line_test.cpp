@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/draw_line.h"
-#include "platform/render/line_renderer.h"
+#include "platform/render/line_view.h"
 #include "tutorial_fixture.h"
 
 using namespace board_test;
@@ -34,9 +34,7 @@ class LineTutorial : public TutorialBoard {
     }
     std::vector<int> Drawn() { return Teach()->drawLine()->DrawLineIndex; }
     std::size_t Points() { return Teach()->drawLine()->Points.size(); }
-    engine::LineRenderer* Band() {
-        return Teach()->rubberBand()->GetComponent<engine::LineRenderer>();
-    }
+    engine::LineView* Band() { return Teach()->rubberBand()->Get<engine::LineView>(); }
     void Edge(int from, int to) {
         Down(NodeAt(from));
         Move(NodeAt(to));

@@ -13,7 +13,7 @@ class TutorialScreens : public ScreensScene {
     CtrlManager::TeachManager* Teach() {
         return world.FindFirstComponent<CtrlManager::TeachManager>();
     }
-    engine::GameObject* OverButton(const char* name) {
+    engine::SceneObject* OverButton(const char* name) {
         return At(PanelObject(DisplayPanel::OverPanel), std::string("Panel_d/Card/") + name);
     }
 };

@@ -1,11 +1,11 @@
 // The touch model, the collider point query and the camera's conversions.
 #include <gtest/gtest.h>
 
-#include "platform/core/physics2d.h"
+#include "platform/core/hit_area.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/ui_element.h"
+#include "platform/ui/ui_pointer.h"
 
 using namespace engine;
 
@@ -60,34 +60,34 @@ TEST(TouchModel, SeveralFingersAreCountedSeparately) {
 TEST(ColliderQuery, FindsTheBoxUnderThePointWithScaleAndSkipsInactiveOrDisabled) {
     World world;
     auto* a = world.CreateObject("a");
-    a->SetLocalPosition({2, 0, 0});
-    a->SetLocalScale({0.5f, 0.5f, 1});
-    auto* ca = a->AddComponent<BoxCollider2D>();  // covers x in [1.75, 2.25]
+    a->SetPositionInParent({2, 0, 0});
+    a->SetScaleInParent({0.5f, 0.5f, 1});
+    auto* ca = a->Attach<BoxHitArea>();  // covers x in [1.75, 2.25]
     auto* b = world.CreateObject("b");
-    auto* cb = b->AddComponent<BoxCollider2D>();
+    auto* cb = b->Attach<BoxHitArea>();
 
-    EXPECT_EQ(Physics2D::OverlapPoint(world, {2.2f, 0.2f}), ca);
-    EXPECT_EQ(Physics2D::OverlapPoint(world, {2.3f, 0}), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint(world, {0.4f, -0.4f}), cb);
-    b->SetActive(false);
-    EXPECT_EQ(Physics2D::OverlapPoint(world, {0, 0}), nullptr);
+    EXPECT_EQ(hit_test::AreaAt(world, {2.2f, 0.2f}), ca);
+    EXPECT_EQ(hit_test::AreaAt(world, {2.3f, 0}), nullptr);
+    EXPECT_EQ(hit_test::AreaAt(world, {0.4f, -0.4f}), cb);
+    b->SetActiveFlag(false);
+    EXPECT_EQ(hit_test::AreaAt(world, {0, 0}), nullptr);
     ca->SetEnabled(false);
-    EXPECT_EQ(Physics2D::OverlapPoint(world, {2, 0}), nullptr);
+    EXPECT_EQ(hit_test::AreaAt(world, {2, 0}), nullptr);
 }
 
 TEST(ColliderQuery, RotatedBoxIsTestedInItsOwnFrame) {
     World world;
     auto* o = world.CreateObject("o");
-    o->SetLocalRotation(45);
-    o->AddComponent<BoxCollider2D>()->size = {2, 0.2f};
-    EXPECT_NE(Physics2D::OverlapPoint(world, {0.6f, 0.6f}), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint(world, {0.6f, -0.6f}), nullptr);
+    o->SetRotationInParent(45);
+    o->Attach<BoxHitArea>()->size = {2, 0.2f};
+    EXPECT_NE(hit_test::AreaAt(world, {0.6f, 0.6f}), nullptr);
+    EXPECT_EQ(hit_test::AreaAt(world, {0.6f, -0.6f}), nullptr);
 }
 
 TEST(CameraConversion, CornersAndCentreOfAPortraitScreen) {
     World world;
     world.SetScreenSize(450, 800);
-    auto* cam = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    auto* cam = world.CreateObject("Main Camera")->Attach<Camera>();
     ASSERT_EQ(Camera::Main(world), cam);
     const float halfWidth = 10.0f * 450.0f / 800.0f;
     struct Case {
@@ -99,10 +99,10 @@ TEST(CameraConversion, CornersAndCentreOfAPortraitScreen) {
         {{225, 400, 0}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
-        Vec3 w = cam->ScreenToWorldPoint(c.screen);
+        Vec3 w = cam->ScreenToWorld(c.screen);
         EXPECT_NEAR(w.x, c.world.x, 1e-4) << c.screen.x << "," << c.screen.y;
         EXPECT_NEAR(w.y, c.world.y, 1e-4) << c.screen.x << "," << c.screen.y;
-        Vec3 back = cam->WorldToScreenPoint(w);
+        Vec3 back = cam->WorldToScreen(w);
         EXPECT_NEAR(back.x, c.screen.x, 1e-3);
         EXPECT_NEAR(back.y, c.screen.y, 1e-3);
     }
@@ -110,16 +110,16 @@ TEST(CameraConversion, CornersAndCentreOfAPortraitScreen) {
 
 TEST(PointerOverInterface, OnlyFingersOverAnActiveElementCount) {
     World world;
-    auto* panel = world.CreateObject("panel")->AddComponent<UiElement>();
+    auto* panel = world.CreateObject("panel")->Attach<UiElement>();
     panel->screenRect = {0, 0, 100, 100};
     world.input().InjectDown(0, {50, 50});
     world.input().InjectDown(1, {150, 50});
     world.Step();
-    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(world, 0));
-    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(world, 1));
-    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(world, 7));
-    panel->gameObject()->SetActive(false);
-    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(world, 0));
+    EXPECT_TRUE(ui_pointer::IsPointerOverElement(world, 0));
+    EXPECT_FALSE(ui_pointer::IsPointerOverElement(world, 1));
+    EXPECT_FALSE(ui_pointer::IsPointerOverElement(world, 7));
+    panel->sceneObject()->SetActiveFlag(false);
+    EXPECT_FALSE(ui_pointer::IsPointerOverElement(world, 0));
 }
 
 namespace {
@@ -132,7 +132,7 @@ class PauseWatcher : public ComponentOf<PauseWatcher> {
 
 TEST(ApplicationPause, ComponentsHearPauseAndResumeOnce) {
     World world;
-    auto* w = world.CreateObject("w")->AddComponent<PauseWatcher>();
+    auto* w = world.CreateObject("w")->Attach<PauseWatcher>();
     world.SetAppPaused(true);
     world.SetAppPaused(true);
     world.SetAppPaused(false);
@@ -141,7 +141,7 @@ TEST(ApplicationPause, ComponentsHearPauseAndResumeOnce) {
 
 TEST(CameraConversion, AMinimumHalfWidthWidensTheViewOnNarrowScreens) {
     World world;
-    auto* cam = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    auto* cam = world.CreateObject("Main Camera")->Attach<Camera>();
     cam->minHalfWidth = 6.0f;
     struct Case {
         int width, height;
@@ -155,7 +155,7 @@ TEST(CameraConversion, AMinimumHalfWidthWidensTheViewOnNarrowScreens) {
         world.SetScreenSize(c.width, c.height);
         EXPECT_NEAR(cam->HalfWidth(), c.halfWidth, 1e-4) << c.width << "x" << c.height;
         EXPECT_NEAR(cam->ViewHalfHeight(), c.halfHeight, 1e-4) << c.width << "x" << c.height;
-        Vec3 corner = cam->ScreenToWorldPoint({static_cast<float>(c.width), 0, 0});
+        Vec3 corner = cam->ScreenToWorld({static_cast<float>(c.width), 0, 0});
         EXPECT_NEAR(corner.x, c.halfWidth, 1e-3);
         EXPECT_NEAR(corner.y, -c.halfHeight, 1e-3);
     }

@@ -17,11 +17,11 @@ void Note(const std::string& line) {
 class Recorder : public ComponentOf<Recorder> {
   public:
     std::string tag;
-    void Awake() override { Note(tag + ".Awake"); }
+    void Wake() override { Note(tag + ".Wake"); }
     void OnEnable() override { Note(tag + ".OnEnable"); }
     void Start() override { Note(tag + ".Start"); }
     void Update() override { Note(tag + ".Update"); }
-    void LateUpdate() override { Note(tag + ".LateUpdate"); }
+    void AfterUpdate() override { Note(tag + ".AfterUpdate"); }
     void OnDisable() override { Note(tag + ".OnDisable"); }
     void OnDestroy() override { Note(tag + ".OnDestroy"); }
 };
@@ -33,11 +33,11 @@ class LifecycleTest : public ::testing::Test {
         world.clock().SetFixedStep(1.0f / 60.0f);
     }
     void TearDown() override { g_log = nullptr; }
-    Recorder* Make(const std::string& tag, GameObject* parent = nullptr) {
+    Recorder* Make(const std::string& tag, SceneObject* parent = nullptr) {
         auto* o = world.CreateObject(tag, parent);
-        auto* r = o->AddComponent<Recorder>();
+        auto* r = o->Attach<Recorder>();
         r->tag = tag;
-        // Awake and OnEnable ran inside AddComponent, before the tag was set.
+        // Wake and OnEnable ran inside Attach, before the tag was set.
         log.clear();
         return r;
     }
@@ -46,43 +46,43 @@ class LifecycleTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(LifecycleTest, AwakeAndEnableRunOnAddStartBeforeFirstUpdate) {
+TEST_F(LifecycleTest, WakeAndEnableRunOnAddStartBeforeFirstUpdate) {
     auto* o = world.CreateObject("a");
     log.clear();
-    auto* r = o->AddComponent<Recorder>();
-    EXPECT_EQ(log, (std::vector<std::string>{".Awake", ".OnEnable"}));
+    auto* r = o->Attach<Recorder>();
+    EXPECT_EQ(log, (std::vector<std::string>{".Wake", ".OnEnable"}));
     r->tag = "a";
     log.clear();
     world.Step();
     world.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                                             "a.LateUpdate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "a.AfterUpdate", "a.Update",
+                                             "a.AfterUpdate"}));
 }
 
-TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivation) {
+TEST_F(LifecycleTest, InactiveParentDefersWakeUntilActivation) {
     auto* parent = world.CreateObject("p");
-    parent->SetActive(false);
+    parent->SetActiveFlag(false);
     auto* child = world.CreateObject("c", parent);
     log.clear();
-    auto* r = child->AddComponent<Recorder>();
+    auto* r = child->Attach<Recorder>();
     r->tag = "c";
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(child->activeWithParents());
     world.Step();
     EXPECT_TRUE(log.empty());
-    parent->SetActive(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent->SetActiveFlag(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Wake", "c.OnEnable"}));
     log.clear();
-    parent->SetActive(false);
+    parent->SetActiveFlag(false);
     EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     auto* a = Make("a");
-    auto h = a->gameObject()->GetHandle();
+    auto h = a->sceneObject()->GetHandle();
     world.Step();
     log.clear();
-    world.Destroy(a->gameObject());
+    world.Destroy(a->sceneObject());
     EXPECT_TRUE(h);  // still there until the frame ends
     world.Step();
     EXPECT_FALSE(h);
@@ -96,14 +96,14 @@ class KillsParent : public ComponentOf<KillsParent> {
     int updates = 0;
     void Update() override {
         ++updates;
-        world().Destroy(gameObject()->parent());
+        world().Destroy(sceneObject()->parent());
     }
 };
 class Spawner : public ComponentOf<Spawner> {
   public:
     void Update() override {
         if (world().clock().frameCount() == 1) {
-            auto* r = world().CreateObject("spawned")->AddComponent<Recorder>();
+            auto* r = world().CreateObject("spawned")->Attach<Recorder>();
             r->tag = "spawned";
         }
     }
@@ -113,7 +113,7 @@ class Spawner : public ComponentOf<Spawner> {
 TEST_F(LifecycleTest, ComponentMayDestroyItsOwnParentInsideUpdate) {
     auto* parent = world.CreateObject("parent");
     auto* child = world.CreateObject("child", parent);
-    auto* killer = child->AddComponent<KillsParent>();
+    auto* killer = child->Attach<KillsParent>();
     auto handle = killer->HandleOf<KillsParent>();
     world.Step();
     EXPECT_FALSE(handle);
@@ -122,56 +122,56 @@ TEST_F(LifecycleTest, ComponentMayDestroyItsOwnParentInsideUpdate) {
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
-    world.CreateObject("spawner")->AddComponent<Spawner>();
+    world.CreateObject("spawner")->Attach<Spawner>();
     world.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{".Awake", ".OnEnable"}));
+    EXPECT_EQ(log, (std::vector<std::string>{".Wake", ".OnEnable"}));
     log.clear();
     world.Step();
     EXPECT_EQ(log,
-              (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+              (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.AfterUpdate"}));
 }
 
-TEST_F(LifecycleTest, InstantiateDeepCopiesChildrenAndComponents) {
+TEST_F(LifecycleTest, CopyObjectDeepCopiesChildrenAndComponents) {
     auto* tmpl = world.CreateTemplate("point");
     auto* part = world.CreateObject("part0", tmpl);
-    part->SetLocalPosition({1, 2, 0});
-    auto* r = part->AddComponent<Recorder>();
+    part->SetPositionInParent({1, 2, 0});
+    auto* r = part->Attach<Recorder>();
     r->tag = "part";
     EXPECT_TRUE(log.empty());  // templates never wake
     EXPECT_EQ(world.FindFirstComponent<Recorder>(), nullptr);
 
-    auto* copy = world.Instantiate(*tmpl);
+    auto* copy = world.CopyObject(*tmpl);
     ASSERT_EQ(copy->ChildCount(), 1);
     EXPECT_EQ(copy->GetChild(0)->name, "part0");
-    EXPECT_EQ(copy->GetChild(0)->localPosition(), (Vec3{1, 2, 0}));
-    auto* copied = copy->GetChild(0)->GetComponent<Recorder>();
+    EXPECT_EQ(copy->GetChild(0)->positionInParent(), (Vec3{1, 2, 0}));
+    auto* copied = copy->GetChild(0)->Get<Recorder>();
     ASSERT_NE(copied, nullptr);
     EXPECT_NE(copied, r);
-    EXPECT_EQ(copied->gameObject(), copy->GetChild(0));
-    EXPECT_EQ(log, (std::vector<std::string>{"part.Awake", "part.OnEnable"}));
+    EXPECT_EQ(copied->sceneObject(), copy->GetChild(0));
+    EXPECT_EQ(log, (std::vector<std::string>{"part.Wake", "part.OnEnable"}));
     EXPECT_EQ(world.FindFirstComponent<Recorder>(), copied);
 }
 
 TEST_F(LifecycleTest, FindFirstComponentIncludesInactiveFindByNameDoesNot) {
     auto* r = Make("hidden");
-    r->gameObject()->SetActive(false);
+    r->sceneObject()->SetActiveFlag(false);
     EXPECT_EQ(world.FindFirstComponent<Recorder>(), r);
     EXPECT_EQ(world.FindFirstComponent<Recorder>(false), nullptr);
     EXPECT_EQ(world.Find("hidden"), nullptr);
-    EXPECT_EQ(world.FindIncludingInactive("hidden"), r->gameObject());
+    EXPECT_EQ(world.FindIncludingInactive("hidden"), r->sceneObject());
 }
 
 namespace {
 class Keeper : public ComponentOf<Keeper> {
   public:
     static Keeper* instance;
-    void Awake() override {
+    void Wake() override {
         if (instance && instance != this) {
-            world().Destroy(gameObject());
+            world().Destroy(sceneObject());
             return;
         }
         instance = this;
-        world().KeepAcrossSceneLoads(gameObject());
+        world().KeepAcrossSceneLoads(sceneObject());
     }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
@@ -182,7 +182,7 @@ Keeper* Keeper::instance = nullptr;
 
 TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadAndDuplicatesDestroyThemselves) {
     auto scene = [](World& w) {
-        w.CreateObject("keeper")->AddComponent<Keeper>();
+        w.CreateObject("keeper")->Attach<Keeper>();
         w.CreateObject("board");
     };
     world.LoadScene(scene);
@@ -201,15 +201,15 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadAndDuplicatesDestroyThems
 
 TEST_F(LifecycleTest, WorldPositionFollowsParentScaleAndRotation) {
     auto* parent = world.CreateObject("p");
-    parent->SetLocalPosition({1, 1, 0});
-    parent->SetLocalScale({2, 2, 1});
-    parent->SetLocalRotation(90);
+    parent->SetPositionInParent({1, 1, 0});
+    parent->SetScaleInParent({2, 2, 1});
+    parent->SetRotationInParent(90);
     auto* child = world.CreateObject("c", parent);
-    child->SetLocalPosition({1, 0, 0});
+    child->SetPositionInParent({1, 0, 0});
     Vec3 p = child->position();
     EXPECT_NEAR(p.x, 1, 1e-5);
     EXPECT_NEAR(p.y, 3, 1e-5);
     child->SetPosition({5, 1, 0});
-    EXPECT_NEAR(child->localPosition().x, 0, 1e-5);
-    EXPECT_NEAR(child->localPosition().y, -2, 1e-5);
+    EXPECT_NEAR(child->positionInParent().x, 0, 1e-5);
+    EXPECT_NEAR(child->positionInParent().y, -2, 1e-5);
 }

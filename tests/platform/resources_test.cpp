@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
@@ -43,16 +43,16 @@ TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNothingAndAReason) {
 TEST_F(ResourcesTest, TemplatesAreBuiltOnceAndStayOutOfTheScene) {
     World world;
     int builds = 0;
-    Resources::RegisterTemplate("Test/Prefab/dot", [&](World& w, GameObject& root) {
+    Resources::RegisterTemplate("Test/Prefab/dot", [&](World& w, SceneObject& root) {
         ++builds;
         w.CreateObject("part", &root);
     });
-    GameObject* t = Resources::LoadTemplate(world, "Test/Prefab/dot");
+    SceneObject* t = Resources::LoadTemplate(world, "Test/Prefab/dot");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Resources::LoadTemplate(world, "Test/Prefab/dot"), t);
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(world.FindIncludingInactive("part"), nullptr);
-    GameObject* copy = world.Instantiate(*t);
+    SceneObject* copy = world.CopyObject(*t);
     EXPECT_EQ(world.FindIncludingInactive("part"), copy->GetChild(0));
     EXPECT_EQ(Resources::LoadTemplate(world, "Test/Prefab/none"), nullptr);
 }

@@ -15,7 +15,7 @@ class SchedulingTest : public ::testing::Test {
   protected:
     SchedulingTest() {
         world.clock().SetFixedStep(0.1f);
-        owner = world.CreateObject("owner")->AddComponent<Plain>();
+        owner = world.CreateObject("owner")->Attach<Plain>();
     }
     World world;
     Plain* owner;
@@ -37,39 +37,39 @@ Routine WaitThenMark(bool& done, float seconds, bool real) {
 }
 }  // namespace
 
-TEST_F(SchedulingTest, InvokeFiresOnceAfterItsDelay) {
+TEST_F(SchedulingTest, CallLaterFiresOnceAfterItsDelay) {
     int calls = 0;
-    owner->Invoke("Tick", 0.3f, [&] { ++calls; });
-    EXPECT_TRUE(owner->IsInvoking("Tick"));
+    owner->CallLater("Tick", 0.3f, [&] { ++calls; });
+    EXPECT_TRUE(owner->HasPendingCall("Tick"));
     world.StepFrames(2);  // t = 0.2
     EXPECT_EQ(calls, 0);
     world.StepFrames(1);  // t = 0.3
     EXPECT_EQ(calls, 1);
     world.StepFrames(10);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(owner->IsInvoking("Tick"));
+    EXPECT_FALSE(owner->HasPendingCall("Tick"));
 }
 
-TEST_F(SchedulingTest, InvokeRepeatingKeepsItsRateUntilCancelledByName) {
+TEST_F(SchedulingTest, CallRepeatedlyKeepsItsRateUntilCancelledByName) {
     int ticks = 0, other = 0;
-    owner->InvokeRepeating("Tick", 0.2f, 0.5f, [&] { ++ticks; });
-    owner->InvokeRepeating("Other", 0.0f, 1.0f, [&] { ++other; });
+    owner->CallRepeatedly("Tick", 0.2f, 0.5f, [&] { ++ticks; });
+    owner->CallRepeatedly("Other", 0.0f, 1.0f, [&] { ++other; });
     world.StepFrames(12);  // t = 1.2: ticks at 0.2, 0.7, 1.2
     EXPECT_EQ(ticks, 3);
-    owner->CancelInvoke("Tick");
+    owner->CancelCalls("Tick");
     world.StepFrames(10);
     EXPECT_EQ(ticks, 3);
-    EXPECT_TRUE(owner->IsInvoking("Other"));
-    owner->CancelInvoke();
-    EXPECT_FALSE(owner->IsInvoking("Other"));
+    EXPECT_TRUE(owner->HasPendingCall("Other"));
+    owner->CancelCalls();
+    EXPECT_FALSE(owner->HasPendingCall("Other"));
 }
 
 TEST_F(SchedulingTest, DelayedCallsDieWithTheirComponent) {
     int calls = 0;
-    owner->InvokeRepeating("Tick", 0.1f, 0.1f, [&] { ++calls; });
+    owner->CallRepeatedly("Tick", 0.1f, 0.1f, [&] { ++calls; });
     world.StepFrames(2);
     EXPECT_EQ(calls, 2);
-    world.Destroy(owner->gameObject());
+    world.Destroy(owner->sceneObject());
     world.StepFrames(5);
     EXPECT_EQ(calls, 2);
 }
@@ -113,14 +113,14 @@ TEST_F(SchedulingTest, WaitUntilResumesOnTheFrameTheConditionHolds) {
 TEST_F(SchedulingTest, RoutinesStopWhenStoppedDeactivatedOrDestroyed) {
     int a = 0, b = 0, c = 0;
     RoutineId ida = owner->StartRoutine(Counter(a));
-    auto* other = world.CreateObject("other")->AddComponent<Plain>();
+    auto* other = world.CreateObject("other")->Attach<Plain>();
     other->StartRoutine(Counter(b));
-    auto* third = world.CreateObject("third")->AddComponent<Plain>();
+    auto* third = world.CreateObject("third")->Attach<Plain>();
     third->StartRoutine(Counter(c));
     world.Step();
     owner->StopRoutine(ida);
-    other->gameObject()->SetActive(false);
-    world.Destroy(third->gameObject());
+    other->sceneObject()->SetActiveFlag(false);
+    world.Destroy(third->sceneObject());
     world.StepFrames(3);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 2);

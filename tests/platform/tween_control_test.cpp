@@ -1,5 +1,5 @@
 // Control by id and for all, and tweens whose targets are destroyed.
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "tests/platform/tween_fixture.h"
 
 using namespace engine;
@@ -71,15 +71,15 @@ TEST_F(TweenControlTest, PausePlayKillAndRestartAll) {
 
 TEST_F(TweenTest, RestartOfASequenceRestoresTheFirstStartOfEachValue) {
     auto* o = world.CreateObject("o");
-    o->SetLocalPosition({1, 0});
+    o->SetPositionInParent({1, 0});
     auto seq = tweens::NewSequence(world);
     seq->Append(tweens::LocalMoveX(o, 3, 0.5f)).Append(tweens::LocalMoveX(o, 8, 0.5f));
     seq->SetId("move");
     world.StepFrames(45);
     tweens().Restart("move");
-    EXPECT_FLOAT_EQ(o->localPosition().x, 1);
+    EXPECT_FLOAT_EQ(o->positionInParent().x, 1);
     world.StepFrames(60);
-    EXPECT_FLOAT_EQ(o->localPosition().x, 8);
+    EXPECT_FLOAT_EQ(o->positionInParent().x, 8);
 }
 
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedIsKilledWithoutCallbacks) {
@@ -101,7 +101,7 @@ namespace {
 // Destroys an object from its Update, before the tweens of that frame run.
 class Destroyer : public ComponentOf<Destroyer> {
   public:
-    GameObject* victim = nullptr;
+    SceneObject* victim = nullptr;
     int atFrame = 0;
     void Update() override {
         if (victim && world().clock().frameCount() == atFrame) world().Destroy(victim);
@@ -112,8 +112,8 @@ class Destroyer : public ComponentOf<Destroyer> {
 TEST_F(TweenTest, ASequenceStopsAsAWholeWhenOneTargetDies) {
     auto* keep = world.CreateObject("keep");
     auto* doomed = world.CreateObject("doomed");
-    auto* sprite = doomed->AddComponent<SpriteRenderer>();
-    auto* d = world.CreateObject("destroyer")->AddComponent<Destroyer>();
+    auto* sprite = doomed->Attach<SpriteView>();
+    auto* d = world.CreateObject("destroyer")->Attach<Destroyer>();
     d->victim = doomed;
     d->atFrame = 20;
     bool done = false, called = false;
@@ -123,17 +123,17 @@ TEST_F(TweenTest, ASequenceStopsAsAWholeWhenOneTargetDies) {
         .AppendCallback([&] { called = true; });
     seq->OnComplete([&] { done = true; });
     world.StepFrames(19);
-    float scaleWhenKilled = keep->localScale().x;
+    float scaleWhenKilled = keep->scaleInParent().x;
     world.StepFrames(60);
     EXPECT_TRUE(seq->IsKilled());
     EXPECT_FALSE(done);
     EXPECT_FALSE(called);
-    EXPECT_FLOAT_EQ(keep->localScale().x, scaleWhenKilled) << "nothing in it runs again";
+    EXPECT_FLOAT_EQ(keep->scaleInParent().x, scaleWhenKilled) << "nothing in it runs again";
 }
 
 TEST_F(TweenTest, AComponentTargetDestroyedAloneKillsItsTween) {
     auto* o = world.CreateObject("o");
-    auto* sprite = o->AddComponent<SpriteRenderer>();
+    auto* sprite = o->Attach<SpriteView>();
     auto t = tweens::Fade(sprite, 0.0f, 1.0f);
     world.StepFrames(5);
     world.Destroy(sprite);
@@ -143,7 +143,7 @@ TEST_F(TweenTest, AComponentTargetDestroyedAloneKillsItsTween) {
 
 TEST_F(TweenTest, HelpersGivenNoTargetReturnAStoppedTween) {
     auto t = tweens::Move(nullptr, {1, 1}, 1);
-    auto f = tweens::Fade(static_cast<SpriteRenderer*>(nullptr), 0.5f, 1);
+    auto f = tweens::Fade(static_cast<SpriteView*>(nullptr), 0.5f, 1);
     t->SetId("x").SetLoops(3);
     EXPECT_TRUE(t->IsKilled());
     EXPECT_TRUE(f->IsKilled());
@@ -172,7 +172,7 @@ TEST(TweenManagerLifetime, AWorldTornDownWhileMakingTweensLeavesNoStaleManager) 
         world.clock().SetFixedStep(1.0f / 60.0f);
         float v = 0;
         tweens::Value(world, 0.0f, 1.0f, 0.5f, [&](float x) { v = x; });
-        world.CreateObject("board")->AddComponent<TweensOnDestroy>();
+        world.CreateObject("board")->Attach<TweensOnDestroy>();
         world.StepFrames(30);
         EXPECT_FLOAT_EQ(v, 1) << "round " << round;
         EXPECT_EQ(TweenManager::Find(world), &TweenManager::Of(world));

@@ -1,7 +1,7 @@
 // The typed helpers: transforms of scene objects, colours and alpha of sprites and texts, and
 // the fill amount of any component that has one.
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
@@ -26,30 +26,30 @@ void ExpectVec(Vec3 got, Vec3 want) {
 
 TEST_F(TweenTest, MovesInTheWorldAndRelativeToTheParent) {
     auto* parent = world.CreateObject("parent");
-    parent->SetLocalPosition({10, 20});
-    parent->SetLocalScale({2, 2, 1});
+    parent->SetPositionInParent({10, 20});
+    parent->SetScaleInParent({2, 2, 1});
     auto* a = world.CreateObject("a", parent);
     auto* b = world.CreateObject("b", parent);
     auto* c = world.CreateObject("c", parent);
     auto* d = world.CreateObject("d", parent);
-    a->SetLocalPosition({1, 1});
-    b->SetLocalPosition({1, 1});
-    c->SetLocalPosition({1, 1});
-    d->SetLocalPosition({1, 1});
+    a->SetPositionInParent({1, 1});
+    b->SetPositionInParent({1, 1});
+    c->SetPositionInParent({1, 1});
+    d->SetPositionInParent({1, 1});
     tweens::Move(a, {0, 0, 0}, 0.5f);
     tweens::LocalMove(b, {3, 4, 0}, 0.5f);
     tweens::MoveY(c, 30, 0.5f);
     tweens::LocalMoveX(d, -1, 0.5f);
     world.StepFrames(30);
     ExpectVec(a->position(), {0, 0, 0});
-    ExpectVec(b->localPosition(), {3, 4, 0});
+    ExpectVec(b->positionInParent(), {3, 4, 0});
     ExpectVec(c->position(), {12, 30, 0});
-    ExpectVec(d->localPosition(), {-1, 1, 0});
+    ExpectVec(d->positionInParent(), {-1, 1, 0});
 }
 
 TEST_F(TweenTest, ScalesAndRotates) {
     auto* parent = world.CreateObject("parent");
-    parent->SetLocalRotation(30);
+    parent->SetRotationInParent(30);
     auto* a = world.CreateObject("a", parent);
     auto* b = world.CreateObject("b", parent);
     tweens::Scale(a, {2, 3, 1}, 0.5f)->SetEase(Ease::Linear);
@@ -57,21 +57,21 @@ TEST_F(TweenTest, ScalesAndRotates) {
     auto r = tweens::Rotate(a, 90, 0.5f);
     tweens::LocalRotate(b, -45, 0.5f);
     world.StepFrames(15);
-    ExpectVec(a->localScale(), {1.5f, 2, 1});
+    ExpectVec(a->scaleInParent(), {1.5f, 2, 1});
     world.StepFrames(15);
-    ExpectVec(a->localScale(), {2, 3, 1});
-    ExpectVec(b->localScale(), {0, 0, 0});
+    ExpectVec(a->scaleInParent(), {2, 3, 1});
+    ExpectVec(b->scaleInParent(), {0, 0, 0});
     EXPECT_NEAR(a->rotation(), 90, 1e-3);
-    EXPECT_NEAR(a->localRotation(), 60, 1e-3);
-    EXPECT_NEAR(b->localRotation(), -45, 1e-3);
+    EXPECT_NEAR(a->rotationInParent(), 60, 1e-3);
+    EXPECT_NEAR(b->rotationInParent(), -45, 1e-3);
     EXPECT_FLOAT_EQ(r->from(), 30) << "the world rotation is read at the start";
 }
 
 TEST_F(TweenTest, FadeChangesOnlyTheAlphaAndColourEverything) {
     auto* o = world.CreateObject("o");
-    auto* sprite = o->AddComponent<SpriteRenderer>();
-    auto* text = o->AddComponent<TextMesh>();
-    auto* image = o->AddComponent<FilledImage>();
+    auto* sprite = o->Attach<SpriteView>();
+    auto* text = o->Attach<WorldText>();
+    auto* image = o->Attach<FilledImage>();
     sprite->color = {0.2f, 0.4f, 0.6f, 1};
     text->color = {1, 1, 1, 0};
     tweens::Fade(sprite, 0.2f, 0.5f)->SetEase(Ease::Linear);
@@ -88,7 +88,7 @@ TEST_F(TweenTest, FadeChangesOnlyTheAlphaAndColourEverything) {
 }
 
 TEST_F(TweenTest, FillAmountOfAnImage) {
-    auto* image = world.CreateObject("o")->AddComponent<FilledImage>();
+    auto* image = world.CreateObject("o")->Attach<FilledImage>();
     image->fillAmount = 0;
     tweens::Fill(image, 1, 1)->SetEase(Ease::Linear);
     world.StepFrames(30);
@@ -114,9 +114,9 @@ TEST_F(TweenTest, VectorAndColourValueTweens) {
 
 TEST_F(TweenTest, InterfaceImagesTextsAndPlaces) {
     auto* bar = world.CreateObject("bar");
-    auto* rect = bar->AddComponent<LayoutRect>();
-    auto* image = bar->AddComponent<Image>();
-    auto* label = world.CreateObject("label")->AddComponent<Text>();
+    auto* rect = bar->Attach<LayoutRect>();
+    auto* image = bar->Attach<Image>();
+    auto* label = world.CreateObject("label")->Attach<Text>();
     image->type = Image::Type::Filled;
     image->fillAmount = 0;
     label->color = {0.2f, 0.2f, 0.2f, 1};

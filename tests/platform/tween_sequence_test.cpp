@@ -69,9 +69,9 @@ TEST_F(TweenTest, APlacedTweenReadsItsStartWhenItsPlaceIsReached) {
     auto seq = tweens::NewSequence(world);
     seq->Append(tweens::LocalMoveX(o, 2, 0.5f)).Append(tweens::LocalMoveX(o, 5, 0.5f));
     world.StepFrames(30);
-    EXPECT_FLOAT_EQ(o->localPosition().x, 2);
+    EXPECT_FLOAT_EQ(o->positionInParent().x, 2);
     world.StepFrames(30);
-    EXPECT_FLOAT_EQ(o->localPosition().x, 5);
+    EXPECT_FLOAT_EQ(o->positionInParent().x, 5);
 }
 
 TEST_F(TweenTest, ALoopingSequenceRestartsItsTweensAndCallbacks) {
@@ -83,10 +83,10 @@ TEST_F(TweenTest, ALoopingSequenceRestartsItsTweensAndCallbacks) {
     });
     seq->SetLoops(-1).OnUpdate([&] { ++updates; });
     world.StepFrames(30);
-    EXPECT_NEAR(o->localScale().x, 1.5f, 1e-3);
+    EXPECT_NEAR(o->scaleInParent().x, 1.5f, 1e-3);
     world.StepFrames(31);
     EXPECT_EQ(calls, 1);
-    EXPECT_NEAR(o->localScale().x, 1 + 1.0f / 60, 1e-3) << "each loop starts from scale 1";
+    EXPECT_NEAR(o->scaleInParent().x, 1 + 1.0f / 60, 1e-3) << "each loop starts from scale 1";
     world.StepFrames(60);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(updates, 121);

@@ -53,7 +53,7 @@ class Starter : public ComponentOf<Starter> {
 TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNext) {
     float v = -1;
     bool done = false;
-    auto* s = world.CreateObject("starter")->AddComponent<Starter>();
+    auto* s = world.CreateObject("starter")->Attach<Starter>();
     s->value = &v;
     s->done = &done;
     world.Step();  // the tween is made in this frame's Update
@@ -68,13 +68,13 @@ TEST_F(TweenTest, DelayWaitsBeforeTheStartValueIsRead) {
     auto* o = world.CreateObject("o");
     tweens::LocalMoveX(o, 10, 0.5f)->SetDelay(0.5f).SetEase(Ease::Linear);
     world.StepFrames(15);
-    o->SetLocalPosition({4, 0});  // moved during the delay: the tween starts from here
+    o->SetPositionInParent({4, 0});  // moved during the delay: the tween starts from here
     world.StepFrames(15);
-    EXPECT_FLOAT_EQ(o->localPosition().x, 4);
+    EXPECT_FLOAT_EQ(o->positionInParent().x, 4);
     world.StepFrames(15);
-    EXPECT_NEAR(o->localPosition().x, 7, 1e-3);
+    EXPECT_NEAR(o->positionInParent().x, 7, 1e-3);
     world.StepFrames(15);
-    EXPECT_FLOAT_EQ(o->localPosition().x, 10);
+    EXPECT_FLOAT_EQ(o->positionInParent().x, 10);
 }
 
 TEST_F(TweenTest, LoopsRestartFromTheBeginningAndCountDown) {

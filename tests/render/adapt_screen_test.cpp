@@ -2,7 +2,7 @@
 // view in height; a tall window then shows the board as wide as the reference screen does.
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -19,16 +19,16 @@ struct Adapted {
 Adapted AdaptOn(int width, int height) {
     World world;
     world.SetScreenSize(width, height);
-    auto* camera = world.CreateObject("Main Camera")->AddComponent<Camera>();
-    auto* scaler = world.CreateObject("Canvas")->AddComponent<CanvasScaler>();
-    scaler->matchWidthOrHeight = 0.5f;
-    GameObject* adapter = world.CreateObject("adapter");
-    adapter->SetActive(false);  // filled in before it wakes, as scene data would be
-    auto* adapt = adapter->AddComponent<VantorLib::AdaptScreen>();
+    auto* camera = world.CreateObject("Main Camera")->Attach<Camera>();
+    auto* scaler = world.CreateObject("Canvas")->Attach<CanvasScaler>();
+    scaler->widthHeightMatch = 0.5f;
+    SceneObject* adapter = world.CreateObject("adapter");
+    adapter->SetActiveFlag(false);  // filled in before it wakes, as scene data would be
+    auto* adapt = adapter->Attach<VantorLib::AdaptScreen>();
     adapt->orthographicsCamera = {camera->HandleOf<Camera>()};
     adapt->canvasScaler = scaler->HandleOf<CanvasScaler>();
-    adapter->SetActive(true);
-    return {camera->orthographicSize, scaler->matchWidthOrHeight};
+    adapter->SetActiveFlag(true);
+    return {camera->baseHalfHeight, scaler->widthHeightMatch};
 }
 }  // namespace
 
@@ -52,12 +52,11 @@ TEST(AdaptScreen, TallScreensMatchTheWidthAndSeeMoreHeight) {
 TEST(AdaptScreen, AdaptedCameraKeepsTheBoardWidthOfTheReferenceScreen) {
     World world;
     world.SetScreenSize(450, 1000);
-    auto* camera = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    auto* camera = world.CreateObject("Main Camera")->Attach<Camera>();
     const float referenceHalfWidth = 10.0f * 750.0f / 1334.0f;
-    GameObject* adapter = world.CreateObject("adapter");
-    adapter->SetActive(false);
-    adapter->AddComponent<VantorLib::AdaptScreen>()->orthographicsCamera = {
-        camera->HandleOf<Camera>()};
-    adapter->SetActive(true);
+    SceneObject* adapter = world.CreateObject("adapter");
+    adapter->SetActiveFlag(false);
+    adapter->Attach<VantorLib::AdaptScreen>()->orthographicsCamera = {camera->HandleOf<Camera>()};
+    adapter->SetActiveFlag(true);
     EXPECT_NEAR(camera->HalfWidth(), referenceHalfWidth, 1e-3);
 }

@@ -10,8 +10,8 @@
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
 #include "game/play/headless_play.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/line_view.h"
+#include "platform/render/sprite_view.h"
 #include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
@@ -66,10 +66,10 @@ class BoardScreenshotsTest : public RenderTest {
         return 0;
     }
 
-    static Vec3 At(const Handle<GameObject>& h) { return h.Get()->position(); }
+    static Vec3 At(const Handle<SceneObject>& h) { return h.Get()->position(); }
     // The pixel under a world point, through the camera (a line figure is fitted to the view).
     Color Pixel(const RgbaImage& image, Vec3 p) const {
-        const Vec3 s = Camera::Main(world)->WorldToScreenPoint(p);
+        const Vec3 s = Camera::Main(world)->WorldToScreen(p);
         return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
     }
 
@@ -86,10 +86,10 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
     ASSERT_GT(level, 0) << "an Easy fill level with holes";
     auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>(false);
     ASSERT_NE(cells, nullptr);
-    GameObject* start = nullptr;
-    GameObject* other = nullptr;
+    SceneObject* start = nullptr;
+    SceneObject* other = nullptr;
     for (const auto& h : cells->FillObjects) {
-        auto* node = h.Get()->GetComponent<GameClass::AddFillNode>();
+        auto* node = h.Get()->Get<GameClass::AddFillNode>();
         (node->OrderValue == 1 ? start : other) = h.Get();
     }
     ASSERT_NE(start, nullptr);
@@ -104,11 +104,10 @@ TEST_F(BoardScreenshotsTest, FillBoardShowsStartCellGreyCellsHolesAndADrawnStrok
             << "hole " << hole.Get()->name << " " << render_test::Describe(Pixel(image, At(hole)));
 
     // One step of the stroke from the start cell to its first neighbour.
-    int next = start->GetComponent<GameClass::AddFillNode>()->NeighborList.at(0);
-    GameObject* neighbour = nullptr;
+    int next = start->Get<GameClass::AddFillNode>()->NeighborList.at(0);
+    SceneObject* neighbour = nullptr;
     for (const auto& h : cells->FillObjects)
-        if (h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex == next)
-            neighbour = h.Get();
+        if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == next) neighbour = h.Get();
     ASSERT_NE(neighbour, nullptr);
     Vec3 a = start->position(), b = neighbour->position();
     session->Apply({CtrlManager::TouchEvent::Kind::Down, a.xy()});
@@ -141,14 +140,14 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
     // Nodes in the pack colour.
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>(false);
     ASSERT_NE(nodes, nullptr);
-    for (const GameObject* node : nodes->gameObject()->children())
+    for (const SceneObject* node : nodes->sceneObject()->children())
         EXPECT_TRUE(Near(Pixel(image, node->position()), Normal(), 0.08f))
             << "node " << node->name << " "
             << render_test::Describe(Pixel(image, node->position()));
     int plain = 0, arrows = 0, twice = 0;
     for (std::size_t k = 0; k < edges->LineObjects.size(); ++k) {
-        GameObject* edge = edges->LineObjects[k].Get();
-        auto* line = edge->GetComponent<LineRenderer>();
+        SceneObject* edge = edges->LineObjects[k].Get();
+        auto* line = edge->Get<LineView>();
         Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
         Vec3 mid = Lerp(p0, p1, 0.5f);
         Vec3 quarter = Lerp(p0, p1, 0.2f);  // clear of the arrows, at 1/2 or 1/3 and 2/3
@@ -176,8 +175,8 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
     // Between the two thin lines of a twice-drawn edge: the background shows.
     const auto& same = edges->SameLines.front();
     Vec3 s{}, e{};
-    for (const GameObject* node : nodes->gameObject()->children()) {
-        int index = node->GetComponent<GameClass::AddLineNode>()->Node.LogicIndex();
+    for (const SceneObject* node : nodes->sceneObject()->children()) {
+        int index = node->Get<GameClass::AddLineNode>()->Node.LogicIndex();
         if (index == same.Lineone.StartIndex()) s = node->position();
         if (index == same.Lineone.EndIndex()) e = node->position();
     }
@@ -204,10 +203,10 @@ TEST_F(BoardScreenshotsTest, ArrowsNeverShareASpotAndSmallFiguresAreShownLarger)
             std::vector<Vec3> arrows;
             float size = 0;
             for (const auto& h : edges->LineObjects)
-                if (const GameObject* arrow = h.Get()->FindChild("Arrow")) {
+                if (const SceneObject* arrow = h.Get()->FindChild("Arrow")) {
                     arrows.push_back(arrow->position());
-                    const auto* sprite = arrow->GetComponent<SpriteRenderer>();
-                    const Vec2 s = sprite->sprite->WorldSize() * arrow->localScale().x;
+                    const auto* sprite = arrow->Get<SpriteView>();
+                    const Vec2 s = sprite->sprite->WorldSize() * arrow->scaleInParent().x;
                     size = std::max({size, s.x, s.y});
                 }
             twins += static_cast<int>(edges->SameLines.size());
@@ -221,18 +220,19 @@ TEST_F(BoardScreenshotsTest, ArrowsNeverShareASpotAndSmallFiguresAreShownLarger)
             // The figure fills the play area's width or height but for the margin, unless it is
             // already as large as the board allows.
             float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-            for (const GameObject* node : world.FindFirstComponent<GameClass::TotalLineNode>(false)
-                                              ->gameObject()
-                                              ->children()) {
-                const Vec3 s = Camera::Main(world)->WorldToScreenPoint(node->position());
+            for (const SceneObject* node :
+                 world.FindFirstComponent<GameClass::TotalLineNode>(false)
+                     ->sceneObject()
+                     ->children()) {
+                const Vec3 s = Camera::Main(world)->WorldToScreen(node->position());
                 minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
                 minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
             }
             // The play area on the frame at the camera's default view.
             const Camera* view = Camera::Main(world);
-            const float zoom = 10.0f / view->orthographicSize;
+            const float zoom = 10.0f / view->baseHalfHeight;
             const float unit =
-                (view->WorldToScreenPoint({1, 0}).x - view->WorldToScreenPoint({0, 0}).x) / zoom;
+                (view->WorldToScreen({1, 0}).x - view->WorldToScreen({0, 0}).x) / zoom;
             const float midX = world.screenWidth() / 2.0f, midY = world.screenHeight() / 2.0f;
             EXPECT_GE(minX, midX + CtrlManager::kPlayAreaLeft * unit - 1) << level;
             EXPECT_LE(maxX, midX + CtrlManager::kPlayAreaRight * unit + 1) << level;

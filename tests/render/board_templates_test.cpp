@@ -1,8 +1,8 @@
 // The board's templates: their parts as the board addresses them, and how a cell looks.
 #include "game/board/templates.h"
-#include "platform/core/physics2d.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/core/hit_area.h"
+#include "platform/render/sprite_view.h"
+#include "platform/render/world_text.h"
 #include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
@@ -24,20 +24,20 @@ class BoardTemplatesTest : public RenderTest {
 }  // namespace
 
 TEST_F(BoardTemplatesTest, PointHasAColliderAndFourPartsByPosition) {
-    GameObject* point = Resources::LoadTemplate(world, CtrlManager::kPointTemplate);
+    SceneObject* point = Resources::LoadTemplate(world, CtrlManager::kPointTemplate);
     ASSERT_NE(point, nullptr);
-    EXPECT_NE(point->GetComponent<BoxCollider2D>(), nullptr);
+    EXPECT_NE(point->Get<BoxHitArea>(), nullptr);
     ASSERT_EQ(point->ChildCount(), 4);
     for (int part = 0; part < 3; ++part) {
-        auto* sprite = point->GetChild(part)->GetComponent<SpriteRenderer>();
+        auto* sprite = point->GetChild(part)->Get<SpriteView>();
         ASSERT_NE(sprite, nullptr) << "part " << part;
         EXPECT_NE(sprite->sprite, nullptr) << "part " << part;
     }
-    EXPECT_NE(point->GetChild(3)->GetComponent<TextMesh>(), nullptr);
+    EXPECT_NE(point->GetChild(3)->Get<WorldText>(), nullptr);
     for (const char* path : {CtrlManager::kSquareTemplate, CtrlManager::kFingerTemplate}) {
-        GameObject* t = Resources::LoadTemplate(world, path);
+        SceneObject* t = Resources::LoadTemplate(world, path);
         ASSERT_NE(t, nullptr) << path;
-        auto* sprite = t->GetComponent<SpriteRenderer>();
+        auto* sprite = t->Get<SpriteView>();
         ASSERT_NE(sprite, nullptr) << path;
         EXPECT_NE(sprite->sprite, nullptr) << path;
     }
@@ -45,24 +45,24 @@ TEST_F(BoardTemplatesTest, PointHasAColliderAndFourPartsByPosition) {
 
 TEST_F(BoardTemplatesTest, CellShowsItsFaceAndANodeItsDiscAndNumber) {
     const Color pack{0x00 / 255.0f, 0x99 / 255.0f, 0xFF / 255.0f, 1};
-    GameObject* point = Resources::LoadTemplate(world, CtrlManager::kPointTemplate);
+    SceneObject* point = Resources::LoadTemplate(world, CtrlManager::kPointTemplate);
     // A start cell of a 5-wide board at (-2, 3): face in the pack colour, disc hidden.
-    GameObject* cell = world.Instantiate(*point);
-    cell->SetLocalPosition({-2, 3});
-    cell->SetLocalScale({0.8f, 0.8f, 1});
-    cell->GetChild(0)->SetActive(false);
-    cell->GetChild(1)->SetLocalScale({1.2f, 1.2f, 1});
-    cell->GetChild(1)->GetComponent<SpriteRenderer>()->color = pack;
-    cell->GetChild(2)->SetActive(false);
+    SceneObject* cell = world.CopyObject(*point);
+    cell->SetPositionInParent({-2, 3});
+    cell->SetScaleInParent({0.8f, 0.8f, 1});
+    cell->GetChild(0)->SetActiveFlag(false);
+    cell->GetChild(1)->SetScaleInParent({1.2f, 1.2f, 1});
+    cell->GetChild(1)->Get<SpriteView>()->color = pack;
+    cell->GetChild(2)->SetActiveFlag(false);
     // A node at (2, -3) with its disc in the pack colour and a hint number.
-    GameObject* node = world.Instantiate(*point);
-    node->SetLocalPosition({2, -3});
-    node->SetLocalScale({0.6f, 0.6f, 1});
-    node->GetChild(0)->GetComponent<SpriteRenderer>()->color = pack;
-    node->GetChild(1)->SetActive(false);
-    node->GetChild(2)->SetActive(false);
-    node->GetChild(3)->SetActive(true);
-    node->GetChild(3)->GetComponent<TextMesh>()->text.assign(1, '2');  // GCC 12 misreads = "2"
+    SceneObject* node = world.CopyObject(*point);
+    node->SetPositionInParent({2, -3});
+    node->SetScaleInParent({0.6f, 0.6f, 1});
+    node->GetChild(0)->Get<SpriteView>()->color = pack;
+    node->GetChild(1)->SetActiveFlag(false);
+    node->GetChild(2)->SetActiveFlag(false);
+    node->GetChild(3)->SetActiveFlag(true);
+    node->GetChild(3)->Get<WorldText>()->text.assign(1, '2');  // GCC 12 misreads = "2"
     RgbaImage frame = Frame();
     EXPECT_TRUE(Near(frame.At(Px(-2), Py(3)), pack, 0.1f))
         << render_test::Describe(frame.At(Px(-2), Py(3)));

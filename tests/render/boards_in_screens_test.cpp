@@ -8,8 +8,8 @@
 #include "game/board/board_parts.h"
 #include "game/board/legibility.h"
 #include "game/level/person_utlity.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/line_view.h"
+#include "platform/render/world_text.h"
 #include "tests/render/drawn_screens_fixture.h"
 
 using namespace screens_test;
@@ -20,7 +20,7 @@ class BoardsInScreens : public DrawnScreens {
   protected:
     // The frame's pixel under a world point.
     engine::Color PixelAt(const engine::RgbaImage& image, engine::Vec3 worldPoint) const {
-        const engine::Vec3 s = engine::Camera::Main(world)->WorldToScreenPoint(worldPoint);
+        const engine::Vec3 s = engine::Camera::Main(world)->WorldToScreen(worldPoint);
         return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
     }
     engine::Color Backdrop() const { return ui->backGround->color; }
@@ -57,7 +57,7 @@ class BoardsInScreens : public DrawnScreens {
         ASSERT_NE(nodes, nullptr) << what;
         ASSERT_FALSE(edges->LineObjects.empty()) << what;
         for (const auto& h : edges->LineObjects) {
-            const auto* line = h.Get()->GetComponent<engine::LineRenderer>();
+            const auto* line = h.Get()->Get<engine::LineView>();
             const engine::Vec3 a = line->GetPosition(0), b = line->GetPosition(1);
             int shown = 0, samples = 0;
             engine::Color seen;
@@ -70,7 +70,7 @@ class BoardsInScreens : public DrawnScreens {
                 << what << ": edge " << h.Get()->name << " shows " << render_test::Describe(seen)
                 << " instead of " << render_test::Describe(line->startColor);
         }
-        for (const engine::GameObject* node : nodes->gameObject()->children()) {
+        for (const engine::SceneObject* node : nodes->sceneObject()->children()) {
             const engine::Color seen = PixelAt(image, node->position());
             EXPECT_FALSE(render_test::Near(seen, Backdrop()))
                 << what << ": node " << node->name << " shows the backdrop";
@@ -81,11 +81,11 @@ class BoardsInScreens : public DrawnScreens {
         ASSERT_NE(cells, nullptr) << what;
         const engine::Color pack = CtrlManager::CurrentBoardPalette().pack;
         for (const auto& h : cells->FillObjects) {
-            const engine::GameObject* cell = h.Get();
+            const engine::SceneObject* cell = h.Get();
             const engine::Color seen = PixelAt(image, cell->position());
             EXPECT_FALSE(render_test::Near(seen, Backdrop()))
                 << what << ": cell " << cell->name << " shows the backdrop";
-            if (cell->GetComponent<GameClass::AddFillNode>()->OrderValue == 1) {
+            if (cell->Get<GameClass::AddFillNode>()->OrderValue == 1) {
                 EXPECT_TRUE(render_test::Near(seen, pack, 0.12f))
                     << what << ": the start cell shows " << render_test::Describe(seen);
             }
@@ -164,15 +164,14 @@ TEST_F(BoardsInScreens, BoardColoursStandApartInEveryPackAndTheme) {
             engine::Color visited{}, unvisited{};
             for (const auto& h : cells->FillObjects) {
                 const engine::Color face = GameClass::PartSprite(h.Get(), 1)->color;
-                (h.Get()->GetComponent<GameClass::AddFillNode>()->OrderValue == 1 ? visited
-                                                                                  : unvisited) =
+                (h.Get()->Get<GameClass::AddFillNode>()->OrderValue == 1 ? visited : unvisited) =
                     face;
             }
             ui->PressPromptBtn();
             world.StepFrames(5);
             std::vector<engine::Color> strokes;
-            for (const engine::LineRenderer* line : world.FindAllComponents<engine::LineRenderer>())
-                if (line->gameObject()->name.find("prompt Line") != std::string::npos)
+            for (const engine::LineView* line : world.FindAllComponents<engine::LineView>())
+                if (line->sceneObject()->name.find("prompt Line") != std::string::npos)
                     strokes.push_back(line->startColor);
             ASSERT_FALSE(strokes.empty()) << what << ": no hint stroke";
             const engine::Color backdrop = Backdrop();
@@ -190,9 +189,9 @@ TEST_F(BoardsInScreens, BoardColoursStandApartInEveryPackAndTheme) {
             ASSERT_NE(nodes, nullptr) << what;
             ASSERT_NE(edges, nullptr) << what;
             const engine::Color disc =
-                GameClass::PartSprite(nodes->gameObject()->children().front(), 0)->color;
+                GameClass::PartSprite(nodes->sceneObject()->children().front(), 0)->color;
             const engine::Color undrawn =
-                edges->LineObjects.front().Get()->GetComponent<engine::LineRenderer>()->startColor;
+                edges->LineObjects.front().Get()->Get<engine::LineView>()->startColor;
             // Drawn edges take the nodes' pack colour.
             EXPECT_GE(ratio(disc, Backdrop()), 3.0f) << what << ": nodes / backdrop";
             EXPECT_GE(ratio(disc, undrawn), 3.0f) << what << ": drawn / undrawn edges";
@@ -217,12 +216,12 @@ TEST_F(BoardsInScreens, AThemeChangeRecoloursTheOpenBoard) {
     auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
     ASSERT_NE(nodes, nullptr);
     ASSERT_NE(edges, nullptr);
-    for (const engine::GameObject* node : nodes->gameObject()->children())
+    for (const engine::SceneObject* node : nodes->sceneObject()->children())
         EXPECT_TRUE(render_test::Near(GameClass::PartSprite(node, 0)->color, night.pack, 0.01f))
             << "node " << node->name;
     for (const auto& h : edges->LineObjects)
-        EXPECT_TRUE(render_test::Near(h.Get()->GetComponent<engine::LineRenderer>()->startColor,
-                                      night.unvisited, 0.01f))
+        EXPECT_TRUE(
+            render_test::Near(h.Get()->Get<engine::LineView>()->startColor, night.unvisited, 0.01f))
             << "edge " << h.Get()->name;
     Leave();
 
@@ -261,14 +260,14 @@ TEST_F(BoardsInScreens, HintNumbersAreAtLeastFourteenPixelsHigh) {
     StartScene();
     OpenLevel(ConstDataParameter::Mode::Line, 7, 200);  // the largest figures: the least zoom
     const engine::Camera* camera = engine::Camera::Main(world);
-    const float unit = camera->WorldToScreenPoint({1, 0}).x - camera->WorldToScreenPoint({0, 0}).x;
+    const float unit = camera->WorldToScreen({1, 0}).x - camera->WorldToScreen({0, 0}).x;
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
     ASSERT_NE(nodes, nullptr);
-    for (const engine::GameObject* node : nodes->gameObject()->children()) {
-        const engine::TextMesh* number = GameClass::PartText(node, 3);
+    for (const engine::SceneObject* node : nodes->sceneObject()->children()) {
+        const engine::WorldText* number = GameClass::PartText(node, 3);
         ASSERT_NE(number, nullptr);
         const float fontPixels = static_cast<float>(number->fontSize) * number->characterSize *
-                                 number->gameObject()->lossyScale().y * unit;
+                                 number->sceneObject()->scaleInWorld().y * unit;
         EXPECT_GE(fontPixels * 0.7f, 14.0f) << "node " << node->name;
         const engine::Color disc = GameClass::PartSprite(node, 0)->color;
         EXPECT_GE(CtrlManager::ContrastRatio(number->color, disc), 4.5f) << node->name;

@@ -17,8 +17,8 @@
 #include "game/board/legibility.h"
 #include "game/play/click_manager.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/line_view.h"
+#include "platform/render/sprite_view.h"
 #include "tests/render/drawn_screens_fixture.h"
 
 using namespace screens_test;
@@ -65,7 +65,7 @@ class ColourCues : public DrawnScreens {
     const engine::Camera* camera = nullptr;
 
     engine::Vec2 Screen(engine::Vec3 worldPoint) const {
-        const engine::Vec3 s = camera->WorldToScreenPoint(worldPoint);
+        const engine::Vec3 s = camera->WorldToScreen(worldPoint);
         return {s.x, s.y};
     }
     float GreyAt(const engine::RgbaImage& image, engine::Vec3 worldPoint) const {
@@ -95,24 +95,24 @@ class ColourCues : public DrawnScreens {
 
     // Greys of a strip along an edge: from 25 % to 75 % of its length, across its middle half,
     // leaving out where an arrow, another edge or a node lies over it.
-    std::vector<float> Strip(const engine::RgbaImage& image, const engine::GameObject* edge,
+    std::vector<float> Strip(const engine::RgbaImage& image, const engine::SceneObject* edge,
                              const GameClass::TotalLineLine& edges,
-                             const engine::GameObject& nodes) const {
+                             const engine::SceneObject& nodes) const {
         const auto flat = [](engine::Vec3 p) { return engine::Vec3{p.x, p.y, 0}; };
-        const auto* line = edge->GetComponent<engine::LineRenderer>();
+        const auto* line = edge->Get<engine::LineView>();
         const engine::Vec3 a = flat(line->GetPosition(0)), b = flat(line->GetPosition(1));
         const engine::Vec3 d = b - a;
         const float length = d.Length();
         const engine::Vec3 across = engine::Vec3{-d.y, d.x, 0} * (1 / length);
         const auto covered = [&](engine::Vec3 at) {
             for (const auto& h : edges.LineObjects)
-                if (const engine::GameObject* arrow = h.Get()->FindChild("Arrow"))
+                if (const engine::SceneObject* arrow = h.Get()->FindChild("Arrow"))
                     if ((flat(arrow->position()) - at).Length() < 0.35f) return true;
-            for (const engine::GameObject* node : nodes.children())
+            for (const engine::SceneObject* node : nodes.children())
                 if ((flat(node->position()) - at).Length() < 0.4f) return true;
             for (const auto& h : edges.LineObjects) {
                 if (h.Get() == edge) continue;
-                const auto* other = h.Get()->GetComponent<engine::LineRenderer>();
+                const auto* other = h.Get()->Get<engine::LineView>();
                 const engine::Vec3 p = flat(other->GetPosition(0)), q = flat(other->GetPosition(1));
                 const engine::Vec3 pq = q - p;
                 const float t = std::clamp(
@@ -164,7 +164,7 @@ class ColourCues : public DrawnScreens {
         ASSERT_NE(holder, nullptr);
         std::map<int, const GameClass::AddFillNode*> byIndex;
         for (const auto& h : holder->FillObjects) {
-            const auto* cell = h.Get()->GetComponent<GameClass::AddFillNode>();
+            const auto* cell = h.Get()->Get<GameClass::AddFillNode>();
             byIndex[cell->CurrentIndex] = cell;
         }
         std::vector<int> path;
@@ -212,8 +212,8 @@ class ColourCues : public DrawnScreens {
         }
         world.StepFrames(10);
     }
-    bool Drawn(const engine::GameObject* edge, const CtrlManager::BoardPalette& p) const {
-        const engine::Color c = edge->GetComponent<engine::LineRenderer>()->startColor;
+    bool Drawn(const engine::SceneObject* edge, const CtrlManager::BoardPalette& p) const {
+        const engine::Color c = edge->Get<engine::LineView>()->startColor;
         return render_test::Near(c, p.pack, 0.02f);
     }
 };
@@ -241,14 +241,13 @@ TEST_F(ColourCues, VisitedCellsAndDrawnEdgesShowTheirPackPatternInGreyscale) {
             ASSERT_GE(path.size(), 3u) << what;
             float leastVisited = 1e9f, mostUnvisited = 0;
             for (const auto& h : cells->FillObjects) {
-                const engine::GameObject* cell = h.Get();
-                const int index = cell->GetComponent<GameClass::AddFillNode>()->CurrentIndex;
+                const engine::SceneObject* cell = h.Get();
+                const int index = cell->Get<GameClass::AddFillNode>()->CurrentIndex;
                 if (index == path.back()) continue;  // the head wears its looping mark
                 const bool visited = std::find(path.begin(), path.end(), index) != path.end();
-                const engine::GameObject* face = GameClass::Part(cell, 1);
-                const float half =
-                    face->GetComponent<engine::SpriteRenderer>()->sprite->WorldSize().x *
-                    face->localScale().x * cell->localScale().x * 0.25f;
+                const engine::SceneObject* face = GameClass::Part(cell, 1);
+                const float half = face->Get<engine::SpriteView>()->sprite->WorldSize().x *
+                                   face->scaleInParent().x * cell->scaleInParent().x * 0.25f;
                 const std::vector<float> patch = Patch(fill, cell->position(), half);
                 const float spread = Spread(patch);
                 if (visited) {
@@ -273,7 +272,8 @@ TEST_F(ColourCues, VisitedCellsAndDrawnEdgesShowTheirPackPatternInGreyscale) {
             int drawn = 0;
             float leastDrawn = 1e9f, mostUndrawn = 0;
             for (const auto& h : edges->LineObjects) {
-                const std::vector<float> strip = Strip(line, h.Get(), *edges, *nodes->gameObject());
+                const std::vector<float> strip =
+                    Strip(line, h.Get(), *edges, *nodes->sceneObject());
                 if (strip.size() < 100) continue;  // too little of it in the open
                 const float spread = Spread(strip);
                 if (Drawn(h.Get(), palette)) {
@@ -287,8 +287,8 @@ TEST_F(ColourCues, VisitedCellsAndDrawnEdgesShowTheirPackPatternInGreyscale) {
             EXPECT_GT(leastDrawn, 20.0f) << what << ": a drawn edge with little texture";
             EXPECT_LT(mostUndrawn, 8.0f) << what << ": an undrawn edge with texture";
             // A node without a hint number wears its pack's shape.
-            const engine::GameObject* node = nodes->gameObject()->children().front();
-            const float radius = 0.3f * node->localScale().x;
+            const engine::SceneObject* node = nodes->sceneObject()->children().front();
+            const float radius = 0.3f * node->scaleInParent().x;
             const std::vector<float> disc = Patch(line, node->position(), radius * 0.6f);
             EXPECT_GT(Spread(disc), 30.0f) << what << ": a node without its shape";
             nodeShapes.push_back(SignatureOf(disc));
@@ -313,8 +313,8 @@ TEST_F(ColourCues, TheSettingAndTheThemeRepaintAnOpenBoard) {
     OpenLevel(ConstDataParameter::Mode::Fill, 2, 12);
     DrawFillPart(4);
     const auto cues = [&] {
-        std::vector<const engine::SpriteRenderer*> shown;
-        for (const auto* s : world.FindAllComponents<engine::SpriteRenderer>(false))
+        std::vector<const engine::SpriteView*> shown;
+        for (const auto* s : world.FindAllComponents<engine::SpriteView>(false))
             if (s->sprite && s->sprite->path.rfind("cue/", 0) == 0) shown.push_back(s);
         return shown;
     };
@@ -323,7 +323,7 @@ TEST_F(ColourCues, TheSettingAndTheThemeRepaintAnOpenBoard) {
         std::vector<std::vector<float>> patches;
         const std::vector<int>& path = Controller().fillPath().TotalFillList;
         for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects) {
-            const int index = h.Get()->GetComponent<GameClass::AddFillNode>()->CurrentIndex;
+            const int index = h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex;
             if (index != path.back() && std::find(path.begin(), path.end(), index) != path.end())
                 patches.push_back(Patch(image, h.Get()->position(), 0.3f));
         }
@@ -368,8 +368,8 @@ TEST_F(ColourCues, AHintNumberTakesTheNodeShapesPlace) {
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
     ASSERT_NE(nodes, nullptr);
     int numbered = 0, shaped = 0;
-    for (const engine::GameObject* node : nodes->gameObject()->children()) {
-        const engine::GameObject* shape = GameClass::Part(node, 0)->FindChild("cue");
+    for (const engine::SceneObject* node : nodes->sceneObject()->children()) {
+        const engine::SceneObject* shape = GameClass::Part(node, 0)->FindChild("cue");
         ASSERT_NE(shape, nullptr) << "node " << node->name;
         const bool number =
             GameClass::PartShown(node, 3) && !GameClass::PartText(node, 3)->text.empty();

@@ -1,12 +1,12 @@
 // The interface layer on screen and under the finger: canvas scaling, rect transforms, images
 // with fill amounts, texts in both languages, buttons clicked through injected touches.
-#include "platform/render/text_mesh.h"
+#include "platform/render/world_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_pointer.h"
 #include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
@@ -22,14 +22,14 @@ class InterfaceTest : public RenderTest {
     void SetUp() override {
         RenderTest::SetUp();
         canvasObject = world.CreateObject("Canvas");
-        canvasObject->AddComponent<Canvas>();
-        canvasObject->AddComponent<CanvasScaler>();  // 450 px wide: 0.6 px per canvas unit
+        canvasObject->Attach<Canvas>();
+        canvasObject->Attach<CanvasScaler>();  // 450 px wide: 0.6 px per canvas unit
     }
 
-    GameObject* AddElement(const char* name, Vec2 size, Vec2 position = {},
-                           GameObject* parent = nullptr) {
-        GameObject* obj = world.CreateObject(name, parent ? parent : canvasObject);
-        obj->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, size, position);
+    SceneObject* AddElement(const char* name, Vec2 size, Vec2 position = {},
+                            SceneObject* parent = nullptr) {
+        SceneObject* obj = world.CreateObject(name, parent ? parent : canvasObject);
+        obj->Attach<LayoutRect>()->Place({0.5f, 0.5f}, size, position);
         return obj;
     }
 
@@ -42,25 +42,25 @@ class InterfaceTest : public RenderTest {
         return n;
     }
 
-    GameObject* canvasObject = nullptr;
+    SceneObject* canvasObject = nullptr;
 };
 }  // namespace
 
 TEST_F(InterfaceTest, LayoutRectsPlaceElementsInTheScaledCanvas) {
     // Lower-left corner, 100 x 100 canvas units = 60 x 60 pixels.
-    GameObject* corner = world.CreateObject("corner", canvasObject);
-    auto* rt = corner->AddComponent<LayoutRect>();
+    SceneObject* corner = world.CreateObject("corner", canvasObject);
+    auto* rt = corner->Attach<LayoutRect>();
     rt->anchorMin = rt->anchorMax = {0, 0};
     rt->pivot = {0, 0};
     rt->extraSize = {100, 100};
-    auto* image = corner->AddComponent<Image>();
+    auto* image = corner->Attach<Image>();
     image->color = kRed;
     // A child stretched over the upper half of its parent.
-    GameObject* half = world.CreateObject("half", corner);
-    auto* hrt = half->AddComponent<LayoutRect>();
+    SceneObject* half = world.CreateObject("half", corner);
+    auto* hrt = half->Attach<LayoutRect>();
     hrt->Stretch();
     hrt->anchorMin = {0, 0.5f};
-    half->AddComponent<Image>()->color = Color{0, 0, 1, 1};
+    half->Attach<Image>()->color = Color{0, 0, 1, 1};
     RgbaImage frame = Frame();
     EXPECT_TRUE(Near(frame.At(10, 795), kRed));               // lower part: the parent
     EXPECT_TRUE(Near(frame.At(10, 750), Color{0, 0, 1, 1}));  // upper part: the child on top
@@ -71,7 +71,7 @@ TEST_F(InterfaceTest, LayoutRectsPlaceElementsInTheScaledCanvas) {
     EXPECT_NEAR(r.width, 60, 0.01);
     EXPECT_NEAR(r.height, 60, 0.01);
     // A move of the object (a tween, say) shifts the element in canvas units.
-    corner->SetLocalPosition({50, 0});
+    corner->SetPositionInParent({50, 0});
     EXPECT_NEAR(image->ScreenRect().x, 30, 0.01);
 }
 
@@ -103,8 +103,8 @@ TEST_F(InterfaceTest, ImageFillAmountShowsOnlyThatPart) {
          {{300, true}, {150, false}}},
         {"full", Image::FillMethod::Radial360, 2, 1.0f, {{300, true}, {150, true}}},
     };
-    GameObject* bar = AddElement("bar", {400, 200});
-    auto* image = bar->AddComponent<Image>();
+    SceneObject* bar = AddElement("bar", {400, 200});
+    auto* image = bar->Attach<Image>();
     image->sprite = Resources::LoadSprite("Sprites/test/square");
     image->color = kRed;
     image->type = Image::Type::Filled;
@@ -119,20 +119,20 @@ TEST_F(InterfaceTest, ImageFillAmountShowsOnlyThatPart) {
 }
 
 TEST_F(InterfaceTest, TextsInEnglishAndChineseAndColourSpansDraw) {
-    GameObject* english = AddElement("english", {600, 120}, {0, 300});
-    auto* en = english->AddComponent<Text>();
+    SceneObject* english = AddElement("english", {600, 120}, {0, 300});
+    auto* en = english->Attach<Text>();
     en->text = "Settings";
     en->fontSize = 60;
-    en->alignment = TextAnchor::MiddleCenter;
+    en->alignment = TextPlacement::MiddleCenter;
     en->color = Color{0, 0, 0, 1};
-    GameObject* chinese = AddElement("chinese", {600, 120}, {0, 0});
-    auto* cn = chinese->AddComponent<Text>();
+    SceneObject* chinese = AddElement("chinese", {600, 120}, {0, 0});
+    auto* cn = chinese->Attach<Text>();
     cn->text = "设置 下一关";
     cn->fontSize = 60;
-    cn->alignment = TextAnchor::MiddleCenter;
+    cn->alignment = TextPlacement::MiddleCenter;
     cn->color = Color{0, 0, 0, 1};
-    GameObject* rich = AddElement("rich", {600, 120}, {0, -300});
-    auto* rt = rich->AddComponent<Text>();
+    SceneObject* rich = AddElement("rich", {600, 120}, {0, -300});
+    auto* rt = rich->Attach<Text>();
     rt->text = "in <color=#FF0000>Easy</color>";
     rt->fontSize = 60;
     rt->color = Color{0, 0, 0, 1};
@@ -150,10 +150,10 @@ TEST_F(InterfaceTest, TextsInEnglishAndChineseAndColourSpansDraw) {
     backend->Screenshot(test_support::TempPath("strandix-texts", ".png").string());
 }
 
-TEST_F(InterfaceTest, TextMeshDrawsAtItsObjectInTheWorld) {
+TEST_F(InterfaceTest, WorldTextDrawsAtItsObjectInTheWorld) {
     auto* obj = world.CreateObject("number");
-    obj->SetLocalPosition({-3, 3});
-    auto* t = obj->AddComponent<TextMesh>();
+    obj->SetPositionInParent({-3, 3});
+    auto* t = obj->Attach<WorldText>();
     t->text = "12";
     t->color = Color{0, 0, 0, 1};
     t->fontSize = 40;
@@ -164,9 +164,9 @@ TEST_F(InterfaceTest, TextMeshDrawsAtItsObjectInTheWorld) {
 }
 
 TEST_F(InterfaceTest, ButtonClicksOnPressAndReleaseOverItWhileInteractable) {
-    GameObject* obj = AddElement("button", {300, 150});  // pixels 135..315 x 355..445
-    obj->AddComponent<Image>()->color = kRed;
-    auto* button = obj->AddComponent<Button>();
+    SceneObject* obj = AddElement("button", {300, 150});  // pixels 135..315 x 355..445
+    obj->Attach<Image>()->color = kRed;
+    auto* button = obj->Attach<Button>();
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     Input& in = world.input();
@@ -174,8 +174,8 @@ TEST_F(InterfaceTest, ButtonClicksOnPressAndReleaseOverItWhileInteractable) {
 
     in.InjectDown(0, centre);
     world.Step();
-    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(world, 0));
-    EXPECT_EQ(EventSystem::CurrentSelectedGameObject(world), obj);
+    EXPECT_TRUE(ui_pointer::IsPointerOverElement(world, 0));
+    EXPECT_EQ(ui_pointer::SelectedObject(world), obj);
     EXPECT_TRUE(button->isPressed());
     RgbaImage pressed = Frame();
     EXPECT_TRUE(Near(pressed.At(225, 400), Color{0.78f, 0, 0, 1})) << "pressed tint";
@@ -194,8 +194,8 @@ TEST_F(InterfaceTest, ButtonClicksOnPressAndReleaseOverItWhileInteractable) {
     // A press that starts beside the button and ends on it: no click; it clears the selection.
     in.InjectDown(0, outside);
     world.Step();
-    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(world, 0));
-    EXPECT_EQ(EventSystem::CurrentSelectedGameObject(world), nullptr);
+    EXPECT_FALSE(ui_pointer::IsPointerOverElement(world, 0));
+    EXPECT_EQ(ui_pointer::SelectedObject(world), nullptr);
     in.InjectMove(0, centre);
     in.InjectUp(0);
     world.StepFrames(2);
@@ -211,14 +211,14 @@ TEST_F(InterfaceTest, ButtonClicksOnPressAndReleaseOverItWhileInteractable) {
     button->interactable = true;
 
     // Hidden behind an element drawn later: the press lands on the cover.
-    GameObject* cover = AddElement("cover", {600, 600});
-    cover->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
+    SceneObject* cover = AddElement("cover", {600, 600});
+    cover->Attach<Image>()->color = Color{0, 0, 0, 0.5f};
     in.InjectDown(0, centre);
     world.Step();
     in.InjectUp(0);
     world.StepFrames(2);
     EXPECT_EQ(clicks, 1);
-    cover->SetActive(false);
+    cover->SetActiveFlag(false);
     in.InjectDown(0, centre);
     world.Step();
     in.InjectUp(0);
@@ -227,30 +227,30 @@ TEST_F(InterfaceTest, ButtonClicksOnPressAndReleaseOverItWhileInteractable) {
 }
 
 TEST_F(InterfaceTest, RaycastFindsEveryElementUnderThePointTopmostFirst) {
-    GameObject* back = AddElement("back", {600, 600});
-    back->AddComponent<Image>();
-    GameObject* front = AddElement("front", {100, 100}, {}, back);
-    auto* label = front->AddComponent<Text>();
-    label->raycastTarget = false;  // a text that lets the press through
-    front->AddComponent<Image>();
-    auto hits = EventSystem::RaycastAll(world, {225, 400});
+    SceneObject* back = AddElement("back", {600, 600});
+    back->Attach<Image>();
+    SceneObject* front = AddElement("front", {100, 100}, {}, back);
+    auto* label = front->Attach<Text>();
+    label->catchesPointer = false;  // a text that lets the press through
+    front->Attach<Image>();
+    auto hits = ui_pointer::ElementsAt(world, {225, 400});
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0]->gameObject(), front);
-    EXPECT_EQ(hits[1]->gameObject(), back);
-    EXPECT_TRUE(EventSystem::RaycastAll(world, {5, 5}).empty());
+    EXPECT_EQ(hits[0]->sceneObject(), front);
+    EXPECT_EQ(hits[1]->sceneObject(), back);
+    EXPECT_TRUE(ui_pointer::ElementsAt(world, {5, 5}).empty());
     // A turned element is hit in its own frame.
-    front->SetLocalRotation(45);
-    EXPECT_EQ(EventSystem::RaycastUi(world, {225 + 40, 400})->gameObject(), front);  // its tip
-    EXPECT_EQ(EventSystem::RaycastUi(world, {225 + 28, 400 + 28})->gameObject(),
+    front->SetRotationInParent(45);
+    EXPECT_EQ(ui_pointer::TopElementAt(world, {225 + 40, 400})->sceneObject(), front);  // its tip
+    EXPECT_EQ(ui_pointer::TopElementAt(world, {225 + 28, 400 + 28})->sceneObject(),
               back);  // a cut corner
 }
 
 TEST_F(InterfaceTest, ButtonsOfAPersistentCanvasStillClickAfterASceneLoad) {
     world.KeepAcrossSceneLoads(canvasObject);
-    GameObject* obj = AddElement("button", {300, 150});
-    obj->AddComponent<Image>();
+    SceneObject* obj = AddElement("button", {300, 150});
+    obj->Attach<Image>();
     int clicks = 0;
-    obj->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    obj->Attach<Button>()->onClick.AddListener([&] { ++clicks; });
     world.LoadScene([](World&) {});
     world.input().InjectDown(0, {225, 400});
     world.Step();

@@ -33,12 +33,12 @@ std::shared_ptr<Sprite> Stripe(std::initializer_list<Color> colours) {
 
 TEST_F(RenderTest, PixelSpritesDrawTheirPixels) {
     constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
-    GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<CanvasScaler>();
-    GameObject* picture = world.CreateObject("Picture", canvas);
-    picture->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, {400, 200});
-    auto* image = picture->AddComponent<Image>();
+    SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->Attach<Canvas>();
+    canvas->Attach<CanvasScaler>();
+    SceneObject* picture = world.CreateObject("Picture", canvas);
+    picture->Attach<LayoutRect>()->Place({0.5f, 0.5f}, {400, 200});
+    auto* image = picture->Attach<Image>();
     image->sprite = Stripe({kRed, kRed, kBlue, kBlue});
     // 400 x 200 canvas units in the middle: pixels 105..345 across, 340..460 down.
     RgbaImage frame = Frame();

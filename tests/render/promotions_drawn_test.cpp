@@ -62,7 +62,7 @@ TEST_F(PromotionsDrawn, TheStartPanelPlaysAServedGifAndMoreGamesOpensTheServedLi
     SetPref(ConstDataParameter::FillTeach, 1);
     StartServed();
     ASSERT_NE(ui, nullptr);
-    engine::GameObject* gif = world.FindIncludingInactive("PromoGif");
+    engine::SceneObject* gif = world.FindIncludingInactive("PromoGif");
     ASSERT_NE(gif, nullptr);
     ASSERT_TRUE(StepUntil([&] { return gif->activeWithParents() && IconsIn(); }))
         << "the GIFs and the list with its icons come from the server";
@@ -76,7 +76,7 @@ TEST_F(PromotionsDrawn, TheStartPanelPlaysAServedGifAndMoreGamesOpensTheServedLi
     world.StepFrames(40);
     Tap(world.FindIncludingInactive("MoreGame"));
     world.StepFrames(10);
-    engine::GameObject* panel = world.FindIncludingInactive("MoreGameUI");
+    engine::SceneObject* panel = world.FindIncludingInactive("MoreGameUI");
     ASSERT_TRUE(panel && panel->activeWithParents()) << "the list, not the store page";
     EXPECT_EQ(host.CountCalls("openUrl"), 0);
     std::vector<std::string> titles;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
@@ -56,7 +56,7 @@ class RenderTest : public ::testing::Test {
         options.offscreen = true;
         ASSERT_TRUE(backend->Init(world, options));
         if (!camera) {
-            auto* cam = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+            auto* cam = world.CreateObject("Main Camera")->Attach<engine::Camera>();
             cam->backgroundColor = kWhite;
             camera = cam;
         }

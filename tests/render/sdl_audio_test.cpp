@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/game_object.h"
+#include "platform/audio/sound_player.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
 #include "platform/io/resources.h"
@@ -38,15 +38,15 @@ class SdlAudioTest : public ::testing::Test {
 
 TEST_F(SdlAudioTest, MusicLoopsUntilStoppedAndPausesWithItsSource) {
     World world;
-    auto* music = world.CreateObject("music")->AddComponent<AudioSource>();
-    music->clip = Resources::LoadAudioClip("Sounds/bgmusic");
+    auto* music = world.CreateObject("music")->Attach<SoundPlayer>();
+    music->clip = Resources::LoadSoundClip("Sounds/bgmusic");
     ASSERT_NE(music->clip, nullptr);
     music->loop = true;
     music->Play();
     EXPECT_TRUE(music->isPlaying());
     music->Pause();
     EXPECT_FALSE(music->isPlaying());
-    music->UnPause();
+    music->Resume();
     EXPECT_TRUE(music->isPlaying());
     music->volume = 0.3f;
     music->ApplyVolume();
@@ -55,7 +55,7 @@ TEST_F(SdlAudioTest, MusicLoopsUntilStoppedAndPausesWithItsSource) {
 }
 
 TEST_F(SdlAudioTest, OneShotsPlayTogetherAndEnd) {
-    auto click = Resources::LoadAudioClip("Sounds/buttonClicked");
+    auto click = Resources::LoadSoundClip("Sounds/buttonClicked");
     ASSERT_NE(click, nullptr);
     std::vector<int> voices;
     for (int i = 0; i < 20; ++i)
@@ -71,7 +71,7 @@ TEST_F(SdlAudioTest, OneShotsPlayTogetherAndEnd) {
 TEST_F(SdlAudioTest, AFileThatIsNotASoundPlaysNothing) {
     auto bad = test_support::TempPath("strandix-not-a-sound", ".wav");
     std::ofstream(bad) << "RIFF but not really";
-    AudioClip clip;
+    SoundClip clip;
     clip.path = "Sounds/broken";
     clip.file = bad.string();
     EXPECT_EQ(audio.Play(clip, 1.0f, false), 0);
@@ -81,7 +81,7 @@ TEST_F(SdlAudioTest, AFileThatIsNotASoundPlaysNothing) {
 }
 
 TEST_F(SdlAudioTest, PausingEverythingHoldsTheMusicAndKeepsOwnPauses) {
-    auto music = Resources::LoadAudioClip("Sounds/bgmusic");
+    auto music = Resources::LoadSoundClip("Sounds/bgmusic");
     ASSERT_NE(music, nullptr);
     int a = audio.Play(*music, 1.0f, true);
     int b = audio.Play(*music, 1.0f, true);

@@ -2,7 +2,7 @@
 // part in the view is drawn where it belongs.
 #include <SDL2/SDL.h>
 
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "platform/sdl/sprite_cache.h"
 #include "tests/render/render_fixture.h"
 
@@ -47,9 +47,9 @@ TEST_F(RenderTest, TexturesOfSpritesLargerThanTheViewAreBoundedByIt) {
 TEST_F(RenderTest, SpriteLargerThanTheViewIsDrawnAtItsFullSize) {
     // A red disc 200 units across (8 000 pixels) whose right rim crosses the view at x = 2.
     auto* obj = world.CreateObject("huge disc");
-    obj->SetLocalPosition({-98, 0, 0});
-    obj->SetLocalScale({200, 200, 1});
-    auto* r = obj->AddComponent<SpriteRenderer>();
+    obj->SetPositionInParent({-98, 0, 0});
+    obj->SetScaleInParent({200, 200, 1});
+    auto* r = obj->Attach<SpriteView>();
     r->sprite = Resources::LoadSprite("Sprites/test/disc");
     r->color = {1, 0, 0, 1};
     const RgbaImage image = Frame();
@@ -64,9 +64,9 @@ TEST_F(RenderTest, SolidBackdropLargerThanTheViewCoversItUpToItsEdge) {
     // A grey square 300 units across whose left edge crosses the view at x = -3; solid, so it
     // is stretched without blending.
     auto* obj = world.CreateObject("backdrop");
-    obj->SetLocalPosition({147, 0, 0});
-    obj->SetLocalScale({300, 300, 1});
-    auto* r = obj->AddComponent<SpriteRenderer>();
+    obj->SetPositionInParent({147, 0, 0});
+    obj->SetScaleInParent({300, 300, 1});
+    auto* r = obj->Attach<SpriteView>();
     r->sprite = Resources::LoadSprite("Sprites/test/square");
     r->color = render_test::kGrey;
     const RgbaImage image = Frame();

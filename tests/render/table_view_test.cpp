@@ -2,10 +2,10 @@
 // scrolls and stops at the ends, and rows outside the view neither draw nor catch the finger.
 #include "platform/ui/table_view.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_pointer.h"
 #include "tests/render/render_fixture.h"
 
 using namespace engine;
@@ -26,13 +26,13 @@ class Rows : public ComponentOf<Rows>, public TableViewDataSource {
         TableViewCell* cell = view.GetReusableCell("row");
         if (!cell) {
             ++made;
-            GameObject* obj = world().CreateObject("cell");
-            cell = obj->AddComponent<TableViewCell>();
+            SceneObject* obj = world().CreateObject("cell");
+            cell = obj->Attach<TableViewCell>();
             cell->reuseIdentifier = "row";
-            obj->AddComponent<LayoutRect>();
-            obj->AddComponent<Image>()->color = kRed;
+            obj->Attach<LayoutRect>();
+            obj->Attach<Image>()->color = kRed;
         }
-        cell->gameObject()->name = "row " + std::to_string(row);
+        cell->sceneObject()->name = "row " + std::to_string(row);
         return cell;
     }
     void TableViewCellVisibilityChanged(int row, bool isVisible) override {
@@ -44,15 +44,15 @@ class TableViewTest : public RenderTest {
   protected:
     void SetUp() override {
         RenderTest::SetUp();
-        GameObject* canvas = world.CreateObject("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>();  // 0.6 pixels per canvas unit
+        SceneObject* canvas = world.CreateObject("Canvas");
+        canvas->Attach<Canvas>();
+        canvas->Attach<CanvasScaler>();  // 0.6 pixels per canvas unit
         // A 600 x 500 view in the middle: pixels 45..405 across, 250..550 down.
-        GameObject* viewObject = world.CreateObject("list", canvas);
-        viewObject->AddComponent<LayoutRect>()->Place({0.5f, 0.5f}, {600, 500});
-        viewObject->AddComponent<Image>()->color = Color::Clear();  // catches drags between rows
-        view = viewObject->AddComponent<TableView>();
-        rows = world.CreateObject("rows")->AddComponent<Rows>();
+        SceneObject* viewObject = world.CreateObject("list", canvas);
+        viewObject->Attach<LayoutRect>()->Place({0.5f, 0.5f}, {600, 500});
+        viewObject->Attach<Image>()->color = Color::Clear();  // catches drags between rows
+        view = viewObject->Attach<TableView>();
+        rows = world.CreateObject("rows")->Attach<Rows>();
         view->dataSource = rows->HandleOf<Component>();
         world.Step();
     }
@@ -120,8 +120,8 @@ TEST_F(TableViewTest, RowsOutsideTheViewNeitherDrawNorCatchTheFinger) {
     RgbaImage image = Frame();
     EXPECT_TRUE(Near(image.At(225, 545), kRed)) << "inside the view";
     EXPECT_TRUE(Near(image.At(225, 560), render_test::kWhite)) << "below the view";
-    UiElement* hit = EventSystem::RaycastUi(world, {225, 800 - 545});
+    UiElement* hit = ui_pointer::TopElementAt(world, {225, 800 - 545});
     ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->gameObject()->name, "row 5");
-    EXPECT_EQ(EventSystem::RaycastUi(world, {225, 800 - 560}), nullptr);
+    EXPECT_EQ(hit->sceneObject()->name, "row 5");
+    EXPECT_EQ(ui_pointer::TopElementAt(world, {225, 800 - 560}), nullptr);
 }

@@ -37,7 +37,7 @@ TEST_F(LessonsDrawn, TheTracedStrokeFillsInThePackColour) {
         if (c.pack == 0) Store().LineLevels[0].OpenLevel = c.level;
         ui->OpenLevelAsFromList(ConstDataParameter::Mode::Line, c.pack, c.level);
         world.StepFrames(3);
-        engine::GameObject* stroke =
+        engine::SceneObject* stroke =
             At(ui->TeachingPanel.Get(), std::string(c.lesson) + "/Panel_d/Box/coverLine/stroke0");
         ASSERT_NE(stroke, nullptr) << c.lesson;
         const engine::Vec2 start = ScreenCentre(stroke) - engine::Vec2{40, 0};

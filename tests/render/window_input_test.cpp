@@ -107,7 +107,7 @@ TEST_F(WindowInputTest, FingersAreSeparateTouchesWithSmallIds) {
 }
 
 TEST_F(WindowInputTest, MinimisingOrLosingFocusPausesAndRestoringResumes) {
-    auto* probe = world.CreateObject("probe")->AddComponent<PauseProbe>();
+    auto* probe = world.CreateObject("probe")->Attach<PauseProbe>();
     world.Step();
     PushMouse(SDL_MOUSEBUTTONDOWN, 100, 100);
     world.Step();

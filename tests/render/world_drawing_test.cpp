@@ -2,10 +2,10 @@
 // the letterbox of wide windows and the PNG screenshot.
 #include <fstream>
 
-#include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/line_view.h"
+#include "platform/render/particle_burst.h"
 #include "platform/render/sorting_layers.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_view.h"
 #include "support/temp_path.h"
 #include "tests/render/render_fixture.h"
 
@@ -17,20 +17,20 @@ namespace {
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 
-SpriteRenderer* AddSprite(World& world, const char* path, Vec3 at, float scale, Color color,
-                          int order = 0) {
+SpriteView* AddSprite(World& world, const char* path, Vec3 at, float scale, Color color,
+                      int order = 0) {
     auto* obj = world.CreateObject(path);
-    obj->SetLocalPosition(at);
-    obj->SetLocalScale({scale, scale, 1});
-    auto* r = obj->AddComponent<SpriteRenderer>();
+    obj->SetPositionInParent(at);
+    obj->SetScaleInParent({scale, scale, 1});
+    auto* r = obj->Attach<SpriteView>();
     r->sprite = Resources::LoadSprite(path);
     r->color = color;
     r->sortingOrder = order;
     return r;
 }
 
-LineRenderer* AddLine(World& world, Vec3 a, Vec3 b, float width, Color color) {
-    auto* l = world.CreateObject("line")->AddComponent<LineRenderer>();
+LineView* AddLine(World& world, Vec3 a, Vec3 b, float width, Color color) {
+    auto* l = world.CreateObject("line")->Attach<LineView>();
     l->SetPosition(0, a);
     l->SetPosition(1, b);
     l->startWidth = l->endWidth = width;
@@ -95,7 +95,7 @@ TEST_F(RenderTest, SortingLayerThenOrderThenCreationDecideWhatIsOnTop) {
     under->sortingOrder = 50;
     AddSprite(world, "Sprites/test/square", {2, 0}, 0.5f, kRed, -5);
     auto* hidden = AddSprite(world, "Sprites/test/square", {0, 5}, 1.0f, kRed);
-    hidden->gameObject()->SetActive(false);
+    hidden->sceneObject()->SetActiveFlag(false);
     auto* disabled = AddSprite(world, "Sprites/test/square", {0, -5}, 1.0f, kRed);
     disabled->SetEnabled(false);
     RgbaImage image = Frame();
@@ -110,8 +110,8 @@ TEST_F(RenderTest, SortingLayerThenOrderThenCreationDecideWhatIsOnTop) {
 TEST_F(RenderTest, ParticleBurstsDrawDiscsOrSpritesThatFadeAway) {
     auto burst = [&](Vec3 at, Color color, const char* sprite) {
         auto* obj = world.CreateObject("burst");
-        obj->SetLocalPosition(at);
-        auto* ps = obj->AddComponent<ParticleSystem>();
+        obj->SetPositionInParent(at);
+        auto* ps = obj->Attach<ParticleBurst>();
         ps->startColors = {color};
         ps->startSizeMin = ps->startSizeMax = 0.5f;
         ps->startSpeedMin = ps->startSpeedMax = 0.0f;

@@ -165,7 +165,7 @@ TEST_F(AdCallbackTest, AHostThatCallsFromItsOwnThreadIsHandedOverToo) {
 
 TEST_F(AdCallbackTest, OnePumpPerWorldAndMissingHandlersAreSkipped) {
     HostPump* pump = HostPump::instance;
-    world.CreateObject("second")->AddComponent<HostPump>();
+    world.CreateObject("second")->Attach<HostPump>();
     world.Step();
     EXPECT_EQ(HostPump::instance, pump);
     EXPECT_EQ(world.Find("second"), nullptr);

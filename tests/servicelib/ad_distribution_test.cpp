@@ -132,7 +132,7 @@ TEST_F(AdDistributionTest, TheLiveRequestAppliesTheServersDistribution) {
     std::ofstream(path) << R"({"v":1,"g":"","c":"","banners":[],"inters":[],"videos":[]})";
     ConfigServer::SetBaseAddress(engine::FileUrl(server.string()));
     EXPECT_EQ(KestoAdRequest::LivePath(), "client/versionitem/v2/strandix/googleplay/2-2-2");
-    world.CreateObject("KestoAd")->AddComponent<KestoAdRequest>();
+    world.CreateObject("KestoAd")->Attach<KestoAdRequest>();
     ASSERT_TRUE(StepUntil([&] { return host.CountCalls("initAds") > 0; }));
     EXPECT_EQ(NetworksOf("initAds"), std::vector<int>{AD_IRONSRC})
         << "the empty record switches on ironSource by its built-in weight";
@@ -143,7 +143,7 @@ TEST_F(AdDistributionTest, ATestRequestShowsItsResultOnlyWhenAsked) {
     std::vector<std::string> tips;
     KestoAdRequest::SetShowTip([&](const std::string& t) { tips.push_back(t); });
     ConfigServer::SetBaseAddress(engine::FileUrl((dir / "unreachable").string()));
-    auto* request = world.CreateObject("KestoAd")->AddComponent<KestoAdRequest>();
+    auto* request = world.CreateObject("KestoAd")->Attach<KestoAdRequest>();
     world.Step();
     ASSERT_EQ(KestoAdRequest::instance, request);
     ASSERT_TRUE(StepUntil([&] { return LoggedContaining("kesto request error"); }));

@@ -20,7 +20,7 @@ class AdRequestTimerTest : public AdsTest {
     }
     int Frame() const { return static_cast<int>(world.clock().frameCount()); }
     AdRequestTimer* StartTimer() {
-        auto* t = world.CreateObject("AdRequestTimer")->AddComponent<AdRequestTimer>();
+        auto* t = world.CreateObject("AdRequestTimer")->Attach<AdRequestTimer>();
         world.Step();
         return t;
     }
@@ -154,7 +154,7 @@ TEST_F(AdRequestTimerTest, VideoLoadsFollowTheInterstitialsOfEachPass) {
 
 TEST_F(AdRequestTimerTest, ASecondTimerRemovesItself) {
     AdRequestTimer* first = StartTimer();
-    world.CreateObject("copy")->AddComponent<AdRequestTimer>();
+    world.CreateObject("copy")->Attach<AdRequestTimer>();
     world.Step();
     EXPECT_EQ(AdRequestTimer::instance, first);
     EXPECT_EQ(world.Find("copy"), nullptr);

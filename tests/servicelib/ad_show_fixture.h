@@ -75,14 +75,14 @@ class AdShowTest : public AdsTest {
         if (withBreakScreen) {
             adBreak = world.CreateObject("AdBreak", world.CreateObject("Panels", ui));
             adBreakText = world.CreateObject("AdBreakText", adBreak);
-            adBreak->SetActive(false);
-            adBreakText->SetActive(false);
+            adBreak->SetActiveFlag(false);
+            adBreakText->SetActiveFlag(false);
         }
-        logText = world.CreateObject("LogShowText", ui)->AddComponent<engine::Text>();
+        logText = world.CreateObject("LogShowText", ui)->Attach<engine::Text>();
     }
 
     VantorLib::InterTiming* MakeInterTiming() {
-        auto* timing = world.CreateObject("InterTiming")->AddComponent<VantorLib::InterTiming>();
+        auto* timing = world.CreateObject("InterTiming")->Attach<VantorLib::InterTiming>();
         world.Step();
         return timing;
     }
@@ -104,8 +104,8 @@ class AdShowTest : public AdsTest {
 
     std::shared_ptr<GeneralRecorder> general = std::make_shared<GeneralRecorder>();
     std::shared_ptr<AttributionRecorder> attribution = std::make_shared<AttributionRecorder>();
-    engine::GameObject* ui = nullptr;
-    engine::GameObject* adBreak = nullptr;
-    engine::GameObject* adBreakText = nullptr;
+    engine::SceneObject* ui = nullptr;
+    engine::SceneObject* adBreak = nullptr;
+    engine::SceneObject* adBreakText = nullptr;
     engine::Text* logText = nullptr;
 };

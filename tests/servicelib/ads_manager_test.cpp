@@ -170,7 +170,7 @@ TEST_F(AdsManagerTest, ABannerShowObjectShowsTheBannerWhenItsSceneStarts) {
     item.banners = {{4, "ironsrc", 100, 1}};
     ads.SetAdValue({item});
     ReadyFor("isBannerReady", {AD_IRONSRC});
-    world.CreateObject("Banner")->AddComponent<BannerShow>();
+    world.CreateObject("Banner")->Attach<BannerShow>();
     EXPECT_EQ(host.CountCalls("showBanner"), 0);
     world.Step();
     EXPECT_EQ(NetworksOf("showBanner"), std::vector<int>{AD_IRONSRC});

@@ -66,11 +66,11 @@ class CommonUITest : public AdsTest {
   public:
     void SetUp() override {
         AdsTest::SetUp();
-        engine::GameObject* screen = world.CreateObject("VideoScreen");
-        ui = screen->AddComponent<CommonUI>();
+        engine::SceneObject* screen = world.CreateObject("VideoScreen");
+        ui = screen->Attach<CommonUI>();
         overlay = world.CreateObject("Loading", screen);
-        overlay->SetActive(false);
-        image = world.CreateObject("Bar", overlay)->AddComponent<engine::Image>();
+        overlay->SetActiveFlag(false);
+        image = world.CreateObject("Bar", overlay)->Attach<engine::Image>();
         world.Step();
     }
     void TearDown() override {
@@ -78,7 +78,7 @@ class CommonUITest : public AdsTest {
         AdsTest::TearDown();
     }
     CommonUI* ui = nullptr;
-    engine::GameObject* overlay = nullptr;
+    engine::SceneObject* overlay = nullptr;
     engine::Image* image = nullptr;
 };
 
@@ -109,13 +109,13 @@ TEST_F(CommonUITest, TheOverlayGuardTakesItDownAfterSixtySecondsIfNobodyElseDoes
 
 TEST_F(CommonUITest, TheNextSceneIsSwitchedOnAfterTheOverlayHasShown) {
     ui->Loading = overlay->GetHandle();
-    engine::GameObject* keep = world.CreateObject("Library");
+    engine::SceneObject* keep = world.CreateObject("Library");
     world.KeepAcrossSceneLoads(keep);
-    keep->AddComponent<CommonUI>()->Loading = overlay->GetHandle();
+    keep->Attach<CommonUI>()->Loading = overlay->GetHandle();
     CommonUI::RegisterScene("Main", [](engine::World& w) { w.CreateObject("MainRoot"); });
     ui->LoadNextScene("Nowhere");
     EXPECT_TRUE(LoggedContaining("no scene named \"Nowhere\""));
-    keep->GetComponent<CommonUI>()->LoadNextScene("Main");
+    keep->Get<CommonUI>()->LoadNextScene("Main");
     EXPECT_TRUE(overlay->activeFlag());
     world.Step();
     EXPECT_EQ(world.Find("MainRoot"), nullptr);

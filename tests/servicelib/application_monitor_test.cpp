@@ -3,7 +3,7 @@
 // debug switch, the frame-rate display, the build date, the lookup by name).
 #include "servicelib/services/application_monitor.h"
 #include "ads_fixture.h"
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 #include "servicelib/ads/config_server.h"
 #include "servicelib/ads/kesto_ad_request.h"
@@ -29,7 +29,7 @@ class MonitorTest : public AdsTest {
         AdsTest::TearDown();
     }
     ApplicationMonitor* Wake() {
-        auto* m = world.CreateObject("ApplicationMonitor")->AddComponent<ApplicationMonitor>();
+        auto* m = world.CreateObject("ApplicationMonitor")->Attach<ApplicationMonitor>();
         world.Step();
         return m;
     }
@@ -96,8 +96,8 @@ TEST_F(MonitorTest, RemoteSettingsAt1_5SecondsLoadFirstAndTheTimerThenDoesNothin
 
 TEST_F(MonitorTest, ASecondMonitorDestroysItsOwnObject) {
     ApplicationMonitor* first = Wake();
-    engine::GameObject* second = world.CreateObject("ApplicationMonitor 2");
-    second->AddComponent<ApplicationMonitor>();
+    engine::SceneObject* second = world.CreateObject("ApplicationMonitor 2");
+    second->Attach<ApplicationMonitor>();
     world.Step();
     EXPECT_EQ(ApplicationMonitor::instance, first);
     EXPECT_EQ(world.FindIncludingInactive("ApplicationMonitor 2"), nullptr);
@@ -143,7 +143,7 @@ TEST_F(MonitorTest, BannersAt20And60SecondsThenARefreshEvery180To299Seconds) {
         EXPECT_EQ(Count("--banner auto fresh"), 2 * c.firstShows);
         EXPECT_EQ(Count("--banner first show"), c.firstShows) << "the early shows run once";
 
-        world.Destroy(m->gameObject());
+        world.Destroy(m->sceneObject());
         world.Step();
         ResetLibrary();
         ApplicationMonitor::Reset();
@@ -226,14 +226,14 @@ TEST_F(LibraryObjectsTest, TheDebugSwitchShowsTheFrameRateOnlyWhileOn) {
     };
     engine::Text* display = fps->Display();
     ASSERT_NE(display, nullptr);
-    EXPECT_FALSE(display->gameObject()->activeWithParents());
+    EXPECT_FALSE(display->sceneObject()->activeWithParents());
     stepAt60(120);
     EXPECT_EQ(fps->mFrameCount, 0) << "nothing is measured while the switch is off";
 
     ResetAD::AdLogSwitch();
     EXPECT_TRUE(Common::instance().logOpen);
     stepAt60(62);
-    EXPECT_TRUE(display->gameObject()->activeWithParents());
+    EXPECT_TRUE(display->sceneObject()->activeWithParents());
     EXPECT_NEAR(static_cast<double>(FPS::mLastFps), 60, 1);
     stepAt60(61);
     EXPECT_EQ(FPS::mLastFps, 60);
@@ -242,11 +242,11 @@ TEST_F(LibraryObjectsTest, TheDebugSwitchShowsTheFrameRateOnlyWhileOn) {
     ResetAD::AdLogSwitch();
     world.Step();
     EXPECT_FALSE(Common::instance().logOpen);
-    EXPECT_FALSE(display->gameObject()->activeWithParents());
+    EXPECT_FALSE(display->sceneObject()->activeWithParents());
 }
 
 TEST_F(LibraryObjectsTest, TheDebugSwitchStartsTheTestDistributionOnlyWithTheTestSwitch) {
-    auto* request = world.CreateObject("KestoAdRequest")->AddComponent<KestoAdRequest>();
+    auto* request = world.CreateObject("KestoAdRequest")->Attach<KestoAdRequest>();
     world.Step();
     ResetAD::AdLogSwitch();  // on, without the test switch
     EXPECT_FALSE(request->adTestGet);
@@ -284,18 +284,18 @@ TEST(BuildDate, TheMomentIsReadBackFromTheVersion) {
 
 TEST(CommonFindObject, FindsHiddenDescendantsBelowAnActiveParent) {
     engine::World world;
-    engine::GameObject* ui = world.CreateObject("VantorUI");
-    engine::GameObject* panel = world.CreateObject("Panel", ui);
-    engine::GameObject* deep = world.CreateObject("AdBreak", panel);
+    engine::SceneObject* ui = world.CreateObject("VantorUI");
+    engine::SceneObject* panel = world.CreateObject("Panel", ui);
+    engine::SceneObject* deep = world.CreateObject("AdBreak", panel);
     world.CreateObject("AdBreak", ui);  // later in depth-first order
-    panel->SetActive(false);
+    panel->SetActiveFlag(false);
     EXPECT_EQ(Common::FindObject("VantorUI", "AdBreak"), deep);
     EXPECT_EQ(Common::FindObject(ui, "Panel"), panel);
     EXPECT_EQ(Common::FindObject(ui, "VantorUI"), nullptr) << "the parent is not its own match";
     EXPECT_EQ(Common::FindObject("VantorUI", "Missing"), nullptr);
     EXPECT_EQ(Common::FindObject("Nowhere", "AdBreak"), nullptr);
-    EXPECT_EQ(Common::FindObject(static_cast<engine::GameObject*>(nullptr), "AdBreak"), nullptr);
-    ui->SetActive(false);
+    EXPECT_EQ(Common::FindObject(static_cast<engine::SceneObject*>(nullptr), "AdBreak"), nullptr);
+    ui->SetActiveFlag(false);
     EXPECT_EQ(Common::FindObject("VantorUI", "AdBreak"), nullptr) << "the parent must be active";
 }
 

@@ -24,7 +24,7 @@ class CompetitorTest : public AdsTest {
     }
     CompetitorSetup* Built() {
         AdBridge::SetAdEnable(AD_COMPETITOR, 1);
-        auto* s = world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
+        auto* s = world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
         s->Init();
         return s;
     }
@@ -32,7 +32,7 @@ class CompetitorTest : public AdsTest {
 }  // namespace
 
 TEST_F(CompetitorTest, TheTiersAreBuiltOnceAndOnlyWhileTheNetworkIsOn) {
-    auto* s = world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
+    auto* s = world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
     EXPECT_TRUE(CompetitorSetup::Disable());
     s->Init();
     EXPECT_FALSE(CompetitorSetup::isSetup);
@@ -49,7 +49,7 @@ TEST_F(CompetitorTest, TheTiersAreBuiltOnceAndOnlyWhileTheNetworkIsOn) {
     EXPECT_EQ(s->fbAds3->VIDEO_ID, AdUnitCode::FACEBOOK_VIDEO_ID_LOW);
     EXPECT_EQ(s->fbAds1->INTER_ID, "");
     EXPECT_EQ(s->fbAds3->BANNER_ID, "");
-    EXPECT_EQ(s->fbAds2->gameObject.Get(), s->gameObject());
+    EXPECT_EQ(s->fbAds2->gameObject.Get(), s->sceneObject());
     EXPECT_EQ(s->amAds3->adName, "LOW");
     EXPECT_FALSE(s->InterReady());
     EXPECT_FALSE(s->VideoReady());
@@ -134,7 +134,7 @@ TEST_F(LoadOrderTest, TheFirstLoadFollowsThePriorityAndSetsTheFlagEvenWhenItLoad
         EXPECT_EQ(Asked(), c.asked) << c.priority;
         EXPECT_TRUE(CompetitorSetup::firstInterLoaded) << c.priority;
         EXPECT_FALSE(CompetitorSetup::firstVideoLoaded) << c.priority;
-        world.Destroy(s->gameObject());
+        world.Destroy(s->sceneObject());
         world.Step();
     }
     // Priority 3: the first call loads nothing; the second fills LOW.
@@ -168,7 +168,7 @@ TEST_F(LoadOrderTest, LaterLoadsFillTheLowestTierThatIsNotReady) {
 
 TEST_F(LoadOrderTest, LoadsBeforeTheTiersAreBuiltAskNothingAndKeepTheFirstLoad) {
     AdBridge::SetAdEnable(AD_COMPETITOR, 1);
-    auto* s = world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
+    auto* s = world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
     s->LoadInterHigh();
     s->LoadVideo();
     EXPECT_TRUE(Asked().empty());
@@ -183,7 +183,7 @@ TEST_F(LoadOrderTest, LoadsBeforeTheTiersAreBuiltAskNothingAndKeepTheFirstLoad) 
 TEST_F(CompetitorTest, TheRemotePrioritiesReachTheSetupThroughTheFacade) {
     AdBridge::SetInterLoadPriority(1);  // no setup yet: dropped
     EXPECT_EQ(CompetitorSetup::interLoadPriority, 2);
-    world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
+    world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
     EXPECT_TRUE(KestoConfigRequest::ProcessItemData(
         {{"Inter_Load_Priority", "4"}, {"Video_Load_Priority", "1"}}));
     EXPECT_EQ(CompetitorSetup::interLoadPriority, 0) << "4 starts at HIGH";
@@ -191,18 +191,18 @@ TEST_F(CompetitorTest, TheRemotePrioritiesReachTheSetupThroughTheFacade) {
 }
 
 TEST_F(CompetitorTest, ASecondSetupDestroysItsOwnObject) {
-    auto* first = world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
-    world.CreateObject("CompetitorSetup 2")->AddComponent<CompetitorSetup>();
+    auto* first = world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
+    world.CreateObject("CompetitorSetup 2")->Attach<CompetitorSetup>();
     world.Step();
     EXPECT_EQ(CompetitorSetup::instance, first);
     EXPECT_EQ(world.FindIncludingInactive("CompetitorSetup 2"), nullptr);
-    EXPECT_TRUE(first->gameObject()->IsPersistent());
+    EXPECT_TRUE(first->sceneObject()->IsPersistent());
     AdBridge::SetVideoLoadPriority(0);
     EXPECT_EQ(CompetitorSetup::videoLoadPriority, 0);
 }
 
 TEST_F(CompetitorTest, CompetitorShowTrackingAsksEveryTierAndRecordsNothingWhenNoneIsReady) {
-    world.CreateObject("CompetitorSetup")->AddComponent<CompetitorSetup>();
+    world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
     EXPECT_EQ(AdMultiTrackEvent::TierContent("facebook", 2, "0.1.0_2"), "facebook_2_0.1.0_2");
     host.calls.clear();
     AdMultiTrackEvent::CompetitorInterTrack("show_inter", "ad_name", "0.1.0_2");

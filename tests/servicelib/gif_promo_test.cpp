@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "promo_fixture.h"
 #include "servicelib/promo/gif_budget.h"
@@ -88,9 +88,9 @@ class GifPromo : public PromoTest {
     // A GIF shown on a display of its own, loaded from the shipped data folder.
     GifImage* Gif(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         WriteBytes(root / "assets" / "Promo" / name, AsString(bytes));
-        engine::GameObject* o = world.CreateObject("Gif");
-        display = o->AddComponent<engine::Image>();
-        GifImage* gif = o->AddComponent<GifImage>();
+        engine::SceneObject* o = world.CreateObject("Gif");
+        display = o->Attach<engine::Image>();
+        GifImage* gif = o->Attach<GifImage>();
         gif->m_rawImage = display->HandleOf<engine::Image>();
         gif->SetGifFromUrl("Promo/" + name);
         return gif;
@@ -216,8 +216,8 @@ TEST_F(GifPromo, BrokenOrMissingFilesEndInNone) {
     }
     EXPECT_TRUE(LoggedLine("--Gif texture get error."));
 
-    engine::GameObject* o = world.CreateObject("Missing");
-    GifImage* missing = o->AddComponent<GifImage>();
+    engine::SceneObject* o = world.CreateObject("Missing");
+    GifImage* missing = o->Attach<GifImage>();
     missing->SetGifFromUrl("Promo/none.gif");
     ASSERT_TRUE(Loaded(missing));
     EXPECT_EQ(missing->nowState(), State::None);
@@ -247,16 +247,16 @@ class GifPlayer : public GifPromo {
         for (int i = 0; i < 3; ++i)
             WriteBytes(root / "assets" / "Promo" / ("promo_" + std::to_string(i + 1) + ".gif"),
                        AsString(MakeGif({10, 10}, 0)));
-        engine::GameObject* tmpl = world.CreateTemplate("GifTemplate");
-        tmpl->AddComponent<GifImage>();
-        engine::GameObject* screen = world.CreateObject("Display");
-        display = screen->AddComponent<engine::Image>();
-        engine::GameObject* o = world.CreateObject("GifPlayManager");
-        o->SetActive(false);
-        manager = o->AddComponent<GifPlayManager>();
+        engine::SceneObject* tmpl = world.CreateTemplate("GifTemplate");
+        tmpl->Attach<GifImage>();
+        engine::SceneObject* screen = world.CreateObject("Display");
+        display = screen->Attach<engine::Image>();
+        engine::SceneObject* o = world.CreateObject("GifPlayManager");
+        o->SetActiveFlag(false);
+        manager = o->Attach<GifPlayManager>();
         manager->gifImageTemplate = tmpl->GetHandle();
         manager->rawImage = display->HandleOf<engine::Image>();
-        o->SetActive(true);
+        o->SetActiveFlag(true);
         world.Step();
         EXPECT_TRUE(StepUntil([this] {
             for (int i = 0; i < 3; ++i)
@@ -269,7 +269,7 @@ class GifPlayer : public GifPromo {
         GifPromo::TearDown();
     }
     GifImage* At(int i) const {
-        return manager->gifList.at(static_cast<std::size_t>(i)).Get()->GetComponent<GifImage>();
+        return manager->gifList.at(static_cast<std::size_t>(i)).Get()->Get<GifImage>();
     }
     GifImage::State State(int i) const { return At(i)->nowState(); }
 
@@ -309,8 +309,8 @@ TEST_F(GifPlayer, StepsBetweenTheGifsOnOneDisplay) {
 }
 
 TEST_F(GifPlayer, ASecondPlayerRemovesItselfAndTheFirstOutlivesSceneLoads) {
-    engine::GameObject* other = world.CreateObject("Another");
-    other->AddComponent<GifPlayManager>();
+    engine::SceneObject* other = world.CreateObject("Another");
+    other->Attach<GifPlayManager>();
     world.Step();
     EXPECT_EQ(GifPlayManager::Instance, manager);
     EXPECT_EQ(world.Find("Another"), nullptr);

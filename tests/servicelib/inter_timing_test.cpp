@@ -174,12 +174,12 @@ TEST_F(InterTimingTest, WithoutTheBreakScreenTheAdIsRequestedAtOnce) {
 }
 
 TEST_F(InterTimingTest, ABreakScreenBelowAnInactiveUiRootIsNotUsed) {
-    ui->SetActive(false);
+    ui->SetActiveFlag(false);
     timing->timing->CurrTime(60);
     EXPECT_TRUE(timing->InterShowTiming("Complete"));
     EXPECT_EQ(host.CountCalls("showInter"), 1);
     EXPECT_EQ(timing->FindObject("VantorUI", "AdBreak"), nullptr);
-    ui->SetActive(true);
+    ui->SetActiveFlag(true);
     EXPECT_EQ(timing->FindObject("VantorUI", "AdBreakText"), adBreakText)
         << "found below an inactive screen";
 }
@@ -219,7 +219,7 @@ TEST_F(InterTimingTest, TheConfigurationCarriesTheSavedCounterIntoTheNewRun) {
     StepSeconds(50);
     const float saved = Saved();
     // The app quits; the next run starts counting from 0 until the configuration arrives.
-    world.Destroy(timing->gameObject());
+    world.Destroy(timing->sceneObject());
     world.Step();
     engine::Preferences::Reload();
     InterTiming* next = MakeInterTiming();
@@ -233,9 +233,9 @@ TEST_F(InterTimingTest, TheConfigurationCarriesTheSavedCounterIntoTheNewRun) {
 
 TEST_F(InterTimingTest, CarryingOverBeforeTheStartSeedsTheCounterAndAMissingKeyIsZero) {
     engine::Preferences::SetFloat(InterTiming::COUNT_TIME, 42);
-    world.Destroy(timing->gameObject());
+    world.Destroy(timing->sceneObject());
     world.Step();
-    auto* fresh = world.CreateObject("InterTiming")->AddComponent<InterTiming>();
+    auto* fresh = world.CreateObject("InterTiming")->Attach<InterTiming>();
     fresh->AddTimeStore();
     world.Step();
     EXPECT_NEAR(fresh->GetCurrTime(), 42.0f + 1.0f / 60, 1e-4f) << "the start keeps the counter";
@@ -247,23 +247,23 @@ TEST_F(InterTimingTest, CarryingOverBeforeTheStartSeedsTheCounterAndAMissingKeyI
 }
 
 TEST_F(InterTimingTest, ABreakBeforeTheComponentStartedFindsNoCounter) {
-    world.Destroy(timing->gameObject());
+    world.Destroy(timing->sceneObject());
     world.Step();
-    auto* fresh = world.CreateObject("InterTiming")->AddComponent<InterTiming>();
+    auto* fresh = world.CreateObject("InterTiming")->Attach<InterTiming>();
     EXPECT_FALSE(fresh->InterShowTiming("Complete"));
     EXPECT_EQ(fresh->GetCurrTime(), 0.0f);
 }
 
 TEST_F(InterTimingTest, ASecondInstanceRemovesItsOwnObject) {
-    world.CreateObject("copy")->AddComponent<InterTiming>();
+    world.CreateObject("copy")->Attach<InterTiming>();
     world.Step();
     EXPECT_EQ(InterTiming::Instance, timing);
     EXPECT_EQ(world.FindIncludingInactive("copy"), nullptr);
-    EXPECT_TRUE(timing->gameObject()->IsPersistent());
+    EXPECT_TRUE(timing->sceneObject()->IsPersistent());
 }
 
 TEST_F(InterTimingTest, TheHostsCloseBringsTheGroupsPreloadForwardAndRaisesTheFinishedEvent) {
-    auto* loads = world.CreateObject("AdRequestTimer")->AddComponent<AdRequestTimer>();
+    auto* loads = world.CreateObject("AdRequestTimer")->Attach<AdRequestTimer>();
     HostPump::Ensure(world);
     AndroidPluginCallback::Register();
     int started = 0, finished = 0;
@@ -299,12 +299,12 @@ TEST_F(InterTimingTest, TheDebugOverlayShowsTheAdStateEveryThirtyFrames) {
 }
 
 TEST_F(InterTimingTest, WithoutTheOverlayTextTheFrameCountStillStartsAgain) {
-    world.Destroy(logText->gameObject());
+    world.Destroy(logText->sceneObject());
     world.Step();
     Common::instance().logOpen = true;
     world.StepFrames(30);
     EXPECT_EQ(timing->frame_count, 0);
-    auto* text = world.CreateObject("LogShowText", ui)->AddComponent<engine::Text>();
+    auto* text = world.CreateObject("LogShowText", ui)->Attach<engine::Text>();
     world.StepFrames(30);
     EXPECT_NE(text->text, "") << "looked up again";
 }
@@ -312,7 +312,7 @@ TEST_F(InterTimingTest, WithoutTheOverlayTextTheFrameCountStillStartsAgain) {
 TEST_F(InterTimingTest, TheFacadeAsksTheLiveTiming) {
     timing->timing->CurrTime(60);
     EXPECT_TRUE(AdPresentation::InterShowTiming("Complete"));
-    world.Destroy(timing->gameObject());
+    world.Destroy(timing->sceneObject());
     world.Step();
     EXPECT_FALSE(AdPresentation::InterShowTiming("Complete"));
 }

@@ -17,16 +17,16 @@ class ServicesTest : public AdsTest {
     }
     // The share services on a scene object, started.
     void StartShare() {
-        engine::GameObject* o = world.CreateObject("Share");
-        o->AddComponent<SocialShare>();
-        o->AddComponent<GPShare>();
+        engine::SceneObject* o = world.CreateObject("Share");
+        o->Attach<SocialShare>();
+        o->Attach<GPShare>();
         world.Step();
     }
 };
 }  // namespace
 
 TEST_F(ServicesTest, ScoresAndTheLeaderboardScreenGoToTheHost) {
-    world.CreateObject("Leaderboard")->AddComponent<Leaderboard>();
+    world.CreateObject("Leaderboard")->Attach<Leaderboard>();
     world.Step();
     EXPECT_TRUE(LoggedLine("--AuthenticateToGameCenter"));
     EXPECT_EQ(Leaderboard::LeaderboardId(GameLeaderBoard::VudoDodu_Mode_Levels),

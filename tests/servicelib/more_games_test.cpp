@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -305,7 +305,7 @@ TEST_F(MoreGameList, TheListFileDownloadStoresOnlyAReadableList) {
 }
 
 TEST_F(MoreGameList, TheEntryOpensTheDeveloperPage) {
-    auto* entry = world.CreateObject("MoreGame")->AddComponent<MoreGame>();
+    auto* entry = world.CreateObject("MoreGame")->Attach<MoreGame>();
     EXPECT_EQ(MoreGame::instance, entry);
     entry->MoreGameLink();
     EXPECT_TRUE(LoggedLine("--open google play market"));
@@ -320,37 +320,37 @@ class MoreGamePanel : public MoreGameList {
     void SetUp() override {
         MoreGameList::SetUp();
         world.SetScreenSize(750, 1334);
-        engine::GameObject* canvas = world.CreateObject("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>();
+        engine::SceneObject* canvas = world.CreateObject("Canvas");
+        canvas->Attach<engine::Canvas>();
+        canvas->Attach<engine::CanvasScaler>();
         panel = world.CreateObject("MoreGameUI", canvas);
-        panel->AddComponent<engine::LayoutRect>()->Stretch();
-        panel->SetActive(false);
-        engine::GameObject* list = world.CreateObject("List", panel);
-        list->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {600, 300});
-        view = list->AddComponent<engine::TableView>();
+        panel->Attach<engine::LayoutRect>()->Stretch();
+        panel->SetActiveFlag(false);
+        engine::SceneObject* list = world.CreateObject("List", panel);
+        list->Attach<engine::LayoutRect>()->Place({0.5f, 0.5f}, {600, 300});
+        view = list->Attach<engine::TableView>();
 
-        engine::GameObject* cell = world.CreateTemplate("MoreGameCell");
-        cell->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {600, 100});
-        cell->AddComponent<MoreGameCell>();
+        engine::SceneObject* cell = world.CreateTemplate("MoreGameCell");
+        cell->Attach<engine::LayoutRect>()->Place({0.5f, 0.5f}, {600, 100});
+        cell->Attach<MoreGameCell>();
         for (const char* part :
              {MoreGameCell::kTitle, MoreGameCell::kSubTitle, MoreGameCell::kNumber}) {
-            engine::GameObject* o = world.CreateObject(part, cell);
-            o->AddComponent<engine::LayoutRect>();
-            o->AddComponent<engine::Text>();
+            engine::SceneObject* o = world.CreateObject(part, cell);
+            o->Attach<engine::LayoutRect>();
+            o->Attach<engine::Text>();
         }
-        engine::GameObject* icon = world.CreateObject(MoreGameCell::kIcon, cell);
-        icon->AddComponent<engine::LayoutRect>();
-        icon->AddComponent<engine::Image>();
-        engine::GameObject* button = world.CreateObject(MoreGameCell::kEnterButton, cell);
-        button->AddComponent<engine::LayoutRect>();
-        button->AddComponent<engine::Image>();
-        button->AddComponent<engine::Button>();
-        engine::GameObject* label = world.CreateObject("Label", button);
-        label->AddComponent<engine::LayoutRect>();
-        label->AddComponent<engine::Text>()->text = "进入";
+        engine::SceneObject* icon = world.CreateObject(MoreGameCell::kIcon, cell);
+        icon->Attach<engine::LayoutRect>();
+        icon->Attach<engine::Image>();
+        engine::SceneObject* button = world.CreateObject(MoreGameCell::kEnterButton, cell);
+        button->Attach<engine::LayoutRect>();
+        button->Attach<engine::Image>();
+        button->Attach<engine::Button>();
+        engine::SceneObject* label = world.CreateObject("Label", button);
+        label->Attach<engine::LayoutRect>();
+        label->Attach<engine::Text>()->text = "进入";
 
-        controller = panel->AddComponent<MoreGameTableViewController>();
+        controller = panel->Attach<MoreGameTableViewController>();
         controller->m_cellPrefab = cell->GetHandle();
         controller->m_tableView = view->HandleOf<engine::TableView>();
         controller->moreGameUI = panel->GetHandle();
@@ -373,20 +373,16 @@ class MoreGamePanel : public MoreGameList {
         return out;
     }
     static std::string Label(MoreGameCell* cell) {
-        return cell->enterButton.Get()
-            ->gameObject()
-            ->children()[0]
-            ->GetComponent<engine::Text>()
-            ->text;
+        return cell->enterButton.Get()->sceneObject()->children()[0]->Get<engine::Text>()->text;
     }
 
-    engine::GameObject* panel = nullptr;
+    engine::SceneObject* panel = nullptr;
     engine::TableView* view = nullptr;
     MoreGameTableViewController* controller = nullptr;
 };
 
 TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
-    panel->SetActive(true);
+    panel->SetActiveFlag(true);
     world.StepFrames(2);
     EXPECT_EQ(host.CountCalls("facebookTrack"), 0);  // opening the list reports nothing
     EXPECT_EQ(view->VisibleRows(), (std::vector<int>{0, 1, 2}));
@@ -398,7 +394,7 @@ TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
     EXPECT_EQ(Label(shown["1"]), "Enter");
     EXPECT_TRUE(shown["1"]->iconImage.Get()->sprite);
     EXPECT_EQ(controller->m_numInstancesCreated, 3);
-    EXPECT_EQ(shown["1"]->gameObject()->name.rfind("MoreGameCellInstance_", 0), 0u);
+    EXPECT_EQ(shown["1"]->sceneObject()->name.rfind("MoreGameCellInstance_", 0), 0u);
 
     view->ScrollToRow(3);
     world.StepFrames(2);
@@ -414,7 +410,7 @@ TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
 
     // The enter button reports the game of its own row.
     MoreGameCell* five = shown["5"];
-    five->enterButton.Get()->onClick.Invoke();
+    five->enterButton.Get()->onClick.CallAll();
     EXPECT_TRUE(LoggedLine("--on clicked app5"));
     EXPECT_EQ(host.CountCalls("facebookTrack"), 0);  // the click is only logged
     EXPECT_FALSE(LoggedContaining("click_moregame"));
@@ -427,7 +423,7 @@ TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
 TEST_F(MoreGamePanel, AChineseDeviceKeepsTheButtonsOwnLabelAndRowsArriveWhileShown) {
     chinese = true;
     MoreGameDataSource::instance().cellList.resize(1);
-    panel->SetActive(true);
+    panel->SetActiveFlag(true);
     world.StepFrames(2);
     ASSERT_EQ(view->VisibleRows().size(), 1u);
     auto row = std::make_shared<MoreGameCellInfo>();

@@ -2,7 +2,7 @@
 // text fades out over a second and is opaque again once hidden.
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_rect.h"
@@ -19,11 +19,11 @@ class Poptip : public ::testing::Test {
 };
 
 TEST_F(Poptip, AWorldTipRisesThreeUnitsThenReturnsHidden) {
-    engine::GameObject* tip = world.CreateObject("Tip");
+    engine::SceneObject* tip = world.CreateObject("Tip");
     tip->SetPosition({1, 2, 0});
-    tip->SetActive(false);
-    auto* move = tip->AddComponent<PoptipMove>();
-    tip->SetActive(true);
+    tip->SetActiveFlag(false);
+    auto* move = tip->Attach<PoptipMove>();
+    tip->SetActiveFlag(true);
     EXPECT_FLOAT_EQ(move->backupPos.y, 2);
     world.StepFrames(60);
     EXPECT_GT(tip->position().y, 2.0f);
@@ -35,19 +35,19 @@ TEST_F(Poptip, AWorldTipRisesThreeUnitsThenReturnsHidden) {
 }
 
 TEST_F(Poptip, TheTextFadesOutAndIsOpaqueAgainWhenHidden) {
-    engine::GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* tip = world.CreateObject("Tip", canvas);
-    tip->AddComponent<engine::LayoutRect>();
-    auto* text = tip->AddComponent<engine::Text>();
-    tip->SetActive(false);
-    tip->AddComponent<PoptipAlfa>();
-    tip->SetActive(true);
+    engine::SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->Attach<engine::Canvas>();
+    engine::SceneObject* tip = world.CreateObject("Tip", canvas);
+    tip->Attach<engine::LayoutRect>();
+    auto* text = tip->Attach<engine::Text>();
+    tip->SetActiveFlag(false);
+    tip->Attach<PoptipAlfa>();
+    tip->SetActiveFlag(true);
     world.StepFrames(30);
     EXPECT_GT(text->color.a, 0.0f);
     EXPECT_LT(text->color.a, 1.0f);
     world.StepFrames(32);
     EXPECT_FLOAT_EQ(text->color.a, 0);
-    tip->SetActive(false);
+    tip->SetActiveFlag(false);
     EXPECT_FLOAT_EQ(text->color.a, 1);
 }

@@ -232,7 +232,7 @@ TEST_F(RemoteConfigTest, TheRequestRunsOnceWhenItsObjectStarts) {
     std::ofstream(server / "client/configitem/strandix/googleplay")
         << R"([{"conKey":"InterPeriod","conValue":"30"}])";
     ConfigServer::SetBaseAddress(engine::FileUrl(server.string()));
-    world.CreateObject("KestoConfig")->AddComponent<KestoConfigRequest>();
+    world.CreateObject("KestoConfig")->Attach<KestoConfigRequest>();
     for (int i = 0; i < 400 && loadAdsCalls == 0; ++i) {
         world.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -245,7 +245,7 @@ TEST_F(RemoteConfigTest, TheRequestRunsOnceWhenItsObjectStarts) {
 
 TEST_F(RemoteConfigTest, AnUnreachableServerIsLoggedOnce) {
     ConfigServer::SetBaseAddress(engine::FileUrl((dir / "no-server").string()));
-    world.CreateObject("KestoConfig")->AddComponent<KestoConfigRequest>();
+    world.CreateObject("KestoConfig")->Attach<KestoConfigRequest>();
     for (int i = 0; i < 400 && !LoggedContaining("kesto request error"); ++i) {
         world.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

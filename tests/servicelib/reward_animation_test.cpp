@@ -29,14 +29,14 @@ class RewardAnimationTest : public ::testing::Test {
         target->SetPosition({5, 6, 9});
         button = world.CreateObject("videoButton");
         particle = world.CreateObject("particle");
-        particle->SetActive(false);
-        engine::GameObject* token = world.CreateTemplate("token");
-        token->AddComponent<RewardProgress>();
+        particle->SetActiveFlag(false);
+        engine::SceneObject* token = world.CreateTemplate("token");
+        token->Attach<RewardProgress>();
 
         auto* holder = world.CreateObject("reward");
-        callback = holder->AddComponent<RecordingCallback>();
+        callback = holder->Attach<RecordingCallback>();
         callback->calls = &calls;
-        reward = holder->AddComponent<VideoReward>();
+        reward = holder->Attach<VideoReward>();
         reward->rewardSpawnLocation = spawn->GetHandle();
         reward->rewardTemplate = token->GetHandle();
         reward->rewardTarget = target->GetHandle();
@@ -49,7 +49,7 @@ class RewardAnimationTest : public ::testing::Test {
     void StepSeconds(float seconds) { world.StepFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
     engine::World world;
-    engine::GameObject *spawn = nullptr, *target = nullptr, *button = nullptr, *particle = nullptr;
+    engine::SceneObject *spawn = nullptr, *target = nullptr, *button = nullptr, *particle = nullptr;
     RecordingCallback* callback = nullptr;
     VideoReward* reward = nullptr;
     std::vector<std::string> calls;
@@ -61,9 +61,9 @@ TEST_F(RewardAnimationTest, TokensFlyToTheTargetThenTheButtonGoesAndTheParticleF
     reward->RewardStart();
     EXPECT_EQ(calls, std::vector<std::string>{"begin"});
     ASSERT_EQ(spawn->ChildCount(), 3);
-    for (engine::GameObject* token : spawn->children()) {
-        EXPECT_EQ(token->localPosition(), (engine::Vec3{0, 0, 0}));
-        EXPECT_EQ(token->GetComponent<RewardProgress>()->targetPosition, (engine::Vec3{5, 6, 0}))
+    for (engine::SceneObject* token : spawn->children()) {
+        EXPECT_EQ(token->positionInParent(), (engine::Vec3{0, 0, 0}));
+        EXPECT_EQ(token->Get<RewardProgress>()->targetPosition, (engine::Vec3{5, 6, 0}))
             << "the tokens fly in the plane of the screen";
     }
     ASSERT_EQ(reward->rewardObjects.size(), 3u);
@@ -99,7 +99,7 @@ TEST_F(RewardAnimationTest, WithoutASpawnPointOrParticleOnlyTheButtonIsHidden) {
 TEST_F(RewardAnimationTest, ATokenIsOnItsWayMidFlightAndGoneOnArrival) {
     reward->rewardNum = 1;
     reward->RewardStart();
-    engine::GameObject* token = spawn->GetChild(0);
+    engine::SceneObject* token = spawn->GetChild(0);
     world.Step();
     StepSeconds(0.3f);
     const engine::Vec3 midway = token->position();

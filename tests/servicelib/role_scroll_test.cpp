@@ -91,26 +91,26 @@ class Carousel : public ::testing::Test {
     Carousel() {
         world.clock().SetFixedStep(1.0f / 60.0f);
         world.SetScreenSize(750, 1334);  // one pixel per canvas unit
-        engine::GameObject* canvas = world.CreateObject("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>();
-        engine::GameObject* area = world.CreateObject("Scroll", canvas);
-        area->AddComponent<engine::LayoutRect>()->Stretch();
-        area->AddComponent<engine::Image>()->color = engine::Color::Clear();
-        area->SetActive(false);
-        scroll = area->AddComponent<RoleScroll>();
+        engine::SceneObject* canvas = world.CreateObject("Canvas");
+        canvas->Attach<engine::Canvas>();
+        canvas->Attach<engine::CanvasScaler>();
+        engine::SceneObject* area = world.CreateObject("Scroll", canvas);
+        area->Attach<engine::LayoutRect>()->Stretch();
+        area->Attach<engine::Image>()->color = engine::Color::Clear();
+        area->SetActiveFlag(false);
+        scroll = area->Attach<RoleScroll>();
         for (int p = 0; p < 5; ++p) {
-            engine::GameObject* page = world.CreateObject("Page", area);
-            page->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {810, 1098});
-            engine::GameObject* button = world.CreateObject("Button", page);
-            button->AddComponent<engine::LayoutRect>()->Place({0.5f, 0.5f}, {100, 100});
-            button->AddComponent<engine::Image>();
-            counters.push_back(button->AddComponent<Counter>());
+            engine::SceneObject* page = world.CreateObject("Page", area);
+            page->Attach<engine::LayoutRect>()->Place({0.5f, 0.5f}, {810, 1098});
+            engine::SceneObject* button = world.CreateObject("Button", page);
+            button->Attach<engine::LayoutRect>()->Place({0.5f, 0.5f}, {100, 100});
+            button->Attach<engine::Image>();
+            counters.push_back(button->Attach<Counter>());
             scroll->roles.push_back(page->GetHandle());
         }
         scroll->initialPage = [] { return 1; };
         scroll->tapSound = [this] { ++sounds; };
-        area->SetActive(true);
+        area->SetActiveFlag(true);
         scroll->PageChanged.Subscribe([this](int page) { changes.push_back(page); });
         world.StepFrames(2);
     }
@@ -129,7 +129,7 @@ class Carousel : public ::testing::Test {
     float PageX(int i) const {
         return scroll->roles[static_cast<std::size_t>(i)]
             .Get()
-            ->GetComponent<engine::LayoutRect>()
+            ->Get<engine::LayoutRect>()
             ->anchorOffset.x;
     }
 
@@ -164,7 +164,7 @@ TEST_F(Carousel, ATapWithinThirtyPixelsActivatesTheButton) {
 }
 
 TEST_F(Carousel, DisablingDropsThePageSubscribers) {
-    scroll->gameObject()->SetActive(false);
+    scroll->sceneObject()->SetActiveFlag(false);
     EXPECT_EQ(scroll->PageChanged.size(), 0u);
 }
 

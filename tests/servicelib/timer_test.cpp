@@ -43,8 +43,8 @@ class TimerTest : public ::testing::Test {
 TEST_F(TimerTest, CreateTimerMakesANamedObjectThatWaits) {
     Timer* t = Timer::createTimer("HiddenTimer");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->gameObject()->name, "HiddenTimer");
-    EXPECT_EQ(world.Find("HiddenTimer"), t->gameObject());
+    EXPECT_EQ(t->sceneObject()->name, "HiddenTimer");
+    EXPECT_EQ(world.Find("HiddenTimer"), t->sceneObject());
     EXPECT_FALSE(t->isTimer);
     EXPECT_TRUE(t->isLog);
     EXPECT_TRUE(t->isDestory);
@@ -69,7 +69,7 @@ TEST_F(TimerTest, AOneShotTimerFiresAfterItsTimeAndDestroysItsObject) {
 
 TEST_F(TimerTest, ARepeatingTimerFiresAfterEachTwoSecondsOfUnpausedTimeAndKeepsItsObject) {
     Timer* t = Timer::createTimer("repeat");
-    engine::Handle<engine::GameObject> object = t->gameObject()->GetHandle();
+    engine::Handle<engine::SceneObject> object = t->sceneObject()->GetHandle();
     int fired = 0;
     t->startTiming(
         2.0f, [&] { ++fired; }, nullptr, true, true, true);

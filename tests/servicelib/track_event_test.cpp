@@ -150,9 +150,9 @@ TEST_F(TrackEventTest, ANullMapIsNothingForTheHost) {
 
 TEST_F(TrackEventTest, TheGeneralSdkStartsOncePerProcessAndStopsWithItsComponent) {
     Statistics::started = false;
-    engine::GameObject* a = world.CreateObject("Statistics");
-    a->AddComponent<Statistics>();
-    world.CreateObject("Statistics")->AddComponent<Statistics>();
+    engine::SceneObject* a = world.CreateObject("Statistics");
+    a->Attach<Statistics>();
+    world.CreateObject("Statistics")->Attach<Statistics>();
     EXPECT_EQ(general->starts, (std::vector<std::string>{"|googleplay"}));
     world.Destroy(a);
     world.Step();
@@ -170,7 +170,7 @@ TEST_F(TrackEventTest, TheAttributionSdkStartsOnlyWithARealDeveloperKey) {
                           Case{"k3yK3yk3yK3yk3yK3yk3yK", true}}) {
         attribution->setup.clear();
         setenv(AnalyticsKeys::kDevKeyVariable, c.key, 1);
-        world.CreateObject("Attribution")->AddComponent<AttributionSetup>();
+        world.CreateObject("Attribution")->Attach<AttributionSetup>();
         world.Step();
         EXPECT_EQ(!attribution->setup.empty(), c.starts) << "key \"" << c.key << "\"";
     }

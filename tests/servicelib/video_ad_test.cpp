@@ -26,9 +26,9 @@ class VideoADTest : public AdShowTest {
         AdShowTest::SetUp();
         BuildUi();
         loading = world.CreateObject("Loading", ui);
-        loading->SetActive(false);
+        loading->SetActiveFlag(false);
         HostPump::Ensure(world);
-        video = world.CreateObject("VideoAD")->AddComponent<VideoAD>();
+        video = world.CreateObject("VideoAD")->Attach<VideoAD>();
         video->Loading = loading->GetHandle();
         world.Step();
         AdBridge::SetAdEnable(AD_IRONSRC, 1);
@@ -65,7 +65,7 @@ class VideoADTest : public AdShowTest {
 
     std::vector<int> Shown() const { return NetworksOf("showVideo"); }
 
-    engine::GameObject* loading = nullptr;
+    engine::SceneObject* loading = nullptr;
     VideoAD* video = nullptr;
     int rewards = 0, fails = 0;
 };
@@ -192,7 +192,7 @@ TEST_F(VideoADTest, AWatchedVideoRewardsHidesTheOverlayAndRestartsTheInterstitia
 }
 
 TEST_F(VideoADTest, TheLoadingBarFillsOverTheWait) {
-    auto* bar = world.CreateObject("Bar", loading)->AddComponent<engine::Image>();
+    auto* bar = world.CreateObject("Bar", loading)->Attach<engine::Image>();
     video->loadImage = bar->HandleOf<engine::Image>();
     bar->fillAmount = 0.7f;  // left over from an earlier show
     Videos({{AD_IRONSRC, 5, 1}});
@@ -258,7 +258,7 @@ TEST_F(VideoADTest, TheOverlayAfterARewardDependsOnTheNetworkAndTheCallback) {
         SCOPED_TRACE(AdTypeName(c.network) + (c.withCallback ? " with" : " without"));
         VideoAD::SetRewardCallback(c.withCallback ? VideoCallback([&] { ++rewards; }) : nullptr);
         VideoAD::videoIndex = c.network;
-        loading->SetActive(true);
+        loading->SetActiveFlag(true);
         ClearLog();
         video->RewardedVideoCallback();
         EXPECT_EQ(loading->activeFlag(), c.overlayAfter);
@@ -270,7 +270,7 @@ TEST_F(VideoADTest, TheOverlayAfterARewardDependsOnTheNetworkAndTheCallback) {
 TEST_F(VideoADTest, TheReliveSettingRunsTheReliveCallbackInstead) {
     video->callbackType = CallbackType::ReliveCallBack;
     VideoAD::SetRewardCallback([&] { ++rewards; });
-    loading->SetActive(true);
+    loading->SetActiveFlag(true);
     video->RewardedVideoCallback();
     EXPECT_TRUE(LoggedLine("--rewardlive callback null "));
     EXPECT_TRUE(loading->activeFlag());
@@ -286,12 +286,12 @@ TEST_F(VideoADTest, TheHostListenerIsRegisteredOnceAndALaterControllerTakesOver)
     EXPECT_EQ(host.CountCalls("setCallBackListener"), 1);
     EXPECT_EQ(host.listener, &AndroidPluginCallback::instance());
     VideoAD::currVideoName = "IR";
-    auto* second = world.CreateObject("VideoAD2")->AddComponent<VideoAD>();
+    auto* second = world.CreateObject("VideoAD2")->Attach<VideoAD>();
     world.Step();
     EXPECT_EQ(VideoAD::instance(), second);
     EXPECT_EQ(VideoAD::currVideoName, "0");
     EXPECT_EQ(host.CountCalls("setCallBackListener"), 1);
-    world.Destroy(second->gameObject());
+    world.Destroy(second->sceneObject());
     world.Step();
     EXPECT_EQ(VideoAD::instance(), nullptr);
     AdPresentation::ShowADVideo(

@@ -8,18 +8,18 @@ namespace engine {
 
 class World;
 class UiElement;
-class GameObject;
+class SceneObject;
 
-namespace EventSystem {
+namespace ui_pointer {
 // The topmost interface element that catches the pointer at this screen point, or nullptr.
-UiElement* RaycastUi(const World& world, Vec2 screenPoint);
+UiElement* TopElementAt(const World& world, Vec2 screenPoint);
 // Every element that catches the pointer there, topmost first.
-std::vector<UiElement*> RaycastAll(const World& world, Vec2 screenPoint);
+std::vector<UiElement*> ElementsAt(const World& world, Vec2 screenPoint);
 // Whether the finger (a touch id of the input model) is over an interface element.
-bool IsPointerOverGameObject(const World& world, int fingerId);
+bool IsPointerOverElement(const World& world, int fingerId);
 // The button last pressed (until a press lands on something else), or nullptr.
-GameObject* CurrentSelectedGameObject(const World& world);
-void SetSelectedGameObject(World& world, GameObject* object);
-}  // namespace EventSystem
+SceneObject* SelectedObject(const World& world);
+void SetSelectedObject(World& world, SceneObject* object);
+}  // namespace ui_pointer
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,12 +36,12 @@ namespace {
 std::atomic<std::uint64_t> objectsMade{0};
 }  // namespace
 
-GameObject::GameObject(World& world, std::string objectName)
+SceneObject::SceneObject(World& world, std::string objectName)
     : name(std::move(objectName)), world_(&world), creationNumber_(++objectsMade) {}
 
 bool CreatedBefore(const Component& a, const Component& b) {
-    const GameObject* oa = a.gameObject();
-    const GameObject* ob = b.gameObject();
+    const SceneObject* oa = a.sceneObject();
+    const SceneObject* ob = b.sceneObject();
     if (oa != ob) return oa->creationNumber() < ob->creationNumber();
     for (const auto& c : oa->components()) {
         if (c.get() == &a) return &a != &b;
@@ -50,129 +50,130 @@ bool CreatedBefore(const Component& a, const Component& b) {
     return false;
 }
 
-GameObject::~GameObject() = default;
+SceneObject::~SceneObject() = default;
 
-bool GameObject::IsPersistent() const {
-    const GameObject* o = this;
+bool SceneObject::IsPersistent() const {
+    const SceneObject* o = this;
     while (o->parent_) o = o->parent_;
     return o->persistent_;
 }
 
-bool GameObject::InTemplate() const {
-    const GameObject* o = this;
+bool SceneObject::InTemplate() const {
+    const SceneObject* o = this;
     while (o->parent_) o = o->parent_;
     return o->isTemplate_;
 }
 
-void GameObject::SetActive(bool on) {
+void SceneObject::SetActiveFlag(bool on) {
     if (activeFlag_ == on) return;
     activeFlag_ = on;
     RefreshActiveWithParents(parent_ ? parent_->activeWithParents_ : true);
     world_->OnActiveChanged(*this);
 }
 
-void GameObject::RefreshActiveWithParents(bool parentActive) {
+void SceneObject::RefreshActiveWithParents(bool parentActive) {
     activeWithParents_ = parentActive && activeFlag_;
-    for (GameObject* child : children_) child->RefreshActiveWithParents(activeWithParents_);
+    for (SceneObject* child : children_) child->RefreshActiveWithParents(activeWithParents_);
 }
 
-void GameObject::ForEachComponentInSubtree(const std::function<void(Component&)>& fn) {
+void SceneObject::ForEachComponentInSubtree(const std::function<void(Component&)>& fn) {
     // Copy: a callback may add components.
     auto comps = components_;
     for (auto& c : comps) fn(*c);
     auto kids = children_;
-    for (GameObject* child : kids) child->ForEachComponentInSubtree(fn);
+    for (SceneObject* child : kids) child->ForEachComponentInSubtree(fn);
 }
 
-void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
-    for (GameObject* p = newParent; p; p = p->parent_)
+    for (SceneObject* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     Vec3 worldPos = position();
-    Vec3 worldScale = lossyScale();
+    Vec3 worldScale = scaleInWorld();
     float worldRot = rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
-    if (worldPositionStays) {
+    if (keepWorldPosition) {
         SetPosition(worldPos);
-        Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
+        Vec3 ps = parent_ ? parent_->scaleInWorld() : Vec3::One();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
-        localRotation_ = worldRot - (parent_ ? parent_->rotation() : 0);
+        scaleInParent_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y),
+                          div(worldScale.z, ps.z)};
+        rotationInParent_ = worldRot - (parent_ ? parent_->rotation() : 0);
     }
     RefreshActiveWithParents(parent_ ? parent_->activeWithParents_ : true);
     world_->OnActiveChanged(*this);
 }
 
-GameObject* GameObject::GetChild(int index) const {
+SceneObject* SceneObject::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
 
-GameObject* GameObject::FindChild(const std::string& childName) const {
-    for (GameObject* c : children_)
+SceneObject* SceneObject::FindChild(const std::string& childName) const {
+    for (SceneObject* c : children_)
         if (c->name == childName) return c;
     return nullptr;
 }
 
-int GameObject::SiblingIndex() const {
+int SceneObject::SiblingIndex() const {
     if (!parent_) return 0;
     auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
     return static_cast<int>(it - parent_->children_.begin());
 }
 
-GameObject* GameObject::Root() {
-    GameObject* o = this;
+SceneObject* SceneObject::Root() {
+    SceneObject* o = this;
     while (o->parent_) o = o->parent_;
     return o;
 }
 
-Affine GameObject::LocalToWorld() const {
-    float rad = localRotation_ * kDegToRad;
+Affine SceneObject::LocalToWorld() const {
+    float rad = rotationInParent_ * kDegToRad;
     float c = std::cos(rad), s = std::sin(rad);
     Affine local;
-    local.m00 = c * localScale_.x;
-    local.m01 = -s * localScale_.y;
-    local.m10 = s * localScale_.x;
-    local.m11 = c * localScale_.y;
-    local.offset = localPosition_;
+    local.m00 = c * scaleInParent_.x;
+    local.m01 = -s * scaleInParent_.y;
+    local.m10 = s * scaleInParent_.x;
+    local.m11 = c * scaleInParent_.y;
+    local.offset = positionInParent_;
     return parent_ ? parent_->LocalToWorld().Then(local) : local;
 }
 
-Vec3 GameObject::position() const {
-    return parent_ ? parent_->LocalToWorld().Apply(localPosition_) : localPosition_;
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->LocalToWorld().Apply(positionInParent_) : positionInParent_;
 }
 
-void GameObject::SetPosition(Vec3 p) {
+void SceneObject::SetPosition(Vec3 p) {
     if (!parent_) {
-        localPosition_ = p;
+        positionInParent_ = p;
         return;
     }
     Affine inv;
-    if (parent_->LocalToWorld().Invert(inv)) localPosition_ = inv.Apply(p);
+    if (parent_->LocalToWorld().Invert(inv)) positionInParent_ = inv.Apply(p);
 }
 
-Vec3 GameObject::WorldToLocal(Vec3 p) const {
+Vec3 SceneObject::WorldToLocal(Vec3 p) const {
     Affine inv;
     if (!LocalToWorld().Invert(inv)) return {};
     return inv.Apply(p);
 }
 
-Vec3 GameObject::lossyScale() const {
-    Vec3 s = localScale_;
-    for (const GameObject* p = parent_; p; p = p->parent_)
-        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+Vec3 SceneObject::scaleInWorld() const {
+    Vec3 s = scaleInParent_;
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        s = {s.x * p->scaleInParent_.x, s.y * p->scaleInParent_.y, s.z * p->scaleInParent_.z};
     return s;
 }
 
-float GameObject::rotation() const {
-    float r = localRotation_;
-    for (const GameObject* p = parent_; p; p = p->parent_) r += p->localRotation_;
+float SceneObject::rotation() const {
+    float r = rotationInParent_;
+    for (const SceneObject* p = parent_; p; p = p->parent_) r += p->rotationInParent_;
     return r;
 }
 
-void GameObject::AttachComponent(std::shared_ptr<Component> c) {
+void SceneObject::AttachComponent(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
     world_->OnComponentAttached(*c);

@@ -25,23 +25,23 @@ struct Affine {
     bool Invert(Affine& out) const;
 };
 
-class GameObject : public std::enable_shared_from_this<GameObject> {
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
   public:
-    GameObject(World& world, std::string name);
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
-    ~GameObject();
+    SceneObject(World& world, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
 
     std::string name;
     int layer = 0;
 
     World& world() const { return *world_; }
-    Handle<GameObject> GetHandle() { return Handle<GameObject>(weak_from_this()); }
+    Handle<SceneObject> GetHandle() { return Handle<SceneObject>(weak_from_this()); }
 
     // Active flag of this object, and whether it and every ancestor are active.
     bool activeFlag() const { return activeFlag_; }
     bool activeWithParents() const { return activeWithParents_; }
-    void SetActive(bool on);
+    void SetActiveFlag(bool on);
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
     // Rises with every object made in the process: creation order across worlds and copies.
     std::uint64_t creationNumber() const { return creationNumber_; }
@@ -50,48 +50,48 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool InTemplate() const;
 
     // Hierarchy; children keep their order.
-    GameObject* parent() const { return parent_; }
-    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    SceneObject* parent() const { return parent_; }
+    void SetParent(SceneObject* parent, bool keepWorldPosition = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
-    GameObject* GetChild(int index) const;
-    const std::vector<GameObject*>& children() const { return children_; }
-    GameObject* FindChild(const std::string& childName) const;
+    SceneObject* GetChild(int index) const;
+    const std::vector<SceneObject*>& children() const { return children_; }
+    SceneObject* FindChild(const std::string& childName) const;
     int SiblingIndex() const;
-    GameObject* Root();
+    SceneObject* Root();
 
     // Transform. Rotation is about the screen axis, in degrees.
-    Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 positionInParent() const { return positionInParent_; }
+    void SetPositionInParent(Vec3 p) { positionInParent_ = p; }
+    Vec3 scaleInParent() const { return scaleInParent_; }
+    void SetScaleInParent(Vec3 s) { scaleInParent_ = s; }
+    float rotationInParent() const { return rotationInParent_; }
+    void SetRotationInParent(float degrees) { rotationInParent_ = degrees; }
     Vec3 position() const;
     void SetPosition(Vec3 world);
-    Vec3 lossyScale() const;
+    Vec3 scaleInWorld() const;
     float rotation() const;
     Affine LocalToWorld() const;
     Vec3 WorldToLocal(Vec3 worldPoint) const;
 
     // Components.
     template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    T* Attach(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         AttachComponent(std::move(c));
         return raw;
     }
     template <class T>
-    T* GetComponent() const {
+    T* Get() const {
         for (const auto& c : components_)
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetInSubtree(bool includeInactive = false) const;
     template <class T>
-    std::vector<T*> GetComponents() const {
+    std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->destroyed_)
@@ -113,20 +113,20 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool markedForDestroy_ = false;
     bool isTemplate_ = false;
     bool persistent_ = false;
-    GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
     std::vector<std::shared_ptr<Component>> components_;
-    Vec3 localPosition_;
-    Vec3 localScale_ = Vec3::One();
-    float localRotation_ = 0;
+    Vec3 positionInParent_;
+    Vec3 scaleInParent_ = Vec3::One();
+    float rotationInParent_ = 0;
 };
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::GetInSubtree(bool includeInactive) const {
     if (includeInactive || activeWithParents_)
-        if (T* t = GetComponent<T>()) return t;
-    for (GameObject* child : children_)
-        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = Get<T>()) return t;
+    for (SceneObject* child : children_)
+        if (T* t = child->GetInSubtree<T>(includeInactive)) return t;
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ struct Particle {
     float lifetime = 1;
 };
 
-class ParticleSystem : public ComponentOf<ParticleSystem> {
+class ParticleBurst : public ComponentOf<ParticleBurst> {
   public:
     // Emission settings.
     int burstCount = 40;
@@ -30,14 +30,14 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
     std::vector<Color> startColors{Color::White()};
     std::shared_ptr<Sprite> sprite;  // drawn as a disc when empty
     int sortingOrder = 20;
-    bool playOnAwake = false;
+    bool playOnWake = false;
 
     void Play();
     void Stop();  // stops emitting and clears live particles
     bool isPlaying() const { return playing_; }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    void Awake() override;
+    void Wake() override;
     void Update() override;
 
   private:

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+class SpriteView : public ComponentOf<SpriteView> {
   public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class TextAnchor {
+enum class TextPlacement {
     UpperLeft,
     UpperCenter,
     UpperRight,
@@ -19,13 +19,13 @@ enum class TextAnchor {
     LowerRight
 };
 
-class TextMesh : public ComponentOf<TextMesh> {
+class WorldText : public ComponentOf<WorldText> {
   public:
     std::string text;
     Color color = Color::White();
     float characterSize = 0.1f;  // world units per font pixel
     int fontSize = 40;           // font pixels
-    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextPlacement anchor = TextPlacement::MiddleCenter;
     int sortingOrder = 0;
 };
 

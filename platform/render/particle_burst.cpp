@@ -1,22 +1,22 @@
-#include "platform/render/particle_system.h"
+#include "platform/render/particle_burst.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
 namespace engine {
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+void ParticleBurst::Wake() {
+    if (playOnWake) Play();
 }
 
-void ParticleSystem::Play() {
+void ParticleBurst::Play() {
     playing_ = true;
     elapsed_ = 0;
     Random& rnd = world().random();
-    Vec3 origin = gameObject()->position();
+    Vec3 origin = sceneObject()->position();
     for (int i = 0; i < burstCount; ++i) {
         float angle = rnd.Range(0.0f, 2.0f * 3.14159265f);
         float speed = rnd.Range(startSpeedMin, startSpeedMax);
@@ -32,13 +32,13 @@ void ParticleSystem::Play() {
     }
 }
 
-void ParticleSystem::Stop() {
+void ParticleBurst::Stop() {
     playing_ = false;
     particles_.clear();
 }
 
-void ParticleSystem::Update() {
-    float dt = world().clock().deltaTime();
+void ParticleBurst::Update() {
+    float dt = world().clock().frameSeconds();
     if (playing_) {
         elapsed_ += dt;
         if (elapsed_ >= duration && particles_.empty()) playing_ = false;

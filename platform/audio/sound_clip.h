@@ -5,7 +5,7 @@
 
 namespace engine {
 
-struct AudioClip {
+struct SoundClip {
     std::string path;
     std::string file;
     float length = 0;  // seconds; 0 when unknown

@@ -2,29 +2,29 @@
 // A source of sound on a scene object: one clip played (looping or not), and one-shots.
 #include <memory>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 
 namespace engine {
 
-class AudioSource : public ComponentOf<AudioSource> {
+class SoundPlayer : public ComponentOf<SoundPlayer> {
   public:
-    std::shared_ptr<AudioClip> clip;
+    std::shared_ptr<SoundClip> clip;
     float volume = 1.0f;
     bool loop = false;
     bool mute = false;
-    bool playOnAwake = false;
+    bool playOnWake = false;
 
     void Play();
     void Stop();
     void Pause();
-    void UnPause();
+    void Resume();
     bool isPlaying() const;
-    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<SoundClip>& oneShot, float volumeScale = 1.0f);
     // Applies a changed volume or mute to the playing clip.
     void ApplyVolume();
 
-    void Awake() override;
+    void Wake() override;
     void OnDestroy() override;
 
   private:

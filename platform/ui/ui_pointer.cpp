@@ -1,9 +1,9 @@
-#include "platform/ui/event_system.h"
+#include "platform/ui/ui_pointer.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "platform/core/game_object.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -15,11 +15,11 @@ namespace engine {
 
 namespace {
 bool Catches(const UiElement& e) {
-    return e.IsActiveAndEnabled() && e.raycastTarget;
+    return e.IsEnabledOnActiveObject() && e.catchesPointer;
 }
 }  // namespace
 
-std::vector<UiElement*> EventSystem::RaycastAll(const World& world, Vec2 p) {
+std::vector<UiElement*> ui_pointer::ElementsAt(const World& world, Vec2 p) {
     struct Hit {
         UiElement* element;
         int canvasOrder;  // canvas elements: the canvas's; loose elements: their DrawOrder
@@ -28,8 +28,8 @@ std::vector<UiElement*> EventSystem::RaycastAll(const World& world, Vec2 p) {
     std::vector<Hit> hits;
     int index = 0;
     // Elements under canvases, in drawing order.
-    ForEachUiObject(world, [&](const GameObject& object, const UiFrame& frame) {
-        for (UiElement* e : object.GetComponents<UiElement>()) {
+    ForEachUiObject(world, [&](const SceneObject& object, const UiFrame& frame) {
+        for (UiElement* e : object.GetAll<UiElement>()) {
             ++index;
             if (Catches(*e) && frame.Contains(p))
                 hits.push_back({e, frame.canvas ? frame.canvas->sortingOrder : 0, index});
@@ -37,10 +37,10 @@ std::vector<UiElement*> EventSystem::RaycastAll(const World& world, Vec2 p) {
     });
     // Elements that place themselves (a screen rectangle of their own).
     for (UiElement* e : world.UiElements().items()) {
-        if (e->gameObject()->IsMarkedForDestroy()) continue;
+        if (e->sceneObject()->IsMarkedForDestroy()) continue;
         ++index;
         UiFrame frame;
-        if (ComputeUiFrame(*e->gameObject(), frame)) continue;
+        if (ComputeUiFrame(*e->sceneObject(), frame)) continue;
         if (Catches(*e) && e->ScreenRect().Contains(p)) hits.push_back({e, e->DrawOrder(), index});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
@@ -51,23 +51,23 @@ std::vector<UiElement*> EventSystem::RaycastAll(const World& world, Vec2 p) {
     return out;
 }
 
-UiElement* EventSystem::RaycastUi(const World& world, Vec2 p) {
-    auto all = RaycastAll(world, p);
+UiElement* ui_pointer::TopElementAt(const World& world, Vec2 p) {
+    auto all = ElementsAt(world, p);
     return all.empty() ? nullptr : all.front();
 }
 
-bool EventSystem::IsPointerOverGameObject(const World& world, int fingerId) {
+bool ui_pointer::IsPointerOverElement(const World& world, int fingerId) {
     for (const Touch& t : world.input().touches())
-        if (t.fingerId == fingerId) return RaycastUi(world, t.position) != nullptr;
+        if (t.fingerId == fingerId) return TopElementAt(world, t.position) != nullptr;
     return false;
 }
 
-GameObject* EventSystem::CurrentSelectedGameObject(const World& world) {
+SceneObject* ui_pointer::SelectedObject(const World& world) {
     auto* module = world.FindFirstComponent<UiInputModule>(false);
     return module ? module->selected() : nullptr;
 }
 
-void EventSystem::SetSelectedGameObject(World& world, GameObject* object) {
+void ui_pointer::SetSelectedObject(World& world, SceneObject* object) {
     if (auto* module = world.FindFirstComponent<UiInputModule>(false)) module->SetSelected(object);
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class LineRenderer : public ComponentOf<LineRenderer> {
+class LineView : public ComponentOf<LineView> {
   public:
     std::array<Vec3, 2> positions{};
     int positionCount = 2;
