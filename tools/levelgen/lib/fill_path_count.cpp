@@ -43,7 +43,7 @@ class SubproblemTable {
     size_t Words() const { return _words; }
 
   private:
-    static constexpr size_t kMaxBytes = size_t{64} << 20;
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
 
     void Place(std::uint64_t hash, std::uint32_t entry) {
         size_t i = hash & _mask;
