@@ -4,6 +4,7 @@
 #include "game/rules/line_lattice.h"
 #include "game/screens/keyboard_focus.h"
 #include "game/screens/keyboard_play.h"
+#include "game/screens/line_key_labels.h"
 #include "game/screens/share.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -43,6 +44,8 @@ SceneSetup GameScene() {
 }
 
 void MainSceneKey(engine::World& world, const std::string& key) {
+    // A line board in play takes the digits, and Tab and Return for its choices.
+    if (UIManager::HandleLinePickKey(world, key)) return;
     // The focus ring first: Tab always, the arrows unless a board takes them, Return and
     // Space only while a button has the focus.
     if (UIManager::HandleFocusKey(world, key, !UIManager::BoardTakesArrows())) return;

@@ -2,7 +2,6 @@
 // daily level and its completion (which leaves the packs' progress as it is).
 #include <fmt/format.h>
 
-#include "game/board/animation_manager.h"
 #include "game/daily/civil_date.h"
 #include "game/daily/daily_level.h"
 #include "game/daily/daily_puzzle.h"
@@ -84,22 +83,16 @@ void UserInterfaceManager::EnterDaily(bool fill) {
 }
 
 void UserInterfaceManager::DailyOver() {
-    ShowObjectOf(NextLevelOpenTxt, false);
-    ShowObjectOf(NextLevelOpenTxt_d, false);
-    Const& c = Const::Instance();
+    const Const& c = Const::Instance();
     const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();
     Daily::DailyRecord record = Daily::DailyRecord::Load();
     const long long day = puzzle ? puzzle->day() : Daily::DailyPuzzle::Today();
     record.MarkSolved(ModeOf(c), day);
     record.Save();
     const int streak = record.Streak(day);
-    SetTexts(BestTxt, BestTxt_d,
-             c.Language == 1 ? fmt::format("连续 {} 天", streak)
-                             : fmt::format("streak {} day{}", streak, streak == 1 ? "" : "s"));
-    c.CanPress = false;
-    SwitchPanel(DisplayPanel::OverPanel, Panel, PanelStyle::Float, true);
-    if (auto* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get())
-        Tool::AnimationManager::PassAnimation(star->gameObject());
+    completion.ShowDailyCompletion(
+        c.Language == 1 ? fmt::format("连续 {} 天", streak)
+                        : fmt::format("streak {} day{}", streak, streak == 1 ? "" : "s"));
     ShowDailyState();
 }
 

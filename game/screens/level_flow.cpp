@@ -1,6 +1,6 @@
-// The life of one level as the screens see it: starting it, the game panel's buttons, the
-// completion (celebration, saving the pass, unlocking, the completion panel, reports) and the
-// ways out of the completion panel.
+// One level as the screen controller sees it: starting it, the game panel's buttons and the
+// board's seam to the screens, and the board following a theme change. The completion is the
+// completion flow's (completion_flow.cpp).
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,14 +8,12 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board/legibility.h"
 #include "game/board_controllers.h"
-#include "game/level/change_or_check_data_manager.h"
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
@@ -26,33 +24,16 @@
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
 #include "game/stats/level_clock.h"
-#include "game/stats/level_stats.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/io/preferences.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "servicelib/ads/configuration.h"
 
 namespace UIManager {
 
 using DataManager::ConstData::GameGlobal;
-using LoadDataManager::ChangeOrCheckDataManager;
-using LoadDataManager::LoadFileManager;
-
-namespace {
-bool Contains(std::initializer_list<int> values, int v) {
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
-int TotalPassed(const LoadDataManager::PackProgress& records) {
-    int total = 0;
-    for (const LevelRecord& r : records) total += r.PassLevel;
-    return total;
-}
-}  // namespace
 
 void ScreensBoardHost::OnGameOver() {
     if (auto* s = screens_.Get()) s->OnGameOver();
@@ -119,6 +100,10 @@ std::string UserInterfaceManager::LevelTitle() {
     return c.DifficultyEnglishLanguage[pack] + " " + GetLevelTxt();
 }
 
+void UserInterfaceManager::ShowLevelTitle() {
+    SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
+}
+
 bool UserInterfaceManager::IfShowInterAd() {
     const Const& c = Const::Instance();
     return c.CurrentLevel > 2 || static_cast<int>(c.DifficultyChoose) > 1;
@@ -178,10 +163,6 @@ void UserInterfaceManager::SkipToSelecet() {
     Const::Instance().CanPress = false;
 }
 
-bool UserInterfaceManager::Completing() const {
-    return IsInvoking("Over");
-}
-
 void UserInterfaceManager::BackToLevel() {
     // A solved level is left through the completion panel: leaving during the celebration
     // would record the pass against no level and float the panel over the selection.
@@ -214,230 +195,6 @@ void UserInterfaceManager::GoBackBtn() {
     engine::log::Debug("----- click to go back");
     if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
         controller->GoBack();
-}
-
-void UserInterfaceManager::GameCompleteEffect(bool play) {
-    for (const Obj& h : effectParticles) {
-        engine::GameObject* o = h.Get();
-        if (!o) continue;
-        o->SetActive(play);
-        if (!play) continue;
-        if (auto* ps = o->GetComponent<engine::ParticleSystem>()) ps->Play();
-        for (engine::GameObject* child : o->children())
-            if (auto* ps = child->GetComponent<engine::ParticleSystem>()) ps->Play();
-    }
-}
-
-void UserInterfaceManager::OnGameOver() {
-    if (SoundController* s = SoundController::instance) s->PlayWinSound();
-    if (engine::GameObject* pool = world().Find("PoolManager"))
-        for (engine::GameObject* copy : pool->children()) Show(Child(copy, 0), false);
-    GameCompleteEffect(true);
-    const Const& c = Const::Instance();
-    if (c.ModeChoose == Const::Mode::Line) {
-        if (engine::GameObject* nodes = world().FindIncludingInactive("TotalNodeManager"))
-            for (engine::GameObject* node : nodes->children())
-                Tool::AnimationManager::FillFinishAnimation(node, nullptr);
-    } else {
-        // The two ends of the path burst: the play controller's path, or the tutorial's.
-        std::vector<int> visited;
-        if (c.GameState == Const::GameStyle::Game) {
-            if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
-                visited = controller->fillPath().TotalFillList;
-        } else if (auto* teach = world().FindFirstComponent<CtrlManager::TeachManager>()) {
-            visited = teach->clickList();
-        }
-        engine::GameObject* cells = world().FindIncludingInactive("TotalFillManager");
-        if (!visited.empty() && cells)
-            for (engine::GameObject* cell : cells->children()) {
-                const auto* node = cell->GetComponent<GameClass::AddFillNode>();
-                if (node &&
-                    (node->CurrentIndex == visited.front() || node->CurrentIndex == visited.back()))
-                    Tool::AnimationManager::FillFinishAnimation(cell, nullptr);
-            }
-    }
-    if (auto* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get()) {
-        star->color = {1, 1, 1, 0};
-        star->gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
-    }
-    RecordSolve();
-    Invoke("Over", 1.0f, [this] { Over(); });
-}
-
-void UserInterfaceManager::RecordSolve() {
-    SetTexts(BestTxt, BestTxt_d, "");
-    const Const& c = Const::Instance();
-    auto* clock = gameObject()->GetComponent<Stats::LevelClock>();
-    // Tutorials and the daily levels (beyond a pack's own levels) keep no stats.
-    if (c.GameState != Const::GameStyle::Game || !clock || c.CurrentLevel > Const::TotalLevel)
-        return;
-    const Stats::LevelKey key{c.ModeChoose == Const::Mode::Fill,
-                              static_cast<int>(c.DifficultyChoose), c.CurrentLevel};
-    clock->Sync();
-    Stats::LevelStats stats = Stats::LevelStats::Load();
-    stats.Record(key, {clock->seconds(), clock->moves(), clock->usedHint()});
-    stats.Save();
-    if (const auto best = stats.Best(key))
-        SetTexts(BestTxt, BestTxt_d,
-                 fmt::format("{} {}, {} {}", c.Language == 1 ? "最佳" : "best",
-                             Stats::FormatDuration(best->seconds), best->moves,
-                             c.Language == 1 ? "步" : "moves"));
-}
-
-void UserInterfaceManager::Over() {
-    if (PlayingDaily()) {
-        DailyOver();
-        return;
-    }
-    ShowObjectOf(NextLevelOpenTxt, false);
-    ShowObjectOf(NextLevelOpenTxt_d, false);
-    Const& c = Const::Instance();
-    LoadDataManager::PackProgress& records = ModeRecords();
-    const int pack = static_cast<int>(c.DifficultyChoose);
-    if (c.CurrentLevel == 100 && pack <= 6) {
-        LevelRecord& next = records[static_cast<std::size_t>(pack + 1)];
-        if (next.Lock) {
-            next.Lock = false;
-            ShowObjectOf(NextLevelOpenTxt, true);
-            ShowObjectOf(NextLevelOpenTxt_d, true);
-        }
-    }
-    GetHintPanelPop();
-    const bool fill = c.ModeChoose == Const::Mode::Fill;
-    ChangeOrCheckDataManager::SaveChangeData(
-        pack, records, fill ? LoadFileManager::FillFileName : LoadFileManager::LineFileName);
-    if (c.DifficultyChoose == Const::Difficulty::Easy && c.CurrentLevel == 1) {
-        const char* key = fill ? Const::FillTeach : Const::LineTeach;
-        if (!engine::Preferences::HasKey(key)) engine::Preferences::SetInt(key, 1);
-    }
-    ReportLeaderboard();
-    c.CanPress = false;
-    SwitchPanel(DisplayPanel::OverPanel, Panel, PanelStyle::Float, true);
-    if (auto* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get())
-        Tool::AnimationManager::PassAnimation(star->gameObject());
-    LevelTrackEvent();
-    AFTrackEvent();
-    AFCompleteTrack();
-    const int rated = engine::Preferences::GetInt(Const::isComment);
-    if (rated >= 0) {
-        const int count = rated + 1;
-        engine::Preferences::SetInt(Const::isComment, count);
-        if (count > 24 && c.CurrentLevel % 10 != 0) {
-            engine::Preferences::SetInt(Const::isComment, 0);
-            Show(GameGlobal::instance().IsNight() ? comment : comment_d, true);
-        }
-    }
-    AskInterstitial("Complete");
-}
-
-void UserInterfaceManager::ReportLeaderboard() {
-    const bool fill = Const::Instance().ModeChoose == Const::Mode::Fill;
-    if (auto& fn = ScreenServices::Instance().ReportScore)
-        fn(TotalPassed(ModeRecords()), VantorLib::Configuration::LEADERBOARD_ID[fill ? 0 : 1]);
-}
-
-void UserInterfaceManager::LevelTrackEvent() {
-    const Const& c = Const::Instance();
-    const int p = static_cast<int>(c.DifficultyChoose) + 1;
-    const int L = c.CurrentLevel;
-    const bool due = p == 1 ? (L <= 10 || L % 5 == 0) : (L == 1 || L % 5 == 0);
-    if (!due) return;
-    const std::string M =
-        c.ModeChoose == Const::Mode::Fill ? "Complete_VudoDodu" : "Complete_ZevAziz";
-    if (auto& fn = ScreenServices::Instance().Track)
-        fn(M, std::to_string(p), fmt::format("{:03d}", L));
-}
-
-void UserInterfaceManager::AFTrackEvent() {
-    const Const& c = Const::Instance();
-    const int p = static_cast<int>(c.DifficultyChoose) + 1;
-    const int L = c.CurrentLevel;
-    const bool due =
-        p == 1 ? Contains({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40, 50, 75, 100, 200}, L)
-               : Contains({1, 5, 10, 25, 50, 100, 200}, L);
-    if (!due) return;
-    const std::string M =
-        c.ModeChoose == Const::Mode::Fill ? "Complete_VudoDodu" : "Complete_ZevAziz";
-    if (auto& fn = ScreenServices::Instance().AFTrack)
-        fn(M + "_Sub_" + std::to_string(p) + "_" + fmt::format("{:03d}", L));
-}
-
-void UserInterfaceManager::AFCompleteTrack() {
-    auto& track = ScreenServices::Instance().AFTrack;
-    if (!track) return;
-    const bool fill = Const::Instance().ModeChoose == Const::Mode::Fill;
-    const int T = TotalPassed(ModeRecords());
-    if (Contains({10, 25, 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300,
-                  1400, 1500, 1600},
-                 T))
-        track((fill ? "Complete_Total_VudoDodu_" : "Complete_Total_ZevAziz_") + std::to_string(T));
-    const LoadFileManager& store = LoadFileManager::Instance();
-    const int F = store.FillLevels[0].PassLevel;
-    const int N = store.LineLevels[0].PassLevel;
-    if (F == 1 && N == 0)
-        track("UserActivate_Mode_1");
-    else if (N == 1 && F == 0)
-        track("UserActivate_Mode_2");
-}
-
-void UserInterfaceManager::NextLevel() {
-    if (PlayingDaily()) {
-        ReturnMain();
-        return;
-    }
-    RemoveBoardController();
-    Const& c = Const::Instance();
-    if (c.CurrentLevel < Const::TotalLevel) {
-        SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
-        c.CurrentLevel += 1;
-        SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
-        c.CanPress = true;
-        GameGlobal::instance().isPromptOver = false;
-        CreatePlayPanel();
-    } else {
-        c.CurrentLevel = -1;
-        c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
-        SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
-        SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
-        ShowDifficultyPanel();
-    }
-    GameCompleteEffect(false);
-    AskInterstitial("CompleteToNext");
-}
-
-void UserInterfaceManager::RetryLevel() {
-    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
-    Const& c = Const::Instance();
-    if (c.GameState == Const::GameStyle::Game) {
-        if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
-            controller->Clear();
-    } else if (auto* teach = world().FindFirstComponent<CtrlManager::TeachManager>()) {
-        teach->Reset();
-    }
-    c.CanPress = true;
-    GameCompleteEffect(false);
-    AskInterstitial("CompleteAndRetry");
-}
-
-void UserInterfaceManager::ReturnMain() {
-    RemoveBoardController();
-    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
-    SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
-    ShowDailyState();
-    GameCompleteEffect(false);
-    AskInterstitial("CompleteToMain");
-}
-
-void UserInterfaceManager::GameOverCommentBtn() {
-    engine::Preferences::SetInt(Const::isComment, -1);
-    if (auto& fn = ScreenServices::Instance().RateStar) fn();
-    Show(comment, false);
-    Show(comment_d, false);
-}
-
-void UserInterfaceManager::GameOverCommentNoBtn() {
-    Show(comment, false);
-    Show(comment_d, false);
 }
 
 void UserInterfaceManager::BtnTeachingPanelOK() {

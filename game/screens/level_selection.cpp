@@ -1,5 +1,5 @@
-// The level selection: entering a mode, the pack list with its locks and stars, the locked-pack
-// message, the level grid of one pack on the paged carousel, and the way back.
+#include "game/screens/level_selection.h"
+
 #include <stdexcept>
 
 #include "game/board/animation_manager.h"
@@ -9,11 +9,12 @@
 #include "game/level/person_utlity.h"
 #include "game/screens/level_button.h"
 #include "game/screens/ui_helpers.h"
-#include "game/screens/user_interface_manager.h"
 #include "game/stats/level_stats.h"
 #include "platform/io/preferences.h"
 #include "platform/io/resources.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout_rect.h"
 #include "servicelib/promo/role_scroll.h"
 
 namespace UIManager {
@@ -23,9 +24,6 @@ using Help::PersonUtlity;
 using LoadDataManager::LoadFileManager;
 
 namespace {
-bool Chinese() {
-    return Const::Instance().Language == 1;
-}
 engine::Color TableColour(int index) {
     return PersonUtlity::String2Color(
         Const::Instance().ColorsHexOfBg[static_cast<std::size_t>(std::clamp(index, 0, 8))]);
@@ -49,34 +47,38 @@ constexpr engine::Color kDarkInk{0x2B / 255.0f, 0x31 / 255.0f, 0x40 / 255.0f, 1}
 }
 }  // namespace
 
-LoadDataManager::PackProgress& UserInterfaceManager::ModeRecords() {
-    LoadFileManager& store = LoadFileManager::Instance();
-    return Const::Instance().ModeChoose == Const::Mode::Fill ? store.FillLevels : store.LineLevels;
+void LevelSelection::LoadTexts() {
+    SetTwinTexts({{UnlockBtnText, UnlockBtnText_d, "OK", "知道了"}});
 }
 
-void UserInterfaceManager::EnterFillMode() {
-    SetTexts(ModeTxt, ModeTxt_d, Chinese() ? "zave" : "Vudo Dodu");
+void LevelSelection::SetModeName(Const::Mode mode) {
+    SetTexts(ModeTxt, ModeTxt_d,
+             mode == Const::Mode::Fill ? Pick("Vudo Dodu", "zave") : Pick("Zev Aziz", "razi"));
+}
+
+void LevelSelection::EnterFillMode() {
+    SetModeName(Const::Mode::Fill);
     EnterDifficultyPanel(Const::Mode::Fill);
 }
 
-void UserInterfaceManager::EnterLineMode() {
-    SetTexts(ModeTxt, ModeTxt_d, Chinese() ? "razi" : "Zev Aziz");
+void LevelSelection::EnterLineMode() {
+    SetModeName(Const::Mode::Line);
     EnterDifficultyPanel(Const::Mode::Line);
 }
 
-void UserInterfaceManager::EnterDifficultyPanel(Const::Mode mode) {
+void LevelSelection::EnterDifficultyPanel(Const::Mode mode) {
     if (mode == Const::Mode::Fill)
         SillyOpration(Const::FillTeach, Const::Mode::Fill);
     else
         SillyOpration(Const::LineTeach, Const::Mode::Line);
 }
 
-void UserInterfaceManager::SillyOpration(const std::string& kay, Const::Mode mode) {
+void LevelSelection::SillyOpration(const std::string& kay, Const::Mode mode) {
     Const& c = Const::Instance();
     c.ModeChoose = mode;
     if (engine::Preferences::HasKey(kay)) {
         c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
-        SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
+        host_->SwitchPanel(DisplayPanel::SelectPanel, PanelStyle::Skip, true);
         ShowDifficultyPanel();
         return;
     }
@@ -84,13 +86,13 @@ void UserInterfaceManager::SillyOpration(const std::string& kay, Const::Mode mod
     c.DifficultyChoose = Const::Difficulty::Easy;
     c.CurrentLevel = 1;
     c.ColorHexIndex = 1;
-    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Skip, true);
+    host_->SwitchPanel(DisplayPanel::GamePanel, PanelStyle::Skip, true);
     if (mode == Const::Mode::Line) GameGlobal::instance().RefillFirstIntoLevel();
-    SingleLevelBtn(1, 1, DisplayPanel::GamePanel);
+    host_->StartLevel(1, 1, DisplayPanel::GamePanel);
 }
 
-void UserInterfaceManager::ShowDifficultyPanel() {
-    engine::GameObject* select = Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get();
+void LevelSelection::ShowDifficultyPanel() {
+    engine::GameObject* select = host_->PanelObject(DisplayPanel::SelectPanel);
     engine::GameObject* night = Child(select, 0);
     engine::GameObject* day = Child(select, 1);
     engine::GameObject* shown = GameGlobal::instance().IsNight() ? night : day;
@@ -111,7 +113,7 @@ void UserInterfaceManager::ShowDifficultyPanel() {
     ShowDifficultyContent();
 }
 
-engine::Vec3 UserInterfaceManager::GetStartPos(engine::GameObject* object, int index) {
+engine::Vec3 LevelSelection::GetStartPos(engine::GameObject* object, int index) {
     const float x = index % 2 == 1 ? 700.0f : -700.0f;
     if (auto* rect = RectOf(object)) {
         rect->anchorOffset.x = x;
@@ -123,18 +125,18 @@ engine::Vec3 UserInterfaceManager::GetStartPos(engine::GameObject* object, int i
     return p;
 }
 
-engine::Vec3 UserInterfaceManager::SetStartPos(engine::GameObject* object, int index) {
+engine::Vec3 LevelSelection::SetStartPos(engine::GameObject* object, int index) {
     return GetStartPos(object, index);
 }
 
-void UserInterfaceManager::DifficultyTitleUIEffect(engine::GameObject* title) {
+void LevelSelection::DifficultyTitleUIEffect(engine::GameObject* title) {
     auto* rect = RectOf(title);
     if (!rect) return;
     rect->anchorOffset.y = 800;
     engine::tweens::AnchorPosY(rect, 500, 0.25f)->SetEase(engine::Ease::Linear);
 }
 
-Const::Star UserInterfaceManager::GetStar(const LoadDataManager::PackProgress& records) {
+Const::Star LevelSelection::GetStar(const LoadDataManager::PackProgress& records) {
     Const::Star star;
     for (const LevelRecord& r : records) {
         star.GetTotal += r.TotalLevel;
@@ -143,22 +145,22 @@ Const::Star UserInterfaceManager::GetStar(const LoadDataManager::PackProgress& r
     return star;
 }
 
-void UserInterfaceManager::SetTotalStar() {
+void LevelSelection::SetTotalStar() {
     const Const::Star s = GetStar(ModeRecords());
     SetTexts(TotalDifficultyStarTxt, TotalDifficultyStarTxt_d,
              std::to_string(s.GetPass) + "/" + std::to_string(s.GetTotal));
 }
 
-void UserInterfaceManager::ShowDifficultyContent() {
+void LevelSelection::ShowDifficultyContent() {
     ShowSingleDifficultyContent(ModeRecords());
 }
 
-void UserInterfaceManager::ShowGetPass(engine::Text* text, const LevelRecord& record) {
+void LevelSelection::ShowGetPass(engine::Text* text, const LevelRecord& record) {
     if (text)
         text->text = std::to_string(record.PassLevel) + "/" + std::to_string(record.TotalLevel);
 }
 
-void UserInterfaceManager::ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
+void LevelSelection::ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
     const auto& items =
         GameGlobal::instance().IsNight() ? AllDifficultyArray : AllDifficultyArray_d;
     const Stats::LevelStats stats = Stats::LevelStats::Load();
@@ -175,7 +177,7 @@ void UserInterfaceManager::ShowSingleDifficultyContent(LoadDataManager::PackProg
                                              : std::to_string(count) + " without a hint";
         }
         if (auto* name = TextOf(Child(item, 1)))
-            name->text = _difficultyName[static_cast<std::size_t>(i)];
+            name->text = host_->DifficultyNames()[static_cast<std::size_t>(i)];
         engine::GameObject* pass = Child(item, 2);
         if (i == 0) {
             ShowGetPass(TextOf(pass), record);
@@ -198,26 +200,24 @@ void UserInterfaceManager::ShowSingleDifficultyContent(LoadDataManager::PackProg
     }
 }
 
-void UserInterfaceManager::OpenLevelAsFromList(Const::Mode mode, int pack, int level) {
-    SetTexts(ModeTxt, ModeTxt_d,
-             mode == Const::Mode::Fill ? (Chinese() ? "zave" : "Vudo Dodu")
-                                       : (Chinese() ? "razi" : "Zev Aziz"));
+void LevelSelection::OpenLevelAsFromList(Const::Mode mode, int pack, int level) {
+    SetModeName(mode);
     Const& c = Const::Instance();
     c.ModeChoose = mode;
     c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Level;
     c.ColorHexIndex = pack + 1;
     c.DifficultyChoose = static_cast<Const::Difficulty>(pack);
-    SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
-    engine::GameObject* select = Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get();
+    host_->SwitchPanel(DisplayPanel::SelectPanel, PanelStyle::Skip, true);
+    engine::GameObject* select = host_->PanelObject(DisplayPanel::SelectPanel);
     ShowLevelPanel(select, pack, ModeRecords()[static_cast<std::size_t>(pack)]);
     GameGlobal::instance().RefillFirstIntoLevel();
-    SingleLevelBtn(level, level, DisplayPanel::SelectPanel);
+    host_->StartLevel(level, level, DisplayPanel::SelectPanel);
 }
 
-void UserInterfaceManager::ClickSingleDifficultyBtn(const LevelRecord& record, int index,
-                                                    std::optional<DisplayPanel> displayPanel) {
+void LevelSelection::ClickSingleDifficultyBtn(const LevelRecord& record, int index,
+                                              std::optional<DisplayPanel> displayPanel) {
     if (!displayPanel) MissingPanel();
-    engine::GameObject* parent = Panel[static_cast<std::size_t>(*displayPanel)].Get();
+    engine::GameObject* parent = host_->PanelObject(*displayPanel);
     if (record.Lock) {
         SetSentences(ThemeVariant(parent), index);
     } else {
@@ -230,7 +230,7 @@ void UserInterfaceManager::ClickSingleDifficultyBtn(const LevelRecord& record, i
     GameGlobal::instance().RefillFirstIntoLevel();
 }
 
-std::string UserInterfaceManager::MakeNewLine(const std::string& text) {
+std::string LevelSelection::MakeNewLine(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t k = 0; k < text.size(); ++k) {
@@ -244,13 +244,13 @@ std::string UserInterfaceManager::MakeNewLine(const std::string& text) {
     return out;
 }
 
-void UserInterfaceManager::SetSentences(engine::GameObject* superParent, int index) {
+void LevelSelection::SetSentences(engine::GameObject* superParent, int index) {
     engine::GameObject* message = Child(superParent, 2);
     if (!message || index < 1) return;
     Show(message, true);
     engine::GameObject* box = Child(message, 0);
     if (auto* title = TextOf(Child(box, 0))) title->text = Chinese() ? "未解锁" : "LOCKED";
-    const std::string& previous = _difficultyName[static_cast<std::size_t>(index - 1)];
+    const std::string& previous = host_->DifficultyNames()[static_cast<std::size_t>(index - 1)];
     const std::string format = Chinese()
                                    ? "去解锁，需要\\n完成100个<color=#FF0000>{0}</color>级别关卡。"
                                    : "To unlock, you need to\\n complete 100 levels in "
@@ -260,14 +260,14 @@ void UserInterfaceManager::SetSentences(engine::GameObject* superParent, int ind
     if (auto* body = TextOf(Child(box, 1))) body->text = MakeNewLine(text);
 }
 
-void UserInterfaceManager::CloseUnLock() {
-    engine::GameObject* panel = Panel[static_cast<std::size_t>(Const::Instance().ShowPanel)].Get();
+void LevelSelection::CloseUnLock() {
+    engine::GameObject* panel = host_->PanelObject(Const::Instance().ShowPanel);
     Show(Child(Child(panel, 0), 2), false);
     Show(Child(Child(panel, 1), 2), false);
 }
 
-void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
-                                          const LevelRecord& record) {
+void LevelSelection::ShowLevelPanel(engine::GameObject* parent, int index,
+                                    const LevelRecord& record) {
     Const& c = Const::Instance();
     c.CurrentLevel = -1;
     c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Level;
@@ -277,7 +277,8 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
     Show(variant, true);
     Show(Child(variant, 0), false);
     engine::GameObject* grid = Child(variant, 1);
-    SetTexts(DifficultyTxt, DifficultyTxt_d, _difficultyName[static_cast<std::size_t>(index)]);
+    SetTexts(DifficultyTxt, DifficultyTxt_d,
+             host_->DifficultyNames()[static_cast<std::size_t>(index)]);
     SetTexts(OneDifficultyStarTxt, OneDifficultyStarTxt_d,
              std::to_string(record.Star) + "/" + std::to_string(record.TotalLevel));
     engine::GameObject* scroller = Child(grid, 1);
@@ -297,7 +298,9 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
     }
     Show(grid, true);
     if (roles) roles->PageChanged.Subscribe([this](int page) { PageChanged(page); });
-    PageChanged((record.OpenLevel - 1) / LevelsPerPage);
+    // The dot of the page that holds the newest open level; a pack passed to its end (open
+    // level 201) shows its last page, as the carousel does.
+    PageChanged(VantorLib::RoleScroll::PageOfLevel(record.OpenLevel));
 
     const engine::Color packColour = TableColour(index + 1);
     const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;
@@ -313,7 +316,7 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
                 level = button->AddComponent<LevelButton>();
                 level->buttonAct.push_back(
                     [this](int open, int number, std::optional<DisplayPanel> panel) {
-                        SingleLevelBtn(open, number, panel);
+                        host_->StartLevel(open, number, panel);
                     });
             }
             level->btnIndex = n;
@@ -362,7 +365,7 @@ void UserInterfaceManager::ShowLevelPanel(engine::GameObject* parent, int index,
     }
 }
 
-void UserInterfaceManager::PageChanged(int index) {
+void LevelSelection::PageChanged(int index) {
     const auto& dots = GameGlobal::instance().IsNight() ? PageArray : PageArray_d;
     const engine::Color rest = GameGlobal::instance().IsNight()
                                    ? PersonUtlity::String2Color("8B8B8B")
@@ -373,10 +376,10 @@ void UserInterfaceManager::PageChanged(int index) {
             dot->color = k == index ? lit : rest;
 }
 
-void UserInterfaceManager::PressDifficultyPanelBackBtn() {
+void LevelSelection::PressDifficultyPanelBackBtn() {
     Const& c = Const::Instance();
     if (c.ShowLevelOrDifficulty == Const::LevelOrDifficulty::Difficulty) {
-        SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+        host_->SwitchPanel(DisplayPanel::StartPanel, PanelStyle::Skip, true);
     } else {
         c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
         c.CurrentLevel = -1;

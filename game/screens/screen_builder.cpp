@@ -111,24 +111,27 @@ void StartPanel(U& u, engine::GameObject* panel) {
 
 void SettingPanel(U& u, engine::GameObject* panel) {
     engine::GameObject* bar = Node(panel, "TitleBar", kCentre, {600, 100}, {0, 500});
-    u.SettingTxt = Ref(Txt(bar, "SettingTxt", kCentre, {600, 100}, {}, 56, Ink(true)));
-    u.SettingTxt_d = Ref(Txt(bar, "SettingTxt_d", kCentre, {600, 100}, {}, 56, Ink(false)));
+    u.settings.SettingTxt = Ref(Txt(bar, "SettingTxt", kCentre, {600, 100}, {}, 56, Ink(true)));
+    u.settings.SettingTxt_d =
+        Ref(Txt(bar, "SettingTxt_d", kCentre, {600, 100}, {}, 56, Ink(false)));
     auto image = [&](const char* name, float x, float y, std::function<void()> fn) {
         engine::Image* i = Img(panel, name, "", kCentre, {120, 120}, {x, y});
         Clicks(i->gameObject(), std::move(fn));
         return Ref(i);
     };
-    u.backBtnImg = Ref(Img(panel, "Back", "", kTopLeft, {100, 100}, {80, -80}));
-    Clicks(u.backBtnImg->gameObject(), Call(&u, &U::PressBtnFromSettingToStart));
-    u.musicBtnImg = image("Music", -210, 200, Call(&u, &U::PressMusic));
-    u.commentBtnImg = image("Comment", -70, 200, Call(&u, &U::PressRating));
-    u.languageBtnImg = image("Language", 70, 200, Call(&u, &U::ChangeLanguage));
-    u.moreGameBtnImg = image("MoreGame", 210, 200, [w = &panel->world()] { OpenMoreGames(*w); });
-    u.moreGameBtnImg->gameObject()->AddComponent<VantorLib::MoreGame>();
-    u.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
-    u.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)), "theme");
-    u.resumeBtnImg = image("Resume", 210, 40, Call(&u, &U::PressResume));
-    u.themedIcons.emplace_back(u.resumeBtnImg, "play");
+    u.settings.backBtnImg = Ref(Img(panel, "Back", "", kTopLeft, {100, 100}, {80, -80}));
+    Clicks(u.settings.backBtnImg->gameObject(), Call(&u, &U::PressBtnFromSettingToStart));
+    u.settings.musicBtnImg = image("Music", -210, 200, Call(&u, &U::PressMusic));
+    u.settings.commentBtnImg = image("Comment", -70, 200, Call(&u, &U::PressRating));
+    u.settings.languageBtnImg = image("Language", 70, 200, Call(&u, &U::ChangeLanguage));
+    u.settings.moreGameBtnImg =
+        image("MoreGame", 210, 200, [w = &panel->world()] { OpenMoreGames(*w); });
+    u.settings.moreGameBtnImg->gameObject()->AddComponent<VantorLib::MoreGame>();
+    u.settings.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
+    u.settings.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)),
+                                        "theme");
+    u.settings.resumeBtnImg = image("Resume", 210, 40, Call(&u, &U::PressResume));
+    u.settings.themedIcons.emplace_back(u.settings.resumeBtnImg, "play");
     // A label under each button, in the theme's ink (the panel's theme switch shows one set).
     const engine::Vec2 buttons[U::SettingLabelCount] = {
         {-210, 200}, {-70, 200}, {70, 200}, {210, 200}, {-70, 40}, {70, 40}, {210, 40}};
@@ -136,11 +139,11 @@ void SettingPanel(U& u, engine::GameObject* panel) {
         const bool night = v == 0;
         engine::GameObject* labels = Fill(panel, night ? "Panel_n" : "Panel_d");
         for (std::size_t k = 0; k < U::SettingLabelCount; ++k)
-            (night ? u.settingLabels : u.settingLabels_d)[k] =
+            (night ? u.settings.settingLabels : u.settings.settingLabels_d)[k] =
                 Ref(Txt(labels, "Label" + std::to_string(k), kCentre, {136, 34},
                         {buttons[k].x, buttons[k].y - 78}, 22, SoftInk(night)));
-        (night ? u.keyHelp : u.keyHelp_d) =
-            Ref(Txt(labels, "Keys", kCentre, {600, 200}, {0, -170}, 24, SoftInk(night)));
+        (night ? u.settings.keyHelp : u.settings.keyHelp_d) =
+            Ref(Txt(labels, "Keys", kCentre, {600, 250}, {0, -200}, 24, SoftInk(night)));
         labels->SetActive(night);
     }
 
@@ -152,7 +155,7 @@ void SettingPanel(U& u, engine::GameObject* panel) {
             Img(popup, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440})
                 ->gameObject();
         box->GetComponent<engine::Image>()->raycastTarget = true;
-        (night ? u.languageText : u.languageText_d) =
+        (night ? u.settings.languageText : u.settings.languageText_d) =
             Ref(Txt(box, "Title", kCentre, {500, 80}, {0, 150}, 44, Ink(night)));
         const char* labels[2] = {"English", "中文"};
         for (int k = 0; k < 2; ++k) {
@@ -166,13 +169,13 @@ void SettingPanel(U& u, engine::GameObject* panel) {
             engine::Image* mark =
                 Img(row->gameObject(), "Mark", "icon/" + ThemePrefix(night) + "check", kCentre,
                     {64, 64}, {160, 0});
-            Obj& field = k == 0 ? (night ? u.languageDotEn : u.languageDotEn_d)
-                                : (night ? u.languageDotCn : u.languageDotCn_d);
+            Obj& field = k == 0 ? (night ? u.settings.languageDotEn : u.settings.languageDotEn_d)
+                                : (night ? u.settings.languageDotCn : u.settings.languageDotCn_d);
             field = Ref(mark->gameObject());
         }
         IconButton(box, "Close", "close", night, kTopRight, {-40, -40}, 72,
                    Call(&u, &U::LanguagePanelClose));
-        (night ? u.languageChangePanel : u.languageChangePanel_d) = Ref(popup);
+        (night ? u.settings.languageChangePanel : u.settings.languageChangePanel_d) = Ref(popup);
         popup->SetActive(false);
     }
 }
@@ -186,10 +189,10 @@ void SelectPanel(U& u, engine::GameObject* panel) {
         // The pack list.
         engine::GameObject* list = Fill(variant, "PackList");
         engine::GameObject* title = Node(list, "Title", kCentre, {600, 130}, {0, 500});
-        (night ? u.ModeTxt : u.ModeTxt_d) =
+        (night ? u.selection.ModeTxt : u.selection.ModeTxt_d) =
             Ref(Txt(title, "ModeTxt", kCentre, {600, 70}, {0, 25}, 52, Ink(night)));
         Img(title, "Star", "icon/star_small", kCentre, {40, 40}, {-95, -38});
-        (night ? u.TotalDifficultyStarTxt : u.TotalDifficultyStarTxt_d) =
+        (night ? u.selection.TotalDifficultyStarTxt : u.selection.TotalDifficultyStarTxt_d) =
             Ref(Txt(title, "Stars", kCentre, {200, 50}, {30, -38}, 30, SoftInk(night),
                     engine::TextAnchor::MiddleLeft));
         for (int i = 0; i < 8; ++i) {
@@ -209,8 +212,8 @@ void SelectPanel(U& u, engine::GameObject* panel) {
                 ->SetActive(i > 0);
             Txt(o, "NoHint", kCentre, {260, 30}, {150, -38}, 22, SoftInk(night),
                 engine::TextAnchor::MiddleRight);
-            (night ? u.AllDifficultyArray : u.AllDifficultyArray_d)[static_cast<std::size_t>(i)] =
-                Ref(o);
+            (night ? u.selection.AllDifficultyArray
+                   : u.selection.AllDifficultyArray_d)[static_cast<std::size_t>(i)] = Ref(o);
         }
         IconButton(list, "Back", "back", night, kTopLeft, {80, -80}, 100,
                    Call(&u, &U::PressDifficultyPanelBackBtn));
@@ -218,10 +221,10 @@ void SelectPanel(U& u, engine::GameObject* panel) {
         // The level grid of one pack on the carousel.
         engine::GameObject* grid = Fill(variant, "LevelGrid");
         engine::GameObject* header = Node(grid, "Header", kTop, {600, 140}, {0, -90});
-        (night ? u.DifficultyTxt : u.DifficultyTxt_d) =
+        (night ? u.selection.DifficultyTxt : u.selection.DifficultyTxt_d) =
             Ref(Txt(header, "Name", kCentre, {500, 70}, {0, 20}, 50, Ink(night)));
         Img(header, "Star", "icon/star_small", kCentre, {40, 40}, {-85, -40});
-        (night ? u.OneDifficultyStarTxt : u.OneDifficultyStarTxt_d) =
+        (night ? u.selection.OneDifficultyStarTxt : u.selection.OneDifficultyStarTxt_d) =
             Ref(Txt(header, "Stars", kCentre, {200, 50}, {40, -40}, 30, SoftInk(night),
                     engine::TextAnchor::MiddleLeft));
         engine::GameObject* scroller = Node(grid, "Scroll", kCentre, {750, 1040}, {0, -40});
@@ -253,7 +256,7 @@ void SelectPanel(U& u, engine::GameObject* panel) {
         }
         engine::GameObject* dots = Node(grid, "Dots", kBottom, {300, 40}, {0, 50});
         for (int k = 0; k < UserInterfaceManager::PageCount; ++k)
-            (night ? u.PageArray : u.PageArray_d)[static_cast<std::size_t>(k)] =
+            (night ? u.selection.PageArray : u.selection.PageArray_d)[static_cast<std::size_t>(k)] =
                 Ref(Img(dots, "Dot", "ui/dot", kCentre, {24, 24}, {(k - 2) * 44.0f, 0}));
         IconButton(grid, "Back", "back", night, kTopLeft, {80, -80}, 100,
                    Call(&u, &U::PressDifficultyPanelBackBtn));
@@ -267,7 +270,7 @@ void SelectPanel(U& u, engine::GameObject* panel) {
         box->GetComponent<engine::Image>()->raycastTarget = true;
         Txt(box, "Title", kCentre, {520, 80}, {0, 140}, 44, Ink(night));
         Txt(box, "Message", kCentre, {520, 170}, {0, 20}, 32, Ink(night));
-        (night ? u.UnlockBtnText : u.UnlockBtnText_d) =
+        (night ? u.selection.UnlockBtnText : u.selection.UnlockBtnText_d) =
             Ref(PillButton(box, "OK", "ui/button", {0, -140}, {240, 84}, engine::Color::White(),
                            Call(&u, &U::CloseUnLock)));
         message->SetActive(false);
@@ -327,7 +330,7 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     engine::GameObject* root = world.CreateObject("UIManager");
     auto* u = root->AddComponent<UserInterfaceManager>();
     u->backGround = bgSprite->HandleOf<engine::SpriteRenderer>();
-    u->effectParticles = celebration;
+    u->completion.effectParticles = celebration;
     root->AddComponent<BoardResume>();
     auto* puzzle = world.CreateObject("DailyPuzzle")->AddComponent<Daily::DailyPuzzle>();
     u->dailyPuzzle = puzzle->HandleOf<Daily::DailyPuzzle>();

@@ -57,7 +57,7 @@ void GamePanel(U& u, engine::GameObject* panel) {
                                          Call(&u, &U::PressPromptBtn));
         engine::Image* badge =
             Img(hint->gameObject(), "Badge", "ui/badge", kCentre, {52, 52}, {42, 42});
-        (night ? u.AnswerTxt : u.AnswerTxt_d) = Ref(Txt(
+        (night ? u.hintOffer.AnswerTxt : u.hintOffer.AnswerTxt_d) = Ref(Txt(
             badge->gameObject(), "Count", kCentre, {52, 52}, {0, 1}, 28, engine::Color::White()));
     }
     engine::Image* hand = Img(panel, "hand", "Prefab/finger_hand", kCentre, {220, 220});
@@ -75,8 +75,9 @@ void PromptPanel(U& u, engine::GameObject* panel) {
         Img(video->gameObject(), "Play", "icon/d_play", kCentre, {70, 70}, {-70, 0});
         Txt(video->gameObject(), "One", kCentre, {120, 80}, {40, 2}, 40, engine::Color::White())
             ->text = "+1";
-        (night ? u.RewardVideoBtn : u.RewardVideoBtn_d) = Ref(video->gameObject());
-        (night ? u.CountTimeTxt : u.CountTimeTxt_d) =
+        (night ? u.hintOffer.RewardVideoBtn : u.hintOffer.RewardVideoBtn_d) =
+            Ref(video->gameObject());
+        (night ? u.hintOffer.CountTimeTxt : u.hintOffer.CountTimeTxt_d) =
             Ref(Txt(card, "Cooldown", kCentre, {300, 100}, {0, -130}, 48, Ink(night)));
         IconButton(card, "Close", "close", night, kTopRight, {-50, -50}, 80,
                    Call(&u, &U::CloseShowTips));
@@ -91,7 +92,7 @@ void PausePanel(U& u, engine::GameObject* panel) {
                    Call(&u, &U::ClosePausePanel));
         engine::Image* sound = Img(card, "Sound", "", kCentre, {120, 120}, {-130, -120});
         Clicks(sound->gameObject(), Call(&u, &U::PressMusic));
-        (night ? u.pauseSoundBtnImg : u.pauseSoundBtnImg_d) = Ref(sound);
+        (night ? u.settings.pauseSoundBtnImg : u.settings.pauseSoundBtnImg_d) = Ref(sound);
         IconButton(card, "Home", "home", night, kCentre, {130, -120}, 120,
                    Call(&u, &U::ReturnMainPanel));
     }
@@ -101,16 +102,16 @@ void OverPanel(U& u, engine::GameObject* panel) {
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
         engine::GameObject* card = Card(panel, night, {600, 760});
-        (night ? u.Star : u.Star_d) =
+        (night ? u.completion.Star : u.completion.Star_d) =
             Ref(Img(card, "Star", "icon/star", kCentre, {240, 240}, {0, 190}));
-        (night ? u.NextLevelOpenTxt : u.NextLevelOpenTxt_d) =
+        (night ? u.completion.NextLevelOpenTxt : u.completion.NextLevelOpenTxt_d) =
             Ref(Txt(card, "Unlocked", kCentre, {540, 60}, {0, 30}, 30, kGold));
-        (night ? u.BestTxt : u.BestTxt_d) =
+        (night ? u.completion.BestTxt : u.completion.BestTxt_d) =
             Ref(Txt(card, "Best", kCentre, {540, 40}, {0, -14}, 28, SoftInk(night)));
-        (night ? u.NextLevelTxt : u.NextLevelTxt_d) =
+        (night ? u.completion.NextLevelTxt : u.completion.NextLevelTxt_d) =
             Ref(PillButton(card, "Next", "ui/button", {0, -90}, {320, 104}, engine::Color::White(),
                            Call(&u, &U::NextLevel)));
-        (night ? u.RetryTxt : u.RetryTxt_d) =
+        (night ? u.completion.RetryTxt : u.completion.RetryTxt_d) =
             Ref(PillButton(card, "Replay", "ui/" + ThemePrefix(night) + "button_alt", {0, -215},
                            {320, 104}, Ink(night), Call(&u, &U::RetryLevel)));
         IconButton(card, "Home", "home", night, kTopLeft, {70, -70}, 90, Call(&u, &U::ReturnMain));
@@ -127,15 +128,15 @@ void OverPanel(U& u, engine::GameObject* panel) {
             Img(box, "EN", "english/" + t + "rate_text", kCentre, {560, 140}, {0, 80});
         engine::Image* ch =
             Img(box, "CH", "chinese/" + t + "rate_text", kCentre, {560, 140}, {0, 80});
-        (night ? u.commentTextEN : u.commentTextEN_d) = Ref(en->gameObject());
-        (night ? u.commentTextCH : u.commentTextCH_d) = Ref(ch->gameObject());
-        (night ? u.commentText : u.commentText_d) =
+        (night ? u.completion.commentTextEN : u.completion.commentTextEN_d) = Ref(en->gameObject());
+        (night ? u.completion.commentTextCH : u.completion.commentTextCH_d) = Ref(ch->gameObject());
+        (night ? u.completion.commentText : u.completion.commentText_d) =
             Ref(PillButton(box, "Rate", "ui/button", {-135, -120}, {240, 84},
                            engine::Color::White(), Call(&u, &U::GameOverCommentBtn)));
-        (night ? u.commentNoThankText : u.commentNoThankText_d) =
+        (night ? u.completion.commentNoThankText : u.completion.commentNoThankText_d) =
             Ref(PillButton(box, "NoThanks", "ui/" + t + "button_alt", {135, -120}, {240, 84},
                            Ink(night), Call(&u, &U::GameOverCommentNoBtn)));
-        (night ? u.comment : u.comment_d) = Ref(prompt);
+        (night ? u.completion.comment : u.completion.comment_d) = Ref(prompt);
         prompt->SetActive(false);
     }
 }
@@ -144,13 +145,13 @@ void GetHintPanel(U& u, engine::GameObject* panel) {
     for (int v = 0; v < 2; ++v) {
         const bool night = v == 0;
         engine::GameObject* card = Card(panel, night, {560, 640});
-        (night ? u.getHintText : u.getHintText_d) =
+        (night ? u.completion.getHintText : u.completion.getHintText_d) =
             Ref(Txt(card, "Title", kCentre, {480, 80}, {0, 230}, 50, Ink(night)));
         Img(card, "Gift", night ? "icon/gift" : "icon/gift_d", kCentre, {170, 170}, {0, 80});
-        (night ? u.btn_getHitText : u.btn_getHitText_d) =
+        (night ? u.completion.btn_getHitText : u.completion.btn_getHitText_d) =
             Ref(PillButton(card, "Video", "ui/button_gold", {0, -100}, {320, 104},
                            engine::Color::White(), Call(&u, &U::BtnGet3Hints)));
-        (night ? u.btn_OKText : u.btn_OKText_d) =
+        (night ? u.completion.btn_OKText : u.completion.btn_OKText_d) =
             Ref(PillButton(card, "Claim", "ui/button", {0, -225}, {320, 104},
                            engine::Color::White(), Call(&u, &U::BtnGetHintOK)));
     }

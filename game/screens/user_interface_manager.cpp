@@ -1,13 +1,11 @@
 // The screen controller's skeleton: start-up, panel switching, themes, languages, the start
-// and settings panels with their entrance effects, and the pause panel.
+// panel with its entrance effect, and the pause panel.
 #include "game/screens/user_interface_manager.h"
 
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
-#include "game/resume/saved_board.h"
 #include "game/screens/screen_services.h"
-#include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -15,6 +13,7 @@
 #include "platform/io/resources.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/layout_rect.h"
 
 namespace UIManager {
 
@@ -27,12 +26,6 @@ namespace {
 constexpr engine::Color kNightBackground{50 / 255.0f, 59 / 255.0f, 77 / 255.0f, 1};
 constexpr engine::Color kDayBackground{1, 1, 1, 1};
 
-bool Chinese() {
-    return Const::Instance().Language == 1;
-}
-const std::string& Pick(const std::string& english, const std::string& chinese) {
-    return Chinese() ? chinese : english;
-}
 engine::LayoutRect* RectOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::LayoutRect>() : nullptr;
 }
@@ -51,43 +44,16 @@ void Tween(UserInterfaceManager& owner, float from, float to, float seconds,
         .SetLink(&owner);
 }
 
-struct TextRow {
-    TextRef UserInterfaceManager::*night;
-    TextRef UserInterfaceManager::*day;
-    std::string english;
-    std::string chinese;
-};
-const std::vector<TextRow>& TextRows() {
-    using U = UserInterfaceManager;
-    static const std::vector<TextRow> rows = {
-        {&U::SettingTxt, &U::SettingTxt_d, "Settings", "设置"},
-        {&U::NextLevelTxt, &U::NextLevelTxt_d, "Next", "下一关"},
-        {&U::RetryTxt, &U::RetryTxt_d, "Replay", "重玩此关"},
-        {&U::NextLevelOpenTxt, &U::NextLevelOpenTxt_d, "The next difficulty has been unlocked.",
-         "下个难度已开启"},
-        {&U::UnlockBtnText, &U::UnlockBtnText_d, "OK", "知道了"},
-        {&U::getHintText, &U::getHintText_d, "REWARD", "奖励"},
-        {&U::btn_getHitText, &U::btn_getHitText_d, "CLAIM x 3", "领取 x 3"},
-        {&U::btn_OKText, &U::btn_OKText_d, "CLAIM", "领取"},
-        {&U::odTitleText, &U::odTitleText_d, "Directional", "单方向划动"},
-        {&U::odBtnOKText, &U::odBtnOKText_d, "OK", "确定"},
-        {&U::dtTitleText, &U::dtTitleText_d, "Twice", "划两次"},
-        {&U::dtBtnOKText, &U::dtBtnOKText_d, "OK", "确定"},
-        {&U::odLessonText, &U::odLessonText_d, "An arrowed line is drawn in its direction only.",
-         "带箭头的线只能顺着箭头划"},
-        {&U::dtLessonText, &U::dtLessonText_d, "A double line is drawn twice, there and back.",
-         "双线要划两次"},
-        {&U::rvTitleText, &U::rvTitleText_d, "Reversing", "反转点"},
-        {&U::rvBtnOKText, &U::rvBtnOKText_d, "OK", "确定"},
-        {&U::rvLessonText, &U::rvLessonText_d, "A ringed node turns its arrowed lines round.",
-         "带圈的点会把连着它的箭头反过来"},
-        {&U::commentText, &U::commentText_d, "Comment", "点评"},
-        {&U::commentNoThankText, &U::commentNoThankText_d, "No Thanks", "不了，谢谢"},
-        {&U::languageText, &U::languageText_d, "Language", "选择语言"},
-    };
-    return rows;
-}
 }  // namespace
+
+std::shared_ptr<engine::Component> UserInterfaceManager::Clone() const {
+    auto copy = std::make_shared<UserInterfaceManager>(*this);
+    copy->selection.Rebind(*copy);
+    copy->completion.Rebind(*copy);
+    copy->hintOffer.Rebind(*copy);
+    copy->settings.Rebind(*copy);
+    return copy;
+}
 
 void UserInterfaceManager::Awake() {
     instance = this;
@@ -134,7 +100,7 @@ void UserInterfaceManager::SwitchPanel(DisplayPanel displayPanel,
         Show(at(c.ShowPanel), false);
         c.ShowPanel = displayPanel;
     }
-    if (displayPanel == DisplayPanel::SettingPanel) SettingUIEffect();
+    if (displayPanel == DisplayPanel::SettingPanel) settings.SettingUIEffect();
     if (displayPanel == DisplayPanel::StartPanel) GameStartUIEffect();
 }
 
@@ -152,79 +118,40 @@ void UserInterfaceManager::SetSceneType(engine::GameObject* obj) const {
     pair("buttonBG_n", "buttonBG_d");
 }
 
-engine::GameObject* UserInterfaceManager::ThemeVariant(engine::GameObject* panel) {
-    return Child(panel, GameGlobal::instance().IsNight() ? 0 : 1);
-}
-
-void UserInterfaceManager::RefreshSoundIcons() const {
-    const LoadingManager* l = LoadingManager::Instance;
-    if (!l) return;
-    const bool on = engine::Preferences::GetInt(Const::MusicType) >= 1;
-    const auto& icon = on ? (GameGlobal::instance().IsNight() ? l->MusicOn : l->MusicOn_d)
-                          : (GameGlobal::instance().IsNight() ? l->MusicOff : l->MusicOff_d);
-    for (const ImageRef& img : {musicBtnImg, pauseSoundBtnImg, pauseSoundBtnImg_d})
-        if (auto* i = img.Get()) i->sprite = icon;
-}
-
 void UserInterfaceManager::LoadResourcesAndText() {
     const bool night = GameGlobal::instance().IsNight();
     const engine::Color background = night ? kNightBackground : kDayBackground;
     if (auto* bg = backGround.Get()) bg->color = background;
     if (auto* camera = engine::Camera::Main(world())) camera->backgroundColor = background;
 
-    LoadingManager* l = LoadingManager::Instance;
-    if (l) {
+    if (LoadingManager* l = LoadingManager::Instance) {
         l->LoadResource();
         if (auto* i = Logo.Get()) i->sprite = l->Logo;
         if (auto* i = Logo_d.Get()) i->sprite = l->Logo_d;
     }
     const Const& c = Const::Instance();
     _difficultyName = Chinese() ? c.DifficultyChineseLanguage : c.DifficultyEnglishLanguage;
-    SetPromptNumText();
-    RefreshSoundIcons();
-    if (l) {
-        auto themed = [night](const auto& plain, const auto& day) { return night ? plain : day; };
-        if (auto* i = commentBtnImg.Get()) i->sprite = themed(l->comment, l->comment_d);
-        if (auto* i = languageBtnImg.Get()) i->sprite = themed(l->language, l->language_d);
-        if (auto* i = moreGameBtnImg.Get()) i->sprite = themed(l->moreGame, l->moreGame_d);
-        if (auto* i = backBtnImg.Get()) i->sprite = themed(l->backBtn, l->backBtn_d);
-    }
-    for (const auto& [image, name] : themedIcons)
-        if (auto* i = image.Get())
-            i->sprite = engine::Resources::LoadSprite("Sprites/icon/" +
-                                                      std::string(night ? "n_" : "d_") + name);
-
-    SetTexts(ModeLanguageArray[0], ModeLanguageArray_d[0], Pick("Vudo Dodu", "zave"));
-    SetTexts(ModeLanguageArray[1], ModeLanguageArray_d[1], Pick("Zev Aziz", "razi"));
-    for (const TextRow& row : TextRows())
-        SetTexts(this->*row.night, this->*row.day, Pick(row.english, row.chinese));
+    hintOffer.SetPromptNumText();
+    settings.LoadTexts();
+    selection.LoadTexts();
+    completion.LoadTexts();
+    SetTwinTexts({
+        {ModeLanguageArray[0], ModeLanguageArray_d[0], "Vudo Dodu", "zave"},
+        {ModeLanguageArray[1], ModeLanguageArray_d[1], "Zev Aziz", "razi"},
+        {odTitleText, odTitleText_d, "Directional", "单方向划动"},
+        {odBtnOKText, odBtnOKText_d, "OK", "确定"},
+        {dtTitleText, dtTitleText_d, "Twice", "划两次"},
+        {dtBtnOKText, dtBtnOKText_d, "OK", "确定"},
+        {odLessonText, odLessonText_d, "An arrowed line is drawn in its direction only.",
+         "带箭头的线只能顺着箭头划"},
+        {dtLessonText, dtLessonText_d, "A double line is drawn twice, there and back.",
+         "双线要划两次"},
+        {rvTitleText, rvTitleText_d, "Reversing", "反转点"},
+        {rvBtnOKText, rvBtnOKText_d, "OK", "确定"},
+        {rvLessonText, rvLessonText_d, "A ringed node turns its arrowed lines round.",
+         "带圈的点会把连着它的箭头反过来"},
+    });
     if (auto* t = adBreakText.Get()) t->text = Pick("Advertisement", "广告");
-    static const char* const labels[SettingLabelCount][2] = {
-        {"Sound on/off", "声音开关"},
-        {"Rate", "评分"},
-        {"Language", "语言"},
-        {"More games", "更多游戏"},
-        {"Share", "分享"},
-        {"Day / night", "日间 / 夜间"},
-        {"", ""}};  // the resume switch's label says its state
-    for (std::size_t k = 0; k + 1 < SettingLabelCount; ++k)
-        SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
-    RefreshResumeSwitch();
-    SetTexts(
-        keyHelp, keyHelp_d,
-        Pick(
-            "Keys\nArrows: draw the fill path, and step back\nU or Ctrl+Z: undo    R: restart    "
-            "H: hint\nEsc or Backspace: pause    N: next level\nTab, Shift+Tab, arrows in menus: "
-            "move the focus\nEnter or Space: press the focused button",
-            "按键\n方向键：填格路径前进或后退\nU 或 Ctrl+Z：撤销    R：重来    H：提示\nEsc "
-            "或退格：暂停    "
-            "N：下一关\nTab、Shift+Tab、菜单中的方向键：移动焦点\n回车或空格：按下焦点所在的按钮"));
-    ShowObjectOf(SettingTxt, night);
-    ShowObjectOf(SettingTxt_d, !night);
-    Show(commentTextCH, Chinese());
-    Show(commentTextCH_d, Chinese());
-    Show(commentTextEN, !Chinese());
-    Show(commentTextEN_d, !Chinese());
     ShowDailyState();
 }
 
@@ -254,34 +181,6 @@ void UserInterfaceManager::GameStartUIEffect() {
     });
 }
 
-void UserInterfaceManager::SettingUIEffect() {
-    engine::Text* title = SettingTxt.Get();
-    if (engine::GameObject* bar = title ? title->gameObject()->parent() : nullptr) {
-        SetAnchoredY(bar, 800);
-        engine::tweens::AnchorPosY(RectOf(bar), 500, 0.25f)->SetEase(engine::Ease::Linear);
-    }
-    auto* music = musicBtnImg.Get();
-    auto* commentImg = commentBtnImg.Get();
-    auto* languageImg = languageBtnImg.Get();
-    auto* more = moreGameBtnImg.Get();
-    if (!music || !commentImg || !languageImg || !more) return;
-    const float musicY = RectOf(music->gameObject())->anchorOffset.y;
-    const float commentY = RectOf(commentImg->gameObject())->anchorOffset.y;
-    RectOf(languageImg->gameObject())->anchorOffset = {520, commentY};
-    RectOf(more->gameObject())->anchorOffset = {660, musicY};
-    Tween(*this, -520, -70, 0.35f,
-          [m = musicBtnImg, cm = commentBtnImg, la = languageBtnImg, mo = moreGameBtnImg, musicY,
-           commentY](float v) {
-              auto place = [](const ImageRef& img, float x, float y) {
-                  if (auto* i = img.Get()) RectOf(i->gameObject())->anchorOffset = {x, y};
-              };
-              place(cm, v, commentY);
-              place(m, v - 140, musicY);
-              place(la, -v, commentY);
-              place(mo, -(v - 140), musicY);
-          });
-}
-
 void UserInterfaceManager::RotateModeButton() {
     const int r = world().random().Range(0, 100) >= 50 ? 1 : 0;
     Obj night = modeBtns[static_cast<std::size_t>(r)];
@@ -296,93 +195,8 @@ void UserInterfaceManager::RotateModeButton() {
         .SetLink(this);
 }
 
-void UserInterfaceManager::ShowSetting() {
-    SwitchPanel(DisplayPanel::SettingPanel, Panel, PanelStyle::Skip, true);
-}
-
-void UserInterfaceManager::PressBtnFromSettingToStart() {
-    SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
-}
-
 void UserInterfaceManager::ClickRankBtn() {
     if (auto& fn = ScreenServices::Instance().ShowLeaderboard) fn();
-}
-
-void UserInterfaceManager::PressMusic() {
-    const int now = engine::Preferences::GetInt(Const::MusicType) <= 0 ? 1 : 0;
-    engine::Preferences::SetInt(Const::MusicType, now);
-    RefreshSoundIcons();
-    if (BgMusicController* music = BgMusicController::instance) {
-        if (now == 0)
-            music->MusicStop();
-        else
-            music->MusicPlay();
-    }
-    GameGlobal::instance().soundOpen = now;
-}
-
-void UserInterfaceManager::PressResume() {
-    engine::Preferences::SetInt(Resume::kResumePref, Resume::ResumeEnabled() ? 0 : 1);
-    RefreshResumeSwitch();
-}
-
-void UserInterfaceManager::RefreshResumeSwitch() const {
-    const bool on = Resume::ResumeEnabled();
-    if (auto* i = resumeBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
-    constexpr std::size_t kLabel = SettingLabelCount - 1;
-    SetTexts(settingLabels[kLabel], settingLabels_d[kLabel],
-             on ? Pick("Resume: on", "继续上局：开") : Pick("Resume: off", "继续上局：关"));
-}
-
-void UserInterfaceManager::PressRating() {
-    if (auto& fn = ScreenServices::Instance().RateStar) fn();
-}
-
-void UserInterfaceManager::PressShare() {
-    if (auto& fn = ScreenServices::Instance().Share) fn();
-}
-
-void UserInterfaceManager::SetLanguageMarks() const {
-    const bool english = engine::Preferences::GetInt(Const::LanguageSave) == 0;
-    Show(languageDotEn, english);
-    Show(languageDotEn_d, english);
-    Show(languageDotCn, !english);
-    Show(languageDotCn_d, !english);
-}
-
-void UserInterfaceManager::ChangeLanguage() {
-    Show(languageChangePanel, GameGlobal::instance().IsNight());
-    Show(languageChangePanel_d, !GameGlobal::instance().IsNight());
-    SetLanguageMarks();
-}
-
-void UserInterfaceManager::ChangeLanguageTo(int language) {
-    if (engine::Preferences::GetInt(Const::LanguageSave) == language) return;
-    engine::Preferences::SetInt(Const::LanguageSave, language);
-    Const::Instance().Language = engine::Preferences::GetInt(Const::LanguageSave);
-    SetLanguageMarks();
-    LoadResourcesAndText();
-}
-
-void UserInterfaceManager::ChangeLanguageToEnglish() {
-    ChangeLanguageTo(0);
-}
-
-void UserInterfaceManager::ChangeLanguageToChinese() {
-    ChangeLanguageTo(1);
-}
-
-void UserInterfaceManager::LanguagePanelClose() {
-    Show(languageChangePanel, false);
-    Show(languageChangePanel_d, false);
-}
-
-void UserInterfaceManager::ChangeSceneType() {
-    GameGlobal& g = GameGlobal::instance();
-    g.sceneType = g.sceneType == 0 ? 1 : 0;
-    g.chgThemeByHand = true;
-    ChangeTheme();
-    engine::Preferences::SetInt(Const::SceneType, g.sceneType);
 }
 
 void UserInterfaceManager::RepaintShownMenu() {
@@ -394,9 +208,9 @@ void UserInterfaceManager::RepaintShownMenu() {
     } else if (c.ShowPanel == DisplayPanel::SelectPanel) {
         if (c.ShowLevelOrDifficulty == Const::LevelOrDifficulty::Level) {
             const auto pack = static_cast<std::size_t>(c.DifficultyChoose);
-            ShowLevelPanel(shown, static_cast<int>(pack), ModeRecords()[pack]);
+            selection.ShowLevelPanel(shown, static_cast<int>(pack), ModeRecords()[pack]);
         } else {
-            ShowDifficultyPanel();
+            selection.ShowDifficultyPanel();
         }
     }
 }

@@ -56,7 +56,7 @@ TEST_F(ScreensDaily, SolvedFromTheStartPanelItMarksTheDayAndLeavesTheProgress) {
     EXPECT_GT(cells->Fills.size(), 60u);  // a board of the top pack's size
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_EQ(ui->BestTxt_d->text, "streak 1 day");
+    EXPECT_EQ(ui->completion.BestTxt_d->text, "streak 1 day");
 
     EXPECT_TRUE(Daily::DailyRecord::Load().Solved(Daily::DailyMode::Fill, day));
     EXPECT_FALSE(Daily::DailyRecord::Load().Solved(Daily::DailyMode::Line, day));

@@ -49,8 +49,8 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     Tap(StartButton("Modes/FillMode"));
     ASSERT_TRUE(PanelShown(DisplayPanel::SelectPanel));
     EXPECT_TRUE(Select("PackList")->activeWithParents());
-    EXPECT_EQ(ui->ModeTxt_d->text, "Vudo Dodu");
-    EXPECT_EQ(ui->TotalDifficultyStarTxt_d->text, "2/1600");
+    EXPECT_EQ(ui->selection.ModeTxt_d->text, "Vudo Dodu");
+    EXPECT_EQ(ui->selection.TotalDifficultyStarTxt_d->text, "2/1600");
     EXPECT_EQ(At(Select("PackList/Pack0"), "Pass")->GetComponent<engine::Text>()->text, "2/200");
     EXPECT_FALSE(At(Select("PackList/Pack1"), "Pass")->activeFlag());
     EXPECT_TRUE(At(Select("PackList/Pack1"), "Lock")->activeFlag());
@@ -59,7 +59,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     Tap(Select("PackList/Pack0"));
     ASSERT_TRUE(Select("LevelGrid")->activeWithParents());
     EXPECT_FALSE(Select("PackList")->activeWithParents());
-    EXPECT_EQ(ui->DifficultyTxt_d->text, "Easy");
+    EXPECT_EQ(ui->selection.DifficultyTxt_d->text, "Easy");
     // Level 3 is open, not passed; level 10 is locked and shows its gift.
     EXPECT_FALSE(At(LevelButton(3), "Passed")->activeFlag());
     EXPECT_TRUE(At(LevelButton(2), "Passed")->activeFlag());
@@ -94,7 +94,7 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));  // the completion panel floats over it
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::OverPanel);
     EXPECT_FALSE(Const().CanPress);
-    EXPECT_FALSE(ui->NextLevelOpenTxt_d->gameObject()->activeFlag());
+    EXPECT_FALSE(ui->completion.NextLevelOpenTxt_d->gameObject()->activeFlag());
     // The pass is recorded and written.
     EXPECT_EQ(Store().FillLevels[0].PassLevel, 3);
     EXPECT_EQ(Store().FillLevels[0].OpenLevel, 4);
@@ -157,13 +157,13 @@ TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
     world.StepFrames(2);
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_TRUE(ui->NextLevelOpenTxt_d->gameObject()->activeFlag());
+    EXPECT_TRUE(ui->completion.NextLevelOpenTxt_d->gameObject()->activeFlag());
     EXPECT_FALSE(Store().FillLevels[1].Lock);
     EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 4);
     Tap(At(PanelObject(DisplayPanel::GetHintPanel), "Panel_d/Card/Claim"));
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(ui->AnswerTxt_d->text, "4");
+    EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "4");
 
     // Home, and the pack list shows Normal open.
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Home"));
@@ -209,10 +209,10 @@ TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     ReturningFillPlayer(2);
     OpenFillLevel(3);
     engine::GameObject* game = Shown(DisplayPanel::GamePanel);
-    EXPECT_EQ(ui->AnswerTxt_d->text, "1");
+    EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "1");
     Tap(At(game, "Hint"));
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 0);
-    EXPECT_EQ(ui->AnswerTxt_d->text, "+");
+    EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "+");
     world.StepFrames(120);  // the hint strokes grow, then touches come back
     ASSERT_TRUE(Const().CanPress);
     Tap(At(game, "Hint"));
@@ -237,8 +237,8 @@ TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 1);
     EXPECT_FALSE(PanelShown(DisplayPanel::PromptPanel));
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::GamePanel);
-    EXPECT_EQ(ui->CountTimeTxt_d->text.substr(0, 3), "00:");
-    EXPECT_FALSE(ui->RewardVideoBtn_d->activeFlag());
+    EXPECT_EQ(ui->hintOffer.CountTimeTxt_d->text.substr(0, 3), "00:");
+    EXPECT_FALSE(ui->hintOffer.RewardVideoBtn_d->activeFlag());
 }
 
 TEST_F(ScreensFlow, InterstitialsAreAskedOnlyFromTheThirdLevelOrTheMediumPack) {
@@ -282,7 +282,8 @@ TEST_F(ScreensFlow, TheRatingPromptComesOnTheTwentyFifthCompletionButNotOnATenth
         Const().CurrentLevel = c.level;
         ui->GameOverCommentNoBtn();
         ui->Over();
-        EXPECT_EQ(ui->comment_d->activeFlag(), c.prompt) << c.countBefore << " at " << c.level;
+        EXPECT_EQ(ui->completion.comment_d->activeFlag(), c.prompt)
+            << c.countBefore << " at " << c.level;
         EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::isComment), c.countAfter);
         ui->SwitchPanel(DisplayPanel::GamePanel, ui->Panel, ConstDataParameter::PanelStyle::Float,
                         false);
@@ -319,7 +320,7 @@ TEST_F(ScreensFlow, TheLineModeHasItsOwnTutorialKeyAndBoard) {
     StartScene();
     Store().LineLevels[0].OpenLevel = 3;
     Tap(StartButton("Modes/LineMode"));
-    EXPECT_EQ(ui->ModeTxt_d->text, "Zev Aziz");
+    EXPECT_EQ(ui->selection.ModeTxt_d->text, "Zev Aziz");
     world.StepFrames(20);
     Tap(Select("PackList/Pack0"));
     Tap(LevelButton(3));
@@ -559,7 +560,7 @@ TEST_F(ScreensFlow, TheTenthLevelGivesOneHintAtOnceAndTwoMoreForAVideoOnlyTheFir
     EXPECT_EQ(positions, std::vector<std::string>{"get 3 hints"});
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 6);
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(ui->AnswerTxt_d->text, "6");
+    EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "6");
 
     // Replaying the level later gives nothing.
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Replay"));
@@ -596,8 +597,8 @@ TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
     auto* scroll = Select("LevelGrid/Scroll")->GetComponent<VantorLib::RoleScroll>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->SelectedRoleIndex(), 1);
-    const engine::Color lit = ui->PageArray_d[1]->color;
-    const engine::Color rest = ui->PageArray_d[0]->color;
+    const engine::Color lit = ui->selection.PageArray_d[1]->color;
+    const engine::Color rest = ui->selection.PageArray_d[0]->color;
     EXPECT_NEAR(lit.r, 0xE9 / 255.0f, 1e-3);  // the Easy colour
     EXPECT_NEAR(rest.r, 165 / 255.0f, 1e-3);
     // Level 45 is on screen and starts when tapped.

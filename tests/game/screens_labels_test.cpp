@@ -9,7 +9,7 @@ class ScreensLabels : public ScreensScene {
   protected:
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
-        for (const auto* set : {&ui->settingLabels, &ui->settingLabels_d})
+        for (const auto* set : {&ui->settings.settingLabels, &ui->settings.settingLabels_d})
             for (const auto& label : *set) out.push_back(label->text);
         for (const auto* line : {&ui->odLessonText, &ui->odLessonText_d, &ui->dtLessonText,
                                  &ui->dtLessonText_d, &ui->rvLessonText, &ui->rvLessonText_d})

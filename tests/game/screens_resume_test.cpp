@@ -138,7 +138,7 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     ReturningFillPlayer(2);
     Tap(StartButton("Buttons/Setting"));
     engine::GameObject* settings = PanelObject(DisplayPanel::SettingPanel);
-    const auto label = [&] { return ui->settingLabels_d.back()->text; };
+    const auto label = [&] { return ui->settings.settingLabels_d.back()->text; };
     EXPECT_EQ(label(), "Resume: on");
     Tap(At(settings, "Resume"));
     EXPECT_EQ(engine::Preferences::GetInt(Resume::kResumePref, 1), 0);

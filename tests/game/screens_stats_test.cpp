@@ -36,7 +36,7 @@ TEST_F(ScreensStats, ASolveShowsItsBestAndCountsAsHintless) {
     EXPECT_LT(best->seconds, 3.0);
     EXPECT_EQ(best->moves, cells);  // one move a cell, the start cell included
     EXPECT_TRUE(best->withoutHint);
-    EXPECT_EQ(ui->BestTxt_d->text,
+    EXPECT_EQ(ui->completion.BestTxt_d->text,
               fmt::format("best 0:0{}, {} moves", static_cast<int>(best->seconds), cells));
 
     // Back on the pack list, the pack counts one level solved without a hint.

@@ -30,23 +30,23 @@ TEST_F(ScreensTheme, FirstLaunchIsDayWithSoundOn) {
     EXPECT_EQ(GameGlobal::instance().sceneType, 1);
     EXPECT_FALSE(At(PanelObject(DisplayPanel::StartPanel), "Panel_n")->activeFlag());
     EXPECT_TRUE(At(PanelObject(DisplayPanel::StartPanel), "Panel_d")->activeFlag());
-    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundon");
+    EXPECT_EQ(SpritePath(ui->settings.musicBtnImg), "Sprites/icon/d_soundon");
     EXPECT_TRUE(UIManager::BgMusicController::instance->playing());
 }
 
 TEST_F(ScreensTheme, TheThemeButtonSwitchesEveryTwinAndIsRemembered) {
     StartScene();
     OpenSettings();
-    EXPECT_TRUE(ui->SettingTxt_d->gameObject()->activeFlag());
-    EXPECT_FALSE(ui->SettingTxt->gameObject()->activeFlag());
+    EXPECT_TRUE(ui->settings.SettingTxt_d->gameObject()->activeFlag());
+    EXPECT_FALSE(ui->settings.SettingTxt->gameObject()->activeFlag());
     Tap(Setting("Theme"));
     EXPECT_EQ(GameGlobal::instance().sceneType, 0);
     EXPECT_TRUE(GameGlobal::instance().chgThemeByHand);
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::SceneType), 0);
-    EXPECT_TRUE(ui->SettingTxt->gameObject()->activeFlag());
-    EXPECT_FALSE(ui->SettingTxt_d->gameObject()->activeFlag());
-    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/n_soundon");
-    EXPECT_EQ(SpritePath(ui->backBtnImg), "Sprites/icon/n_back");
+    EXPECT_TRUE(ui->settings.SettingTxt->gameObject()->activeFlag());
+    EXPECT_FALSE(ui->settings.SettingTxt_d->gameObject()->activeFlag());
+    EXPECT_EQ(SpritePath(ui->settings.musicBtnImg), "Sprites/icon/n_soundon");
+    EXPECT_EQ(SpritePath(ui->settings.backBtnImg), "Sprites/icon/n_back");
     const engine::Color bg = ui->backGround->color;
     EXPECT_NEAR(bg.r, 50 / 255.0f, 1e-4);
     EXPECT_NEAR(bg.b, 77 / 255.0f, 1e-4);
@@ -75,7 +75,7 @@ TEST_F(ScreensTheme, TheHourPicksTheThemeUntilThePlayerDoes) {
         timer->clockHour = [c] { return c.hour; };
         timer->CheckGameTheme();
         EXPECT_EQ(GameGlobal::instance().sceneType, c.theme) << c.hour;
-        EXPECT_EQ(SpritePath(ui->backBtnImg),
+        EXPECT_EQ(SpritePath(ui->settings.backBtnImg),
                   c.theme == 0 ? "Sprites/icon/n_back" : "Sprites/icon/d_back")
             << c.hour;
     }
@@ -116,8 +116,8 @@ TEST_F(ScreensTheme, TheGameOpensInTheThemeOfTheHourAndAChangeRepaintsTheMenuSho
     for (int hour : {7, 19}) {
         UIManager::MyGameTimer::clockHour = [hour] { return hour; };
         UIManager::MyGameTimer::instance->CheckGameTheme();
-        EXPECT_EQ(ui->SettingTxt->gameObject()->activeFlag(), hour == 19);
-        EXPECT_EQ(SpritePath(ui->backBtnImg),
+        EXPECT_EQ(ui->settings.SettingTxt->gameObject()->activeFlag(), hour == 19);
+        EXPECT_EQ(SpritePath(ui->settings.backBtnImg),
                   hour == 19 ? "Sprites/icon/n_back" : "Sprites/icon/d_back");
     }
     Tap(Setting("Back"), 30);
@@ -134,33 +134,33 @@ TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
     StartScene();
     OpenSettings();
     Tap(Setting("Language"));
-    engine::GameObject* popup = ui->languageChangePanel_d.Get();
+    engine::GameObject* popup = ui->settings.languageChangePanel_d.Get();
     ASSERT_TRUE(popup->activeWithParents());
-    EXPECT_FALSE(ui->languageChangePanel->activeFlag());
-    EXPECT_TRUE(ui->languageDotEn_d->activeFlag());
-    EXPECT_FALSE(ui->languageDotCn_d->activeFlag());
+    EXPECT_FALSE(ui->settings.languageChangePanel->activeFlag());
+    EXPECT_TRUE(ui->settings.languageDotEn_d->activeFlag());
+    EXPECT_FALSE(ui->settings.languageDotCn_d->activeFlag());
     Tap(At(popup, "Box/Chinese"));
     EXPECT_EQ(Const().Language, 1);
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::LanguageSave), 1);
-    EXPECT_TRUE(ui->languageDotCn_d->activeFlag());
+    EXPECT_TRUE(ui->settings.languageDotCn_d->activeFlag());
     EXPECT_TRUE(popup->activeWithParents());  // the pop-up stays open
-    for (const UIManager::TextRef& t : {ui->SettingTxt, ui->SettingTxt_d})
+    for (const UIManager::TextRef& t : {ui->settings.SettingTxt, ui->settings.SettingTxt_d})
         EXPECT_EQ(t->text, "设置");
     EXPECT_EQ(ui->ModeLanguageArray[0]->text, "zave");
     EXPECT_EQ(ui->ModeLanguageArray_d[1]->text, "razi");
-    EXPECT_EQ(ui->NextLevelTxt->text, "下一关");
-    EXPECT_EQ(ui->NextLevelTxt_d->text, "下一关");
+    EXPECT_EQ(ui->completion.NextLevelTxt->text, "下一关");
+    EXPECT_EQ(ui->completion.NextLevelTxt_d->text, "下一关");
     EXPECT_EQ(SpritePath(ui->Logo_d), "Sprites/chinese/d_logo");
-    EXPECT_TRUE(ui->commentTextCH_d->activeFlag());
-    EXPECT_FALSE(ui->commentTextEN_d->activeFlag());
+    EXPECT_TRUE(ui->completion.commentTextCH_d->activeFlag());
+    EXPECT_FALSE(ui->completion.commentTextEN_d->activeFlag());
     EXPECT_EQ(ui->_difficultyName[7], "至尊");
 
     // Choosing the language already chosen reloads nothing.
-    ui->SettingTxt_d->text = "marker";
+    ui->settings.SettingTxt_d->text = "marker";
     Tap(At(popup, "Box/Chinese"));
-    EXPECT_EQ(ui->SettingTxt_d->text, "marker");
+    EXPECT_EQ(ui->settings.SettingTxt_d->text, "marker");
     Tap(At(popup, "Box/English"));
-    EXPECT_EQ(ui->SettingTxt_d->text, "Settings");
+    EXPECT_EQ(ui->settings.SettingTxt_d->text, "Settings");
     Tap(At(popup, "Box/Close"));
     EXPECT_FALSE(popup->activeWithParents());
 }
@@ -173,7 +173,7 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     ASSERT_NE(sound, nullptr);
     ASSERT_NE(music, nullptr);
     EXPECT_FALSE(music->playing());
-    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundoff");
+    EXPECT_EQ(SpritePath(ui->settings.musicBtnImg), "Sprites/icon/d_soundoff");
     const int before = sound->playedCount();
     OpenSettings();  // a button press, but the sound is off
     EXPECT_EQ(sound->playedCount(), before);
@@ -181,7 +181,7 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     EXPECT_TRUE(music->playing());
     EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::MusicType), 1);
     EXPECT_EQ(GameGlobal::instance().soundOpen, 1);
-    EXPECT_EQ(SpritePath(ui->musicBtnImg), "Sprites/icon/d_soundon");
+    EXPECT_EQ(SpritePath(ui->settings.musicBtnImg), "Sprites/icon/d_soundon");
     const int on = sound->playedCount();
     Tap(Setting("Comment"));  // any button now clicks
     EXPECT_EQ(sound->playedCount(), on + 1);

@@ -114,6 +114,43 @@ TEST(Validator, FindsFaultsInBrokenLevels) {
     EXPECT_TRUE(HasFault(CheckLineLevel(early, 0, 9).faults, "one-way edge before level 10"));
 }
 
+TEST(Validator, CountsLineSolutionsExactlyAndReportsThem) {
+    const auto at = [](int col, int row) { return row * 64 + col; };
+    const int a = at(20, 20), b = at(44, 20), c = at(32, 42);
+    LineLevel path;
+    path.nodes = {{a, 0, 1}, {b, 0, 2}, {c, 0, 3}};
+    path.edges = {{a, b, 0}, {b, c, 0}};
+    LineLevel oneWay = path;
+    for (auto& e : oneWay.edges) e.dir = 1;
+    LineLevel triangle = path;
+    triangle.edges.push_back({c, a, 0});
+    struct Case {
+        const char* name;
+        LineLevel level;
+        std::uint64_t solutions;
+        double success;
+    };
+    const Case cases[] = {{"path", path, 2, 2.0 / 3.0},
+                          {"one-way path", oneWay, 1, 1.0 / 3.0},
+                          {"triangle", triangle, 6, 1.0}};
+    std::vector<std::vector<LineLevel>> packs(2);
+    for (const auto& k : cases) {
+        const LineLevelCheck check = CheckLineLevel(k.level, 1, 5);
+        EXPECT_TRUE(check.counted) << k.name;
+        EXPECT_EQ(check.solutions, k.solutions) << k.name;
+        EXPECT_NEAR(check.randomSuccess, k.success, 1e-12) << k.name;
+        packs[1].push_back(k.level);
+    }
+    const ValidationReport report = ValidatePacks({}, packs, 1);
+    EXPECT_NE(report.text.find("line Normal: 3 levels, "), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find(", random stroke success 0.3333/0.6667/1.0000 (min/median/max), "
+                               "solutions 1/2/6 (min/median/max) counted exactly on 3 of 3 "
+                               "levels\n"),
+              std::string::npos)
+        << report.text;
+    EXPECT_TRUE(HasFault(report.faults, "level 3: every stroke completes the level"));
+}
+
 TEST(ShippedLevels, EasyPacksRegenerateByteForByte) {
     // The Easy packs are quick to make; two threads also exercise the worker split.
     const GeneratedSet set = GenerateAll(2, {0});

@@ -1,6 +1,13 @@
-// The line solver's counts and the random player's success share on small fixtures.
+// The line solver's counts and the random player's success share on small fixtures, checked
+// against every stroke the game's own rules allow.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
+#include "game/rules/line_rules.h"
+
+#include "tools/levelgen/lib/line_count.h"
 #include "tools/levelgen/lib/line_layout.h"
 #include "tools/levelgen/lib/line_rules.h"
 #include "tools/levelgen/lib/line_solver.h"
@@ -8,11 +15,14 @@
 namespace levelgen {
 namespace {
 
-constexpr int A = 1, B = 2, C = 3;
+constexpr int A = 1, B = 2, C = 3, D = 4;
 
+// A level of the nodes its edges name, in increasing logic index.
 LineLevel Level(std::vector<LineEdge> edges, std::vector<int> reversing = {}) {
+    std::set<int> ends;
+    for (const auto& e : edges) ends.insert({e.a, e.b});
     LineLevel level;
-    for (int n : {A, B, C}) {
+    for (int n : ends) {
         LineNode node;
         node.logicIndex = n;
         for (int r : reversing)
@@ -21,6 +31,55 @@ LineLevel Level(std::vector<LineEdge> edges, std::vector<int> reversing = {}) {
     }
     level.edges = std::move(edges);
     return level;
+}
+
+// Every stroke the game's own rules allow, touch by touch: the completing node sequences from
+// every start, and the random player's success share (start uniform among the nodes that can
+// be touched, then each move uniform among the nodes a touch would draw an edge to).
+struct GameTally {
+    std::uint64_t solutions = 0;
+    double success = 0.0;
+};
+
+GameTally PlayEveryStroke(CtrlManager::LineStroke& stroke, const std::vector<int>& nodes) {
+    if (stroke.IsPassLineLevel()) return {1, 1.0};
+    const int start = stroke.PointNodes.front();
+    GameTally tally;
+    int moves = 0;
+    for (int node : nodes) {
+        if (stroke.OnTriggerNode(node, false).step != CtrlManager::LineStep::Drawn) continue;
+        ++moves;
+        const GameTally sub = PlayEveryStroke(stroke, nodes);
+        tally.solutions += sub.solutions;
+        tally.success += sub.success;
+        stroke.GoBack();
+        if (stroke.PointNodes.empty()) stroke.OnTriggerNode(start, true);  // forgotten by the undo
+    }
+    if (moves > 0) tally.success /= moves;
+    return tally;
+}
+
+GameTally PlayEveryStroke(const LineLevel& level) {
+    std::vector<CtrlManager::LineNodeRule> nodes;
+    std::vector<int> logic;
+    for (const auto& n : level.nodes) {
+        nodes.push_back({n.logicIndex, n.special});
+        logic.push_back(n.logicIndex);
+    }
+    std::vector<CtrlManager::LineEdge> edges;
+    for (const auto& e : level.edges) edges.push_back({e.a, e.b, e.dir, false});
+    GameTally total;
+    int starts = 0;
+    for (int start : logic) {
+        CtrlManager::LineStroke stroke(nodes, edges);
+        if (stroke.OnTriggerNode(start, true).step != CtrlManager::LineStep::Started) continue;
+        ++starts;
+        const GameTally t = PlayEveryStroke(stroke, logic);
+        total.solutions += t.solutions;
+        total.success += t.success;
+    }
+    if (starts > 0) total.success /= starts;
+    return total;
 }
 
 TEST(LineSolver, CountsStrokesAndRandomSuccess) {
@@ -37,15 +96,76 @@ TEST(LineSolver, CountsStrokesAndRandomSuccess) {
         {"one-way pair", Level({{A, B, 1}, {B, C, 1}}), 1, 1.0 / 3.0},
         // Drawing A->B turns B->C around at B, so the level cannot be completed from A.
         {"reversal blocks", Level({{A, B, 1}, {B, C, 1}}, {B}), 0, 0.0},
+        // C->B is one-way; arriving at B from A turns it round to B->C. B,A,B,C and C,B,A,B
+        // complete; from A the stroke reaches B with the turned edge and a way back to A.
+        {"reversal opens", Level({{A, B, 0}, {C, B, 1}, {B, A, 0}}, {B}), 2, 2.0 / 3.0},
+        // The pair A-B is drawn twice: B,A,B,C and C,B,A,B; A is even, so no stroke from it.
+        {"twice-drawn edge", Level({{B, A, 0}, {A, B, 0}, {B, C, 0}}), 2, 0.5},
+        // A one-way and a two-way copy: A->B draws the one-way copy (first in the list), and
+        // B->A the two-way one; from B the two-way copy goes first.
+        {"one-way copy first", Level({{A, B, 1}, {B, A, 0}}), 2, 1.0},
+        // Listed the other way, A->B draws the two-way copy and leaves the one-way edge
+        // pointing away from the stroke's end.
+        {"two-way copy first", Level({{A, B, 0}, {A, B, 1}}), 1, 0.5},
+        {"two pieces", Level({{A, B, 0}, {C, D, 0}}), 0, 0.0},
     };
     for (const auto& c : cases) {
-        const LineAnalysis a = AnalyseLine(c.level);
-        EXPECT_TRUE(a.decided) << c.name;
-        EXPECT_EQ(a.solutions, c.solutions) << c.name;
-        EXPECT_NEAR(a.randomSuccess, c.success, 1e-12) << c.name;
-        EXPECT_EQ(a.solvable, c.solutions > 0) << c.name;
-        EXPECT_EQ(a.everyStrokeWins, c.success == 1.0) << c.name;
+        const GameTally game = PlayEveryStroke(c.level);
+        EXPECT_EQ(game.solutions, c.solutions) << c.name << " (the game's rules)";
+        EXPECT_NEAR(game.success, c.success, 1e-12) << c.name << " (the game's rules)";
+        for (const LineAnalysis& a : {AnalyseLine(c.level), CountLineStrokes(c.level)}) {
+            EXPECT_TRUE(a.decided) << c.name;
+            EXPECT_EQ(a.solutions, c.solutions) << c.name;
+            EXPECT_NEAR(a.randomSuccess, c.success, 1e-12) << c.name;
+            EXPECT_EQ(a.solvable, c.solutions > 0) << c.name;
+            EXPECT_EQ(a.everyStrokeWins, c.success == 1.0) << c.name;
+        }
     }
+}
+
+TEST(LineSolver, ExactCountAgreesWithTheGameOnRandomBoards) {
+    // Small mixed boards (one-way edges, copies, reversing nodes) drawn as a random walk, so
+    // most can be completed; the game's rules are played touch by touch for every stroke.
+    std::mt19937 rng(16);
+    int solvable = 0;
+    for (int board = 0; board < 300; ++board) {
+        const int nodes = 3 + static_cast<int>(rng() % 4);
+        const int edgeCount = 3 + static_cast<int>(rng() % 7);
+        std::vector<LineEdge> edges;
+        int at = 1;
+        for (int k = 0; k < edgeCount; ++k) {
+            int next = 1 + static_cast<int>(rng() % (nodes - 1));
+            if (next >= at) ++next;
+            edges.push_back({at, next, rng() % 3 == 0 ? 1 : 0});
+            at = next;
+        }
+        std::vector<int> reversing;
+        for (int n = 1; n <= nodes; ++n)
+            if (rng() % 3 == 0) reversing.push_back(n);
+        const LineLevel level = Level(edges, reversing);
+        const GameTally game = PlayEveryStroke(level);
+        const LineAnalysis exact = CountLineStrokes(level);
+        const LineAnalysis full = AnalyseLine(level);
+        ASSERT_TRUE(exact.decided) << board;
+        EXPECT_EQ(exact.solutions, game.solutions) << "board " << board;
+        EXPECT_NEAR(exact.randomSuccess, game.success, 1e-12) << "board " << board;
+        EXPECT_EQ(exact.solution, full.solution) << "board " << board;
+        solvable += exact.solvable;
+        if (!exact.solvable) continue;
+        LineStroke stroke(level);
+        stroke.TouchDown(exact.solution[0]);
+        for (size_t i = 1; i < exact.solution.size(); ++i) stroke.MoveTo(exact.solution[i]);
+        EXPECT_TRUE(stroke.IsComplete()) << "board " << board;
+    }
+    EXPECT_GT(solvable, 100);  // the walks are not all spoilt by their one-way edges
+}
+
+TEST(LineSolver, ExactCountReportsAStateBudgetItCannotKeep) {
+    const LineLevel level = Level({{A, B, 0}, {B, C, 0}, {C, A, 0}, {A, D, 0}, {D, B, 0}});
+    EXPECT_TRUE(CountLineStrokes(level).decided);
+    const LineAnalysis cut = CountLineStrokes(level, 3);
+    EXPECT_FALSE(cut.decided);
+    EXPECT_EQ(cut.solutions, 0u);
 }
 
 TEST(LineSolver, SolutionPlaysThroughTheRules) {

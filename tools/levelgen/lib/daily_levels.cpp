@@ -13,6 +13,11 @@ constexpr std::uint64_t kDailyLineSalt = 0x4461696C794C696Eull;
 // Candidates tried before the last one is taken as it is; the checks pass at the first or
 // second try on every date the tests and the benchmark look at.
 constexpr int kMaxTries = 8;
+// The daily line level's candidates: simulated strokes that screen them, and the stroke states
+// their solve and their exact count may visit.
+constexpr int kDailyLineScreenStrokes = 1000;
+constexpr std::int64_t kDailyLineSolveStates = 20'000;
+constexpr std::int64_t kDailyLineCountStates = 50'000;
 
 std::uint64_t Mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -57,7 +62,13 @@ DailyFill MakeDailyFill(const CivilDate& date) {
 
 DailyLine MakeDailyLine(const CivilDate& date) {
     const long long day = DayNumber(date);
-    const LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
+    LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
+    // The player waits for this level: candidates that need many stroke states to solve or to
+    // count, or whose simulated strokes already win far too often, are dropped before the
+    // exact count instead of after it.
+    targets.screenStrokes = kDailyLineScreenStrokes;
+    targets.solveBudget = kDailyLineSolveStates;
+    targets.stateBudget = kDailyLineCountStates;
     return MakeDaily<DailyLine>(
         day, kDailyLineSalt,
         [&](std::uint64_t seed) { return GenerateLineLevel(targets, seed).level; },

@@ -2,8 +2,10 @@
 // The daily puzzle of each mode: one fill and one line level a day, made from the date (UTC)
 // by the same generator and checked by the same proofs as the shipped levels (a fill level
 // with exactly one solution; a line level whose stored stroke the game's rules replay), in
-// the size range of the top pack. The same date gives the same level on every machine: the
-// seed is the day number and the generator draws from its own seeded source only.
+// the size range of the top pack. The line generator drops the daily level's candidates that
+// need many stroke states to solve or count, so that the level is made in a blink. The same
+// date gives the same level on every machine: the seed is the day number and the generator
+// draws from its own seeded source only.
 
 #include "game/daily/civil_date.h"
 #include "tools/levelgen/lib/level_records.h"

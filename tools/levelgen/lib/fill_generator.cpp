@@ -1,7 +1,9 @@
 #include "tools/levelgen/lib/fill_generator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -13,6 +15,14 @@ namespace {
 
 constexpr int kSolutionCap = 6;
 constexpr std::int64_t kSearchBudget = 20000;
+
+// Solutions of a candidate board from its start: those found by local changes of the path,
+// and, once searched, the count (-1 before) and decision points.
+struct BoardCount {
+    int found = 1;
+    int solutions = -1;
+    int decisions = 0;
+};
 
 class Annealer {
   public:
@@ -28,12 +38,27 @@ class Annealer {
             const double temp = t0 * std::pow(t1 / t0, static_cast<double>(it) / _t.iterations);
             std::vector<int> cand = _path;
             if (!Mutate(cand)) continue;
-            const double e = Energy(cand, nullptr);
-            if (e <= energy || std::uniform_real_distribution<double>(0, 1)(_rng) <
-                                   std::exp((energy - e) / temp)) {
-                SetPath(cand);
-                energy = e;
+            // The shape terms and the solutions known without a search bound the energy from
+            // below: a candidate the bound already puts above the current energy meets its
+            // random draw before its board is searched, and one the draw refuses at the bound
+            // is refused whatever the search would find.
+            const double shape = ShapeEnergy(cand);
+            BoardCount& board = Known(cand);
+            const double bound = EnergyWith(shape, board.found, _t.minDecisions);
+            double e;
+            if (bound > energy) {
+                const double draw = std::uniform_real_distribution<double>(0, 1)(_rng);
+                if (!(draw < std::exp((energy - bound) / temp))) continue;
+                e = EnergyWith(shape, Settled(board, cand));
+                if (!(draw < std::exp((energy - e) / temp))) continue;
+            } else {
+                e = EnergyWith(shape, Settled(board, cand));
+                if (!(e <= energy || std::uniform_real_distribution<double>(0, 1)(_rng) <
+                                         std::exp((energy - e) / temp)))
+                    continue;
             }
+            SetPath(cand);
+            energy = e;
         }
         int decisions = 0;
         if (Energy(_path, &decisions) != 0.0) return std::nullopt;
@@ -179,7 +204,112 @@ class Annealer {
         return ok;
     }
 
+    // Distinct solutions from p[0] (up to kSolutionCap) reached from the path p by local
+    // changes that keep every cell and the start, applied again to each path found.
+    int SolutionsByLocalChanges(const std::vector<int>& p) {
+        _onBoard.assign(static_cast<size_t>(_w * _w), -1);
+        _found.assign(1, p);
+        for (size_t next = 0; next < _found.size(); ++next) {
+            const std::vector<int> q = _found[next];
+            for (size_t k = 0; k < q.size(); ++k)
+                _onBoard[static_cast<size_t>(q[k])] = static_cast<int>(k);
+            if (ReverseStretches(q) || MoveStretches(q)) return kSolutionCap;
+        }
+        return static_cast<int>(_found.size());
+    }
+
+    // Keeps a path not found before; true once kSolutionCap paths are known.
+    bool Found(std::vector<int>&& other) {
+        if (std::find(_found.begin(), _found.end(), other) == _found.end())
+            _found.push_back(std::move(other));
+        return static_cast<int>(_found.size()) >= kSolutionCap;
+    }
+
+    // Where q[i] is a board neighbour of q[j] (j > i + 1) and q[j + 1] one of q[i + 1], or j
+    // is the end, q[i + 1..j] backwards gives another path.
+    bool ReverseStretches(const std::vector<int>& q) {
+        const int len = static_cast<int>(q.size());
+        for (int i = 0; i + 2 < len; ++i) {
+            int nb[4];
+            const int n = GridNeighbours(At(q, i), nb);
+            for (int m = 0; m < n; ++m) {
+                const int j = _onBoard[static_cast<size_t>(nb[m])];
+                if (j <= i + 1) continue;
+                if (j + 1 < len && !Adjacent(At(q, i + 1), At(q, j + 1))) continue;
+                std::vector<int> other = q;
+                std::reverse(other.begin() + i + 1, other.begin() + j + 1);
+                if (Found(std::move(other))) return true;
+            }
+        }
+        return false;
+    }
+
+    // Where q[i] is a board neighbour of q[j] (j > i + 1), or j is past the end, the stretch
+    // q[i + 1..j - 1] can leave and go, either way round, between two consecutive cells
+    // elsewhere (or after the end) that neighbour its ends.
+    bool MoveStretches(const std::vector<int>& q) {
+        const int len = static_cast<int>(q.size());
+        for (int i = 0; i + 1 < len; ++i) {
+            int nb[4];
+            const int n = GridNeighbours(At(q, i), nb);
+            int joins[5], joinCount = 0;
+            for (int m = 0; m < n; ++m) {
+                const int j = _onBoard[static_cast<size_t>(nb[m])];
+                if (j > i + 1) joins[joinCount++] = j;
+            }
+            joins[joinCount++] = len;
+            for (int t = 0; t < joinCount; ++t) {
+                const int j = joins[t], a = i + 1, b = j - 1;
+                for (const bool backwards : {false, true}) {
+                    if (backwards && a == b) break;
+                    const int head = At(q, backwards ? b : a), tail = At(q, backwards ? a : b);
+                    int hn[4];
+                    const int hc = GridNeighbours(head, hn);
+                    for (int m = 0; m < hc; ++m) {
+                        const int c = _onBoard[static_cast<size_t>(hn[m])];
+                        if (c < 0 || (c >= i && c < j)) continue;
+                        if (c + 1 < len && !Adjacent(tail, At(q, c + 1))) continue;
+                        std::vector<int> other;
+                        other.reserve(q.size());
+                        const auto stretch = [&] {
+                            if (backwards)
+                                for (int k = b; k >= a; --k) other.push_back(At(q, k));
+                            else
+                                for (int k = a; k <= b; ++k) other.push_back(At(q, k));
+                        };
+                        const auto span = [&](int from, int to) {
+                            for (int k = from; k <= to; ++k) other.push_back(At(q, k));
+                        };
+                        if (c < i) {
+                            span(0, c);
+                            stretch();
+                            span(c + 1, i);
+                            span(j, len - 1);
+                        } else {
+                            span(0, i);
+                            span(j, c);
+                            stretch();
+                            span(c + 1, len - 1);
+                        }
+                        if (Found(std::move(other))) return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    static int At(const std::vector<int>& q, int k) { return q[static_cast<size_t>(k)]; }
+
     double Energy(const std::vector<int>& p, int* decisionsOut) {
+        BoardCount& board = Known(p);
+        const BoardCount& settled = Settled(board, p);
+        if (decisionsOut && settled.solutions == 1) *decisionsOut = settled.decisions;
+        return EnergyWith(ShapeEnergy(p), settled);
+    }
+
+    // Missing box sides and missing density.
+    double ShapeEnergy(const std::vector<int>& p) const {
         int minR = _w, maxR = -1, minC = _w, maxC = -1;
         for (int x : p) {
             minR = std::min(minR, x / _w);
@@ -192,18 +322,51 @@ class Annealer {
         double e = 0.0;
         e += 4.0 * (std::max(0, _t.minBoxSide - bw) + std::max(0, _t.minBoxSide - bh));
         e += std::max(0.0, need - static_cast<double>(p.size())) * 0.7;
-        const FillBoard board(_w, p);
-        const FillCount count = CountFillSolutions(board, p[0], kSolutionCap, kSearchBudget, false);
-        const int sols = count.decided ? count.count : kSolutionCap;
-        e += 2.5 * (sols - 1);
-        if (sols == 1 && _t.minDecisions > 0) {
-            const int dec = FillDecisionPoints(board, count.first);
-            if (decisionsOut) *decisionsOut = dec;
-            e += 1.5 * std::max(0, _t.minDecisions - dec);
-        } else if (sols == 1 && decisionsOut) {
-            *decisionsOut = FillDecisionPoints(board, count.first);
-        }
         return e;
+    }
+
+    // The shape energy plus extra solutions and missing decision points.
+    double EnergyWith(double shape, int solutions, int decisions) const {
+        double e = shape;
+        e += 2.5 * (solutions - 1);
+        if (solutions == 1 && _t.minDecisions > 0)
+            e += 1.5 * std::max(0, _t.minDecisions - decisions);
+        return e;
+    }
+    double EnergyWith(double shape, const BoardCount& board) const {
+        return EnergyWith(shape, board.solutions, board.decisions);
+    }
+
+    // What is known of the board of a path from its start. The board and the start settle the
+    // count, so each board is searched at most once per run.
+    BoardCount& Known(const std::vector<int>& p) {
+        if (_w * _w > kKeyCells) {
+            _unkeyed = {SolutionsByLocalChanges(p), -1, 0};
+            return _unkeyed;
+        }
+        BoardKey key{};
+        for (int x : p) key[static_cast<size_t>(x / 64)] |= 1ull << (x % 64);
+        key[kKeyWords - 1] |= static_cast<std::uint64_t>(p[0]) << kKeyStartShift;
+        auto known = _counted.find(key);
+        if (known == _counted.end())
+            known = _counted.emplace(key, BoardCount{SolutionsByLocalChanges(p), -1, 0}).first;
+        return known->second;
+    }
+
+    // The board's solutions (saturated at kSolutionCap, which an unfinished search also
+    // gives) and, with one solution, its decision points. Local changes of the path may
+    // already have found as many solutions as the count is capped at: no search is needed.
+    const BoardCount& Settled(BoardCount& board, const std::vector<int>& p) {
+        if (board.solutions >= 0) return board;
+        if (board.found >= kSolutionCap) {
+            board.solutions = kSolutionCap;
+            return board;
+        }
+        const FillBoard cells(_w, p);
+        const FillCount count = CountFillSolutions(cells, p[0], kSolutionCap, kSearchBudget, false);
+        board.solutions = count.decided ? count.count : kSolutionCap;
+        if (board.solutions == 1) board.decisions = FillDecisionPoints(cells, count.first);
+        return board;
     }
 
     FillLevel ToLevel(const std::vector<int>& p) const {
@@ -231,6 +394,15 @@ class Annealer {
     std::mt19937_64 _rng;
     std::vector<char> _in;
     std::vector<int> _path;
+    std::vector<int> _onBoard;             // position in the path being turned, or -1
+    std::vector<std::vector<int>> _found;  // solutions found by local changes
+    // A board's cells as bits, its start in the top bits of the last word.
+    static constexpr size_t kKeyWords = 3;
+    static constexpr int kKeyStartShift = 48;
+    static constexpr int kKeyCells = 64 * (kKeyWords - 1) + kKeyStartShift;
+    using BoardKey = std::array<std::uint64_t, kKeyWords>;
+    std::map<BoardKey, BoardCount> _counted;
+    BoardCount _unkeyed;
 };
 
 std::uint64_t Mix(std::uint64_t x) {

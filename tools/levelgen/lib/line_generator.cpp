@@ -21,6 +21,9 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// The simulated strokes that screen candidates draw from their own fixed source.
+constexpr std::uint64_t kScreenSeed = 0x53435245454E31ull;
+
 // Generation keeps a margin over the layout rules the validator checks.
 constexpr double kNodeSpacing = 10.0;
 constexpr double kClearance = 5.0;
@@ -248,7 +251,12 @@ LineResult GenerateLineLevel(LineTargets targets, std::uint64_t seed) {
         auto level = builder.Build();
         if (!level || !HasFeatures(*level, targets)) continue;
         if (!ReplayStoredLineOrder(*level).empty() || !CheckLayout(*level).empty()) continue;
-        const LineAnalysis a = AnalyseLine(*level, 1'500'000);
+        if (targets.screenStrokes > 0 &&
+            SimulateRandomStrokes(*level, targets.screenStrokes, kScreenSeed) >
+                targets.screenFactor * targets.maxSuccess)
+            continue;
+        if (targets.solveBudget > 0 && !SolveLine(*level, targets.solveBudget).decided) continue;
+        const LineAnalysis a = AnalyseLine(*level, targets.stateBudget);
         if (!a.decided || a.everyStrokeWins || a.randomSuccess > targets.maxSuccess) continue;
         LineResult r;
         r.level = *level;

@@ -24,6 +24,15 @@ struct LineTargets {
     bool requireOneWay = false;
     bool requireTwice = false;
     bool requireReversing = false;
+    // Stroke states the analysis of a candidate may visit; a candidate with more is dropped.
+    std::int64_t stateBudget = 1'500'000;
+    // Simulated strokes that screen a candidate before its exact analysis (0: none): one whose
+    // simulated success is above screenFactor times the ceiling is dropped unanalysed.
+    int screenStrokes = 0;
+    double screenFactor = 3.0;
+    // Stroke states a first solve of a candidate may visit before its analysis (0: no first
+    // solve); a candidate whose solve needs more is dropped.
+    std::int64_t solveBudget = 0;
 };
 
 struct LineResult {

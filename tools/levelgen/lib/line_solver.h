@@ -1,7 +1,7 @@
 #pragma once
-// Searching the strokes of a line level, on a compact state of its own: the stroke's end,
-// the drawn edges and, for each reversing node, whether it has been arrived at an odd number
-// of times (which fixes the current direction of every undrawn one-way edge).
+// Searching the strokes of a line level over its stroke graph (line_graph.h). AnalyseLine
+// visits every reachable stroke state, and its budget over them decides which levels the
+// generator keeps; the validator counts exactly with CountLineStrokes (line_count.h).
 
 #include <cstdint>
 #include <vector>

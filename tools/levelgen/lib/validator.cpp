@@ -11,6 +11,7 @@
 #include "tools/levelgen/lib/fill_rules.h"
 #include "tools/levelgen/lib/fill_solver.h"
 #include "tools/levelgen/lib/level_json.h"
+#include "tools/levelgen/lib/line_count.h"
 #include "tools/levelgen/lib/line_layout.h"
 #include "tools/levelgen/lib/line_rules.h"
 #include "tools/levelgen/lib/line_solver.h"
@@ -23,6 +24,8 @@ constexpr int kLineFirstOneWay = 10;
 constexpr int kLineFirstTwice = 20;
 constexpr int kMaxLevelsPerFile = 250;
 constexpr int kMaxCrossings = 4;
+// Far above what the shipped levels need (0.16 M at most); at the cap the table takes 128 MB.
+constexpr std::int64_t kLineCountStates = 2'000'000;
 
 bool IsTutorial(int pack, int number) {
     return pack == 0 && number <= 2;
@@ -33,6 +36,12 @@ T Median(std::vector<T> v) {
     if (v.empty()) return T{};
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+std::string MinMedianMax(const std::vector<std::uint64_t>& v) {
+    if (v.empty()) return "-";
+    return std::to_string(*std::min_element(v.begin(), v.end())) + "/" + std::to_string(Median(v)) +
+           "/" + std::to_string(*std::max_element(v.begin(), v.end()));
 }
 
 std::string Fmt(const char* format, double a, double b, double c) {
@@ -178,26 +187,26 @@ LineLevelCheck CheckLineLevel(const LineLevel& level, int pack, int number) {
     if (out.crossings > kMaxCrossings)
         f.push_back(std::to_string(out.crossings) + " crossings make the drawing hard to read");
 
-    // Independent solve (and, where the states are few enough, an exact count of solutions
-    // and of the random player's success), then the solver's stroke through the rule model.
-    const LineAnalysis a = AnalyseLine(level, 60'000);
-    if (!a.solvable) {
-        f.push_back(a.decided ? "no solution" : "solver ran out of states");
+    // Independent solve with an exact count of solutions and of the random player's success,
+    // then the first solution stroke through the rule model.
+    const LineAnalysis a = CountLineStrokes(level, kLineCountStates);
+    out.counted = a.decided;
+    if (!a.decided) {
+        f.push_back("the solution count is out of reach: more than " +
+                    std::to_string(kLineCountStates) + " stroke states");
+        // Simulated strokes still measure the difficulty for the report.
+        out.randomSuccess = SimulateRandomStrokes(level, 4000, 7);
+        out.everyStrokeWins = out.randomSuccess == 1.0;
+    } else if (!a.solvable) {
+        f.push_back("no solution");
     } else {
         LineStroke stroke(level);
         stroke.TouchDown(a.solution[0]);
         for (size_t i = 1; i < a.solution.size(); ++i) stroke.MoveTo(a.solution[i]);
         if (!stroke.IsComplete()) f.push_back("the solver's stroke does not complete the level");
-    }
-    if (a.decided) {
         out.randomSuccess = a.randomSuccess;
         out.everyStrokeWins = a.everyStrokeWins;
         out.solutions = a.solutions;
-    } else {
-        // Too many states to count: simulated strokes measure the difficulty, and a stroke
-        // that gets stuck shows the level is not won by every stroke.
-        out.randomSuccess = SimulateRandomStrokes(level, 4000, 7);
-        out.everyStrokeWins = out.randomSuccess == 1.0;
     }
     if (out.everyStrokeWins && !IsTutorial(pack, number))
         f.push_back("every stroke completes the level");
@@ -301,7 +310,7 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
         std::vector<int> nodes, edges, crossings;
         std::vector<double> success;
         std::vector<std::uint64_t> solutions;
-        int oneWay = 0, totalEdges = 0, twice = 0, special = 0, reversingLevels = 0, counted = 0;
+        int oneWay = 0, totalEdges = 0, twice = 0, special = 0, reversingLevels = 0;
         for (size_t k = 0; k < levels.size(); ++k, ++j) {
             const auto& c = lineChecks[j];
             for (const auto& fault : c.faults)
@@ -311,10 +320,7 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
             totalEdges += static_cast<int>(levels[k].edges.size());
             success.push_back(c.randomSuccess);
             crossings.push_back(c.crossings);
-            if (c.solutions > 0) {
-                solutions.push_back(c.solutions);
-                ++counted;
-            }
+            if (c.counted) solutions.push_back(c.solutions);
             oneWay += c.oneWay;
             twice += c.twice;
             special += c.special;
@@ -338,8 +344,9 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
                 ", random stroke success " +
                 Fmt("%.4f/%.4f/%.4f", *std::min_element(success.begin(), success.end()),
                     Median(success), *std::max_element(success.begin(), success.end())) +
-                " (min/median/max), solutions median " + std::to_string(Median(solutions)) +
-                " over the " + std::to_string(counted) + " levels counted exactly\n";
+                " (min/median/max), solutions " + MinMedianMax(solutions) +
+                " (min/median/max) counted exactly on " + std::to_string(solutions.size()) +
+                " of " + std::to_string(levels.size()) + " levels\n";
     }
     return report;
 }

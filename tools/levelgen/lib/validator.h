@@ -22,7 +22,8 @@ struct LineLevelCheck {
     std::vector<std::string> faults;
     double randomSuccess = 0.0;
     bool everyStrokeWins = false;
-    std::uint64_t solutions = 0;  // 0 when not counted (too many states)
+    bool counted = false;         // the solutions and the success share are exact
+    std::uint64_t solutions = 0;  // completing strokes from every start; 0 when not counted
     int oneWay = 0;
     int twice = 0;
     int special = 0;  // one-way edges and copies of twice-drawn edges

@@ -1,5 +1,5 @@
-// The hint count and its offers: the hint button, the hint panel with its one-hint video and
-// cooldown, and the free hint of every tenth level with its three-hint video.
+#include "game/screens/hint_offer.h"
+
 #include <fmt/format.h>
 
 #include "game/level/game_global.h"
@@ -7,7 +7,6 @@
 #include "game/play/click_manager.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/ui_helpers.h"
-#include "game/screens/user_interface_manager.h"
 #include "game/stats/level_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -19,8 +18,6 @@ using DataManager::ConstData::GameGlobal;
 using engine::Preferences;
 
 namespace {
-constexpr int kVideoCooldown = 30;
-
 int Hints() {
     return Preferences::GetInt(Const::Prompt);
 }
@@ -30,12 +27,12 @@ void VideoFailed() {
 }
 }  // namespace
 
-void UserInterfaceManager::SetPromptNumText() {
+void HintOffer::SetPromptNumText() {
     const int n = Hints();
     SetTexts(AnswerTxt, AnswerTxt_d, n > 0 ? std::to_string(n) : "+");
 }
 
-void UserInterfaceManager::PressPromptBtn() {
+void HintOffer::PressPromptBtn() {
     const Const& c = Const::Instance();
     if (c.GameState != Const::GameStyle::Game || !c.CanPress) return;
     if (GameGlobal::instance().isPromptOver) {
@@ -46,55 +43,56 @@ void UserInterfaceManager::PressPromptBtn() {
         ShowTipsPanel();
         return;
     }
-    auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>();
+    engine::Component& owner = host_->Owner();
+    auto* controller = owner.world().FindFirstComponent<CtrlManager::ClickManager>();
     if (!controller) return;
     controller->GetPrompt();
-    if (auto* clock = gameObject()->GetComponent<Stats::LevelClock>()) clock->NoteHint();
+    if (auto* clock = owner.gameObject()->GetComponent<Stats::LevelClock>()) clock->NoteHint();
     Preferences::SetInt(Const::Prompt, Hints() - 1);
     SetPromptNumText();
 }
 
-void UserInterfaceManager::ShowTipsPanel() {
-    SwitchPanel(DisplayPanel::PromptPanel, Panel, PanelStyle::Float, true);
+void HintOffer::ShowTipsPanel() {
+    host_->SwitchPanel(DisplayPanel::PromptPanel, PanelStyle::Float, true);
     Const::Instance().CanPress = false;
 }
 
-void UserInterfaceManager::CloseShowTips() {
-    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+void HintOffer::CloseShowTips() {
+    host_->SwitchPanel(DisplayPanel::GamePanel, PanelStyle::Float, false);
     Const::Instance().CanPress = true;
 }
 
-void UserInterfaceManager::CountRewardTime() {
+void HintOffer::CountRewardTime() {
     const int now = Help::PersonUtlity::GetSecFromSystem();
     const int t = Preferences::GetInt(Const::RewardVideoTime);
-    const bool ready = static_cast<long long>(t) + kVideoCooldown < now;
+    const bool ready = static_cast<long long>(t) + VideoCooldown < now;
     Show(RewardVideoBtn, ready);
     Show(RewardVideoBtn_d, ready);
     ShowObjectOf(CountTimeTxt, !ready);
     ShowObjectOf(CountTimeTxt_d, !ready);
     if (ready) return;
-    const long long r = static_cast<long long>(t) - now + kVideoCooldown;
+    const long long r = static_cast<long long>(t) - now + VideoCooldown;
     // Only the minutes and seconds are shown; whole hours are dropped.
     const long long minutes = (r / 60) % 60;
     const long long seconds = r % 60;
     SetTexts(CountTimeTxt, CountTimeTxt_d, fmt::format("{:02d}:{:02d}", minutes, seconds));
 }
 
-void UserInterfaceManager::GetRewardVideo() {
+void HintOffer::GetRewardVideo() {
     ScreenServices& ads = ScreenServices::Instance();
     if (ads.VideoReady && ads.VideoReady() && ads.ShowADVideo) {
         ads.ShowADVideo(
             "get 1 hints",
-            [h = HandleOf<UserInterfaceManager>()] {
-                if (auto* s = h.Get()) s->RewardVideoPrompt();
+            [h = host_->Owner().HandleOf<engine::Component>(), this] {
+                if (h.Get()) RewardVideoPrompt();
             },
             VideoFailed);
         return;
     }
-    ShowTip("No resource", "暂无视频资源");
+    host_->ShowTip("No resource", "暂无视频资源");
 }
 
-void UserInterfaceManager::RewardVideoPrompt() {
+void HintOffer::RewardVideoPrompt() {
     Preferences::SetInt(Const::Prompt, 1);
     Preferences::SetInt(Const::RewardVideoTime, Help::PersonUtlity::GetSecFromSystem());
     SetPromptNumText();
@@ -103,41 +101,6 @@ void UserInterfaceManager::RewardVideoPrompt() {
     ShowObjectOf(CountTimeTxt, true);
     ShowObjectOf(CountTimeTxt_d, true);
     CloseShowTips();
-}
-
-void UserInterfaceManager::GetHintPanelPop() {
-    const Const& c = Const::Instance();
-    const int open = ModeRecords()[static_cast<std::size_t>(c.DifficultyChoose)].OpenLevel;
-    if (open != c.CurrentLevel || c.CurrentLevel % 10 != 0) return;
-    engine::GameObject* panel = Panel[static_cast<int>(DisplayPanel::GetHintPanel)].Get();
-    Show(panel, true);
-    SetSceneType(panel);
-    Preferences::SetInt(Const::Prompt, Hints() + 1);
-}
-
-void UserInterfaceManager::BtnGet3Hints() {
-    ScreenServices& ads = ScreenServices::Instance();
-    if (ads.VideoReady && ads.VideoReady() && ads.ShowADVideo) {
-        ads.ShowADVideo(
-            "get 3 hints",
-            [h = HandleOf<UserInterfaceManager>()] {
-                if (auto* s = h.Get()) s->RewardVideoGetHints();
-            },
-            VideoFailed);
-        return;
-    }
-    ShowTip("No resource", "暂无视频资源");
-}
-
-void UserInterfaceManager::RewardVideoGetHints() {
-    Preferences::SetInt(Const::Prompt, Hints() + 2);
-    SetPromptNumText();
-    Show(Panel[static_cast<int>(DisplayPanel::GetHintPanel)], false);
-}
-
-void UserInterfaceManager::BtnGetHintOK() {
-    Show(Panel[static_cast<int>(DisplayPanel::GetHintPanel)], false);
-    SetPromptNumText();
 }
 
 }  // namespace UIManager

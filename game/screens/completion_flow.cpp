@@ -1,0 +1,343 @@
+#include "game/screens/completion_flow.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "game/board/animation_manager.h"
+#include "game/board/board_parts.h"
+#include "game/level/change_or_check_data_manager.h"
+#include "game/level/game_global.h"
+#include "game/play/click_manager.h"
+#include "game/screens/screen_services.h"
+#include "game/screens/sound_controller.h"
+#include "game/screens/ui_helpers.h"
+#include "game/stats/level_clock.h"
+#include "game/stats/level_stats.h"
+#include "game/tutorial/teach_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/io/preferences.h"
+#include "platform/render/particle_system.h"
+#include "servicelib/ads/configuration.h"
+
+namespace UIManager {
+
+using DataManager::ConstData::GameGlobal;
+using engine::Preferences;
+using LoadDataManager::ChangeOrCheckDataManager;
+using LoadDataManager::LoadFileManager;
+
+namespace {
+bool Contains(std::initializer_list<int> values, int v) {
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+int TotalPassed(const LoadDataManager::PackProgress& records) {
+    int total = 0;
+    for (const LevelRecord& r : records) total += r.PassLevel;
+    return total;
+}
+// The failure of a rewarded video: the loading overlay goes, the offer stays.
+void VideoFailed() {
+    engine::log::Debug("ad res is not fill");
+}
+}  // namespace
+
+void CompletionFlow::LoadTexts() {
+    SetTwinTexts({
+        {NextLevelTxt, NextLevelTxt_d, "Next", "下一关"},
+        {RetryTxt, RetryTxt_d, "Replay", "重玩此关"},
+        {NextLevelOpenTxt, NextLevelOpenTxt_d, "The next difficulty has been unlocked.",
+         "下个难度已开启"},
+        {getHintText, getHintText_d, "REWARD", "奖励"},
+        {btn_getHitText, btn_getHitText_d, "CLAIM x 3", "领取 x 3"},
+        {btn_OKText, btn_OKText_d, "CLAIM", "领取"},
+        {commentText, commentText_d, "Comment", "点评"},
+        {commentNoThankText, commentNoThankText_d, "No Thanks", "不了，谢谢"},
+    });
+    Show(commentTextCH, Chinese());
+    Show(commentTextCH_d, Chinese());
+    Show(commentTextEN, !Chinese());
+    Show(commentTextEN_d, !Chinese());
+}
+
+engine::GameObject* CompletionFlow::CurrentStar() const {
+    const engine::Image* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get();
+    return star ? star->gameObject() : nullptr;
+}
+
+void CompletionFlow::GameCompleteEffect(bool play) {
+    for (const Obj& h : effectParticles) {
+        engine::GameObject* o = h.Get();
+        if (!o) continue;
+        o->SetActive(play);
+        if (!play) continue;
+        if (auto* ps = o->GetComponent<engine::ParticleSystem>()) ps->Play();
+        for (engine::GameObject* child : o->children())
+            if (auto* ps = child->GetComponent<engine::ParticleSystem>()) ps->Play();
+    }
+}
+
+void CompletionFlow::OnGameOver() {
+    engine::World& world = host_->Owner().world();
+    if (SoundController* s = SoundController::instance) s->PlayWinSound();
+    if (engine::GameObject* pool = world.Find("PoolManager"))
+        for (engine::GameObject* copy : pool->children()) Show(Child(copy, 0), false);
+    GameCompleteEffect(true);
+    const Const& c = Const::Instance();
+    if (c.ModeChoose == Const::Mode::Line) {
+        if (engine::GameObject* nodes = world.FindIncludingInactive("TotalNodeManager"))
+            for (engine::GameObject* node : nodes->children())
+                Tool::AnimationManager::FillFinishAnimation(node, nullptr);
+    } else {
+        // The two ends of the path burst: the play controller's path, or the tutorial's.
+        std::vector<int> visited;
+        if (c.GameState == Const::GameStyle::Game) {
+            if (auto* controller = world.FindFirstComponent<CtrlManager::ClickManager>())
+                visited = controller->fillPath().TotalFillList;
+        } else if (auto* teach = world.FindFirstComponent<CtrlManager::TeachManager>()) {
+            visited = teach->clickList();
+        }
+        engine::GameObject* cells = world.FindIncludingInactive("TotalFillManager");
+        if (!visited.empty() && cells)
+            for (engine::GameObject* cell : cells->children()) {
+                const auto* node = cell->GetComponent<GameClass::AddFillNode>();
+                if (node &&
+                    (node->CurrentIndex == visited.front() || node->CurrentIndex == visited.back()))
+                    Tool::AnimationManager::FillFinishAnimation(cell, nullptr);
+            }
+    }
+    if (auto* star = (GameGlobal::instance().IsNight() ? Star : Star_d).Get()) {
+        star->color = {1, 1, 1, 0};
+        star->gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    }
+    RecordSolve();
+    host_->Owner().Invoke("Over", 1.0f, [this] { Over(); });
+}
+
+bool CompletionFlow::Completing() const {
+    return host_->Owner().IsInvoking("Over");
+}
+
+void CompletionFlow::RecordSolve() {
+    SetTexts(BestTxt, BestTxt_d, "");
+    const Const& c = Const::Instance();
+    auto* clock = host_->Owner().gameObject()->GetComponent<Stats::LevelClock>();
+    // Tutorials and the daily levels (beyond a pack's own levels) keep no stats.
+    if (c.GameState != Const::GameStyle::Game || !clock || c.CurrentLevel > Const::TotalLevel)
+        return;
+    const Stats::LevelKey key{c.ModeChoose == Const::Mode::Fill,
+                              static_cast<int>(c.DifficultyChoose), c.CurrentLevel};
+    clock->Sync();
+    Stats::LevelStats stats = Stats::LevelStats::Load();
+    stats.Record(key, {clock->seconds(), clock->moves(), clock->usedHint()});
+    stats.Save();
+    if (const auto best = stats.Best(key))
+        SetTexts(BestTxt, BestTxt_d,
+                 fmt::format("{} {}, {} {}", c.Language == 1 ? "最佳" : "best",
+                             Stats::FormatDuration(best->seconds), best->moves,
+                             c.Language == 1 ? "步" : "moves"));
+}
+
+void CompletionFlow::Over() {
+    if (host_->PlayingDaily()) {
+        host_->DailyOver();
+        return;
+    }
+    ShowObjectOf(NextLevelOpenTxt, false);
+    ShowObjectOf(NextLevelOpenTxt_d, false);
+    Const& c = Const::Instance();
+    LoadDataManager::PackProgress& records = ModeRecords();
+    const int pack = static_cast<int>(c.DifficultyChoose);
+    if (c.CurrentLevel == 100 && pack <= 6) {
+        LevelRecord& next = records[static_cast<std::size_t>(pack + 1)];
+        if (next.Lock) {
+            next.Lock = false;
+            ShowObjectOf(NextLevelOpenTxt, true);
+            ShowObjectOf(NextLevelOpenTxt_d, true);
+        }
+    }
+    GetHintPanelPop();
+    const bool fill = c.ModeChoose == Const::Mode::Fill;
+    ChangeOrCheckDataManager::SaveChangeData(
+        pack, records, fill ? LoadFileManager::FillFileName : LoadFileManager::LineFileName);
+    if (c.DifficultyChoose == Const::Difficulty::Easy && c.CurrentLevel == 1) {
+        const char* key = fill ? Const::FillTeach : Const::LineTeach;
+        if (!Preferences::HasKey(key)) Preferences::SetInt(key, 1);
+    }
+    ReportLeaderboard();
+    c.CanPress = false;
+    host_->SwitchPanel(DisplayPanel::OverPanel, PanelStyle::Float, true);
+    if (engine::GameObject* star = CurrentStar()) Tool::AnimationManager::PassAnimation(star);
+    LevelTrackEvent();
+    AFTrackEvent();
+    AFCompleteTrack();
+    const int rated = Preferences::GetInt(Const::isComment);
+    if (rated >= 0) {
+        const int count = rated + 1;
+        Preferences::SetInt(Const::isComment, count);
+        if (count > 24 && c.CurrentLevel % 10 != 0) {
+            Preferences::SetInt(Const::isComment, 0);
+            Show(GameGlobal::instance().IsNight() ? comment : comment_d, true);
+        }
+    }
+    host_->AskInterstitial("Complete");
+}
+
+void CompletionFlow::ShowDailyCompletion(const std::string& streakLine) {
+    ShowObjectOf(NextLevelOpenTxt, false);
+    ShowObjectOf(NextLevelOpenTxt_d, false);
+    SetTexts(BestTxt, BestTxt_d, streakLine);
+    Const::Instance().CanPress = false;
+    host_->SwitchPanel(DisplayPanel::OverPanel, PanelStyle::Float, true);
+    if (engine::GameObject* star = CurrentStar()) Tool::AnimationManager::PassAnimation(star);
+}
+
+void CompletionFlow::ReportLeaderboard() {
+    const bool fill = Const::Instance().ModeChoose == Const::Mode::Fill;
+    if (auto& fn = ScreenServices::Instance().ReportScore)
+        fn(TotalPassed(ModeRecords()), VantorLib::Configuration::LEADERBOARD_ID[fill ? 0 : 1]);
+}
+
+void CompletionFlow::LevelTrackEvent() {
+    const Const& c = Const::Instance();
+    const int p = static_cast<int>(c.DifficultyChoose) + 1;
+    const int L = c.CurrentLevel;
+    const bool due = p == 1 ? (L <= 10 || L % 5 == 0) : (L == 1 || L % 5 == 0);
+    if (!due) return;
+    const std::string M =
+        c.ModeChoose == Const::Mode::Fill ? "Complete_VudoDodu" : "Complete_ZevAziz";
+    if (auto& fn = ScreenServices::Instance().Track)
+        fn(M, std::to_string(p), fmt::format("{:03d}", L));
+}
+
+void CompletionFlow::AFTrackEvent() {
+    const Const& c = Const::Instance();
+    const int p = static_cast<int>(c.DifficultyChoose) + 1;
+    const int L = c.CurrentLevel;
+    const bool due =
+        p == 1 ? Contains({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 30, 40, 50, 75, 100, 200}, L)
+               : Contains({1, 5, 10, 25, 50, 100, 200}, L);
+    if (!due) return;
+    const std::string M =
+        c.ModeChoose == Const::Mode::Fill ? "Complete_VudoDodu" : "Complete_ZevAziz";
+    if (auto& fn = ScreenServices::Instance().AFTrack)
+        fn(M + "_Sub_" + std::to_string(p) + "_" + fmt::format("{:03d}", L));
+}
+
+void CompletionFlow::AFCompleteTrack() {
+    auto& track = ScreenServices::Instance().AFTrack;
+    if (!track) return;
+    const bool fill = Const::Instance().ModeChoose == Const::Mode::Fill;
+    const int T = TotalPassed(ModeRecords());
+    if (Contains({10, 25, 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300,
+                  1400, 1500, 1600},
+                 T))
+        track((fill ? "Complete_Total_VudoDodu_" : "Complete_Total_ZevAziz_") + std::to_string(T));
+    const LoadFileManager& store = LoadFileManager::Instance();
+    const int F = store.FillLevels[0].PassLevel;
+    const int N = store.LineLevels[0].PassLevel;
+    if (F == 1 && N == 0)
+        track("UserActivate_Mode_1");
+    else if (N == 1 && F == 0)
+        track("UserActivate_Mode_2");
+}
+
+void CompletionFlow::NextLevel() {
+    if (host_->PlayingDaily()) {
+        ReturnMain();
+        return;
+    }
+    host_->RemoveBoard();
+    Const& c = Const::Instance();
+    if (c.CurrentLevel < Const::TotalLevel) {
+        host_->SwitchPanel(DisplayPanel::GamePanel, PanelStyle::Float, false);
+        c.CurrentLevel += 1;
+        host_->ShowLevelTitle();
+        c.CanPress = true;
+        GameGlobal::instance().isPromptOver = false;
+        host_->CreateBoard();
+    } else {
+        c.CurrentLevel = -1;
+        c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
+        host_->SwitchPanel(DisplayPanel::GamePanel, PanelStyle::Float, false);
+        host_->SwitchPanel(DisplayPanel::SelectPanel, PanelStyle::Skip, true);
+        host_->ShowPackList();
+    }
+    GameCompleteEffect(false);
+    host_->AskInterstitial("CompleteToNext");
+}
+
+void CompletionFlow::RetryLevel() {
+    host_->SwitchPanel(DisplayPanel::GamePanel, PanelStyle::Float, false);
+    Const& c = Const::Instance();
+    engine::World& world = host_->Owner().world();
+    if (c.GameState == Const::GameStyle::Game) {
+        if (auto* controller = world.FindFirstComponent<CtrlManager::ClickManager>())
+            controller->Clear();
+    } else if (auto* teach = world.FindFirstComponent<CtrlManager::TeachManager>()) {
+        teach->Reset();
+    }
+    c.CanPress = true;
+    GameCompleteEffect(false);
+    host_->AskInterstitial("CompleteAndRetry");
+}
+
+void CompletionFlow::ReturnMain() {
+    host_->RemoveBoard();
+    host_->SwitchPanel(DisplayPanel::GamePanel, PanelStyle::Float, false);
+    host_->SwitchPanel(DisplayPanel::StartPanel, PanelStyle::Skip, true);
+    host_->RefreshDailyState();
+    GameCompleteEffect(false);
+    host_->AskInterstitial("CompleteToMain");
+}
+
+void CompletionFlow::GameOverCommentBtn() {
+    Preferences::SetInt(Const::isComment, -1);
+    if (auto& fn = ScreenServices::Instance().RateStar) fn();
+    Show(comment, false);
+    Show(comment_d, false);
+}
+
+void CompletionFlow::GameOverCommentNoBtn() {
+    Show(comment, false);
+    Show(comment_d, false);
+}
+
+void CompletionFlow::GetHintPanelPop() {
+    const Const& c = Const::Instance();
+    const int open = ModeRecords()[static_cast<std::size_t>(c.DifficultyChoose)].OpenLevel;
+    if (open != c.CurrentLevel || c.CurrentLevel % 10 != 0) return;
+    engine::GameObject* panel = host_->PanelObject(DisplayPanel::GetHintPanel);
+    Show(panel, true);
+    host_->SetSceneType(panel);
+    Preferences::SetInt(Const::Prompt, Preferences::GetInt(Const::Prompt) + 1);
+}
+
+void CompletionFlow::BtnGet3Hints() {
+    ScreenServices& ads = ScreenServices::Instance();
+    if (ads.VideoReady && ads.VideoReady() && ads.ShowADVideo) {
+        ads.ShowADVideo(
+            "get 3 hints",
+            [h = host_->Owner().HandleOf<engine::Component>(), this] {
+                if (h.Get()) RewardVideoGetHints();
+            },
+            VideoFailed);
+        return;
+    }
+    host_->ShowTip("No resource", "暂无视频资源");
+}
+
+void CompletionFlow::RewardVideoGetHints() {
+    Preferences::SetInt(Const::Prompt, Preferences::GetInt(Const::Prompt) + 2);
+    host_->RefreshHintCount();
+    Show(host_->PanelObject(DisplayPanel::GetHintPanel), false);
+}
+
+void CompletionFlow::BtnGetHintOK() {
+    Show(host_->PanelObject(DisplayPanel::GetHintPanel), false);
+    host_->RefreshHintCount();
+}
+
+}  // namespace UIManager
