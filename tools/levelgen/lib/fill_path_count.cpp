@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace levelgen {
@@ -92,9 +91,8 @@ class PathCounter {
           _group(Size()),
           _groupSize(Size()),
           _queued(Size()),
-          _zobrist(Size() * 3),
           _table(_n),
-          _key(_table.Words()) {
+          _key(_table.Words(), 0) {
         for (int c = 0; c < _n; ++c) {
             _edgeOf[At(c)] = {-1, -1, -1, -1};
             for (int k = 0; k < 4; ++k) {
@@ -110,8 +108,6 @@ class PathCounter {
             }
         }
         _edgeState.resize(_edgeEnds.size());
-        std::mt19937_64 rng(0x5eed);
-        for (auto& z : _zobrist) z = rng();
     }
 
     void Run(int start, FillCount& out) {
@@ -141,7 +137,7 @@ class PathCounter {
     void Visit(int c) {
         Bucket(c);
         _visited[At(c)] = 1;
-        _hash ^= _zobrist[At(c)];
+        _key[At(c) >> 6] ^= std::uint64_t{1} << (c & 63);
         --_colourLeft[_board.Colour(c)];
         for (int v : _board.Neighbours(c)) {
             if (v < 0) break;
@@ -158,7 +154,7 @@ class PathCounter {
             if (!_visited[At(v)]) Bucket(v);
         }
         _visited[At(c)] = 0;
-        _hash ^= _zobrist[At(c)];
+        _key[At(c) >> 6] ^= std::uint64_t{1} << (c & 63);
         ++_colourLeft[_board.Colour(c)];
         Bucket(c);
     }
@@ -599,14 +595,17 @@ class PathCounter {
         if (++_out->count >= _limit) _stopped = true;
     }
 
-    // The subproblem's key: the visited cells and the two ends.
+    // The subproblem's key: the visited cells (kept up to date by Visit and Unvisit) and,
+    // in its last word, the two ends. Returns its hash.
     std::uint64_t MakeKey() {
-        std::fill(_key.begin(), _key.end(), 0);
-        for (int c = 0; c < _n; ++c)
-            if (_visited[At(c)]) _key[At(c) >> 6] |= std::uint64_t{1} << (c & 63);
         _key.back() = static_cast<std::uint64_t>(_ends[0]) | static_cast<std::uint64_t>(_ends[1])
                                                                  << 32;
-        return _hash ^ (_zobrist[Size() + At(_ends[0])] * 3) ^ _zobrist[2 * Size() + At(_ends[1])];
+        std::uint64_t h = 0;
+        for (std::uint64_t w : _key) {
+            h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+            h ^= h >> 29;
+        }
+        return h;
     }
 
     // Counts the paths between the two ends through every unvisited cell (solutions added to
@@ -739,8 +738,6 @@ class PathCounter {
     std::vector<int> _degree = std::vector<int>(Size(), 0);        // chosen edges by cell
     std::vector<int> _want = std::vector<int>(Size(), 0);
     std::vector<int> _bfs = std::vector<int>(Size()), _via = std::vector<int>(Size());
-    std::vector<std::uint64_t> _zobrist;  // per cell: visited, head, far end
-    std::uint64_t _hash = 0;              // of the visited cells
     SubproblemTable _table;
     std::vector<std::uint64_t> _key;
 };
