@@ -623,7 +623,7 @@ class PathCounter {
             return 0;
         }
         ++_out->nodes;
-        const bool memo = remaining >= kMemoFrom;
+        const bool memo = remaining >= kMemoFrom && _out->nodes > kMemoAfter;
         std::uint64_t hash = 0;
         if (memo) {
             hash = MakeKey();
@@ -707,8 +707,10 @@ class PathCounter {
         return found;
     }
 
-    // Small subproblems are cheaper to search again than to look up.
+    // Small subproblems are cheaper to search again than to look up, and most searches end
+    // before the table would pay for itself.
     static constexpr int kMemoFrom = 8;
+    static constexpr std::int64_t kMemoAfter = 256;
 
     const FillBoard& _board;
     int _n;
