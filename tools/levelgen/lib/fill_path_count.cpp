@@ -300,7 +300,7 @@ class PathCounter {
                 ++rescued;
             }
         if (rescued != _fewCount[0] + _fewCount[1]) return false;
-        return TwoEndCutsFeasible(remaining) && Propagate(remaining) && DegreesFeasible();
+        return TwoEndCutsFeasible(remaining) && Propagate(remaining);
     }
 
     // After the forcing, every active cell still needs its share of the open edges: two for
@@ -676,6 +676,9 @@ class PathCounter {
                 }
             return found;
         }
+        // The matching check costs more than the others: only where the search would branch
+        // (after a forced walk the next node checks anyway).
+        if (!DegreesFeasible()) return 0;
         // Branch at the end with fewer edges left open by the forcing.
         int moves[2][4], counts[2] = {0, 0};
         for (int e = 0; e < 2; ++e) {
