@@ -557,11 +557,13 @@ class PathCounter {
     // colour the last cell must have in turn (fewest neighbours first: ends sit in corners
     // and pockets more often than in the open).
     void ChooseEnd(int remaining) {
-        if (!OneEndFeasible(_ends[0], remaining)) return;
+        // A known end goes straight to the search from both ends, which checks the rest.
+        if (!LinksFeasible(_ends[0])) return;
         if (_endCandidate >= 0) {
             TryEnd(_endCandidate, remaining);
             return;
         }
+        if (!OneEndFeasible(_ends[0], remaining)) return;
         const int headColour = _board.Colour(_ends[0]);
         const int lastColour = (remaining & 1) ? 1 - headColour : headColour;
         std::vector<int> ends;
