@@ -3,9 +3,8 @@
 // SupreMe and Master fill levels and 200 seeded random boards of side 5 to 16
 // (bench/random_fill_boards.h). Both sides are timed best of 3; clingo as a whole process.
 // Each set reports the smallest per-level ratio (clingo / ours), the worst boards of both
-// sides and any disagreement. Target: the smallest ratio at least 10 on every set. The
-// random set is not there yet: a few of its boards take our count seconds to minutes (run
-// BM_FillCountRandomSlowBoards to see which), so its comparison runs for a long time.
+// sides and any disagreement. Target: the smallest ratio at least 10 on every set. Most of
+// the run is clingo's: its worst random board takes it tens of seconds, three times over.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -126,6 +126,29 @@ TEST(FillSolver, TwoEndedSearchAgreesWithExactMethodOnLargerBoards) {
     EXPECT_EQ(checked, 150);
 }
 
+TEST(FillSolver, SearchAgreesWithExactMethodOnOpenBoards) {
+    // Few holes leave few cells with one neighbour, so the far end is not known from the
+    // board: every possible end is tried, and high caps make the search count subproblems it
+    // meets again rather than stop at the second solution.
+    std::mt19937 rng(4242);
+    for (int trial = 0; trial < 120; ++trial) {
+        const int w = 5 + static_cast<int>(rng() % 3);
+        std::vector<int> cells;
+        for (int p = 0; p < w * w; ++p)
+            if (rng() % 100 < 92) cells.push_back(p);
+        const FillBoard board(w, cells);
+        const int start = cells[rng() % cells.size()];
+        for (const int cap : {2, 50, 5000}) {
+            const int exact = CountFillSolutionsExact(board, start, cap);
+            const FillCount search = CountFillSolutions(board, start, cap, 0, false);
+            EXPECT_EQ(search.count, exact) << "trial " << trial << ", cap " << cap;
+            if (search.count > 0) {
+                EXPECT_EQ(ReplayFillPath(board, start, search.first), "") << "trial " << trial;
+            }
+        }
+    }
+}
+
 // Boards of side n whose counts a plain enumeration settles, though their bounding box is
 // n x n so the exact method's frontier is n slots wide.
 std::vector<std::string> Blank(int n) {

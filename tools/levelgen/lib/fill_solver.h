@@ -1,13 +1,14 @@
 #pragma once
 // Counting the solutions of a fill board from its start cell.
 //
-// CountFillSolutions runs a pruned depth-first search within a node budget. A board with one
-// cell besides the start that has a single neighbour has its end fixed there: the path then
-// grows from both ends with edge forcing (a cell with only two usable edges uses both, forced
-// edges may not close a loop) and cut-cell rules. Other boards are searched from the start
-// with colour balance, dead-end, connectivity and cut-cell rules. When the budget runs out the
-// count falls back to CountFillSolutionsExact, a frontier dynamic programme over the rows that
-// always finishes on boards whose bounding box has a side of at most kMaxExactFillWidth cells.
+// CountFillSolutions runs an exact depth-first search within a node budget. The path's far
+// end is fixed first (the one cell other than the start with a single way in, or else each
+// cell that could be last in turn); then the path grows from both ends with edge forcing (a
+// cell with only two usable edges uses both, forced edges may not close a loop), cut-cell and
+// colour rules, and a check that every cell can still get its two edges at once. Subproblems
+// met again are looked up. When the budget runs out the count falls back to
+// CountFillSolutionsExact, a frontier dynamic programme over the rows that always finishes on
+// boards whose bounding box has a side of at most kMaxExactFillWidth cells.
 
 #include <cstdint>
 #include <vector>
