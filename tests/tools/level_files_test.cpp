@@ -2,6 +2,7 @@
 // shipped files from their seeds.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "tools/levelgen/lib/fill_rules.h"
@@ -161,6 +162,22 @@ TEST(ShippedLevels, EasyPacksRegenerateByteForByte) {
     EXPECT_TRUE(FillPackJson(set.fill[0]) == *fill);
     EXPECT_TRUE(LineNodePackJson(set.line[0]) == *nodes);
     EXPECT_TRUE(LineEdgePackJson(set.line[0]) == *edges);
+}
+
+TEST(ShippedLevels, EveryFillSlotOfTheTopPackRegenerates) {
+    // The top pack's fill boards are where the generator's count runs out of its node budget
+    // most; a count that decides differently there makes other boards from the same seeds.
+    constexpr int kTopPack = 7;
+    std::string error;
+    const auto text = ReadWholeFile(kAssets + "/" + FillFileName(kTopPack));
+    ASSERT_TRUE(text);
+    const auto shipped = ParseFillPack(*text, error);
+    ASSERT_TRUE(shipped) << error;
+    std::set<std::string> levels;
+    for (const auto& level : *shipped) levels.insert(FillPackJson({level}));
+    for (int slot = 0; slot < static_cast<int>(shipped->size()); ++slot)
+        EXPECT_TRUE(levels.count(FillPackJson({MakeFillSlot(kTopPack, slot).level})))
+            << "slot " << slot;
 }
 
 TEST(ShippedLevels, HardSlotsRegenerateIntoTheirPacks) {

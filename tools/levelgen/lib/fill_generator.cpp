@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "tools/levelgen/lib/fill_generation_count.h"
 #include "tools/levelgen/lib/fill_rules.h"
 #include "tools/levelgen/lib/fill_solver.h"
 
@@ -363,7 +364,7 @@ class Annealer {
             return board;
         }
         const FillBoard cells(_w, p);
-        const FillCount count = CountFillSolutions(cells, p[0], kSolutionCap, kSearchBudget, false);
+        const FillCount count = CountForGeneration(cells, p[0], kSolutionCap, kSearchBudget);
         board.solutions = count.decided ? count.count : kSolutionCap;
         if (board.solutions == 1) board.decisions = FillDecisionPoints(cells, count.first);
         return board;
@@ -378,7 +379,7 @@ class Annealer {
         // The solution found by the search is the board's only one; store it (it may differ
         // from the witness path only if the witness was not the unique solution).
         const FillBoard board(_w, p);
-        const FillCount count = CountFillSolutions(board, p[0], 1, 0, false);
+        const FillCount count = CountForGeneration(board, p[0], 1, 0);
         FillLevel level;
         level.width = _w;
         int order = 1;
