@@ -243,7 +243,7 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
                 const int col = s % 5, row = s / 5;
                 engine::Image* button =
                     Img(page, "Level", night ? "icon/q0" : "ui/level_d", kCentre, {104, 104},
-                        {(col - 2) * 140.0f, 437.0f - row * 125.0f});
+                        {(col - 2) * 140.0f, 487.0f - row * 125.0f});
                 button->catchesPointer = true;
                 engine::SceneObject* b = button->sceneObject();
                 Txt(b, "Number", kCentre, {104, 104}, {0, 0}, 38,
@@ -255,7 +255,8 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
             }
             roles->roles.push_back(page->GetHandle());
         }
-        engine::SceneObject* dots = Node(grid, "Dots", kBottom, {300, 40}, {0, 50});
+        // Above the banner strip, which covers the bottom of every screen once it shows.
+        engine::SceneObject* dots = Node(grid, "Dots", kBottom, {300, 40}, {0, 150});
         for (int k = 0; k < UserInterfaceManager::PageCount; ++k)
             (night ? u.selection.PageArray : u.selection.PageArray_d)[static_cast<std::size_t>(k)] =
                 Ref(Img(dots, "Dot", "ui/dot", kCentre, {24, 24}, {(k - 2) * 44.0f, 0}));

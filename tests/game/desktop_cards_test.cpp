@@ -113,6 +113,46 @@ TEST_F(DesktopCards, TheBannerIsAStripAtTheBottomOnceShown) {
     EXPECT_EQ(TextOf("BannerStripText"), "Banner · ironsrc");
 }
 
+// The level grid's page dots say which page shows: neither the banner strip nor the last row
+// of levels may lie over them, on a narrow, the default and a wide window.
+TEST_F(DesktopCards, TheBannerLeavesTheLevelGridsPageDotsInSight) {
+    SetPref(screens_test::ConstDataParameter::FillTeach,
+            1);  // past the first lesson: fill opens its packs
+    StartAndPlay(21);
+    ASSERT_TRUE(Up("BannerStrip"));
+    ui = UIManager::UserInterfaceManager::instance;
+    ASSERT_NE(ui, nullptr);
+    const auto frameOf = [](const engine::SceneObject& object) {
+        engine::UiFrame frame;
+        EXPECT_TRUE(engine::ComputeUiFrame(object, frame)) << object.name;
+        return frame.Bounds();
+    };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    ui->EnterFillMode();
+    world.StepFrames(30);
+    ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, UIManager::DisplayPanel::SelectPanel);
+    world.StepFrames(30);
+    for (auto [w, h] : {std::pair{300, 900}, std::pair{450, 800}, std::pair{720, 1000}}) {
+        world.SetScreenSize(w, h);
+        world.StepFrames(2);
+        const engine::Rect strip = frameOf(*Card("BannerStrip"));
+        for (int page = 0; page < UIManager::UserInterfaceManager::PageCount; ++page) {
+            const engine::SceneObject* dot =
+                At(Shown(UIManager::DisplayPanel::SelectPanel), "LevelGrid/Dots")->GetChild(page);
+            ASSERT_NE(dot, nullptr);
+            const engine::Rect r = frameOf(*dot);
+            EXPECT_FALSE(overlap(r, strip))
+                << "dot " << page << " under the banner, " << w << " x " << h;
+            for (int n = 1; n <= UIManager::UserInterfaceManager::LevelsPerPage; ++n)
+                EXPECT_FALSE(overlap(r, frameOf(*LevelButton(n))))
+                    << "dot " << page << " under level " << n << ", " << w << " x " << h;
+        }
+    }
+}
+
 TEST_F(DesktopCards, ServiceRequestsAnswerWithAToast) {
     StartAndPlay(1);
     auto& screens = UIManager::ScreenServices::Instance();
