@@ -8,32 +8,10 @@ namespace {
 
 class ScreensColourCues : public ScreensScene {
   protected:
-    std::vector<int> Solution() {
-        auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
-        std::vector<int> indices, orders;
-        for (const auto& f : cells->Fills) {
-            indices.push_back(f.Index());
-            orders.push_back(f.OrderValue());
-        }
-        return CtrlManager::FillSolutionOrder(indices, orders);
-    }
-    engine::Vec2 CellOnScreen(int index) {
-        for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
-            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index)
-                return engine::Camera::Main(world)->WorldToScreen(h.Get()->position()).xy();
-        ADD_FAILURE() << "no cell " << index;
-        return {};
-    }
+    // One stroke over the first n cells of the solution.
     void DrawCells(std::size_t n) {
-        const std::vector<int> path = Solution();
-        world.input().InjectDown(0, CellOnScreen(path[0]));
+        StrokeFillCells(FillSolution(), 0, n);
         world.Step();
-        for (std::size_t k = 1; k < n; ++k) {
-            world.input().InjectMove(0, CellOnScreen(path[k]));
-            world.Step();
-        }
-        world.input().InjectUp(0);
-        world.StepFrames(2);
     }
     // The cell patterns showing on the board.
     std::size_t PatternsShown() const {

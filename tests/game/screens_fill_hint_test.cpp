@@ -18,17 +18,9 @@ void PrintTo(const HintCase& c, std::ostream* out) {
 
 class ScreensFillHint : public ScreensScene, public ::testing::WithParamInterface<HintCase> {
   protected:
-    engine::SceneObject* Cell(int index) {
-        for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
-            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index) return h.Get();
-        return nullptr;
-    }
-    engine::Vec2 Screen(int index) {
-        return engine::Camera::Main(world)->WorldToScreen(Cell(index)->position()).xy();
-    }
     // The sprites drawn this frame centred on the cell, the cell's own parts among them.
     int SpritesDrawnOn(int index) {
-        const engine::Vec3 at = Cell(index)->position();
+        const engine::Vec3 at = FillCell(index)->position();
         int n = 0;
         for (const engine::DrawItem& item : engine::CollectDrawItems(world)) {
             if (item.kind != engine::DrawKind::Sprite) continue;
@@ -49,26 +41,13 @@ TEST_P(ScreensFillHint, NothingOfTheClearedPathStaysOnItsFormerHead) {
     ReturningFillPlayer(12);
     OpenFillLevel(13);
     world.StepFrames(60);
-    auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
-    ASSERT_NE(cells, nullptr);
-    std::vector<int> indices, orders;
-    for (const auto& f : cells->Fills) {
-        indices.push_back(f.Index());
-        orders.push_back(f.OrderValue());
-    }
-    const std::vector<int> path = CtrlManager::FillSolutionOrder(indices, orders);
+    const std::vector<int> path = FillSolution();
     ASSERT_GE(path.size(), 8u);
     const int head = path[3], untouched = path.back();
     const int plain = SpritesDrawnOn(untouched);
 
-    world.input().InjectDown(0, Screen(path[0]));
-    world.Step();
-    for (std::size_t k = 1; k <= 3; ++k) {
-        world.input().InjectMove(0, Screen(path[k]));
-        world.Step();
-    }
-    world.input().InjectUp(0);
-    world.StepFrames(60);
+    StrokeFillCells(path, 0, 4);
+    world.StepFrames(59);
     ui->PressPromptBtn();
     world.StepFrames(150);  // the hint strokes grow
     ASSERT_TRUE(Const().CanPress);

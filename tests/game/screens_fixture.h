@@ -132,31 +132,51 @@ class ScreensScene : public ::testing::Test {
         world.StepFrames(framesAfter);
     }
 
-    // Plays the stored solution of the fill board on screen by touches.
-    void SolveFillBoard() {
+    // The stored solution of the fill board showing: its cell indices in order.
+    std::vector<int> FillSolution() {
         auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
-        ASSERT_NE(cells, nullptr);
+        if (!cells) {
+            ADD_FAILURE() << "no fill board";
+            return {};
+        }
         std::vector<int> indices, orders;
         for (const auto& f : cells->Fills) {
             indices.push_back(f.Index());
             orders.push_back(f.OrderValue());
         }
-        const std::vector<int> path = CtrlManager::FillSolutionOrder(indices, orders);
-        auto cellScreen = [&](int index) {
-            for (const auto& h : cells->FillObjects)
-                if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index)
-                    return engine::Camera::Main(world)->WorldToScreen(h.Get()->position()).xy();
+        return CtrlManager::FillSolutionOrder(indices, orders);
+    }
+    // The cell object of a fill board index, or nothing.
+    engine::SceneObject* FillCell(int index) {
+        for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
+            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index) return h.Get();
+        return nullptr;
+    }
+    // Where a fill cell is on screen.
+    engine::Vec2 FillCellOnScreen(int index) {
+        const engine::SceneObject* cell = FillCell(index);
+        if (!cell) {
             ADD_FAILURE() << "no cell " << index;
-            return engine::Vec2{};
-        };
-        world.input().InjectDown(0, cellScreen(path.front()));
+            return {};
+        }
+        return engine::Camera::Main(world)->WorldToScreen(cell->position()).xy();
+    }
+    // One touch stroke over path[first] .. path[end - 1], a frame per sample, lifted.
+    void StrokeFillCells(const std::vector<int>& path, std::size_t first, std::size_t end) {
+        world.input().InjectDown(0, FillCellOnScreen(path[first]));
         world.Step();
-        for (std::size_t k = 1; k < path.size(); ++k) {
-            world.input().InjectMove(0, cellScreen(path[k]));
+        for (std::size_t k = first + 1; k < end; ++k) {
+            world.input().InjectMove(0, FillCellOnScreen(path[k]));
             world.Step();
         }
         world.input().InjectUp(0);
         world.Step();
+    }
+    // Plays the stored solution of the fill board on screen by touches.
+    void SolveFillBoard() {
+        const std::vector<int> path = FillSolution();
+        ASSERT_FALSE(path.empty());
+        StrokeFillCells(path, 0, path.size());
     }
 
     // A player who has passed the fill tutorial and the first levels of Easy.

@@ -17,32 +17,10 @@ class ScreensResume : public ScreensScene {
         LoadDataManager::LoadFileManager::Save(Store().FillLevels,
                                                LoadDataManager::LoadFileManager::FillFileName);
     }
-    std::vector<int> Solution() {
-        auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
-        std::vector<int> indices, orders;
-        for (const auto& f : cells->Fills) {
-            indices.push_back(f.Index());
-            orders.push_back(f.OrderValue());
-        }
-        return CtrlManager::FillSolutionOrder(indices, orders);
-    }
-    engine::Vec2 CellOnScreen(int index) {
-        for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
-            if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == index)
-                return engine::Camera::Main(world)->WorldToScreen(h.Get()->position()).xy();
-        ADD_FAILURE() << "no cell " << index;
-        return {};
-    }
     // One stroke over the first n cells of the solution.
     void DrawCells(const std::vector<int>& path, std::size_t n) {
-        world.input().InjectDown(0, CellOnScreen(path[0]));
+        StrokeFillCells(path, 0, n);
         world.Step();
-        for (std::size_t k = 1; k < n; ++k) {
-            world.input().InjectMove(0, CellOnScreen(path[k]));
-            world.Step();
-        }
-        world.input().InjectUp(0);
-        world.StepFrames(2);
     }
     CtrlManager::ClickManager* Controller() {
         return world.FindFirstComponent<CtrlManager::ClickManager>();
@@ -61,7 +39,7 @@ class ScreensResume : public ScreensScene {
 TEST_F(ScreensResume, AnUnfinishedBoardComesBackAfterARelaunchAndCanBeFinished) {
     ReturningPlayerOnFile();
     OpenFillLevel(3);
-    const std::vector<int> path = Solution();
+    const std::vector<int> path = FillSolution();
     ASSERT_GT(path.size(), 4u);
     DrawCells(path, 3);
     const std::vector<int> drawn(path.begin(), path.begin() + 3);
@@ -82,14 +60,8 @@ TEST_F(ScreensResume, AnUnfinishedBoardComesBackAfterARelaunchAndCanBeFinished) 
         world.FindFirstComponent<GameClass::TotalFillLine>()->sceneObject()->children().size(), 2u);
 
     // Finishing from where it was: the rest of the stroke from the path's head.
-    world.input().InjectDown(0, CellOnScreen(path[2]));
-    world.Step();
-    for (std::size_t k = 3; k < path.size(); ++k) {
-        world.input().InjectMove(0, CellOnScreen(path[k]));
-        world.Step();
-    }
-    world.input().InjectUp(0);
-    world.StepFrames(70);
+    StrokeFillCells(path, 2, path.size());
+    world.StepFrames(69);
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_FALSE(Resume::LoadSavedBoard());  // a solved board is not returned to
 
@@ -102,7 +74,7 @@ TEST_F(ScreensResume, AnUnfinishedBoardComesBackAfterARelaunchAndCanBeFinished) 
 TEST_F(ScreensResume, ABoardSavedOnALevelThatChangedIsDroppedWithALogLine) {
     ReturningPlayerOnFile();
     OpenFillLevel(3);
-    DrawCells(Solution(), 3);
+    DrawCells(FillSolution(), 3);
     auto saved = Resume::LoadSavedBoard();
     ASSERT_TRUE(saved);
     saved->levelDigest ^= 1;  // as if the level file had changed since
@@ -130,7 +102,7 @@ TEST_F(ScreensResume, ThePreferenceTurnsItOff) {
     SetPref(Resume::kResumePref, 0);
     ReturningFillPlayer(2);
     OpenFillLevel(3);
-    DrawCells(Solution(), 3);
+    DrawCells(FillSolution(), 3);
     EXPECT_FALSE(Resume::LoadSavedBoard());
 }
 
@@ -152,7 +124,7 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     // Off: a board played afterwards is not kept.
     Tap(At(settings, "Back"), 30);
     OpenFillLevel(3);
-    DrawCells(Solution(), 3);
+    DrawCells(FillSolution(), 3);
     EXPECT_FALSE(Resume::LoadSavedBoard());
     ui->BackToLevel();
     world.StepFrames(30);
@@ -165,7 +137,7 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     EXPECT_EQ(label(), "Resume: on");
     Tap(At(settings, "Back"), 30);
     OpenFillLevel(3);
-    DrawCells(Solution(), 3);
+    DrawCells(FillSolution(), 3);
     EXPECT_TRUE(Resume::LoadSavedBoard());
 }
 
@@ -174,7 +146,7 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
 TEST_F(ScreensResume, TheHintsOfAResumedBoardAreShownAgainWithoutCharge) {
     ReturningPlayerOnFile();
     OpenFillLevel(3);
-    const std::vector<int> path = Solution();
+    const std::vector<int> path = FillSolution();
     ui->PressPromptBtn();
     world.StepFrames(120);  // the hint's strokes grow
     const std::size_t hinted = Controller()->promptObjects().size();
