@@ -25,28 +25,6 @@ class BoardsInScreens : public DrawnScreens {
     }
     engine::Color Backdrop() const { return ui->backGround->color; }
 
-    void OpenLevel(ConstDataParameter::Mode mode, int pack, int level) {
-        auto& records = mode == ConstDataParameter::Mode::Fill ? Store().FillLevels[pack]
-                                                               : Store().LineLevels[pack];
-        records.Lock = false;
-        records.OpenLevel = std::max(records.OpenLevel, level);
-        if (mode == ConstDataParameter::Mode::Fill)
-            ui->EnterFillMode();
-        else
-            ui->EnterLineMode();
-        world.StepFrames(20);
-        ui->ClickSingleDifficultyBtn(records, pack, DisplayPanel::SelectPanel);
-        world.StepFrames(2);
-        ui->SingleLevelBtn(records.OpenLevel, level, DisplayPanel::SelectPanel);
-        world.StepFrames(60);  // laid out, the appearance effects over
-    }
-    void Leave() {
-        ui->BackToLevel();
-        ui->PressDifficultyPanelBackBtn();
-        ui->ReturnMainPanel();
-        world.StepFrames(30);
-    }
-
     // Every edge not yet drawn shows its own colour along most of its length (the middle may
     // hold an arrow, and another node may sit on it), and every node its disc, against the
     // backdrop.

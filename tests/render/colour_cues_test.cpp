@@ -132,27 +132,6 @@ class ColourCues : public DrawnScreens {
         return greys;
     }
 
-    void OpenLevel(ConstDataParameter::Mode mode, int pack, int level) {
-        auto& records = mode == ConstDataParameter::Mode::Fill ? Store().FillLevels[pack]
-                                                               : Store().LineLevels[pack];
-        records.Lock = false;
-        records.OpenLevel = std::max(records.OpenLevel, level);
-        if (mode == ConstDataParameter::Mode::Fill)
-            ui->EnterFillMode();
-        else
-            ui->EnterLineMode();
-        world.StepFrames(20);
-        ui->ClickSingleDifficultyBtn(records, pack, DisplayPanel::SelectPanel);
-        world.StepFrames(2);
-        ui->SingleLevelBtn(records.OpenLevel, level, DisplayPanel::SelectPanel);
-        world.StepFrames(60);
-    }
-    void Leave() {
-        ui->BackToLevel();
-        ui->PressDifficultyPanelBackBtn();
-        ui->ReturnMainPanel();
-        world.StepFrames(30);
-    }
     CtrlManager::ClickManager& Controller() {
         auto* click = world.FindFirstComponent<CtrlManager::ClickManager>();
         EXPECT_NE(click, nullptr);
