@@ -43,8 +43,10 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     if (!backend->Init(world, window)) return 1;
     if (script && options.onKey) script->SetKeyListener(options.onKey);
     if (options.onKey)
-        backend->SetKeyListener(
-            [&world, &options](const std::string& key) { options.onKey(world, key); });
+        backend->SetKeyListener([&world, &options](const std::string& key) {
+            world.MarkPictureChanged();
+            options.onKey(world, key);
+        });
 
     // Sound: SDL_mixer where a device opens, else the silent backend (logged by the mixer).
     std::unique_ptr<engine::SdlAudioBackend> audio;
@@ -59,6 +61,9 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     bool screenshotFailed = false;
     {
         engine::BackendAttachment attachment(world, *backend);
+        // The window draws only the frames whose picture changed; a headless run, a
+        // screenshot and a script draw every frame, so that the frame they read is drawn.
+        attachment.SetDrawEveryFrame(options.headless || !options.screenshot.empty() || script);
         const bool counted = options.headless || options.frames >= 0;
         int frames = options.frames >= 0 ? options.frames : 60;
         if (!options.screenshot.empty()) frames = std::max(frames, 1);

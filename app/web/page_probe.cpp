@@ -1,3 +1,4 @@
+// Compiled only into the test build of the page (build/web/test-page), never the public one.
 // What the page tells its own scripts (the browser test, the start-up figures): where things
 // are on the canvas, in the page's CSS pixels, and how the frames go; and one web request at a
 // time through the engine's WebRequest. The scripts play the game with real touches, as a
@@ -111,9 +112,11 @@ EMSCRIPTEN_KEEPALIVE const char* strandix_probe_fill_solution() {
     return Answer(answer);
 }
 
-// Frames run, the mean frame time on the main thread, and the write-backs of saved data.
+// Frames run and drawn, the mean frame time on the main thread, and the write-backs of saved
+// data.
 EMSCRIPTEN_KEEPALIVE const char* strandix_probe_frames() {
     return Answer({{"frames", app::web::FramesRun()},
+                   {"drawn", app::web::FramesDrawn()},
                    {"frameMs", app::web::MeanFrameMilliseconds()},
                    {"flushes", engine::web::PersistentFlushesDone()}});
 }

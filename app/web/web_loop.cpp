@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/scenes.h"
+#include "app/web/daily_worker_client.h"
+#include "game/level/const_data_parameter.h"
 #include "game/main_scene.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/log.h"
@@ -34,6 +36,7 @@ struct Page {
     engine::SimulatedHost host;
     double lastFrame = 0;
     int frames = 0;
+    int language = -1;                // the one <html lang> names
     std::array<double, 120> spent{};  // milliseconds of the last frames
 };
 Page* g_page = nullptr;
@@ -56,7 +59,14 @@ void Frame() {
     const double now = emscripten_get_now();
     const double dt = page.lastFrame > 0 ? (now - page.lastFrame) / 1000.0 : 1.0 / 60.0;
     page.lastFrame = now;
+    // The world steps every animation frame, so that its clocks and timers run as in the
+    // window; the attachment draws only the frames whose picture changed.
     page.world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
+    const int language = DataManager::ConstData::ConstDataParameter::Instance().Language;
+    if (language != page.language) {
+        page.language = language;
+        EM_ASM({ document.documentElement.lang = $0 == 1 ? 'zh-Hans' : 'en'; }, language);
+    }
     page.spent[static_cast<std::size_t>(page.frames) % page.spent.size()] =
         emscripten_get_now() - now;
     if (++page.frames == 1)
@@ -70,6 +80,7 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
     int width = 0, height = 0;
     PortraitSize(width, height);
     g_page->backend->ResizeWindow(g_page->world, width, height);
+    g_page->world.MarkPictureChanged();
     return EM_TRUE;
 }
 
@@ -85,8 +96,10 @@ void Begin() {
         engine::log::Error("the page has no canvas to draw on");
         return;
     }
-    page.backend->SetKeyListener(
-        [](const std::string& key) { app::MainSceneKey(g_page->world, key); });
+    page.backend->SetKeyListener([](const std::string& key) {
+        g_page->world.MarkPictureChanged();
+        app::MainSceneKey(g_page->world, key);
+    });
     // The browser keeps sound off until the first touch; the page resumes it then.
     page.audio = std::make_unique<engine::SdlAudioBackend>();
     if (page.audio->Open())
@@ -94,6 +107,7 @@ void Begin() {
     else
         page.audio.reset();
     engine::HostActivity::SetCurrent(&page.host);
+    InstallDailyWorker();  // the daily levels are made by a worker, off the page's thread
     page.attachment = std::make_unique<engine::BackendAttachment>(page.world, *page.backend);
     page.world.LoadScene([base = app::MainScene()](engine::World& world) {
         base(world);
@@ -116,6 +130,10 @@ engine::World* PageWorld() {
 
 int FramesRun() {
     return g_page ? g_page->frames : 0;
+}
+
+long long FramesDrawn() {
+    return g_page && g_page->attachment ? g_page->attachment->framesDrawn() : 0;
 }
 
 double MeanFrameMilliseconds() {

@@ -17,6 +17,8 @@ engine::World* PageWorld();
 // Frames run so far, and the mean time one took on the main thread (milliseconds), over
 // the last frames.
 int FramesRun();
+// Frames drawn so far: only those whose picture changed, and a still one once a second.
+long long FramesDrawn();
 double MeanFrameMilliseconds();
 
 }  // namespace app::web

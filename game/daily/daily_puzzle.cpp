@@ -16,6 +16,10 @@ DailyMaker& Maker() {
     static DailyMaker maker;
     return maker;
 }
+DailyMakerAway& MakerAway() {
+    static DailyMakerAway maker;
+    return maker;
+}
 std::optional<long long>& TodayOverride() {
     static std::optional<long long> day;
     return day;
@@ -34,8 +38,12 @@ void DailyPuzzle::SetMaker(DailyMaker maker) {
     Maker() = std::move(maker);
 }
 
+void DailyPuzzle::SetMakerAway(DailyMakerAway maker) {
+    MakerAway() = std::move(maker);
+}
+
 bool DailyPuzzle::HasMaker() {
-    return static_cast<bool>(Maker());
+    return static_cast<bool>(Maker()) || static_cast<bool>(MakerAway());
 }
 
 void DailyPuzzle::SetToday(std::optional<long long> day) {
@@ -50,6 +58,18 @@ void DailyPuzzle::Start() {
     if (!HasMaker()) return;
     day_ = Today();
     work_ = std::make_shared<Work>();
+    if (!Maker()) {
+        MakerAway()(day_, [work = work_, day = day_](std::optional<DailyLevels> levels) {
+            if (levels)
+                work->levels = std::move(*levels);
+            else
+                engine::log::Error("daily puzzle: the levels of {} could not be made",
+                                   FormatCivilDate(DateOfDayNumber(day)));
+            work->failed = !levels;
+            work->done.store(true, std::memory_order_release);
+        });
+        return;
+    }
     std::thread([work = work_, maker = Maker(), day = day_] {
         try {
             work->levels = maker(day);

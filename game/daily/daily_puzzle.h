@@ -18,11 +18,17 @@ struct DailyLevels {
 };
 
 using DailyMaker = std::function<DailyLevels(long long day)>;
+// A maker that works elsewhere (the page's worker) and answers later on the main thread:
+// with the levels, or with nothing when they could not be made.
+using DailyMakerAway =
+    std::function<void(long long day, std::function<void(std::optional<DailyLevels>)> answer)>;
 
 class DailyPuzzle : public engine::ComponentOf<DailyPuzzle> {
   public:
     // Installed once by the app before the scene loads; without one there is no daily puzzle.
     static void SetMaker(DailyMaker maker);
+    // In place of a maker run on a thread of this process (a build without threads).
+    static void SetMakerAway(DailyMakerAway maker);
     static bool HasMaker();
     // The UTC day the puzzle is made for: today, unless set (tests).
     static void SetToday(std::optional<long long> day);

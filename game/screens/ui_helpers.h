@@ -4,12 +4,16 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/text.h"
 
 namespace UIManager {
 
 inline void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->text = value;
+    auto* t = text.Get();
+    if (!t || t->text == value) return;
+    t->text = value;
+    t->world().MarkPictureChanged();  // a count shown by the second, for one
 }
 inline void SetTexts(const engine::Handle<engine::Text>& night,
                      const engine::Handle<engine::Text>& day, const std::string& value) {

@@ -192,7 +192,8 @@ void UserInterfaceManager::RotateModeButton() {
                               if (auto* o = day.Get()) o->SetRotationInParent(degrees);
                           })
         ->SetId(sceneObject()->name)
-        .SetLink(this);
+        .SetLink(night.Get())  // linked to the buttons: while both are hidden, nothing to draw
+        .SetLink(day.Get());
 }
 
 void UserInterfaceManager::ClickRankBtn() {

@@ -39,6 +39,10 @@ std::atomic<std::uint64_t> objectsMade{0};
 SceneObject::SceneObject(World& world, std::string objectName)
     : name(std::move(objectName)), world_(&world), creationNumber_(++objectsMade) {}
 
+void SceneObject::PictureChanged() {
+    if (activeWithParents_) world_->MarkPictureChanged();  // a hidden object shows nothing
+}
+
 bool CreatedBefore(const Component& a, const Component& b) {
     const SceneObject* oa = a.sceneObject();
     const SceneObject* ob = b.sceneObject();
@@ -67,6 +71,7 @@ bool SceneObject::InTemplate() const {
 void SceneObject::SetActiveFlag(bool on) {
     if (activeFlag_ == on) return;
     activeFlag_ = on;
+    world_->MarkPictureChanged();
     RefreshActiveWithParents(parent_ ? parent_->activeWithParents_ : true);
     world_->OnActiveChanged(*this);
 }
@@ -86,6 +91,7 @@ void SceneObject::ForEachComponentInSubtree(const std::function<void(Component&)
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
+    world_->MarkPictureChanged();
     for (SceneObject* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     Vec3 worldPos = position();
@@ -146,6 +152,7 @@ Vec3 SceneObject::position() const {
 }
 
 void SceneObject::SetPosition(Vec3 p) {
+    PictureChanged();
     if (!parent_) {
         positionInParent_ = p;
         return;

@@ -61,11 +61,23 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
     // Transform. Rotation is about the screen axis, in degrees.
     Vec3 positionInParent() const { return positionInParent_; }
-    void SetPositionInParent(Vec3 p) { positionInParent_ = p; }
+    void SetPositionInParent(Vec3 p) {
+        if (positionInParent_ == p) return;
+        positionInParent_ = p;
+        PictureChanged();
+    }
     Vec3 scaleInParent() const { return scaleInParent_; }
-    void SetScaleInParent(Vec3 s) { scaleInParent_ = s; }
+    void SetScaleInParent(Vec3 s) {
+        if (scaleInParent_ == s) return;
+        scaleInParent_ = s;
+        PictureChanged();
+    }
     float rotationInParent() const { return rotationInParent_; }
-    void SetRotationInParent(float degrees) { rotationInParent_ = degrees; }
+    void SetRotationInParent(float degrees) {
+        if (rotationInParent_ == degrees) return;
+        rotationInParent_ = degrees;
+        PictureChanged();
+    }
     Vec3 position() const;
     void SetPosition(Vec3 world);
     Vec3 scaleInWorld() const;
@@ -102,6 +114,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     void AttachComponent(std::shared_ptr<Component> c);
 
   private:
+    // Tells the world the picture may have changed (a move, a turn, a new scale).
+    void PictureChanged();
     friend class World;
     void RefreshActiveWithParents(bool parentActive);
     void ForEachComponentInSubtree(const std::function<void(Component&)>& fn);

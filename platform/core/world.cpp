@@ -34,6 +34,7 @@ World* World::Current() {
 
 SceneObject* World::CreateObject(const std::string& name) {
     objects_.push_back(std::make_shared<SceneObject>(*this, name));
+    pictureChanged_ = true;
     return objects_.back().get();
 }
 
@@ -101,6 +102,7 @@ void World::Destroy(SceneObject* object) {
     };
     mark(object);
     destroyQueue_.push_back(object);
+    pictureChanged_ = true;
 }
 
 void World::Destroy(Component* component) {
@@ -108,6 +110,7 @@ void World::Destroy(Component* component) {
     if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) ==
         componentDestroyQueue_.end())
         componentDestroyQueue_.push_back(component);
+    pictureChanged_ = true;
 }
 
 void World::KeepAcrossSceneLoads(SceneObject* object) {
@@ -158,6 +161,7 @@ void World::RunHooks(FramePhase phase) {
 void World::SetAppPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    pictureChanged_ = true;
     for (Component* c : [&] {
              std::vector<Component*> v;
              for (auto& sp : SnapshotComponents()) v.push_back(sp.get());
@@ -203,11 +207,13 @@ void World::DisableComponent(Component& c) {
 
 void World::OnComponentAttached(Component& c) {
     if (c.owner_->InTemplate()) return;
+    pictureChanged_ = true;
     WakeAndEnable(c);
 }
 
 void World::OnActiveChanged(SceneObject& root) {
     if (root.InTemplate()) return;
+    pictureChanged_ = true;
     root.ForEachComponentInSubtree([&](Component& c) {
         if (c.destroyed_) return;
         if (c.owner_->activeWithParents_) {
@@ -224,6 +230,7 @@ void World::StartPending() {
     for (auto& c : SnapshotComponents())
         if (!c->started_ && c->IsEnabledOnActiveObject() && !c->owner_->markedForDestroy_) {
             c->started_ = true;
+            pictureChanged_ = true;
             c->Start();
         }
 }
@@ -275,6 +282,8 @@ void World::RunDelayedCalls() {
                 e.due += e.rate;
             else
                 e.cancelled = true;
+            // No change of itself: timers of the services fire on still screens; what a
+            // call shows or moves raises the signal where it does so.
             fn();
         }
     }
@@ -292,6 +301,7 @@ RoutineId World::StartRoutine(Component* owner, Routine routine) {
 }
 
 bool World::ResumeRoutine(RoutineEntry& entry) {
+    pictureChanged_ = true;
     Routine::Handle h = entry.handle;
     RoutineEntry* outer = running_;
     running_ = &entry;

@@ -92,6 +92,20 @@ class World {
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
 
+    // The picture: raised by whatever may change what a frame shows (an object made, destroyed,
+    // shown, hidden or moved while shown, a component started or enabled, a tween of a shown
+    // object, a routine resumed, input, an animation or a display that counts time); a backend
+    // that draws only changed frames takes it once a frame. When in doubt, raise it: a missed
+    // redraw is a visible fault.
+    void MarkPictureChanged() { pictureChanged_ = true; }
+    bool pictureChanged() const { return pictureChanged_; }
+    // Whether the picture changed since the last call; lowers the signal.
+    bool TakePictureChanged() {
+        const bool changed = pictureChanged_;
+        pictureChanged_ = false;
+        return changed;
+    }
+
     // Application pause (the app went to the background) and resume.
     void SetAppPaused(bool paused);
     bool appPaused() const { return paused_; }
@@ -106,6 +120,7 @@ class World {
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height) {
+        if (width != screenWidth_ || height != screenHeight_) pictureChanged_ = true;
         screenWidth_ = width;
         screenHeight_ = height;
     }
@@ -179,6 +194,7 @@ class World {
     int screenWidth_ = 450;
     int screenHeight_ = 800;
     bool paused_ = false;
+    bool pictureChanged_ = true;  // the first frame is always drawn
     bool inFrame_ = false;
     std::function<void(World&)> pendingScene_;
     World* previous_ = nullptr;

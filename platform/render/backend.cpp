@@ -15,13 +15,30 @@ Color RgbaImage::At(int x, int y) const {
 
 BackendAttachment::BackendAttachment(World& world, RenderBackend& backend)
     : world_(world),
-      inputHook_(
-          world.AddFrameHook(FramePhase::Input, [&world, &backend] { backend.PollInput(world); })),
+      inputHook_(world.AddFrameHook(FramePhase::Input,
+                                    [&world, &backend] {
+                                        backend.PollInput(world);
+                                        // A touch begun, moved, held or lifted.
+                                        if (world.input().HasPendingEvents() ||
+                                            world.input().touchCount() > 0)
+                                            world.MarkPictureChanged();
+                                    })),
       renderHook_(world.AddFrameHook(FramePhase::Render, [this, &world, &backend] {
+          if (!ShouldDraw()) return;
+          ++framesDrawn_;
           backend.RenderWorld(world);
           if (afterRender_) afterRender_();
           backend.Present();
       })) {}
+
+bool BackendAttachment::ShouldDraw() {
+    const double now = world_.clock().realtimeExact();
+    if (world_.TakePictureChanged()) lastChange_ = now;
+    const bool draw = drawEveryFrame_ || now - lastChange_ < kSettleSeconds ||
+                      now - lastDrawn_ >= kStillRedrawSeconds;
+    if (draw) lastDrawn_ = now;
+    return draw;
+}
 
 BackendAttachment::~BackendAttachment() {
     world_.RemoveFrameHook(inputHook_);

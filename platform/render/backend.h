@@ -67,8 +67,19 @@ std::unique_ptr<RenderBackend> CreateSdlBackend();
 
 // Puts the backend into the world's frame: input polling in the Input phase, drawing and
 // presenting in the Render phase. Detach removes both hooks.
+//
+// A frame is drawn when the world's picture changed (World::MarkPictureChanged), and for a
+// short while after any change (what a component's own Update moves in the frames that follow
+// a touch); a still picture is drawn again once a second all the same, so that a change no
+// one told of is late, never lost. The world still steps every frame: its clocks and timers
+// run as before, only the drawing is skipped.
 class BackendAttachment {
   public:
+    // After a change, frames go on being drawn for this long (real seconds) ...
+    static constexpr double kSettleSeconds = 0.5;
+    // ... and a picture that stays still is drawn again after this long.
+    static constexpr double kStillRedrawSeconds = 1.0;
+
     BackendAttachment(World& world, RenderBackend& backend);
     BackendAttachment(const BackendAttachment&) = delete;
     BackendAttachment& operator=(const BackendAttachment&) = delete;
@@ -76,12 +87,22 @@ class BackendAttachment {
 
     // Called after drawing and before presenting (a screenshot of the last frame, for example).
     void SetAfterRender(std::function<void()> fn) { afterRender_ = std::move(fn); }
+    // Draws every frame whatever changed (screenshots and scripts of a set frame); off by default.
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    // Frames drawn and presented so far.
+    std::int64_t framesDrawn() const { return framesDrawn_; }
 
   private:
+    bool ShouldDraw();
+
     World& world_;
     int inputHook_;
     int renderHook_;
     std::function<void()> afterRender_;
+    bool drawEveryFrame_ = false;
+    std::int64_t framesDrawn_ = 0;
+    double lastChange_ = -1e9;  // real seconds of the world's clock
+    double lastDrawn_ = -1e9;
 };
 
 }  // namespace engine

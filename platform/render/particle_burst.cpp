@@ -39,6 +39,7 @@ void ParticleBurst::Stop() {
 
 void ParticleBurst::Update() {
     float dt = world().clock().frameSeconds();
+    if (playing_ || !particles_.empty()) world().MarkPictureChanged();
     if (playing_) {
         elapsed_ += dt;
         if (elapsed_ >= duration && particles_.empty()) playing_ = false;

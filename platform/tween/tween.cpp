@@ -70,6 +70,13 @@ Tween& Tween::SetLink(Component* component) {
     return *this;
 }
 
+bool Tween::MovesOnlyHidden() const {
+    if (linkedObjects_.empty()) return false;
+    for (const auto& h : linkedObjects_)
+        if (const SceneObject* o = h.Get(); o && o->activeWithParents()) return false;
+    return true;
+}
+
 bool Tween::TargetsAlive() const {
     for (const auto& h : linkedObjects_) {
         SceneObject* o = h.Get();

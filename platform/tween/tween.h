@@ -83,6 +83,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
     // Whether every linked object and component still lives (and is not being destroyed).
     virtual bool TargetsAlive() const;
+    // Whether it is linked to objects and every one of them is hidden: then what it moves
+    // cannot change the picture (showing one of them again does).
+    bool MovesOnlyHidden() const;
 
   protected:
     // Reads the start values the first time the tween starts (after its delay).

@@ -63,6 +63,7 @@ void TweenManager::Step() {
             continue;
         }
         if (t->paused_) continue;
+        if (!t->MovesOnlyHidden()) world().MarkPictureChanged();
         t->Advance(t->ignoreTimeScale_ ? clock.realFrameSeconds() : clock.frameSeconds());
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {

@@ -50,10 +50,6 @@ EMSCRIPTEN_KEEPALIVE void strandix_persistent_flushed(int failed) {
         ++g_flushesDone;
     if (g_flushAgain) StartFlush();
 }
-
-EMSCRIPTEN_KEEPALIVE int strandix_persistent_flushes_done() {
-    return g_flushesDone;
-}
 }
 
 void MountPersistentFolder(const std::string& folder, std::function<void()> ready) {

@@ -140,6 +140,7 @@ void GifImage::Update() {
         }
     }
     Show(m_gifTextureIndex);
+    world().MarkPictureChanged();  // the next picture of the animation
 }
 
 void GifImage::Stop() {

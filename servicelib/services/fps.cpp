@@ -49,6 +49,7 @@ void FPS::Update() {
     if (!on) return;
     Measure();
     if (engine::Text* text = text_.Get()) text->text = "fps: " + std::to_string(mLastFps);
+    world().MarkPictureChanged();  // the debug display counts every frame
 }
 
 void FPS::Measure() {

@@ -1,0 +1,11 @@
+#pragma once
+// The page's side of the daily-level worker (app/web/daily_worker): gives the game's daily
+// puzzle a maker that asks the worker and hears back on the page's thread.
+namespace app::web {
+
+// The worker's script beside the page.
+inline constexpr const char* kDailyWorkerScript = "daily_worker.js";
+
+void InstallDailyWorker();
+
+}  // namespace app::web
