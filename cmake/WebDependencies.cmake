@@ -22,7 +22,7 @@ set(web_include "${STRANDIX_WEB_PREFIX}/include")
 set(host_headers "${STRANDIX_WEB_PREFIX}/hostheaders")
 # Order matters for static linking: each library before the ones it uses.
 strandix_web_target(PkgConfig::SDL2
-  LIBS SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2
+  LIBS SDL2_ttf SDL2_image SDL2_mixer vorbisfile vorbis ogg harfbuzz freetype SDL2
   INCLUDES "${web_include};${web_include}/SDL2")
 strandix_web_target(GIF::GIF LIBS gif INCLUDES "${web_include}")
 strandix_web_target(simdjson::simdjson LIBS simdjson INCLUDES "${web_include}")

@@ -14,6 +14,8 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   libcpp-httplib-dev
   emscripten node-acorn dpkg-dev fonttools chromium python3-websocket
+  # the page's music and sounds, encoded in Vorbis by its build
+  vorbis-tools
 )
 
 missing=()

@@ -22,8 +22,14 @@ declare -A VERSION=(
   [libsdl2-ttf]=2.20.1+dfsg-2
   [libsdl2-image]=2.6.3+dfsg-1
   [libsdl2-mixer]=2.6.2+dfsg-2
+  [libogg]=1.3.5-3
+  [libvorbis]=1.3.7-1
   [giflib]=5.2.1-2.5+deb12u1
   [simdjson]=3.0.1-1
+)
+# A library built another way than before (new options) is rebuilt: its stamp names the way.
+declare -A FLAVOUR=(
+  [libsdl2-mixer]=vorbisfile-static
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -65,8 +71,9 @@ unpack() {
   echo "$dir"
 }
 
-done_already() { [ -f "$PREFIX/.built-$1-${VERSION[$1]}" ]; }
-mark_done() { rm -f "$PREFIX"/.built-"$1"-*; touch "$PREFIX/.built-$1-${VERSION[$1]}"; }
+stamp() { echo "$PREFIX/.built-$1-${VERSION[$1]}${FLAVOUR[$1]:+-${FLAVOUR[$1]}}"; }
+done_already() { [ -f "$(stamp "$1")" ]; }
+mark_done() { rm -f "$PREFIX"/.built-"$1"-*; touch "$(stamp "$1")"; }
 
 # A CMake project of a source package, built static with the Debian emscripten toolchain.
 cmake_build() {
@@ -140,10 +147,16 @@ cmake_build libsdl2-image . -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON 
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_PNG=ON \
   -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_GIF=ON
+# The page's music and sounds are Vorbis: SDL_mixer reads them with libvorbisfile.
+# Its size checks read a native test program, which the toolchain does not make: told here.
+cmake_build libogg . -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF -DINT16_SIZE=2 -DUINT16_SIZE=2 \
+  -DU_INT16_SIZE=2 -DINT32_SIZE=4 -DUINT32_SIZE=4 -DU_INT32_SIZE=4 -DINT64_SIZE=8 \
+  -DSHORT_SIZE=2 -DINT_SIZE=4 -DLONG_SIZE=4 -DLONG_LONG_SIZE=8
+cmake_build libvorbis . -DBUILD_TESTING=OFF
 cmake_build libsdl2-mixer . -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= \
-  -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=VORBISFILE \
+  -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_WAVE=ON
 build_giflib
 build_simdjson
 link_headers

@@ -14,6 +14,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 echo "== web build"
-scripts/web.sh --build-only
+STRANDIX_WEB_TEST_PAGE=1 scripts/web.sh --build-only
 echo "== web page test (headless Chromium)"
-/usr/bin/python3 tests/web/page_test.py build/web/page build/web/test-out
+/usr/bin/python3 tests/web/page_test.py build/web/test-page build/web/page build/web/test-out

@@ -43,10 +43,34 @@ if [ ! -f "$font" ] || ! cmp -s "$font.chars" "$font.used"; then
   cp "$font.chars" "$font.used"
 fi
 
-cmake --preset web -DSTRANDIX_WEB_PREFIX="$PREFIX" -DSTRANDIX_WEB_FONT="$PWD/$font" >/dev/null
-cmake --build --preset web -j "${STRANDIX_WEB_JOBS:-6}" --target strandix
+# The shipped data folder of the page: the same files, with the music and sounds in Vorbis
+# (a tenth of the size of the WAV files); a sound is encoded again only when its WAV changed.
+assets=build/web/assets
+mkdir -p "$assets"
+(cd assets && find . -type f ! -name '*.wav' ! -name '*.md') | while read -r f; do
+  mkdir -p "$assets/$(dirname "$f")"
+  cmp -s "assets/$f" "$assets/$f" || cp "assets/$f" "$assets/$f"
+done
+for wav in assets/Sounds/*.wav; do
+  ogg=$assets/Sounds/$(basename "${wav%.wav}").ogg
+  # Music a little lower than the short sounds, which must stay crisp.
+  quality=3; [[ $wav == */bgmusic.wav ]] && quality=1
+  [ "$ogg" -nt "$wav" ] || oggenc -Q -q "$quality" -o "$ogg" "$wav"
+done
+
+targets=(strandix)
+[ "${STRANDIX_WEB_TEST_PAGE:-0}" = 1 ] && targets+=(strandix_test_page)
+cmake --preset web -DSTRANDIX_WEB_PREFIX="$PREFIX" -DSTRANDIX_WEB_FONT="$PWD/$font" \
+  -DSTRANDIX_WEB_ASSETS="$PWD/$assets" >/dev/null
+cmake --build --preset web -j "${STRANDIX_WEB_JOBS:-6}" --target "${targets[@]}"
+# Each page folder: the service worker listing its files by content hash, and the larger
+# files precompressed beside themselves (.gz) for a server that sends them as they are.
+for page in build/web/page build/web/test-page; do
+  [ -f "$page/index.wasm" ] || continue
+  python3 scripts/web-finish.py "$page" app/web/service_worker.js
+done
 page=build/web/page
-echo "the page: $page ($(du -sh "$page" | cut -f1))"
+echo "the page: $page ($(du -sh --exclude='*.gz' "$page" | cut -f1), $(du -ch "$page"/*.gz | tail -1 | cut -f1) compressed)"
 [ "$build_only" -eq 1 ] && exit 0
 
 # The maker's server (the desktop build's) serves the page on the loopback address.

@@ -30,11 +30,8 @@ void OnWorkerAnswer(char* data, int size, void* arg) {
 
 void InstallDailyWorker() {
     Daily::DailyPuzzle::SetMakerAway([](long long day, Answer answer) {
-        static worker_handle worker = emscripten_create_worker(kDailyWorkerScript);
-        if (worker <= 0) {
-            answer(std::nullopt);
-            return;
-        }
+        // Made once, on the first puzzle's start (the handles count from 0).
+        static const worker_handle worker = emscripten_create_worker(kDailyWorkerScript);
         emscripten_call_worker(worker, "strandix_daily_make", reinterpret_cast<char*>(&day),
                                sizeof day, OnWorkerAnswer, new Answer(std::move(answer)));
     });

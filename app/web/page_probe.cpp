@@ -20,6 +20,7 @@
 #include "platform/io/web_request.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen_layout.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/web/persistent_storage.h"
 
@@ -73,7 +74,8 @@ const char* Answer(const Json& json) {
 
 extern "C" {
 
-// The centre of the shown interface object whose path ends with `path`, or {"found": false}.
+// The centre of the shown interface object whose path ends with `path`, and the first text
+// in it ("" when none), or {"found": false}.
 EMSCRIPTEN_KEEPALIVE const char* strandix_probe_ui(const char* path) {
     Json answer = {{"found", false}};
     const engine::World* world = app::web::PageWorld();
@@ -85,6 +87,8 @@ EMSCRIPTEN_KEEPALIVE const char* strandix_probe_ui(const char* path) {
                                 const engine::Rect r = frame.Bounds();
                                 answer = ToPage({r.x + r.width / 2, r.y + r.height / 2});
                                 answer["found"] = true;
+                                const auto* text = object.GetInSubtree<engine::Text>();
+                                answer["text"] = text ? text->text : "";
                             });
     return Answer(answer);
 }

@@ -22,6 +22,10 @@
 
 extern "C" void strandix_keep_sdl_helpers();  // app/web/page_library.js
 
+// The page's <html lang>, for the browser's voice, fonts and translation offers.
+EM_JS(void, SetPageLanguage, (int chinese),
+      { document.documentElement.lang = chinese ? 'zh-Hans' : 'en'; });
+
 namespace app::web {
 
 namespace {
@@ -65,7 +69,7 @@ void Frame() {
     const int language = DataManager::ConstData::ConstDataParameter::Instance().Language;
     if (language != page.language) {
         page.language = language;
-        EM_ASM({ document.documentElement.lang = $0 == 1 ? 'zh-Hans' : 'en'; }, language);
+        SetPageLanguage(language == 1);
     }
     page.spent[static_cast<std::size_t>(page.frames) % page.spent.size()] =
         emscripten_get_now() - now;

@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """The game's page in a real browser: Debian's Chromium, headless, driven over its remote
-debugging protocol. Loads the page, taps through the start panel into fill mode, plays a
-level with touches from its stored solution, reloads the page and checks that the pass was
-kept. Writes a screenshot of the board and the page's start-up and frame figures.
+debugging protocol. On the test build of the page (which has the probe the test reads it
+with): taps through the start panel into fill mode, plays a level with touches from its stored
+solution, counts the frames drawn over a still level grid, reloads the page and checks that the
+pass was kept, plays the day's daily level, goes offline and plays a level from the service
+worker's cache, and shows the message of a page whose data file is missing. On the public page:
+no probe among its exports, and the figures (download, first frame cold and warm, the
+processes' CPU on still screens and while dragging, against a page that only clears its canvas).
 
-    tests/web/page_test.py PAGE_FOLDER OUT_FOLDER
+    tests/web/page_test.py TEST_PAGE_FOLDER PUBLIC_PAGE_FOLDER OUT_FOLDER
 """
 import base64
 import http.server
@@ -30,6 +34,7 @@ class Browser:
     """One headless Chromium with one page, spoken to over its debugging socket."""
 
     def __init__(self, profile, flags=()):
+        self.profile = profile
         chromium = shutil.which("chromium")
         self.process = subprocess.Popen(
             [chromium, "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
@@ -122,21 +127,38 @@ class Browser:
         self.touch("touchEnd")
         self.settle(0.8)  # the panel it opens slides in before its buttons take touches
 
-    def load(self, url):
+    def load(self, url, probe=True):
         self.call("Page.navigate", url=url)
-        return self.wait_for_first_frame()
+        return self.wait_for_first_frame(probe)
 
-    def reload(self):
+    def reload(self, probe=True):
         self.call("Page.reload", ignoreCache=False)
-        return self.wait_for_first_frame()
+        return self.wait_for_first_frame(probe)
 
-    def wait_for_first_frame(self):
+    def wait_for_first_frame(self, probe=True):
         time.sleep(0.2)
         startup = self.wait_for("the first frame", lambda: self.evaluate(
             "typeof strandixStartup !== 'undefined' && strandixStartup.firstFrameMs"
             " ? strandixStartup : null"), seconds=60)
-        self.settle(1.0)  # the start panel's entrance: its buttons take touches after it
+        # The start panel's entrance: its buttons take touches after it.
+        if probe:
+            self.settle(1.0)
+        else:
+            time.sleep(1.0)
         return startup
+
+    def offline(self, on):
+        """The page's network cut (or given back), as the debugging protocol emulates it."""
+        self.call("Network.enable")
+        self.call("Network.emulateNetworkConditions", offline=on, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+
+    def drawn_over(self, seconds):
+        """Frames drawn while `seconds` pass, and the frames run."""
+        start = self.probe("frames")
+        time.sleep(seconds)
+        end = self.probe("frames")
+        return end["drawn"] - start["drawn"], end["frames"] - start["frames"]
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
@@ -152,13 +174,84 @@ class Browser:
             self.process.wait(timeout=10)
 
 
+class PageHandler(http.server.SimpleHTTPRequestHandler):
+    """A static server as a page's host would be: a file's precompressed copy (FILE.gz) is sent
+    in its place, as gzip, to a browser that takes it."""
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+                      ".js": "text/javascript", ".svg": "image/svg+xml"}
+
+    def log_message(self, *args):
+        pass
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        packed = path + ".gz"
+        if (os.path.isfile(path) and os.path.isfile(packed)
+                and "gzip" in self.headers.get("Accept-Encoding", "")):
+            body = open(packed, "rb")
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+            self.send_header("Cache-Control", "no-cache")
+            self.end_headers()
+            return body
+        return super().send_head()
+
+    def end_headers(self):
+        if not self._headers_buffer or b"Cache-Control" not in b"".join(self._headers_buffer):
+            self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+
 def serve(folder):
     """The page's folder on a free loopback port, for as long as the test runs."""
-    handler = lambda *a: http.server.SimpleHTTPRequestHandler(*a, directory=folder)
-    http.server.SimpleHTTPRequestHandler.log_message = lambda *a: None
+    handler = lambda *a: PageHandler(*a, directory=folder)
     server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def process_seconds(profile, kind):
+    """CPU seconds used so far by the browser's processes of one type ("renderer",
+    "gpu-process") of the browser with this profile."""
+    total = 0
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            cmdline = open(f"/proc/{pid}/cmdline", "rb").read().decode(errors="ignore").split("\0")
+            if f"--user-data-dir={profile}" not in cmdline or f"--type={kind}" not in cmdline:
+                continue
+            fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+            total += (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        except OSError:
+            continue
+    return total
+
+
+def cpu_over(browser, seconds, during=None):
+    """Per cent of one core used by the renderer and the drawing (GPU) process over `seconds`,
+    while `during` (a function of the time left) runs, or idle."""
+    before = {k: process_seconds(browser.profile, k) for k in ("renderer", "gpu-process")}
+    start = time.time()
+    if during:
+        during(seconds)
+    time.sleep(max(0, seconds - (time.time() - start)))
+    spent = time.time() - start
+    return {k: round(100 * (process_seconds(browser.profile, k) - v) / spent, 1)
+            for k, v in before.items()}
+
+
+CLEARING_PAGE = """<!doctype html><html><body style="margin:0;background:#101418">
+<canvas id="c" style="width:100vw;height:100vh"></canvas><script>
+var c = document.getElementById('c'); c.width = innerWidth * devicePixelRatio;
+c.height = innerHeight * devicePixelRatio; var gl = c.getContext('webgl');
+(function frame() { gl.clearColor(0.06, 0.08, 0.09, 1); gl.clear(gl.COLOR_BUFFER_BIT);
+requestAnimationFrame(frame); })(); var strandixStartup = {firstFrameMs: 1};
+</script></body></html>"""
 
 
 def png_pixels(path):
@@ -246,20 +339,101 @@ def check_web_requests(browser, page):
         assert size is None or answer["bytes"] == size, f"{url}: {answer['bytes']} bytes, not {size}"
 
 
-def main():
-    page, out = sys.argv[1], sys.argv[2]
-    os.makedirs(out, exist_ok=True)
+def wait_for_worker(browser):
+    """Until the page's service worker is running with every file of the build in its cache."""
+    return browser.wait_for("the service worker's cache", lambda: browser.evaluate(
+        "navigator.serviceWorker.ready.then(async r => { if (!r.active) return 0;"
+        " const keys = await caches.keys(); if (!keys.length) return 0;"
+        " return (await (await caches.open(keys[0])).keys()).length; })"), seconds=60)
+
+
+def drag_to_and_fro(browser, cells):
+    """A finger down on the first cell and moved along the first cells and back, a move each
+    frame, for `seconds`; then lifted."""
+    def run(seconds):
+        path = cells[:4] + cells[2::-1]
+        browser.touch("touchStart", path[0]["x"], path[0]["y"])
+        deadline = time.time() + seconds - 0.2
+        k = 0
+        while time.time() < deadline:
+            k = (k + 1) % len(path)
+            browser.touch("touchMove", path[k]["x"], path[k]["y"])
+        browser.touch("touchEnd")
+    return run
+
+
+def play_from_grid(browser, level):
+    """From the pack's level grid into a level, played to its end."""
+    browser.tap(f"Page0/Level_{level}")
+    flushes = browser.probe("frames")["flushes"]
+    play_fill_board(browser)
+    browser.wait_for("the completion panel", lambda: browser.probe("ui", "Card/Home")["found"])
+    browser.wait_for("the saved data written back",
+                     lambda: browser.probe("frames")["flushes"] > flushes, seconds=10)
+
+
+def check_failures(out):
+    """A page that cannot start says so on the page, with what failed and a reload button:
+    its data file missing on the server, or the page opened as a file."""
+    cases = [  # what the folder lacks (None: opened as a file), what the message names
+        ("index.data", "index.data"),
+        (None, "web server"),
+    ]
+    for missing, named in cases:
+        folder = tempfile.mkdtemp(prefix="strandix-page-broken-")
+        profile = tempfile.mkdtemp(prefix="strandix-page-test-")
+        for name in os.listdir(out["page"]):
+            if name not in (missing, f"{missing}.gz", "sw.js"):
+                os.symlink(os.path.join(out["page"], name), os.path.join(folder, name))
+        server, url = serve(folder)
+        browser = Browser(profile, flags=["--allow-file-access-from-files"] if not missing else [])
+        try:
+            browser.call("Page.navigate", url=url if missing else f"file://{folder}/index.html")
+            failure = browser.wait_for(f"the message of a page without {missing}",
+                                       lambda: browser.evaluate("strandixStartup.failure"))
+            shown = browser.evaluate("document.getElementById('status').innerText")
+            assert named in shown, f"the message {shown!r} does not name {named}"
+            assert browser.evaluate("!!document.querySelector('#status button')"), "no reload button"
+            print(f"page test: without {missing or 'a server'}: {failure}")
+        finally:
+            browser.close()
+            server.shutdown()
+            shutil.rmtree(profile, ignore_errors=True)
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def sizes(folder, names):
+    """Raw and gzip-compressed bytes of the named files of a page folder."""
+    raw = sum(os.path.getsize(os.path.join(folder, n)) for n in names)
+    packed = sum(len(zlib.compress(open(os.path.join(folder, n), "rb").read(), 9)) for n in names)
+    return raw, packed
+
+
+def fetched_names(browser):
+    """The page's own files the browser asked for since it loaded."""
+    return browser.evaluate(
+        "performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
+        ".map(e => new URL(e.name).pathname.slice(1).split('?')[0] || 'index.html')"
+        ".filter((n, i, all) => n && all.indexOf(n) === i)")
+
+
+def test_page(page, out, figures):
+    """The game played on the test build of the page."""
     server, url = serve(page)
     profile = tempfile.mkdtemp(prefix="strandix-page-test-")
     browser = Browser(profile)
-    figures = {}
     try:
-        startup = browser.load(url)
-        figures["startup"] = startup
+        browser.load(url)
         check_web_requests(browser, page)
         # Sound waits for the player's first touch, as the browser asks.
         sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
         assert browser.evaluate(sound) == "suspended", f"sound before a touch: {browser.evaluate(sound)}"
+        figures["cpuStartPanel"] = cpu_over(browser, 5)
+        # The day's daily row, made by the worker: its two buttons, the streak and calendar.
+        daily = browser.wait_for("the daily row ready", lambda: (lambda a: a["found"] and
+                                 a["text"].startswith("Daily fill") and a)(
+                                     browser.probe("ui", "Daily/DailyFill")), seconds=60)
+        assert browser.probe("ui", "Daily/DailyLine")["found"], "no daily line button"
         # A new player: fill mode opens its first lesson level at once.
         browser.tap("Modes/FillMode")
         assert browser.evaluate(sound) == "running", f"sound after a touch: {browser.evaluate(sound)}"
@@ -273,26 +447,42 @@ def main():
         played = browser.probe("frames")
         figures["frameMsIdle"], figures["frameMsPlay"] = idle["frameMs"], played["frameMs"]
         browser.wait_for("the saved data written back", lambda: browser.probe("frames")["flushes"] > 0)
-        # Home, then through the pack's level grid into level 2, played to the end.
+        # Home, then through the pack's level grid, which draws nothing while it stays still,
+        # into level 2, played to the end.
         browser.tap("Card/Home")
         browser.tap("Modes/FillMode")
         browser.tap("PackList/Pack0")
-        browser.tap("Page0/Level_2")
-        flushes = browser.probe("frames")["flushes"]
-        play_fill_board(browser)
-        browser.wait_for("the completion panel", lambda: browser.probe("ui", "Card/Home")["found"])
-        browser.wait_for("the saved data written back",
-                         lambda: browser.probe("frames")["flushes"] > flushes, seconds=10)
+        browser.settle(1.0)
+        drawn, run = browser.drawn_over(5)
+        figures["levelGridDrawn"] = f"{drawn} of {run}"
+        assert run >= 120 and drawn <= 8, f"{drawn} of {run} frames drawn on a still level grid"
+        figures["cpuLevelGrid"] = cpu_over(browser, 5)
+        play_from_grid(browser, 2)
 
         # A reload comes back, as a relaunch does, to the level list last seen: fill's Easy.
-        figures["reload"] = browser.reload()
+        browser.reload()
         for level in (1, 2):
             browser.wait_for(f"level {level} shown as passed after the reload",
                              lambda: browser.probe("ui", f"Page0/Level_{level}/Passed")["found"],
                              seconds=15)
         assert not browser.probe("ui", "Page0/Level_3/Passed")["found"], "level 3 shows as passed"
         browser.screenshot(os.path.join(out, "page-levels.png"))
-        figures["downloadBytes"] = sum(os.path.getsize(os.path.join(page, f)) for f in os.listdir(page))
+
+        # No network: the page starts from its service worker's cache and plays level 3.
+        wait_for_worker(browser)
+        browser.offline(True)
+        browser.reload()
+        browser.wait_for("the level grid offline", lambda: browser.probe("ui", "Page0/Level_3")["found"])
+        play_from_grid(browser, 3)
+        browser.offline(False)
+
+        # The daily fill level, played to its end, counts a day of the streak.
+        browser.tap("Card/Home")
+        browser.tap("Daily/DailyFill")
+        play_fill_board(browser)
+        browser.wait_for("the daily level's completion", lambda: "streak 1 day" in json.dumps(
+            [browser.probe("ui", "Streak"), browser.probe("ui", "Card")]), seconds=15)
+        figures["daily"] = daily["text"]
     except Exception:
         print("\n".join(browser.console[-30:]), file=sys.stderr)
         raise
@@ -300,15 +490,70 @@ def main():
         browser.close()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+# What the public page may export: its entry and the callbacks of its own JavaScript.
+PUBLIC_EXPORTS = {"_main", "_strandix_persistent_loaded", "_strandix_persistent_flushed"}
+
+
+def public_page(page, figures):
+    """The page as it ships: no probe, and its figures."""
+    server, url = serve(page)
+    profile = tempfile.mkdtemp(prefix="strandix-page-test-")
+    browser = Browser(profile)
+    try:
+        figures["startup"] = browser.load(url, probe=False)
+        names = [n for n in fetched_names(browser) if os.path.isfile(os.path.join(page, n))]
+        figures["downloadBytes"], figures["downloadGzipBytes"] = sizes(page, names)
+        figures["transferredBytes"] = browser.evaluate(
+            "performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
+            ".reduce((n, e) => n + e.transferSize, 0)")
+        exports = set(browser.evaluate(
+            "Object.keys(Module).filter(k => k.startsWith('_') && typeof Module[k] === 'function')"))
+        assert not [e for e in exports if "probe" in e], f"the public page exports {sorted(exports)}"
+        assert exports <= PUBLIC_EXPORTS, f"the public page exports more: {sorted(exports - PUBLIC_EXPORTS)}"
+        assert browser.evaluate("typeof Module.ccall") == "undefined", "the public page exports ccall"
+        assert browser.evaluate("document.documentElement.lang") == "en"
+        wait_for_worker(browser)
+        figures["reload"] = browser.reload(probe=False)
+        figures["warmTransferredBytes"] = browser.evaluate(
+            "performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
+            ".reduce((n, e) => n + e.transferSize, 0)")
+        figures["cpuStartPanelPublic"] = cpu_over(browser, 5)
+        # The page that only clears its canvas, in the same browser: the floor of idle cost.
+        with open(os.path.join(page, "..", "clearing.html"), "w") as f:
+            f.write(CLEARING_PAGE)
+        server2, url2 = serve(os.path.join(page, ".."))
+        browser.load(url2 + "clearing.html", probe=False)
+        figures["cpuClearingPage"] = cpu_over(browser, 5)
+        server2.shutdown()
+    finally:
+        browser.close()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    test, public, out = sys.argv[1], sys.argv[2], sys.argv[3]
+    os.makedirs(out, exist_ok=True)
+    figures = {}
+    test_page(test, out, figures)
+    public_page(public, figures)
+    check_failures({"page": public})
     with open(os.path.join(out, "page-figures.json"), "w") as f:
         json.dump(figures, f, indent=2)
-    s = figures["startup"]
-    r = figures["reload"]
+    s, r = figures["startup"], figures["reload"]
     print(f"page start-up: first frame at {s['firstFrameMs']:.0f} ms (downloaded {s['downloadedMs']:.0f},"
           f" compiled {s['compiledMs']:.0f}, saved data read {s['savedDataReadMs']:.0f},"
           f" scene built {s['sceneBuiltMs']:.0f}); after a reload {r['firstFrameMs']:.0f} ms;"
-          f" {figures['downloadBytes'] / 1e6:.1f} MB; frame CPU {figures['frameMsIdle']:.2f} ms"
-          f" on a board, {figures['frameMsPlay']:.2f} ms while playing")
+          f" {figures['downloadBytes'] / 1e6:.2f} MB ({figures['downloadGzipBytes'] / 1e6:.2f} MB"
+          f" compressed, {figures['transferredBytes'] / 1e6:.2f} MB transferred);"
+          f" frame CPU {figures['frameMsIdle']:.2f} ms on a board, {figures['frameMsPlay']:.2f} ms"
+          f" while playing")
+    print(f"page CPU (renderer / drawing process, % of a core): start panel"
+          f" {figures['cpuStartPanelPublic']}, level grid {figures['cpuLevelGrid']}"
+          f" ({figures['levelGridDrawn']} frames drawn), a page that only clears"
+          f" {figures['cpuClearingPage']}")
 
 
 if __name__ == "__main__":
