@@ -155,6 +155,7 @@ void SdlBackend::PollInput(World& world) {
             continue;
         }
         if (e.type == SDL_WINDOWEVENT) {
+            world.MarkPictureChanged();  // uncovered, resized, shown: draw it again
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateLayout(&world);

@@ -214,34 +214,40 @@ def serve(folder):
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
 
-def process_seconds(profile, kind):
-    """CPU seconds used so far by the browser's processes of one type ("renderer",
-    "gpu-process") of the browser with this profile."""
-    total = 0
-    for pid in os.listdir("/proc"):
-        if not pid.isdigit():
-            continue
+def process_seconds(root, kind):
+    """CPU seconds used so far by the processes of one type ("renderer", "gpu-process") among
+    the descendants of the browser's process."""
+    parents, kinds = {}, {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
-            cmdline = open(f"/proc/{pid}/cmdline", "rb").read().decode(errors="ignore").split("\0")
-            if f"--user-data-dir={profile}" not in cmdline or f"--type={kind}" not in cmdline:
-                continue
-            fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
-            total += (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+            stat = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+            # The zygote's children have their arguments in one string.
+            cmdline = open(f"/proc/{pid}/cmdline", "rb").read().decode(errors="ignore")
+            cmdline = cmdline.replace("\0", " ").split()
         except OSError:
             continue
-    return total
+        parents[int(pid)] = int(stat[1])
+        kinds[int(pid)] = (f"--type={kind}" in cmdline,
+                           (int(stat[11]) + int(stat[12])) / os.sysconf("SC_CLK_TCK"))
+
+    def descends(pid):
+        while pid in parents and pid != root:
+            pid = parents[pid]
+        return pid == root
+    return sum(seconds for pid, (match, seconds) in kinds.items() if match and descends(pid))
 
 
 def cpu_over(browser, seconds, during=None):
     """Per cent of one core used by the renderer and the drawing (GPU) process over `seconds`,
     while `during` (a function of the time left) runs, or idle."""
-    before = {k: process_seconds(browser.profile, k) for k in ("renderer", "gpu-process")}
+    root = browser.process.pid
+    before = {k: process_seconds(root, k) for k in ("renderer", "gpu-process")}
     start = time.time()
     if during:
         during(seconds)
     time.sleep(max(0, seconds - (time.time() - start)))
     spent = time.time() - start
-    return {k: round(100 * (process_seconds(browser.profile, k) - v) / spent, 1)
+    return {k: round(100 * (process_seconds(root, k) - v) / spent, 1)
             for k, v in before.items()}
 
 
@@ -384,13 +390,14 @@ def check_failures(out):
         profile = tempfile.mkdtemp(prefix="strandix-page-test-")
         for name in os.listdir(out["page"]):
             if name not in (missing, f"{missing}.gz", "sw.js"):
-                os.symlink(os.path.join(out["page"], name), os.path.join(folder, name))
+                os.symlink(os.path.abspath(os.path.join(out["page"], name)), os.path.join(folder, name))
         server, url = serve(folder)
-        browser = Browser(profile, flags=["--allow-file-access-from-files"] if not missing else [])
+        browser = Browser(profile)
         try:
             browser.call("Page.navigate", url=url if missing else f"file://{folder}/index.html")
             failure = browser.wait_for(f"the message of a page without {missing}",
-                                       lambda: browser.evaluate("strandixStartup.failure"))
+                                       lambda: browser.evaluate(
+                "typeof strandixStartup !== 'undefined' && strandixStartup.failure"))
             shown = browser.evaluate("document.getElementById('status').innerText")
             assert named in shown, f"the message {shown!r} does not name {named}"
             assert browser.evaluate("!!document.querySelector('#status button')"), "no reload button"
@@ -483,6 +490,17 @@ def test_page(page, out, figures):
         browser.wait_for("the daily level's completion", lambda: "streak 1 day" in json.dumps(
             [browser.probe("ui", "Streak"), browser.probe("ui", "Card")]), seconds=15)
         figures["daily"] = daily["text"]
+        # A finger dragged to and fro on a board: the frames' cost while the picture moves.
+        browser.tap("Card/Home")
+        browser.tap("Modes/FillMode")
+        browser.tap("PackList/Pack0")
+        browser.tap("Page0/Level_4")
+        cells = browser.wait_for("a fill board", lambda: browser.probe("fill_solution")["cells"])
+        browser.settle(1.5)
+        # Still but for the board's own decoration: a square turns for a second every three.
+        figures["cpuBoard"] = cpu_over(browser, 6)
+        figures["cpuDrag"] = cpu_over(browser, 5, drag_to_and_fro(browser, cells))
+        figures["frameMsDrag"] = browser.probe("frames")["frameMs"]
     except Exception:
         print("\n".join(browser.console[-30:]), file=sys.stderr)
         raise
@@ -492,8 +510,9 @@ def test_page(page, out, figures):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-# What the public page may export: its entry and the callbacks of its own JavaScript.
-PUBLIC_EXPORTS = {"_main", "_strandix_persistent_loaded", "_strandix_persistent_flushed"}
+# The game's own functions the public page may export: the callbacks of its own JavaScript
+# (the rest of its exports are the compiler's runtime: memory, exceptions, start-up).
+PUBLIC_EXPORTS = {"_strandix_persistent_loaded", "_strandix_persistent_flushed"}
 
 
 def public_page(page, figures):
@@ -510,9 +529,11 @@ def public_page(page, figures):
             ".reduce((n, e) => n + e.transferSize, 0)")
         exports = set(browser.evaluate(
             "Object.keys(Module).filter(k => k.startsWith('_') && typeof Module[k] === 'function')"))
-        assert not [e for e in exports if "probe" in e], f"the public page exports {sorted(exports)}"
-        assert exports <= PUBLIC_EXPORTS, f"the public page exports more: {sorted(exports - PUBLIC_EXPORTS)}"
-        assert browser.evaluate("typeof Module.ccall") == "undefined", "the public page exports ccall"
+        own = {e for e in exports if e.startswith("_strandix")}
+        assert own <= PUBLIC_EXPORTS, f"the public page exports {sorted(own - PUBLIC_EXPORTS)}"
+        for name in ("ccall", "cwrap"):
+            assert browser.evaluate(f"typeof Module.{name}") == "undefined", f"the page exports {name}"
+        figures["publicExports"] = sorted(exports)
         assert browser.evaluate("document.documentElement.lang") == "en"
         wait_for_worker(browser)
         figures["reload"] = browser.reload(probe=False)
@@ -552,8 +573,9 @@ def main():
           f" while playing")
     print(f"page CPU (renderer / drawing process, % of a core): start panel"
           f" {figures['cpuStartPanelPublic']}, level grid {figures['cpuLevelGrid']}"
-          f" ({figures['levelGridDrawn']} frames drawn), a page that only clears"
-          f" {figures['cpuClearingPage']}")
+          f" ({figures['levelGridDrawn']} frames drawn), board {figures['cpuBoard']},"
+          f" dragging {figures['cpuDrag']} ({figures['frameMsDrag']:.2f} ms a frame),"
+          f" a page that only clears {figures['cpuClearingPage']}")
 
 
 if __name__ == "__main__":
