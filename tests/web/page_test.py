@@ -402,6 +402,7 @@ def check_failures(out):
             assert named in shown, f"the message {shown!r} does not name {named}"
             assert browser.evaluate("!!document.querySelector('#status button')"), "no reload button"
             print(f"page test: without {missing or 'a server'}: {failure}")
+            browser.screenshot(os.path.join(out["out"], f"page-failed-{missing or 'file'}.png"))
         finally:
             browser.close()
             server.shutdown()
@@ -441,6 +442,17 @@ def test_page(page, out, figures):
                                  a["text"].startswith("Daily fill") and a)(
                                      browser.probe("ui", "Daily/DailyFill")), seconds=60)
         assert browser.probe("ui", "Daily/DailyLine")["found"], "no daily line button"
+        browser.screenshot(os.path.join(out, "page-start.png"))
+        # The page's language follows the game's, there and back; the reload that follows
+        # comes back to the start panel.
+        lang = "document.documentElement.lang"
+        assert browser.evaluate(lang) == "en", browser.evaluate(lang)
+        browser.tap("Setting")
+        for choice, code in (("Chinese", "zh-Hans"), ("English", "en")):
+            browser.tap("Language")
+            browser.tap(f"Box/{choice}")
+            browser.wait_for(f"<html lang={code}>", lambda: browser.evaluate(lang) == code)
+        browser.reload()
         # A new player: fill mode opens its first lesson level at once.
         browser.tap("Modes/FillMode")
         assert browser.evaluate(sound) == "running", f"sound after a touch: {browser.evaluate(sound)}"
@@ -501,6 +513,7 @@ def test_page(page, out, figures):
         figures["cpuBoard"] = cpu_over(browser, 6)
         figures["cpuDrag"] = cpu_over(browser, 5, drag_to_and_fro(browser, cells))
         figures["frameMsDrag"] = browser.probe("frames")["frameMs"]
+        browser.screenshot(os.path.join(out, "page-drag.png"))
     except Exception:
         print("\n".join(browser.console[-30:]), file=sys.stderr)
         raise
@@ -560,7 +573,7 @@ def main():
     figures = {}
     test_page(test, out, figures)
     public_page(public, figures)
-    check_failures({"page": public})
+    check_failures({"page": public, "out": out})
     with open(os.path.join(out, "page-figures.json"), "w") as f:
         json.dump(figures, f, indent=2)
     s, r = figures["startup"], figures["reload"]
