@@ -1,10 +1,15 @@
 // The daily puzzle through the game's own screens: made on a worker while frames go on, played
 // from the start panel, recorded in its own file without touching the packs' progress.
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <future>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/daily_command.h"
+#include "app/web/daily_levels_codec.h"
 #include "game/daily/civil_date.h"
 #include "game/daily/daily_puzzle.h"
 #include "game/daily/daily_record.h"
@@ -25,6 +30,7 @@ class ScreensDaily : public ScreensScene {
     ~ScreensDaily() override {
         Daily::DailyPuzzle::SetToday(std::nullopt);
         Daily::DailyPuzzle::SetMaker({});
+        Daily::DailyPuzzle::SetMakerAway({});
     }
 
     // Frames go on while the worker makes the levels.
@@ -86,6 +92,73 @@ TEST_F(ScreensDaily, FramesGoOnWhileTheLevelsAreMadeAndTheButtonsWait) {
     gate->set_value();
     ASSERT_TRUE(WaitForDailyPuzzle());
     EXPECT_EQ(DailyButtonText(0), "Daily fill");
+}
+
+// The day's levels as the page's worker hands them over: made by the generator, as numbers.
+Daily::DailyLevels LevelsOf(long long day) {
+    const auto date = Daily::DateOfDayNumber(day);
+    return {app::ToBoardFill(levelgen::MakeDailyFill(date).level),
+            app::ToBoardLine(levelgen::MakeDailyLine(date).level)};
+}
+
+TEST_F(ScreensDaily, AMakerAwayFillsTheRowWhenItAnswersAndAFailedAnswerLeavesItWaiting) {
+    struct Case {
+        const char* what;
+        bool answered;
+        const char* button;
+    };
+    // The answered case last: its levels are played below.
+    for (const Case& c : {Case{"nothing (the worker failed)", false, "Daily: making"},
+                          Case{"the levels", true, "Daily fill"}}) {
+        SCOPED_TRACE(c.what);
+        // The page's maker: no thread of this process, an answer that comes later.
+        Daily::DailyPuzzle::SetMaker({});
+        std::function<void(std::optional<Daily::DailyLevels>)> answer;
+        long long asked = 0;
+        Daily::DailyPuzzle::SetMakerAway([&](long long d, auto reply) {
+            asked = d;
+            answer = std::move(reply);
+        });
+        SetPref(ConstDataParameter::FillTeach, 1);
+        StartScene();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(asked, day);
+        world.StepFrames(10);
+        EXPECT_EQ(DailyButtonText(0), "Daily: making");
+        std::optional<Daily::DailyLevels> levels;
+        if (c.answered) {
+            const std::vector<std::int32_t> numbers = app::web::EncodeDailyLevels(LevelsOf(day));
+            levels = app::web::DecodeDailyLevels(numbers.data(), numbers.size());
+        }
+        answer(levels);
+        world.StepFrames(2);
+        EXPECT_EQ(ui->dailyPuzzle->ready(), c.answered);
+        EXPECT_EQ(DailyButtonText(0), c.button);
+    }
+    // The levels answered are the ones played.
+    Tap(StartButton("Daily/DailyFill"));
+    auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->Fills, LevelsOf(day).fill.Fills);
+}
+
+TEST(DailyLevelsCodec, RoundTripsAndRefusesARunCutShortLengthenedOrWithANegativeCount) {
+    const Daily::DailyLevels levels = LevelsOf(Daily::DayNumber({2027, 3, 1}));
+    const std::vector<std::int32_t> numbers = app::web::EncodeDailyLevels(levels);
+    const auto back = app::web::DecodeDailyLevels(numbers.data(), numbers.size());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->fill.Width, levels.fill.Width);
+    EXPECT_EQ(back->fill.Fills, levels.fill.Fills);
+    EXPECT_EQ(back->line.Nodes, levels.line.Nodes);
+    EXPECT_EQ(back->line.Lines, levels.line.Lines);
+    for (std::size_t size = 0; size < numbers.size(); ++size)
+        EXPECT_FALSE(app::web::DecodeDailyLevels(numbers.data(), size)) << size << " numbers";
+    std::vector<std::int32_t> longer = numbers;
+    longer.push_back(0);
+    EXPECT_FALSE(app::web::DecodeDailyLevels(longer.data(), longer.size()));
+    std::vector<std::int32_t> negative = numbers;
+    negative[1] = -1;  // the count of cells
+    EXPECT_FALSE(app::web::DecodeDailyLevels(negative.data(), negative.size()));
 }
 
 }  // namespace
