@@ -3,6 +3,7 @@
 // are on the canvas, in the page's CSS pixels, and how the frames go; and one web request at a
 // time through the engine's WebRequest. The scripts play the game with real touches, as a
 // player would; nothing here changes the game.
+#include <SDL2/SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -116,13 +117,14 @@ EMSCRIPTEN_KEEPALIVE const char* strandix_probe_fill_solution() {
     return Answer(answer);
 }
 
-// Frames run and drawn, the mean frame time on the main thread, and the write-backs of saved
-// data.
+// Frames run and drawn, the mean frame time on the main thread, the write-backs of saved
+// data, and the sounds playing.
 EMSCRIPTEN_KEEPALIVE const char* strandix_probe_frames() {
     return Answer({{"frames", app::web::FramesRun()},
                    {"drawn", app::web::FramesDrawn()},
                    {"frameMs", app::web::MeanFrameMilliseconds()},
-                   {"flushes", engine::web::PersistentFlushesDone()}});
+                   {"flushes", engine::web::PersistentFlushesDone()},
+                   {"sounds", Mix_Playing(-1)}});
 }
 
 // Starts a GET of `url` (relative to the page, or "file://" in the shipped data folder).

@@ -9,6 +9,7 @@
 
 #include "app/scenes.h"
 #include "app/web/daily_worker_client.h"
+#include "app/web/page_audio.h"
 #include "game/level/const_data_parameter.h"
 #include "game/main_scene.h"
 #include "platform/audio/audio_backend.h"
@@ -21,6 +22,14 @@
 #include "platform/web/persistent_storage.h"
 
 extern "C" void strandix_keep_sdl_helpers();  // app/web/page_library.js
+
+// Whether the browser lets the page's sound play (after the player's first touch).
+EM_JS(int, SoundAllowed, (), {
+    var sdl = Module.SDL2;
+    if (!sdl || !sdl.audioContext) return 0;
+    if (sdl.audioContext.state == "running") return 1;
+    return 0;
+});
 
 // The page's <html lang>, for the browser's voice, fonts and translation offers.
 EM_JS(void, SetPageLanguage, (int chinese),
@@ -36,6 +45,7 @@ struct Page {
     engine::World world;
     std::unique_ptr<engine::RenderBackend> backend;
     std::unique_ptr<engine::SdlAudioBackend> audio;
+    std::unique_ptr<PageAudio> pageAudio;
     std::unique_ptr<engine::BackendAttachment> attachment;
     engine::SimulatedHost host;
     double lastFrame = 0;
@@ -65,6 +75,7 @@ void Frame() {
     page.lastFrame = now;
     // The world steps every animation frame, so that its clocks and timers run as in the
     // window; the attachment draws only the frames whose picture changed.
+    if (page.pageAudio) page.pageAudio->Poll(SoundAllowed());
     page.world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
     const int language = DataManager::ConstData::ConstDataParameter::Instance().Language;
     if (language != page.language) {
@@ -106,10 +117,12 @@ void Begin() {
     });
     // The browser keeps sound off until the first touch; the page resumes it then.
     page.audio = std::make_unique<engine::SdlAudioBackend>();
-    if (page.audio->Open())
-        engine::AudioBackend::Set(page.audio.get());
-    else
+    if (page.audio->Open()) {
+        page.pageAudio = std::make_unique<PageAudio>(*page.audio);
+        engine::AudioBackend::Set(page.pageAudio.get());
+    } else {
         page.audio.reset();
+    }
     engine::HostActivity::SetCurrent(&page.host);
     InstallDailyWorker();  // the daily levels are made by a worker, off the page's thread
     page.attachment = std::make_unique<engine::BackendAttachment>(page.world, *page.backend);
