@@ -181,8 +181,14 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript", ".svg": "image/svg+xml"}
 
+    asked = []  # every path asked for, in order
+
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        PageHandler.asked.append(self.path)
+        super().do_GET()
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -410,6 +416,48 @@ def check_failures(out):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+def check_update(page, out):
+    """A new build served: the service worker of the page a player has becomes the new one,
+    which fetches only the files that changed, and the next load shows the new build."""
+    folder = tempfile.mkdtemp(prefix="strandix-page-update-")
+    profile = tempfile.mkdtemp(prefix="strandix-page-test-")
+    for name in os.listdir(page):
+        if name.startswith("index.html") or name == "sw.js":
+            continue
+        os.symlink(os.path.abspath(os.path.join(page, name)), os.path.join(folder, name))
+    shutil.copy(os.path.join(page, "index.html"), folder)
+    finish = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "web-finish.py")
+    template = os.path.join(os.path.dirname(finish), "..", "app", "web", "service_worker.js")
+    subprocess.run([sys.executable, finish, folder, template], check=True)
+    server, url = serve(folder)
+    browser = Browser(profile)
+    try:
+        browser.load(url, probe=False)
+        wait_for_worker(browser)
+        old = browser.evaluate("caches.keys()")
+        with open(os.path.join(folder, "index.html"), "a") as f:
+            f.write("<!-- the next build -->\n")
+        subprocess.run([sys.executable, finish, folder, template], check=True)
+        del PageHandler.asked[:]
+        browser.reload(probe=False)  # still the old build; its worker finds the new one
+        browser.wait_for("the new build's cache", lambda: (lambda keys: keys and old[0] not in keys)(
+            browser.evaluate("caches.keys()")), seconds=60)
+        fetched = [p for p in PageHandler.asked if "?v=" in p]
+        assert fetched == [f for f in fetched if f.startswith("/index.html")] and fetched, \
+            f"the new worker fetched {fetched}, not only the changed page"
+        browser.reload(probe=False)
+        assert browser.evaluate("new XMLSerializer().serializeToString(document).includes('the next build')"), \
+            "the reload after an update still shows the old build"
+        print(f"page test: a new build served: fetched {fetched}, caches {old} -> "
+              f"{browser.evaluate('caches.keys()')}")
+    finally:
+        browser.close()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def sizes(folder, names):
     """Raw and gzip-compressed bytes of the named files of a page folder."""
     raw = sum(os.path.getsize(os.path.join(folder, n)) for n in names)
@@ -577,6 +625,7 @@ def main():
     test_page(test, out, figures)
     public_page(public, figures)
     check_failures({"page": public, "out": out})
+    check_update(public, out)
     with open(os.path.join(out, "page-figures.json"), "w") as f:
         json.dump(figures, f, indent=2)
     s, r = figures["startup"], figures["reload"]
