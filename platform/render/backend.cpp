@@ -33,7 +33,9 @@ BackendAttachment::BackendAttachment(World& world, RenderBackend& backend)
 
 bool BackendAttachment::ShouldDraw() {
     const double now = world_.clock().realtimeExact();
-    if (world_.TakePictureChanged()) lastChange_ = now;
+    // In the background (a minimised window, or an ad card drawn over the paused game, as on
+    // a phone) every frame counts as changed: the cards draw their own countdowns.
+    if (world_.TakePictureChanged() || world_.appPaused()) lastChange_ = now;
     const bool draw = drawEveryFrame_ || now - lastChange_ < kSettleSeconds ||
                       now - lastDrawn_ >= kStillRedrawSeconds;
     if (draw) lastDrawn_ = now;

@@ -71,7 +71,8 @@ std::unique_ptr<RenderBackend> CreateSdlBackend();
 // A frame is drawn when the world's picture changed (World::MarkPictureChanged), and for a
 // short while after any change (what a component's own Update moves in the frames that follow
 // a touch); a still picture is drawn again once a second all the same, so that a change no
-// one told of is late, never lost. The world still steps every frame: its clocks and timers
+// one told of is late, never lost. While the app is in the background (an ad card over the
+// game) every frame is drawn. The world still steps every frame: its clocks and timers
 // run as before, only the drawing is skipped.
 class BackendAttachment {
   public:

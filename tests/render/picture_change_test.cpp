@@ -103,10 +103,18 @@ TEST_F(PictureChange, ATweenIsDrawnEveryFrameUntilItEnds) {
     EXPECT_LE(DrawnOver(60), 1);
 }
 
-TEST_F(PictureChange, DrawingEveryFrameIgnoresTheSignal) {
+TEST_F(PictureChange, EveryFrameIsDrawnWhenAskedAndWhileTheAppIsInTheBackground) {
     IdleLevelGrid();
     attachment->SetDrawEveryFrame(true);
     EXPECT_EQ(DrawnOver(30), 30);
+    attachment->SetDrawEveryFrame(false);
+    world.StepFrames(60);
+    // An ad card over the paused game counts down on its own.
+    world.SetAppPaused(true);
+    EXPECT_EQ(DrawnOver(90), 90);
+    world.SetAppPaused(false);
+    world.StepFrames(60);
+    EXPECT_LE(DrawnOver(50), 1);
 }
 
 }  // namespace
