@@ -13,6 +13,12 @@ void PageAudio::Poll(bool soundAllowed) {
     kept_.clear();
 }
 
+int PageAudio::LoopsStartedPlaying() const {
+    int n = 0;
+    for (const auto& [kept, real] : started_) n += mixer_.IsPlaying(real) ? 1 : 0;
+    return n;
+}
+
 int PageAudio::Real(int voice) const {
     const auto it = started_.find(voice);
     return it != started_.end() ? it->second : voice;

@@ -23,6 +23,10 @@ class PageAudio : public engine::AudioBackend {
     void SetVolume(int voice, float volume) override;
     void SetPaused(int voice, bool paused) override;
 
+    // Loops kept until sound may play, and those started then that are still playing.
+    int LoopsKept() const { return static_cast<int>(kept_.size()); }
+    int LoopsStartedPlaying() const;
+
   private:
     struct Kept {
         engine::SoundClip clip;

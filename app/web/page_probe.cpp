@@ -3,7 +3,6 @@
 // are on the canvas, in the page's CSS pixels, and how the frames go; and one web request at a
 // time through the engine's WebRequest. The scripts play the game with real touches, as a
 // player would; nothing here changes the game.
-#include <SDL2/SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -118,13 +117,14 @@ EMSCRIPTEN_KEEPALIVE const char* strandix_probe_fill_solution() {
 }
 
 // Frames run and drawn, the mean frame time on the main thread, the write-backs of saved
-// data, and the sounds playing.
+// data, and the looping sounds (the music) kept back and started.
 EMSCRIPTEN_KEEPALIVE const char* strandix_probe_frames() {
     return Answer({{"frames", app::web::FramesRun()},
                    {"drawn", app::web::FramesDrawn()},
                    {"frameMs", app::web::MeanFrameMilliseconds()},
                    {"flushes", engine::web::PersistentFlushesDone()},
-                   {"sounds", Mix_Playing(-1)}});
+                   {"loopsKept", app::web::LoopsKept()},
+                   {"loopsPlaying", app::web::LoopsStartedPlaying()}});
 }
 
 // Starts a GET of `url` (relative to the page, or "file://" in the shipped data folder).

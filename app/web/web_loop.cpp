@@ -31,6 +31,11 @@ EM_JS(int, SoundAllowed, (), {
     return 0;
 });
 
+// The page's message of a start that failed, in place of the game.
+EM_JS(void, ShowPageFailure, (const char* what), {
+    if (typeof showFailure == "function") showFailure(UTF8ToString(what));
+});
+
 // The page's <html lang>, for the browser's voice, fonts and translation offers.
 EM_JS(void, SetPageLanguage, (int chinese),
       { document.documentElement.lang = chinese ? 'zh-Hans' : 'en'; });
@@ -109,6 +114,7 @@ void Begin() {
     PortraitSize(window.width, window.height);
     if (!page.backend->Init(page.world, window)) {
         engine::log::Error("the page has no canvas to draw on");
+        ShowPageFailure("the browser gave the page no canvas to draw on (is WebGL turned off?)");
         return;
     }
     page.backend->SetKeyListener([](const std::string& key) {
@@ -151,6 +157,14 @@ int FramesRun() {
 
 long long FramesDrawn() {
     return g_page && g_page->attachment ? g_page->attachment->framesDrawn() : 0;
+}
+
+int LoopsKept() {
+    return g_page && g_page->pageAudio ? g_page->pageAudio->LoopsKept() : 0;
+}
+
+int LoopsStartedPlaying() {
+    return g_page && g_page->pageAudio ? g_page->pageAudio->LoopsStartedPlaying() : 0;
 }
 
 double MeanFrameMilliseconds() {

@@ -20,5 +20,8 @@ int FramesRun();
 // Frames drawn so far: only those whose picture changed, and a still one once a second.
 long long FramesDrawn();
 double MeanFrameMilliseconds();
+// Looping sounds (the music) kept until the browser lets sound play, and those started then.
+int LoopsKept();
+int LoopsStartedPlaying();
 
 }  // namespace app::web

@@ -484,7 +484,8 @@ def test_page(page, out, figures):
         # Sound waits for the player's first touch, as the browser asks.
         sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
         assert browser.evaluate(sound) == "suspended", f"sound before a touch: {browser.evaluate(sound)}"
-        assert browser.probe("frames")["sounds"] == 0, "sounds decoded before they can be heard"
+        held = browser.probe("frames")
+        assert held["loopsKept"] > 0 and held["loopsPlaying"] == 0, f"the music before a touch: {held}"
         figures["cpuStartPanel"] = cpu_over(browser, 5)
         # The day's daily row, made by the worker: its two buttons, the streak and calendar.
         daily = browser.wait_for("the daily row ready", lambda: (lambda a: a["found"] and
@@ -506,7 +507,8 @@ def test_page(page, out, figures):
         browser.tap("Modes/FillMode")
         assert browser.evaluate(sound) == "running", f"sound after a touch: {browser.evaluate(sound)}"
         # The music, kept back until sound may play, plays now (decoded from Vorbis).
-        browser.wait_for("the music playing", lambda: browser.probe("frames")["sounds"] > 0)
+        browser.wait_for("the music playing", lambda: (lambda f: f["loopsKept"] == 0 and
+                                                       f["loopsPlaying"] > 0)(browser.probe("frames")))
         cells = browser.wait_for("the lesson's board", lambda: browser.probe("fill_solution")["cells"])
         browser.settle(1.0)
         shot = browser.screenshot(os.path.join(out, "page-board.png"))
