@@ -14,6 +14,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   libcpp-httplib-dev
   emscripten node-acorn dpkg-dev fonttools chromium python3-websocket
+  nginx-light wrk  # tests and benchmarks only: the maker server beside nginx
 )
 
 missing=()

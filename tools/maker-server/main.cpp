@@ -11,15 +11,15 @@ namespace {
 constexpr int kUsageError = 2;
 
 int UsageError(const std::string& message, const char* hint = " (see --help)") {
-    std::cerr << "strandix-maker-server: " << message.substr(0, message.find('\n')) << hint
-              << "\n";
+    std::cerr << "strandix-maker-server: " << message.substr(0, message.find('\n')) << hint << "\n";
     return kUsageError;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Strandix maker server: serves the maker's folder (the game's configuration, ad\n"
-                 "distribution, more-games list, icons, promotions) and the game's web page"};
+    CLI::App app{
+        "Strandix maker server: serves the maker's folder (the game's configuration, ad\n"
+        "distribution, more-games list, icons, promotions) and the game's web page"};
     app.set_version_flag("--version", "strandix-maker-server " STRANDIX_VERSION);
     std::string root = ".", bind = "127.0.0.1";
     int port = maker_server::kDefaultPort;

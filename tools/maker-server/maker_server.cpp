@@ -112,8 +112,9 @@ bool AcceptsGzip(const std::string& accept) {
         const std::size_t semi = item.find(';');
         std::string name = item.substr(0, semi);
         name.erase(std::remove_if(name.begin(), name.end(), Space), name.end());
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        });
         if (name != "gzip" && name != "*") continue;
         if (semi == std::string::npos) return true;
         std::string params = item.substr(semi + 1);
@@ -207,8 +208,8 @@ constexpr std::size_t kPiece = 64 * 1024;  // read from disk and written to the 
 bool SendPiece(const OpenFile& file, std::size_t offset, std::size_t length,
                httplib::DataSink& sink) {
     thread_local std::vector<char> buffer(kPiece);
-    const ssize_t n = ::pread(file.fd, buffer.data(), std::min(length, kPiece),
-                              static_cast<off_t>(offset));
+    const ssize_t n =
+        ::pread(file.fd, buffer.data(), std::min(length, kPiece), static_cast<off_t>(offset));
     if (n <= 0) return false;  // the file shrank under the answer: the connection is cut
     return sink.write(buffer.data(), static_cast<std::size_t>(n));
 }
@@ -251,13 +252,49 @@ struct GzipStream {
     }
 };
 
+// Ranges apart from each other, as one multipart answer: each part's headers, then its bytes.
+void SendParts(httplib::Response& res, std::shared_ptr<OpenFile> file,
+               const std::vector<ByteRange>& ranges, const std::string& type) {
+    struct Part {
+        std::string text;  // sent as it is when `length` is 0
+        long long offset = 0, length = 0;
+    };
+    auto parts = std::make_shared<std::vector<Part>>();
+    const std::string boundary = "strandix-part-" + file->Etag("").substr(1, 12);
+    for (const ByteRange& r : ranges) {
+        parts->push_back({"\r\n--" + boundary + "\r\nContent-Type: " + type +
+                              "\r\nContent-Range: bytes " + std::to_string(r.first) + "-" +
+                              std::to_string(r.last) + "/" + std::to_string(file->size) +
+                              "\r\n\r\n",
+                          0, 0});
+        parts->push_back({"", r.first, r.last - r.first + 1});
+    }
+    parts->push_back({"\r\n--" + boundary + "--\r\n", 0, 0});
+    std::size_t total = 0;
+    for (const Part& p : *parts) total += p.length > 0 ? p.length : p.text.size();
+    res.set_content_provider(
+        total, "multipart/byteranges; boundary=" + boundary,
+        [file, parts](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            for (const Part& p : *parts) {
+                const std::size_t size = p.length > 0 ? p.length : p.text.size();
+                if (offset >= size) {
+                    offset -= size;
+                    continue;
+                }
+                if (p.length == 0) return sink.write(p.text.data() + offset, size - offset);
+                return SendPiece(*file, p.offset + offset, size - offset, sink);
+            }
+            return false;
+        });
+}
+
 // One request's state beside the HTTP library's: filled while its headers stream in, read by
 // the answer and the log line.
 struct Exchange {
     Clock::time_point started;
     httplib::Request* request = nullptr;
     std::string acceptEncoding;
-    std::string reason;      // why the answer is an error, for the log
+    std::string reason;  // why the answer is an error, for the log
     bool headersTooLong = false;
     bool headersTimedOut = false;
     bool closeAfter = false;  // a declared body is never read: the connection ends after it
@@ -341,11 +378,12 @@ class ConnectionStream : public httplib::Stream {
     // Polls in short slices, so that a stopping server lets go of its connections at once.
     bool Wait(short events, Clock::time_point deadline) {
         while (!stopping_) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) return false;
             pollfd p{fd_, events, 0};
-            const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 100)));
+            const int ready =
+                ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 100)));
             if (ready > 0) return true;
             if (ready < 0 && errno != EINTR) return false;
         }
@@ -388,7 +426,8 @@ class Workers : public httplib::TaskQueue {
     void enqueue(std::function<void()> fn) override {
         std::unique_lock<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(fn));
-        if (idle_ == 0 && threads_.size() < kMaxWorkers)
+        // A worker woken but not yet running still counts as idle: compare with the queue.
+        if (jobs_.size() > idle_ && threads_.size() < kMaxWorkers)
             threads_.emplace_back([this] { Work(); });
         else
             wake_.notify_one();
@@ -435,14 +474,26 @@ class Workers : public httplib::TaskQueue {
 
 const char* ReasonPhrase(int status) {
     switch (status) {
-        case 304: return "not modified";
-        case 404: return "not found";
-        case 405: return "method not allowed";
-        case 408: return "request headers not sent in time";
-        case 413: return "request body too large";
-        case 416: return "range not satisfiable";
-        case 431: return "request headers too large";
-        default: return "error";
+        case 304:
+            return "not modified";
+        case 400:
+            return "bad request";
+        case 414:
+            return "request line too long";
+        case 404:
+            return "not found";
+        case 405:
+            return "method not allowed";
+        case 408:
+            return "request headers not sent in time";
+        case 413:
+            return "request body too large";
+        case 416:
+            return "range not satisfiable";
+        case 431:
+            return "request headers too large";
+        default:
+            return "error";
     }
 }
 
@@ -567,8 +618,7 @@ class MakerServer::Listener : public httplib::Server {
         if (got <= 0) {
             if (error)
                 *error = errno == EADDRINUSE
-                             ? "port " + std::to_string(port) + " on " + host +
-                                   " is already in use"
+                             ? "port " + std::to_string(port) + " on " + host + " is already in use"
                              : "cannot listen on " + host + ":" + std::to_string(port);
             return false;
         }
@@ -590,11 +640,11 @@ class MakerServer::Listener : public httplib::Server {
         ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         ConnectionStream stream(sock, stopping_);
         bool ok = true;
-        for (std::size_t served = 0; served < kKeepAliveRequests && svr_sock_ != INVALID_SOCKET; ++served) {
+        for (std::size_t served = 0; served < kKeepAliveRequests && svr_sock_ != INVALID_SOCKET;
+             ++served) {
             // A new connection has kHeaderTime from its accept for its first request; a kept
             // one may idle as long before its next, then has as long again to send it.
-            const Clock::time_point idleEnd =
-                (served == 0 ? accepted : Clock::now()) + kHeaderTime;
+            const Clock::time_point idleEnd = (served == 0 ? accepted : Clock::now()) + kHeaderTime;
             if (!stream.WaitForRequest(idleEnd)) break;
             Exchange exchange;
             exchange.started = Clock::now();
@@ -606,10 +656,14 @@ class MakerServer::Listener : public httplib::Server {
                 stream.EndHeaders();
                 HeadersRead(req, exchange);
             });
-            if (!ok && exchange.written == 0 && (exchange.headersTooLong || exchange.headersTimedOut))
+            if (!ok && exchange.written == 0 &&
+                (exchange.headersTooLong || exchange.headersTimedOut))
                 Log("-", "-", exchange.headersTooLong ? 431 : 408, exchange);
             current = nullptr;
-            if (!ok || closed || closeNow || exchange.closeAfter) break;
+            // Headers that never ended leave the rest of them unread: nothing after can be
+            // told apart from a request.
+            const bool headersEnded = exchange.request != nullptr;
+            if (!ok || closed || closeNow || exchange.closeAfter || !headersEnded) break;
         }
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
@@ -667,8 +721,9 @@ class MakerServer::Listener : public httplib::Server {
             packed = OpenInside(owner_.root_, name + ".gz", &ignored);
             if (packed && packed->mtimeNs < file->mtimeNs) packed.reset();  // older: stale
         }
-        const std::string etag =
-            !gzip ? file->Etag("") : packed ? packed->Etag("-gz") : file->Etag("-z");
+        const std::string etag = !gzip    ? file->Etag("")
+                                 : packed ? packed->Etag("-gz")
+                                          : file->Etag("-z");
         res.set_header("ETag", etag);
         res.set_header("Last-Modified", HttpDate(file->mtime));
         res.set_header("Cache-Control", CacheControlFor(name));
@@ -698,8 +753,9 @@ class MakerServer::Listener : public httplib::Server {
             }
             auto stream = std::make_shared<GzipStream>();
             stream->file = file;
-            res.set_chunked_content_provider(
-                type, [stream](std::size_t, httplib::DataSink& sink) { return stream->Next(sink); });
+            res.set_chunked_content_provider(type, [stream](std::size_t, httplib::DataSink& sink) {
+                return stream->Next(sink);
+            });
             return;
         }
         res.set_header("Accept-Ranges", "bytes");
@@ -715,10 +771,10 @@ class MakerServer::Listener : public httplib::Server {
                                      ? "more than " + std::to_string(kMaxRanges) + " ranges"
                                      : "no range inside the file");
             }
-            for (const ByteRange& r : ranges)
-                mutableRequest.ranges.emplace_back(static_cast<ssize_t>(r.first),
-                                                   static_cast<ssize_t>(r.last));
             res.status = 206;
+            if (ranges.size() > 1) return SendParts(res, file, ranges, ContentType(name));
+            mutableRequest.ranges.emplace_back(static_cast<ssize_t>(ranges[0].first),
+                                               static_cast<ssize_t>(ranges[0].last));
         } else {
             res.status = 200;
         }
@@ -734,8 +790,8 @@ class MakerServer::Listener : public httplib::Server {
     }
 
     void Log(const std::string& method, const std::string& path, int status, const Exchange& x) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
-                                                                              x.started);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - x.started);
         std::string line = "strandix-maker-server: " + EscapeForLog(method.empty() ? "-" : method) +
                            " " + EscapeForLog(path.empty() ? "-" : path) + " " +
                            std::to_string(status) + " " + std::to_string(x.written) + " B " +
