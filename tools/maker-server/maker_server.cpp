@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,59 +161,50 @@ struct OpenFile {
     }
 };
 
-// Opens `relative` under `root` when its real path (every link resolved) lies inside the
-// root's and it is a regular file; else null with the reason.
-std::shared_ptr<OpenFile> OpenInside(const std::string& root, const std::string& relative,
+// Opens `relative` under `realRoot` (a real path) when the file it reaches, every link
+// followed, lies inside the root and is a regular file; else null with the reason. The file's
+// real path is read from the opened descriptor, so a link swapped in meanwhile changes nothing.
+std::shared_ptr<OpenFile> OpenInside(const std::string& realRoot, const std::string& relative,
                                      std::string* reason) {
-    std::error_code ec;
-    const fs::path realRoot = fs::canonical(root, ec);
-    if (ec) {
-        *reason = "the folder cannot be read";
+    auto file = std::make_shared<OpenFile>();
+    // Non-blocking, so that a FIFO's open does not wait for a writer (reads of a regular file
+    // are not affected).
+    file->fd = ::open((realRoot + "/" + relative).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file->fd < 0) {
+        *reason = errno == ENOENT ? "no such file"
+                                  : std::string("cannot be opened: ") + std::strerror(errno);
         return nullptr;
     }
-    const fs::path real = fs::canonical(realRoot / relative, ec);
-    if (ec) {
-        *reason = "no such file";
-        return nullptr;
-    }
-    const std::string rootText = realRoot.string() + "/";
-    if (real.string().compare(0, rootText.size(), rootText) != 0) {
+    char real[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(file->fd);
+    const ssize_t n = ::readlink(link.c_str(), real, sizeof real);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof real ||
+        std::string(real, static_cast<std::size_t>(n))
+                .compare(0, realRoot.size() + 1, realRoot + "/") != 0) {
         *reason = "its real path is outside the folder";
         return nullptr;
     }
-    // Non-blocking, so that a FIFO's open does not wait for a writer; not following a link
-    // swapped in since the path was resolved.
-    auto file = std::make_shared<OpenFile>();
-    file->fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
-    if (file->fd < 0 || ::fstat(file->fd, &st) != 0) {
-        *reason = std::string("cannot be opened: ") + std::strerror(errno);
-        return nullptr;
-    }
-    if (!S_ISREG(st.st_mode)) {
+    if (::fstat(file->fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         *reason = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
         return nullptr;
     }
-    const int flags = ::fcntl(file->fd, F_GETFL);
-    ::fcntl(file->fd, F_SETFL, flags & ~O_NONBLOCK);
     file->size = static_cast<long long>(st.st_size);
     file->mtime = st.st_mtim.tv_sec;
     file->mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     return file;
 }
 
-constexpr std::size_t kKeepAliveRequests = 100;  // on one connection, before it is closed
+constexpr std::size_t kKeepAliveRequests = 1000;  // on one connection, before it is closed
 constexpr std::size_t kPiece = 64 * 1024;  // read from disk and written to the socket at a time
 
-// Sends [offset, offset + length) of the file, a piece at a time.
+// File bytes go to the socket without passing through the server's memory: a write of the
+// HTTP library from inside this window (never read or written, so it takes no memory) is sent
+// from the file the connection points it at.
+alignas(64) char fileWindow[1 << 20];
+
 bool SendPiece(const OpenFile& file, std::size_t offset, std::size_t length,
-               httplib::DataSink& sink) {
-    thread_local std::vector<char> buffer(kPiece);
-    const ssize_t n =
-        ::pread(file.fd, buffer.data(), std::min(length, kPiece), static_cast<off_t>(offset));
-    if (n <= 0) return false;  // the file shrank under the answer: the connection is cut
-    return sink.write(buffer.data(), static_cast<std::size_t>(n));
-}
+               httplib::DataSink& sink);
 
 // The whole file gzip-compressed as it is read, sent in chunks.
 struct GzipStream {
@@ -290,8 +282,11 @@ void SendParts(httplib::Response& res, std::shared_ptr<OpenFile> file,
 
 // One request's state beside the HTTP library's: filled while its headers stream in, read by
 // the answer and the log line.
+class ConnectionStream;
+
 struct Exchange {
     Clock::time_point started;
+    ConnectionStream* stream = nullptr;
     httplib::Request* request = nullptr;
     std::string acceptEncoding;
     std::string reason;  // why the answer is an error, for the log
@@ -331,13 +326,16 @@ class ConnectionStream : public httplib::Stream {
 
     ssize_t read(char* ptr, size_t size) override {
         if (begin_ == end_) {
-            if (!Wait(POLLIN, ReadDeadline())) {
-                if (inHeaders_ && exchange_ && Clock::now() >= headerDeadline_)
-                    exchange_->headersTimedOut = true;
-                return -1;
+            ssize_t n = ::recv(fd_, buffer_, sizeof buffer_, MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (!Wait(POLLIN, ReadDeadline())) {
+                    if (inHeaders_ && exchange_ && Clock::now() >= headerDeadline_)
+                        exchange_->headersTimedOut = true;
+                    return -1;
+                }
+                n = ::recv(fd_, buffer_, sizeof buffer_, MSG_DONTWAIT);
             }
-            const ssize_t n = ::recv(fd_, buffer_, sizeof buffer_, 0);
-            if (n <= 0) return n;
+            if (n <= 0) return n < 0 ? -1 : 0;
             begin_ = 0;
             end_ = static_cast<std::size_t>(n);
         }
@@ -355,10 +353,20 @@ class ConnectionStream : public httplib::Stream {
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        if (!Wait(POLLOUT, Clock::now() + kStallTime)) return -1;
-        const ssize_t n = ::send(fd_, ptr, size, MSG_NOSIGNAL);
-        if (n > 0 && exchange_) exchange_->written += static_cast<std::size_t>(n);
+        ssize_t n = Send(ptr, size);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!Wait(POLLOUT, Clock::now() + kStallTime)) return -1;
+            n = Send(ptr, size);
+        }
+        if (n <= 0) return -1;  // 0 from a file cut short: the answer cannot be finished
+        if (exchange_) exchange_->written += static_cast<std::size_t>(n);
         return n;
+    }
+
+    // Points the file window at `fd` from `offset` (-1: at nothing).
+    void PointWindowAt(int fd, off_t offset) {
+        windowFile_ = fd;
+        windowOffset_ = offset;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -370,6 +378,14 @@ class ConnectionStream : public httplib::Stream {
     socket_t socket() const override { return fd_; }
 
   private:
+    ssize_t Send(const char* ptr, size_t size) {
+        if (windowFile_ >= 0 && ptr >= fileWindow && ptr < fileWindow + sizeof fileWindow) {
+            off_t at = windowOffset_ + (ptr - fileWindow);
+            return ::sendfile(fd_, windowFile_, &at, size);
+        }
+        return ::send(fd_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
     Clock::time_point ReadDeadline() const {
         const Clock::time_point stall = Clock::now() + kStallTime;
         return inHeaders_ ? std::min(stall, headerDeadline_) : stall;
@@ -413,6 +429,8 @@ class ConnectionStream : public httplib::Stream {
     int fd_;
     const std::atomic<bool>& stopping_;
     Exchange* exchange_ = nullptr;
+    int windowFile_ = -1;
+    off_t windowOffset_ = 0;
     Clock::time_point headerDeadline_{};
     std::size_t headerBytes_ = 0;
     bool inHeaders_ = false;
@@ -420,17 +438,35 @@ class ConnectionStream : public httplib::Stream {
     std::size_t begin_ = 0, end_ = 0;
 };
 
+// Sends up to `length` bytes of the file from `offset`: straight from the file to the socket
+// on a connection, else read through a buffer.
+bool SendPiece(const OpenFile& file, std::size_t offset, std::size_t length,
+               httplib::DataSink& sink) {
+    if (current && current->stream) {
+        current->stream->PointWindowAt(file.fd, static_cast<off_t>(offset));
+        const bool ok = sink.write(fileWindow, std::min(length, sizeof fileWindow));
+        current->stream->PointWindowAt(-1, 0);
+        return ok;
+    }
+    std::vector<char> buffer(std::min(length, kPiece));
+    const ssize_t n = ::pread(file.fd, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+    return n > 0 && sink.write(buffer.data(), static_cast<std::size_t>(n));
+}
+
 // Workers made as connections come, up to kMaxWorkers; a connection past that waits for one.
 class Workers : public httplib::TaskQueue {
   public:
     void enqueue(std::function<void()> fn) override {
         std::unique_lock<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(fn));
+        waiting_ = jobs_.size();
         // A worker woken but not yet running still counts as idle: compare with the queue.
-        if (jobs_.size() > idle_ && threads_.size() < kMaxWorkers)
+        if (jobs_.size() > idle_ && threads_.size() < kMaxWorkers) {
             threads_.emplace_back([this] { Work(); });
-        else
+            workers_ = threads_.size();
+        } else {
             wake_.notify_one();
+        }
     }
     void shutdown() override {
         {
@@ -440,11 +476,9 @@ class Workers : public httplib::TaskQueue {
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    // Connections waiting for a worker: while there are some, kept-alive ones are closed.
-    std::size_t Waiting() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return jobs_.size();
-    }
+    // Whether connections wait for a worker with no more to be made: kept-alive connections
+    // are then closed after their answer, to make room.
+    bool Full() const { return waiting_ > 0 && workers_ >= kMaxWorkers; }
 
   private:
     void Work() {
@@ -459,6 +493,7 @@ class Workers : public httplib::TaskQueue {
             }
             std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
+            waiting_ = jobs_.size();
             lock.unlock();
             job();
             lock.lock();
@@ -469,6 +504,8 @@ class Workers : public httplib::TaskQueue {
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     std::size_t idle_ = 0;
+    std::atomic<std::size_t> waiting_{0};  // read on every request without the lock
+    std::atomic<std::size_t> workers_{0};
     bool done_ = false;
 };
 
@@ -648,10 +685,11 @@ class MakerServer::Listener : public httplib::Server {
             if (!stream.WaitForRequest(idleEnd)) break;
             Exchange exchange;
             exchange.started = Clock::now();
+            exchange.stream = &stream;
             current = &exchange;
             stream.BeginHeaders(&exchange, served == 0 ? idleEnd : exchange.started + kHeaderTime);
             bool closed = false;
-            const bool closeNow = workers_ && workers_->Waiting() > 0;
+            const bool closeNow = workers_ && workers_->Full();
             ok = process_request(stream, closeNow, closed, [&](httplib::Request& req) {
                 stream.EndHeaders();
                 HeadersRead(req, exchange);
@@ -708,7 +746,7 @@ class MakerServer::Listener : public httplib::Server {
         const std::string name = FileForPath(req.path);
         if (name.empty()) return fail(404, "not a path of the folder's layout");
         std::string why;
-        std::shared_ptr<OpenFile> file = OpenInside(owner_.root_, name, &why);
+        std::shared_ptr<OpenFile> file = OpenInside(owner_.realRoot_, name, &why);
         if (!file) return fail(404, name + ": " + why);
 
         // The representation: the file itself, its precompressed copy beside it, or the file
@@ -718,7 +756,7 @@ class MakerServer::Listener : public httplib::Server {
         std::shared_ptr<OpenFile> packed;
         if (gzip) {
             std::string ignored;
-            packed = OpenInside(owner_.root_, name + ".gz", &ignored);
+            packed = OpenInside(owner_.realRoot_, name + ".gz", &ignored);
             if (packed && packed->mtimeNs < file->mtimeNs) packed.reset();  // older: stale
         }
         const std::string etag = !gzip    ? file->Etag("")
@@ -803,10 +841,11 @@ class MakerServer::Listener : public httplib::Server {
     MakerServer& owner_;
     Workers* workers_ = nullptr;  // owned by the library while it listens
     std::atomic<bool> stopping_{false};
+    // One write per line: lines of answers made at the same time never mix.
     std::function<void(const std::string&)> log_ = [](const std::string& line) {
-        static std::mutex mutex;  // one line per request, whole, whatever thread answers it
-        const std::lock_guard<std::mutex> lock(mutex);
-        std::cerr << line << std::endl;
+        const std::string whole = line + "\n";
+        if (::write(2, whole.data(), whole.size()) < 0) {
+        }  // a log that cannot be written is not the client's failure
     };
 };
 
@@ -824,6 +863,12 @@ bool MakerServer::Bind(const std::string& root, const std::string& host, int por
                        std::string* error) {
     root_ = root;
     host_ = host;
+    std::error_code ec;
+    realRoot_ = fs::canonical(root, ec).string();
+    if (ec || !fs::is_directory(realRoot_)) {
+        if (error) *error = root + " is not a folder";
+        return false;
+    }
     return server_->BindTo(host, port, &port_, error);
 }
 

@@ -48,6 +48,7 @@ class MakerServer {
   private:
     class Listener;
     std::string root_;
+    std::string realRoot_;  // every link resolved: what a served file's real path starts with
     std::string host_;
     int port_ = 0;
     std::unique_ptr<Listener> server_;
