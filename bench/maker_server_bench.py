@@ -119,19 +119,21 @@ def stop(process):
         process.wait()
 
 
-def rss_kb(pids):
-    """Resident memory summed over the processes, pages shared between them counted once
-    (proportional set size)."""
-    total = 0
+def memory_kb(pids):
+    """Resident memory summed over the processes (kB): as the kernel counts each (Rss), and
+    with pages shared between processes counted once (Pss)."""
+    rss = pss = 0
     for pid in pids:
         try:
             with open(f"/proc/{pid}/smaps_rollup") as f:
                 for line in f:
-                    if line.startswith("Pss:"):
-                        total += int(line.split()[1])
+                    if line.startswith("Rss:"):
+                        rss += int(line.split()[1])
+                    elif line.startswith("Pss:"):
+                        pss += int(line.split()[1])
         except OSError:
             pass
-    return total
+    return rss, pss
 
 
 def wrk(port, path, clients, seconds):
@@ -151,13 +153,14 @@ def wrk(port, path, clients, seconds):
 def download_peak(port, pids, downloads=8):
     """Peak resident memory (kB, summed over the server's processes) while `downloads`
     clients fetch the 100 MB file at the same time."""
-    baseline = rss_kb(pids)
+    baseline = memory_kb(pids)
     done = threading.Event()
-    peak = [baseline]
+    peak = list(baseline)
 
     def sample():
         while not done.is_set():
-            peak[0] = max(peak[0], rss_kb(pids))
+            rss, pss = memory_kb(pids)
+            peak[0], peak[1] = max(peak[0], rss), max(peak[1], pss)
             time.sleep(0.005)
 
     def fetch():
@@ -179,7 +182,7 @@ def download_peak(port, pids, downloads=8):
         c.join()
     done.set()
     sampler.join()
-    return baseline, peak[0]
+    return baseline, peak
 
 
 def main():
@@ -206,14 +209,18 @@ def main():
                 figures[(name, "memory")] = download_peak(port, pids)
             finally:
                 stop(process)
-        rows = []
-        for name, start in servers.items():
-            process, pids, port = start(args.nginx if name == "nginx" else args.server, root, where)
-            try:
-                for label, path in (("small JSON", CONFIG_PATH), ("5 MB data", DATA_PATH)):
-                    for clients in (1, 50, 200):
+        # Both running, measured in turn for each row, so that a busy moment of the machine
+        # falls on both alike.
+        running = {}
+        try:
+            for name, start in servers.items():
+                running[name] = start(args.nginx if name == "nginx" else args.server, root, where)
+            for label, path in (("small JSON", CONFIG_PATH), ("5 MB data", DATA_PATH)):
+                for clients in (1, 50, 200):
+                    for name, (_, _, port) in running.items():
                         figures[(name, label, clients)] = wrk(port, path, clients, args.seconds)
-            finally:
+        finally:
+            for process, _, _ in running.values():
                 stop(process)
         print(f"{'file':<12}{'clients':>8}{'maker req/s':>14}{'p99 ms':>9}"
               f"{'nginx req/s':>14}{'p99 ms':>9}{'ratio':>8}")
@@ -223,10 +230,12 @@ def main():
                 (mr, mp), (nr, np_) = figures[("maker", label, clients)], figures[("nginx", label, clients)]
                 ratios.append((mr / nr, f"{label}, {clients} clients"))
                 print(f"{label:<12}{clients:>8}{mr:>14.0f}{mp:>9.2f}{nr:>14.0f}{np_:>9.2f}{mr / nr:>8.2f}")
+        print("resident memory during 8 parallel downloads of the 100 MB file, MB"
+              " (Rss; Pss: pages shared between processes counted once):")
         for name in servers:
-            base, peak = figures[(name, "memory")]
-            print(f"{name}: resident memory {base / 1024:.1f} MB idle, peak {peak / 1024:.1f} MB"
-                  f" during 8 parallel downloads of 100 MB")
+            (base_rss, base_pss), (peak_rss, peak_pss) = figures[(name, "memory")]
+            print(f"  {name}: idle {base_rss / 1024:.1f} (Pss {base_pss / 1024:.1f}),"
+                  f" peak {peak_rss / 1024:.1f} (Pss {peak_pss / 1024:.1f})")
         worst = min(ratios)
         print(f"smallest throughput ratio (maker / nginx): {worst[0]:.2f} ({worst[1]})")
     finally:

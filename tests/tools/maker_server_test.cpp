@@ -42,7 +42,7 @@ TEST(MakerServer, RequestPathsMapToTheFolderOrToNothing) {
     }
 }
 
-TEST(MakerServer, TheWebPagesFourFilesAndNothingBesideThem) {
+TEST(MakerServer, TheWebPagesFilesAtTheTopOfTheFolderAndNothingBesideThem) {
     struct Case {
         const char* path;
         const char* file;
@@ -53,10 +53,16 @@ TEST(MakerServer, TheWebPagesFourFilesAndNothingBesideThem) {
              Case{"/index.js", "index.js"},
              Case{"/index.wasm", "index.wasm"},
              Case{"/index.data", "index.data"},
+             Case{"/daily_worker.js", "daily_worker.js"},
+             Case{"/icon.svg", "icon.svg"},
+             Case{"/manifest.webmanifest", "manifest.webmanifest"},
              Case{"/index.wasm/", ""},
              Case{"/../index.html", ""},
              Case{"/sub/index.js", ""},
+             Case{"/.hidden.js", ""},
+             Case{"/index.js.gz", ""},
              Case{"/index.exe", ""},
+             Case{"/configuration.json", ""},
          }) {
         EXPECT_EQ(maker_server::FileForPath(c.path), c.file) << c.path;
     }

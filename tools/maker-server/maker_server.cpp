@@ -73,13 +73,16 @@ std::string ContentType(const std::string& file) {
     if (ext == ".js") return "text/javascript; charset=utf-8";
     if (ext == ".wasm") return "application/wasm";  // the browser compiles it as it arrives
     if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+    if (ext == ".svg") return "image/svg+xml";
+    if (ext == ".webmanifest") return "application/manifest+json";
     return "application/octet-stream";
 }
 
 // Text, JSON, the page's code and its packed data shrink several times; images do not.
 bool Compressible(const std::string& file) {
     const std::string ext = Extension(file);
-    return ext == ".json" || ext == ".js" || ext == ".wasm" || ext == ".data" || ext == ".html";
+    return ext == ".json" || ext == ".js" || ext == ".wasm" || ext == ".data" || ext == ".html" ||
+           ext == ".svg" || ext == ".webmanifest";
 }
 
 std::string HttpDate(std::time_t when) {
@@ -537,10 +540,16 @@ const char* ReasonPhrase(int status) {
 }  // namespace
 
 std::string FileForPath(const std::string& requestPath) {
-    // The game's web page (scripts/web.sh serves its build folder): four fixed names.
-    if (requestPath == "/" || requestPath == "/index.html") return "index.html";
-    for (const char* page : {"/index.js", "/index.wasm", "/index.data"})
-        if (requestPath == page) return requestPath.substr(1);
+    // The game's web page (scripts/web.sh serves its build folder): the files at the top of
+    // the folder that a page is made of.
+    if (requestPath.empty() || requestPath.front() != '/') return {};
+    if (requestPath == "/") return "index.html";
+    const std::string top = requestPath.substr(1);
+    if (top.find('/') == std::string::npos && PlainName(top)) {
+        const std::string ext = Extension(top);
+        for (const char* page : {".html", ".js", ".wasm", ".data", ".svg", ".webmanifest"})
+            if (ext == page) return top;
+    }
     // The game's paths, with the product and market segments it sends.
     const std::vector<std::string> p = Segments(requestPath);
     auto is = [&](std::size_t k, const char* word) { return p.size() > k && p[k] == word; };
