@@ -219,6 +219,10 @@ def main():
                 for clients in (1, 50, 200):
                     for name, (_, _, port) in running.items():
                         figures[(name, label, clients)] = wrk(port, path, clients, args.seconds)
+            maker_pid = running["maker"][1][0]
+            with open(f"/proc/{maker_pid}/status") as f:
+                figures["maker peak"] = next(int(line.split()[1]) for line in f
+                                             if line.startswith("VmHWM:"))
         finally:
             for process, _, _ in running.values():
                 stop(process)
@@ -236,6 +240,8 @@ def main():
             (base_rss, base_pss), (peak_rss, peak_pss) = figures[(name, "memory")]
             print(f"  {name}: idle {base_rss / 1024:.1f} (Pss {base_pss / 1024:.1f}),"
                   f" peak {peak_rss / 1024:.1f} (Pss {peak_pss / 1024:.1f})")
+        print(f"  maker: peak {figures['maker peak'] / 1024:.1f} over the request runs above"
+              f" (up to 200 clients at once)")
         worst = min(ratios)
         print(f"smallest throughput ratio (maker / nginx): {worst[0]:.2f} ({worst[1]})")
     finally:
