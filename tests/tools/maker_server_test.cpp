@@ -93,10 +93,10 @@ TEST(MakerServer, AnswersTheSampleFilesOnALoopbackPortAnd404ForTheRest) {
 // The server of a test folder on a free loopback port, its log lines kept.
 struct Served {
     Folder folder;
-    maker_server::MakerServer server;
-    int port = 0;
     std::mutex mutex;
     std::vector<std::string> lines;
+    maker_server::MakerServer server;  // stopped first: its workers write to `lines`
+    int port = 0;
     Served() {
         server.SetLog([this](const std::string& line) {
             const std::lock_guard<std::mutex> lock(mutex);
