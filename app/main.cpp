@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/code_command.h"
 #include "app/command_line.h"
 #include "app/daily_command.h"
 #include "app/scenes.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
 
     if (loop.headless && !cl.scripted.touchScript.empty()) return app::RunScriptedPlay(cl.scripted);
     if (!cl.daily.empty()) return app::RunDailyCommand(cl.daily, cl.scripted.dumpBoard);
+    if (!cl.code.empty()) return app::RunCodeCommand(cl.code, cl.scripted.dumpBoard);
 
     app::InstallDailyMaker();
     app::SceneSetup setup = app::GameScene();
