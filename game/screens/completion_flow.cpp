@@ -145,6 +145,10 @@ void CompletionFlow::Over() {
         host_->DailyOver();
         return;
     }
+    if (host_->PlayingCodeBoard()) {
+        host_->CodeBoardOver();
+        return;
+    }
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     Const& c = Const::Instance();
@@ -245,7 +249,7 @@ void CompletionFlow::AFCompleteTrack() {
 }
 
 void CompletionFlow::NextLevel() {
-    if (host_->PlayingDaily()) {
+    if (host_->PlayingDaily() || host_->PlayingCodeBoard()) {
         ReturnMain();
         return;
     }

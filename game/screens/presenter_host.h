@@ -53,6 +53,9 @@ class PresenterHost {
     // The daily level (beyond a pack's own levels) and its completion.
     virtual bool PlayingDaily() const = 0;
     virtual void DailyOver() = 0;
+    // A board opened from a puzzle code (beyond a pack's own levels) and its completion.
+    virtual bool PlayingCodeBoard() const = 0;
+    virtual void CodeBoardOver() = 0;
 
     // Steps that belong to another panel.
     virtual void ShowPackList() = 0;

@@ -74,10 +74,12 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         engine::Image* logo = Img(variant, "Logo", "", {0.5f, 0.75f}, {640, 260}, {0, 69});
         (night ? u.Logo : u.Logo_d) = Ref(logo);
         engine::SceneObject* top = Fill(variant, "Buttons");
-        IconButton(top, "Rank", "rank", night, kBottom, {-60, 170}, 110,
+        IconButton(top, "Rank", "rank", night, kBottom, {-130, 170}, 110,
                    Call(&u, &U::ClickRankBtn));
-        IconButton(top, "Setting", "settings", night, kBottom, {60, 170}, 110,
+        IconButton(top, "Setting", "settings", night, kBottom, {0, 170}, 110,
                    Call(&u, &U::ShowSetting));
+        IconButton(top, "Code", "code", night, kBottom, {130, 170}, 110,
+                   Call(&u, &U::ShowCodePanel));
         engine::SceneObject* modes = Fill(variant, "Modes");
         Fill(modes, "Shadow");
         Fill(modes, "Glow");
@@ -355,6 +357,7 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     build::PausePanel(*u, panels[5]);
     build::OverPanel(*u, panels[6]);
     build::GetHintPanel(*u, panels[7]);
+    build::CodePopup(*u, canvas);
     build::TipPopup(*u, canvas);
     build::LibraryScreens(*u, canvas);
     for (int k = 0; k < kPanelCount; ++k) {

@@ -14,8 +14,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/level/board_code.h"
 #include "game/screens/completion_flow.h"
 #include "game/screens/hint_offer.h"
 #include "game/screens/level_selection.h"
@@ -209,6 +211,24 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void DailyOver() override;
     void ShowDailyState();
 
+    // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
+    // board and its completion.
+    void ShareBoardCode();
+    void ShowCodePanel();
+    void CloseCodePanel();
+    bool CodePanelShown() const;
+    void TypeCode(std::string_view text);
+    void CodeBackspace();
+    void PasteCode();
+    void OpenTypedCode();
+    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board);
+    bool PlayingCodeBoard() const override;
+    void CodeBoardOver() override;
+    // The code pop-up: the typed code and what is wrong with it.
+    Obj CodePanel;
+    TextRef CodeFieldTxt, CodeFieldTxt_d, CodeMessageTxt, CodeMessageTxt_d;
+    TextRef CodeTitleTxt, CodeTitleTxt_d, CodePasteTxt, CodePasteTxt_d, CodeOpenTxt, CodeOpenTxt_d;
+
     // Hints.
     void SetPromptNumText() { hintOffer.SetPromptNumText(); }
     void PressPromptBtn() { hintOffer.PressPromptBtn(); }
@@ -230,6 +250,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     std::shared_ptr<CtrlManager::BoardHost> boardHost() const { return boardHost_; }
 
   private:
+    std::string typedCode_;
+    void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }
     engine::SceneObject* PanelObject(DisplayPanel panel) const override {

@@ -63,6 +63,8 @@ class StandInHost : public UIManager::PresenterHost {
     void ShowLevelTitle() override {}
     bool PlayingDaily() const override { return false; }
     void DailyOver() override {}
+    bool PlayingCodeBoard() const override { return false; }
+    void CodeBoardOver() override {}
     void ShowPackList() override {}
     void RefreshHintCount() override {}
     void RefreshDailyState() override {}
