@@ -5,6 +5,7 @@
 #include "app/code_command.h"
 #include "app/command_line.h"
 #include "app/daily_command.h"
+#include "app/endless_maker.h"
 #include "app/scenes.h"
 #include "app/scripted_play.h"
 #include "app/simulated_play.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     if (!cl.code.empty()) return app::RunCodeCommand(cl.code, cl.scripted.dumpBoard);
 
     app::InstallDailyMaker();
+    app::InstallEndlessMaker();
     app::SceneSetup setup = app::GameScene();
     if (cl.simulatePlay)
         setup = [base = setup](engine::World& world) {

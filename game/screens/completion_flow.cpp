@@ -149,6 +149,10 @@ void CompletionFlow::Over() {
         host_->CodeBoardOver();
         return;
     }
+    if (host_->PlayingEndless()) {
+        host_->EndlessOver();
+        return;
+    }
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     Const& c = Const::Instance();
@@ -249,6 +253,10 @@ void CompletionFlow::AFCompleteTrack() {
 }
 
 void CompletionFlow::NextLevel() {
+    if (host_->PlayingEndless()) {
+        host_->NextEndless();
+        return;
+    }
     if (host_->PlayingDaily() || host_->PlayingCodeBoard()) {
         ReturnMain();
         return;

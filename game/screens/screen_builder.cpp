@@ -264,6 +264,13 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
                 Ref(Img(dots, "Dot", "ui/dot", kCentre, {24, 24}, {(k - 2) * 44.0f, 0}));
         IconButton(grid, "Back", "back", night, kTopLeft, {80, -80}, 100,
                    Call(&u, &U::PressDifficultyPanelBackBtn));
+        // Past the pack's 200th level: its levels go on ("More levels"), shown once all passed.
+        engine::SceneObject* more = Node(grid, "MoreLevels", kTopRight, {200, 76}, {-120, -80});
+        (night ? u.MoreLevelsTxt : u.MoreLevelsTxt_d) =
+            Ref(PillButton(more, "More", "ui/button", {0, 0}, {200, 76}, engine::Color::White(),
+                           Call(&u, &U::PressMoreLevels)));
+        (night ? u.MoreLevelsBtn : u.MoreLevelsBtn_d) = Ref(more);
+        more->SetActiveFlag(false);
         grid->SetActiveFlag(false);
 
         // The locked-pack message.

@@ -41,6 +41,10 @@ namespace Daily {
 class DailyPuzzle;
 }
 
+namespace Endless {
+class EndlessRequest;
+}
+
 namespace UIManager {
 
 class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
@@ -224,6 +228,20 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board);
     bool PlayingCodeBoard() const override;
     void CodeBoardOver() override;
+    // Levels past a pack's 200th (endless_screens.cpp): the level grid's "More levels", the
+    // level being made, entering it and its completion.
+    bool EndlessOpen(int pack) const;
+    void ShowEndlessButton();
+    void PressMoreLevels();
+    void AskEndless(bool fill, int pack, int number);
+    void EnterEndless();
+    bool PlayingEndless() const override;
+    void EndlessOver() override;
+    void NextEndless() override;
+    void LevelGridShown() override { ShowEndlessButton(); }
+    Obj MoreLevelsBtn, MoreLevelsBtn_d;
+    TextRef MoreLevelsTxt, MoreLevelsTxt_d;
+    engine::Handle<Endless::EndlessRequest> endlessRequest;
     // The code pop-up: the typed code and what is wrong with it.
     Obj CodePanel;
     TextRef CodeFieldTxt, CodeFieldTxt_d, CodeMessageTxt, CodeMessageTxt_d;
@@ -251,6 +269,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
 
   private:
     std::string typedCode_;
+    int endlessNumber_ = 0;  // the level number of the endless level in play
     void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }

@@ -65,6 +65,10 @@ class StandInHost : public UIManager::PresenterHost {
     void DailyOver() override {}
     bool PlayingCodeBoard() const override { return false; }
     void CodeBoardOver() override {}
+    bool PlayingEndless() const override { return false; }
+    void EndlessOver() override {}
+    void NextEndless() override {}
+    void LevelGridShown() override {}
     void ShowPackList() override {}
     void RefreshHintCount() override {}
     void RefreshDailyState() override {}
