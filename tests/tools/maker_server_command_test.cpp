@@ -261,6 +261,7 @@ TEST(MakerServerBesideNginx, TheSameRequestsGetTheSameAnswers) {
         {"GET", "/", {}},
         {"GET", "/index.data", {{"Accept-Encoding", "gzip"}}},
         {"GET", "/index.js", {}},
+        {"GET", "/worker.3f9a2b1c.js", {{"Accept-Encoding", "gzip"}}},
         {"GET", "/configuration.json", {}},
         {"GET", "/etc/passwd", {}},
         {"HEAD", "/utilpro/gif/promo1.gif", {}},

@@ -72,6 +72,7 @@ struct Folder {
         WriteFile(dir / "root/gif/promo1.gif", gif);
         WriteFile(dir / "root/index.html", "<!doctype html><script src=index.js></script>\n");
         WriteFile(dir / "root/index.js", "console.log('the page');\n");
+        WriteFile(dir / "root/worker.3f9a2b1c.js", "console.log('a build of the worker');\n");
         WriteFile(dir / "root/index.data", data);
         WriteFile(dir / "outside.png", "a file beside the folder");
         fs::create_symlink(dir / "outside.png", dir / "root/icons/out.png");

@@ -287,6 +287,8 @@ TEST(MakerServerHttp, ValidatorsAnswerNotModified) {
 
 TEST(MakerServerHttp, CacheControlByKindOfFile) {
     Served s;
+    maker_test::WriteFile(s.folder.dir / "root/index.3f9a2b1c.wasm", "\0asm");
+    maker_test::WriteFile(s.folder.dir / "root/index.v2.wasm", "\0asm");
     auto client = s.Client();
     struct Case {
         const char* path;
@@ -301,6 +303,8 @@ TEST(MakerServerHttp, CacheControlByKindOfFile) {
              Case{"/", "no-cache"},
              Case{"/index.js", "no-cache"},
              Case{"/index.data", "no-cache"},
+             Case{"/index.3f9a2b1c.wasm", "public, max-age=31536000, immutable"},
+             Case{"/index.v2.wasm", "no-cache"},
          }) {
         auto answer = client.Get(c.path);
         ASSERT_TRUE(answer) << c.path;

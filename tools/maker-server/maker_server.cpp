@@ -78,6 +78,16 @@ std::string ContentType(const std::string& file) {
     return "application/octet-stream";
 }
 
+// A name whose part before the extension is a hash of the content: "NAME.HEX.EXT", with 8 or
+// more hex digits.
+bool ContentHashed(const std::string& file) {
+    const fs::path stem = fs::path(file).stem();
+    const std::string hash = stem.extension().string();
+    return hash.size() > 8 && std::all_of(hash.begin() + 1, hash.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
 // Text, JSON, the page's code and its packed data shrink several times; images do not.
 bool Compressible(const std::string& file) {
     const std::string ext = Extension(file);
@@ -576,8 +586,11 @@ std::string CacheControlFor(const std::string& file) {
     if (Extension(file) == ".json") return "public, max-age=30";
     // Icons and promotions: a replaced picture shows within the hour.
     if (file.rfind("icons/", 0) == 0 || file.rfind("gif/", 0) == 0) return "public, max-age=3600";
-    // The page's files keep their names from build to build: the browser keeps them and asks
-    // each time whether they changed (a 304 when not).
+    // A page file named by its content ("index.3f9a2b1c.wasm": a new build, a new name) never
+    // changes: kept for a year, not asked about again.
+    if (ContentHashed(file)) return "public, max-age=31536000, immutable";
+    // The page's other files keep their names from build to build: the browser keeps them and
+    // asks each time whether they changed (a 304 when not).
     return "no-cache";
 }
 
