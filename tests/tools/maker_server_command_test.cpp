@@ -48,6 +48,7 @@ TEST(MakerServerClients, SlowClientsNeitherDelayOthersNorStayPastTheHeaderTime) 
     // Twenty clients that send one header line a second and never end their headers.
     constexpr int kSlow = 20;
     std::vector<double> droppedAfter(kSlow, -1);
+    std::vector<std::string> answered(kSlow);
     std::vector<std::thread> slow;
     for (int i = 0; i < kSlow; ++i)
         slow.emplace_back([&, i] {
@@ -60,8 +61,8 @@ TEST(MakerServerClients, SlowClientsNeitherDelayOthersNorStayPastTheHeaderTime) 
                 pollfd p{fd, POLLIN, 0};
                 if (::poll(&p, 1, 1000) > 0) {  // the server answers or closes: either ends it
                     char buffer[4096];
-                    while (::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
-                    }
+                    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
+                        answered[i].append(buffer, static_cast<std::size_t>(n));
                     break;
                 }
                 line = "X-Slow: " + std::to_string(i) + "\r\n";
@@ -88,6 +89,7 @@ TEST(MakerServerClients, SlowClientsNeitherDelayOthersNorStayPastTheHeaderTime) 
     for (int i = 0; i < kSlow; ++i) {
         EXPECT_GE(droppedAfter[i], 4.5) << "slow client " << i;
         EXPECT_LT(droppedAfter[i], 8) << "slow client " << i;
+        EXPECT_EQ(answered[i].substr(0, 12), "HTTP/1.1 408") << "slow client " << i;
     }
 }
 

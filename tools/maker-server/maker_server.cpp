@@ -342,8 +342,8 @@ class ConnectionStream : public httplib::Stream {
             ssize_t n = ::recv(fd_, buffer_, sizeof buffer_, MSG_DONTWAIT);
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 if (!Wait(POLLIN, ReadDeadline())) {
-                    if (inHeaders_ && exchange_ && Clock::now() >= headerDeadline_)
-                        exchange_->headersTimedOut = true;
+                    // Headers have as long as a stalled read: either way, too slow.
+                    if (inHeaders_ && exchange_) exchange_->headersTimedOut = true;
                     return -1;
                 }
                 n = ::recv(fd_, buffer_, sizeof buffer_, MSG_DONTWAIT);
@@ -661,6 +661,7 @@ class MakerServer::Listener : public httplib::Server {
             // The library answers 400 to headers cut off; say why they were.
             if (current && current->headersTooLong) res.status = 431;
             if (current && current->headersTimedOut) res.status = 408;
+            if (res.status == 431 || res.status == 408) res.set_header("Connection", "close");
             if (current && current->reason.empty()) current->reason = ReasonPhrase(res.status);
             return HandlerResponse::Unhandled;
         }));
@@ -916,7 +917,8 @@ void MakerServer::Stop() {
 }
 
 std::string MakerServer::BaseAddress() const {
-    return "http://" + host_ + ":" + std::to_string(port_) + "/";
+    const bool v6 = host_.find(':') != std::string::npos;  // "::1" is written "[::1]"
+    return "http://" + (v6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(port_) + "/";
 }
 
 }  // namespace maker_server
