@@ -225,6 +225,7 @@ void UserInterfaceManager::MakerNextSavedBoard() {
     // Newest first, then older ones on each press.
     savedShown_ = (savedShown_ + 1) % static_cast<int>(codes.size());
     const std::string& code = codes[codes.size() - 1 - static_cast<std::size_t>(savedShown_)];
+    engine::log::Info("brought back the saved board {}", code);
     if (const auto draft = DraftOfCode(code)) {
         draft_ = *draft;
         makerLine_ = false;
