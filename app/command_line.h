@@ -16,6 +16,7 @@ struct CommandLine {
     std::string uiScript;
     std::string daily;  // --daily MODE:DATE (daily_command.h)
     bool verbose = false;
+    bool quiet = false;
     bool mute = false;
     bool simulatePlay = false;
     LoopOptions loop;
@@ -29,8 +30,5 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
-
-// Why no window can be opened here (no display and no video driver asked for), or empty.
-std::string NoDisplayReason();
 
 }  // namespace app

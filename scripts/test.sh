@@ -32,6 +32,11 @@ for preset in release asan; do
   passed=$((passed + count))
 done
 
+# The .deb from the release build above (nothing rebuilt), lintian on it, and the installed
+# game run from a temporary root.
+echo "== package"
+scripts/package.sh --check
+
 echo "== fuzz targets"
 FUZZ_BUILD_JOBS="$sanitizer_jobs" scripts/fuzz.sh all "${STRANDIX_FUZZ_SECONDS:-4}"
 

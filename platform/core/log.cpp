@@ -2,6 +2,9 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace engine::log {
 
@@ -21,11 +24,16 @@ spdlog::level::level_enum ToSpd(Level level) {
 }
 }  // namespace
 
-void Init(bool verbose) {
-    auto logger = spdlog::stderr_color_mt("strandix");
+void Init(Verbosity verbosity) {
+    const char* noColor = std::getenv("NO_COLOR");
+    const bool colour = (noColor == nullptr || *noColor == '\0') && ::isatty(STDERR_FILENO) == 1;
+    auto logger = spdlog::stderr_color_mt(
+        "strandix", colour ? spdlog::color_mode::always : spdlog::color_mode::never);
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     spdlog::set_default_logger(logger);
-    spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+    spdlog::set_level(verbosity == Verbosity::Verbose ? spdlog::level::debug
+                      : verbosity == Verbosity::Quiet ? spdlog::level::warn
+                                                      : spdlog::level::info);
 }
 
 bool Enabled(Level level) {
