@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
                   << "; give another with --assets-dir or STRANDIX_ASSETS_DIR\n";
         return 2;
     }
+    engine::log::Info("strandix {}: data folder {}, shipped data {}", STRANDIX_VERSION,
+                      engine::paths::PrivateDataPath().string(),
+                      engine::paths::ShippedDataPath().string());
     const bool windowed = !loop.headless;
     if (windowed)
         if (const std::string why = engine::PrepareWindowDisplay(); !why.empty()) {

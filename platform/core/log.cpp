@@ -22,6 +22,16 @@ spdlog::level::level_enum ToSpd(Level level) {
     }
     return spdlog::level::err;
 }
+// Info lines that are trace on a desktop, shown with -v only: the services library's
+// diagnostic lines ("--..."), the simulated phone host's, and the analytics SDK's lifecycle
+// call. The player's and the maker's story (start-up, levels, saves, configuration, errors)
+// stays.
+// Set by Init: the program's own log; tests that capture lines see every line at its level.
+bool g_traceAsDebug = false;
+
+bool IsPhoneTrace(std::string_view line) {
+    return line.starts_with("--") || line.starts_with("simulated host: ") || line == "onDestroy";
+}
 }  // namespace
 
 void Init(Verbosity verbosity) {
@@ -31,6 +41,7 @@ void Init(Verbosity verbosity) {
         "strandix", colour ? spdlog::color_mode::always : spdlog::color_mode::never);
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     spdlog::set_default_logger(logger);
+    g_traceAsDebug = true;
     spdlog::set_level(verbosity == Verbosity::Verbose ? spdlog::level::debug
                       : verbosity == Verbosity::Quiet ? spdlog::level::warn
                                                       : spdlog::level::info);
@@ -41,6 +52,7 @@ bool Enabled(Level level) {
 }
 
 void Write(Level level, std::string_view line) {
+    if (g_traceAsDebug && level == Level::Info && IsPhoneTrace(line)) level = Level::Debug;
     spdlog::default_logger_raw()->log(ToSpd(level), line);
 }
 
