@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
-# Makes the .deb from the release build (built first if needed; nothing is built twice):
-# build/release/package/strandix_<version>_<arch>.deb. With --check it then runs lintian on it,
-# installs it into a temporary root and runs the installed game headless from there, with the
-# checkout out of reach (tests/packaging/installed_game.sh).
+# Makes the .deb from a build of the game (the release build unless --preset names another,
+# e.g. play; built first if needed, so nothing is built twice):
+# build/<preset>/package/strandix_<version>_<arch>.deb, its path printed. With --check it then
+# runs lintian on it, unpacks it into a temporary root and runs the installed game headless
+# from there with the checkout out of reach (tests/packaging/installed_game.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage="usage: scripts/package.sh [--preset NAME] [--check]"
+preset=release
 check=0
-case "${1:-}" in
-  --check) check=1 ;;
-  "") ;;
-  *) echo "package.sh: unknown argument $1 (usage: scripts/package.sh [--check])" >&2; exit 2 ;;
-esac
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --check) check=1 ;;
+    --preset) [ $# -ge 2 ] || { echo "package.sh: --preset needs a name ($usage)" >&2; exit 2; }
+      preset=$2; shift ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    *) echo "package.sh: unknown argument $1 ($usage)" >&2; exit 2 ;;
+  esac
+  shift
+done
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-cmake --preset release >/dev/null
-cmake --build --preset release
-rm -f build/release/package/strandix_*.deb
-(cd build/release && cpack -G DEB --config CPackConfig.cmake >/dev/null)
-deb=$(ls build/release/package/strandix_*.deb)
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+rm -f "build/$preset"/package/strandix_*.deb
+(cd "build/$preset" && cpack -G DEB --config CPackConfig.cmake >/dev/null)
+deb=$(ls "build/$preset"/package/strandix_*.deb)
 echo "$deb"
 [ "$check" -eq 1 ] || exit 0
 

@@ -5,7 +5,7 @@
 # any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 # Compile jobs are bounded by the memory free now as well as by the cores: an optimised
 # sanitizer compile takes about 1 GB, and a busy machine kills compilers that run out.
