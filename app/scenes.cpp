@@ -2,6 +2,7 @@
 
 #include "game/app_start.h"
 #include "game/rules/line_lattice.h"
+#include "game/screens/code_keys.h"
 #include "game/screens/keyboard_focus.h"
 #include "game/screens/keyboard_play.h"
 #include "game/screens/line_key_labels.h"
@@ -44,6 +45,8 @@ SceneSetup GameScene() {
 }
 
 void MainSceneKey(engine::World& world, const std::string& key) {
+    // The code pop-up takes what is typed while it shows.
+    if (UIManager::HandleCodeKey(key)) return;
     // A line board in play takes the digits, and Tab and Return for its choices.
     if (UIManager::HandleLinePickKey(world, key)) return;
     // The focus ring first: Tab always, the arrows unless a board takes them, Return and

@@ -14,8 +14,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/level/board_code.h"
 #include "game/screens/completion_flow.h"
 #include "game/screens/hint_offer.h"
 #include "game/screens/level_selection.h"
@@ -37,6 +39,10 @@ class BoardHost;
 
 namespace Daily {
 class DailyPuzzle;
+}
+
+namespace Endless {
+class EndlessRequest;
 }
 
 namespace UIManager {
@@ -209,6 +215,38 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void DailyOver() override;
     void ShowDailyState();
 
+    // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
+    // board and its completion.
+    void ShareBoardCode();
+    void ShowCodePanel();
+    void CloseCodePanel();
+    bool CodePanelShown() const;
+    void TypeCode(std::string_view text);
+    void CodeBackspace();
+    void PasteCode();
+    void OpenTypedCode();
+    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board);
+    bool PlayingCodeBoard() const override;
+    void CodeBoardOver() override;
+    // Levels past a pack's 200th (endless_screens.cpp): the level grid's "More levels", the
+    // level being made, entering it and its completion.
+    bool EndlessOpen(int pack) const;
+    void ShowEndlessButton();
+    void PressMoreLevels();
+    void AskEndless(bool fill, int pack, int number);
+    void EnterEndless();
+    bool PlayingEndless() const override;
+    void EndlessOver() override;
+    void NextEndless() override;
+    void LevelGridShown() override { ShowEndlessButton(); }
+    Obj MoreLevelsBtn, MoreLevelsBtn_d;
+    TextRef MoreLevelsTxt, MoreLevelsTxt_d;
+    engine::Handle<Endless::EndlessRequest> endlessRequest;
+    // The code pop-up: the typed code and what is wrong with it.
+    Obj CodePanel;
+    TextRef CodeFieldTxt, CodeFieldTxt_d, CodeMessageTxt, CodeMessageTxt_d;
+    TextRef CodeTitleTxt, CodeTitleTxt_d, CodePasteTxt, CodePasteTxt_d, CodeOpenTxt, CodeOpenTxt_d;
+
     // Hints.
     void SetPromptNumText() { hintOffer.SetPromptNumText(); }
     void PressPromptBtn() { hintOffer.PressPromptBtn(); }
@@ -230,6 +268,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     std::shared_ptr<CtrlManager::BoardHost> boardHost() const { return boardHost_; }
 
   private:
+    std::string typedCode_;
+    int endlessNumber_ = 0;  // the level number of the endless level in play
+    void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }
     engine::SceneObject* PanelObject(DisplayPanel panel) const override {
