@@ -32,12 +32,12 @@ std::string PrepareWindowDisplay() {
         if (!known)
             return "unknown video driver \"" + driver + "\" in SDL_VIDEODRIVER (this SDL has " +
                    KnownDrivers() + ")";
+    } else if (!Env("DISPLAY").empty()) {  // X11 first where both are set, as SDL2 itself
+        driver = "x11";
+        display = "DISPLAY=" + Env("DISPLAY");
     } else if (!Env("WAYLAND_DISPLAY").empty()) {
         driver = "wayland";
         display = "WAYLAND_DISPLAY=" + Env("WAYLAND_DISPLAY");
-    } else if (!Env("DISPLAY").empty()) {
-        driver = "x11";
-        display = "DISPLAY=" + Env("DISPLAY");
     } else {
         return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     }
