@@ -56,6 +56,7 @@ std::string PrepareWindowDisplay() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string why = SDL_GetError();
+        SDL_Quit();  // what the failed start opened goes too
         if (display.empty()) return "the " + driver + " video driver does not start (" + why + ")";
         return "the display " + display + " does not answer (" + why + ")";
     }
