@@ -27,7 +27,8 @@ bool EndsWithPng(const std::string& file) {
 }
 
 // A number flag takes plain decimal digits only (a minus sign aside, to say "out of range"):
-// no 0x, no +, no spaces, nothing after the digits, and a value within [min, max].
+// no 0x, no +, no spaces, nothing after the digits, and a value within [min, max]. The text
+// is handed on without its leading zeros, which the parser's own reading would take for octal.
 CLI::Validator PlainDecimal(std::uint64_t min, std::uint64_t max) {
     const std::string range = std::to_string(min) + " to " + std::to_string(max);
     return CLI::Validator(
@@ -43,6 +44,7 @@ CLI::Validator PlainDecimal(std::uint64_t min, std::uint64_t max) {
             if (negative || ec != std::errc() || end != digits.data() + digits.size() ||
                 value < min || value > max)
                 return text + " is out of range (" + range + ")";
+            text = std::to_string(value);
             return {};
         },
         "INT in " + range);
@@ -62,14 +64,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--assets-dir", c.assetsDir, "Shipped data folder (levels, sprites, sounds)");
     auto* headless = app.add_flag("--headless", c.loop.headless, "Run without a window");
     app.add_option("--frames", c.loop.frames, "Run this many frames, then exit 0")
-        ->check(PlainDecimal(1, kMaxFrames));
+        ->transform(PlainDecimal(1, kMaxFrames));
     auto* screenshot = app.add_option(
         "--screenshot", c.loop.screenshot,
         "Write the last frame as a .png file (with --headless: offscreen, no display needed)");
     app.add_option("--width", c.loop.width, "Window width in logical pixels")
-        ->check(PlainDecimal(64, 8192));
+        ->transform(PlainDecimal(64, 8192));
     app.add_option("--height", c.loop.height, "Window height in logical pixels")
-        ->check(PlainDecimal(64, 8192));
+        ->transform(PlainDecimal(64, 8192));
     auto* play =
         app.add_option("--play", c.play, "Open one level: MODE:PACK:LEVEL, e.g. fill:easy:3");
     auto* touchScript =
@@ -88,7 +90,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--simulate-play", c.simulatePlay,
                  "Reach an ad break every 10 s of play and a video offer every minute");
     app.add_option("--seed", c.loop.seed, "Seed of the random source")
-        ->check(PlainDecimal(0, std::numeric_limits<std::uint64_t>::max()));
+        ->transform(PlainDecimal(0, std::numeric_limits<std::uint64_t>::max()));
     auto* verbose = app.add_flag(
         "-v,--verbose", c.verbose,
         "Also the debug lines: the simulated phone host's and the services library's trace");

@@ -62,6 +62,7 @@ set(cases
   "levelgen version|0|strandix-levelgen 0.1.0||LEVELGEN|--version"
   "levelgen without a folder|2|strandix-levelgen: --out is required||LEVELGEN|"
   "levelgen pack out of range|2|strandix-levelgen: --pack: Value 8 not in range 0 to 7||LEVELGEN|--out~${WORK_DIR}/levels~--pack~8"
+  "levelgen pack with a leading zero|2|strandix-levelgen: --pack: Value 8 not in range 0 to 7||LEVELGEN|--out~${WORK_DIR}/levels~--pack~08"
   "levelgen threads not a number|2|strandix-levelgen: --threads: \"0x2\" is not a number||LEVELGEN|--out~${WORK_DIR}/levels~--threads~0x2"
   "validate help|0|--threads||VALIDATE|--help"
   "validate version|0|strandix-validate 0.1.0||VALIDATE|--version"

@@ -1,6 +1,7 @@
 // strandix-levelgen --out DIR [--threads N] [--pack P]...
 // Writes the 24 level files from fixed seeds; the output is the same for any thread count.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -30,11 +31,13 @@ int ParseArguments(CLI::App& app, const char* name, int argc, char** argv) {
     return -1;
 }
 
-// Plain decimal digits only (no sign, 0x or spaces), so that a typo is never read as a number.
+// Plain decimal digits only (no sign, 0x or spaces), so that a typo is never read as a number;
+// handed on without leading zeros, which the parser's own reading would take for octal.
 const CLI::Validator kPlainDecimal(
     [](std::string& text) -> std::string {
         if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
             return "\"" + text + "\" is not a number (plain decimal digits)";
+        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
         return {};
     },
     "DIGITS");
@@ -48,9 +51,11 @@ int main(int argc, char** argv) {
     std::vector<int> packs;
     app.add_option("--out", out, "Folder to write the level files into (e.g. assets)")->required();
     app.add_option("--threads", threads, "Worker threads (the output is the same for any)")
-        ->check(kPlainDecimal & CLI::Range(1, 256));
+        ->transform(kPlainDecimal)
+        ->check(CLI::Range(1, 256));
     app.add_option("--pack", packs, "Only this pack (0 to 7); may be given more than once")
-        ->check(kPlainDecimal & CLI::Range(0, levelgen::kPackCount - 1));
+        ->transform(kPlainDecimal)
+        ->check(CLI::Range(0, levelgen::kPackCount - 1));
     if (const int status = ParseArguments(app, "strandix-levelgen", argc, argv); status >= 0)
         return status;
     if (threads < 1) threads = 1;

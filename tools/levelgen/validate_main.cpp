@@ -1,6 +1,7 @@
 // strandix-validate DIR [--threads N]
 // Checks the 24 level files in DIR; prints a report per pack and every fault; exits 1 on any.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -29,11 +30,13 @@ int ParseArguments(CLI::App& app, const char* name, int argc, char** argv) {
     return -1;
 }
 
-// Plain decimal digits only (no sign, 0x or spaces), so that a typo is never read as a number.
+// Plain decimal digits only (no sign, 0x or spaces), so that a typo is never read as a number;
+// handed on without leading zeros, which the parser's own reading would take for octal.
 const CLI::Validator kPlainDecimal(
     [](std::string& text) -> std::string {
         if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
             return "\"" + text + "\" is not a number (plain decimal digits)";
+        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
         return {};
     },
     "DIGITS");
@@ -48,7 +51,8 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingDirectory);
     app.add_option("--threads", threads, "Worker threads")
-        ->check(kPlainDecimal & CLI::Range(1, 256));
+        ->transform(kPlainDecimal)
+        ->check(CLI::Range(1, 256));
     if (const int status = ParseArguments(app, "strandix-validate", argc, argv); status >= 0)
         return status;
     if (threads < 1) threads = 1;
