@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes the README's pictures of the game (start panel, boards by day and by night, the tour)
-# from a fresh data folder each, into a scratch folder, then copies them to docs/screenshots/.
-# The web page's pictures come from scripts/web-test.sh; the served promotion, the more-games
-# list, the ad cards and the colour-cue rows are taken by hand (see the README).
+# Makes the README's pictures of the game (start panel, boards by day and by night, the tour,
+# the promotion and the more-games list served by the maker's server on the sample folder) from
+# a fresh data folder each, into a scratch folder, then copies them to docs/screenshots/.
+# The web page's pictures come from scripts/web-test.sh; the ad cards and the colour-cue rows
+# are taken in the window by hand (see the README).
 #   scripts/screenshots.sh [--build-dir DIR] [--keep]   (DIR: build/release by default;
 #   --keep leaves the scratch folder and copies nothing)
 set -euo pipefail
@@ -20,7 +21,12 @@ done
 game=$PWD/$build/app/strandix
 [ -x "$game" ] || { echo "screenshots.sh: no $game (build it first: scripts/play.sh --version)" >&2; exit 2; }
 scratch=$(mktemp -d)
-[ "$keep" -eq 1 ] || trap 'rm -rf "$scratch"' EXIT
+server_pid=""
+cleanup() {
+  [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
+  [ "$keep" -eq 1 ] || rm -rf "$scratch"
+}
+trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy
 
 # The local hour is made noon (day theme) or midnight (night theme) through TZ.
@@ -51,6 +57,21 @@ shoot_card line-board-night 0 line:master:150
 rm -rf "$scratch/data"
 (cd "$scratch" && TZ=$(tz_for_hour 12) "$game" --headless --data-dir "$scratch/data" \
   --ui-script "$OLDPWD/docs/ui-tour.txt" 2>/dev/null)
+
+# The maker's server on the first free port from 18700; it exits at once where one is taken.
+server=$PWD/$build/tools/maker-server/strandix-maker-server
+for port in $(seq 18700 18799); do
+  "$server" --root tools/maker-server/sample --port "$port" >/dev/null 2>&1 &
+  server_pid=$!
+  sleep 0.3
+  kill -0 "$server_pid" 2>/dev/null && break
+  server_pid=""
+done
+[ -n "$server_pid" ] || { echo "screenshots.sh: no free port for the maker's server" >&2; exit 1; }
+rm -rf "$scratch/data"
+(cd "$scratch" && TZ=$(tz_for_hour 12) STRANDIX_CONFIG_SERVER="http://127.0.0.1:$port/" "$game" \
+  --headless --data-dir "$scratch/data" \
+  --ui-script "$OLDPWD/docs/screenshots/scripts/more-games.ui" 2>/dev/null)
 
 if [ "$keep" -eq 1 ]; then
   echo "screenshots in $scratch"
