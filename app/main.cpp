@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/daily_command.h"
 #include "app/endless_maker.h"
+#include "app/maker_solver.h"
 #include "app/scenes.h"
 #include "app/scripted_play.h"
 #include "app/simulated_play.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
     app::InstallDailyMaker();
     app::InstallEndlessMaker();
+    app::InstallMakerSolver();
     app::SceneSetup setup = app::GameScene();
     if (cl.simulatePlay)
         setup = [base = setup](engine::World& world) {

@@ -41,7 +41,10 @@ void UserInterfaceManager::ShareBoardCode() {
     const Const& c = Const::Instance();
     const std::string code =
         Codes::CodeOfLevel(c.ModeChoose, static_cast<int>(c.DifficultyChoose), c.CurrentLevel);
-    if (code.empty()) return;
+    if (!code.empty()) ShareCode(code);
+}
+
+void UserInterfaceManager::ShareCode(const std::string& code) {
     engine::log::Info("shared the board as the code {}", code);
     if (auto* share = world().FindFirstComponent<Share>())
         share->CallShare("Strandix", "A Strandix puzzle",
@@ -56,6 +59,7 @@ void UserInterfaceManager::ShowCodePanel() {
     SetTexts(CodeTitleTxt, CodeTitleTxt_d, Pick("Open a puzzle code", "打开谜题码"));
     SetTexts(CodePasteTxt, CodePasteTxt_d, Pick("Paste", "粘贴"));
     SetTexts(CodeOpenTxt, CodeOpenTxt_d, Pick("Open", "打开"));
+    SetTexts(CodeMakeTxt, CodeMakeTxt_d, Pick("Make a board", "制作谜题"));
     SetTexts(CodeMessageTxt, CodeMessageTxt_d, "");
     RefreshCodeField();
     Show(CodePanel, true);
@@ -109,6 +113,7 @@ void UserInterfaceManager::OpenTypedCode() {
         return;
     }
     CloseCodePanel();
+    engine::log::Info("opened the code {}", typedCode_);
     EnterCodeBoard(std::get<DecodedBoard>(read));
 }
 
@@ -125,6 +130,9 @@ void UserInterfaceManager::EnterCodeBoard(const DecodedBoard& board) {
 }
 
 void UserInterfaceManager::CodeBoardOver() {
+    const Const& c = Const::Instance();
+    engine::log::Info("solved the board of the code {}",
+                      Codes::CodeOfLevel(c.ModeChoose, Codes::kCodePack, Codes::kCodeLevel));
     completion.ShowDailyCompletion(Pick("Solved: share it with a friend", "已完成：分享给朋友"));
 }
 

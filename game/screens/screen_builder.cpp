@@ -365,6 +365,7 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     build::OverPanel(*u, panels[6]);
     build::GetHintPanel(*u, panels[7]);
     build::CodePopup(*u, canvas);
+    build::MakerPopup(*u, canvas);
     build::TipPopup(*u, canvas);
     build::LibraryScreens(*u, canvas);
     for (int k = 0; k < kPanelCount; ++k) {

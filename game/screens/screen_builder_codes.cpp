@@ -18,8 +18,8 @@ void CodePopup(U& u, engine::SceneObject* canvas) {
         const bool night = v == 0;
         engine::SceneObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
         DimOn(variant, night);
-        engine::Image* box =
-            Img(variant, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre, {600, 440});
+        engine::Image* box = Img(variant, "Box", "ui/" + ThemePrefix(night) + "dialog", kCentre,
+                                 {600, 540}, {0, -50});
         box->catchesPointer = true;
         engine::SceneObject* b = box->sceneObject();
         (night ? u.CodeTitleTxt : u.CodeTitleTxt_d) =
@@ -38,6 +38,9 @@ void CodePopup(U& u, engine::SceneObject* canvas) {
         (night ? u.CodeOpenTxt : u.CodeOpenTxt_d) =
             Ref(PillButton(b, "Open", "ui/button", {135, -130}, {240, 84}, engine::Color::White(),
                            Call(&u, &U::OpenTypedCode)));
+        (night ? u.CodeMakeTxt : u.CodeMakeTxt_d) =
+            Ref(PillButton(b, "Make", "ui/button_gold", {0, -220}, {360, 80},
+                           engine::Color::White(), Call(&u, &U::ShowMaker)));
         engine::Image* close = Img(b, "Close", "icon/" + ThemePrefix(night) + "close", kTopRight,
                                    {80, 80}, {-50, -50});
         Clicks(close->sceneObject(), Call(&u, &U::CloseCodePanel));
