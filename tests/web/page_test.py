@@ -416,6 +416,51 @@ def check_failures(out):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+def check_reload_from_cache(page):
+    """Served by the maker server, as scripts/web.sh serves it, a reload of the page comes from
+    the browser's cache: under 100 KB cross the network. The bytes of the first load and of the
+    reload, or None where the server is not built."""
+    server = os.environ.get("STRANDIX_MAKER_SERVER", os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..",
+        "build/release/tools/maker-server/strandix-maker-server"))
+    if not os.access(server, os.X_OK):
+        print(f"page test: the reload from the cache not checked: {server} not built")
+        return None
+    with socketserver.TCPServer(("127.0.0.1", 0), None) as probe:
+        port = probe.server_address[1]
+    process = subprocess.Popen([server, "--root", page, "--port", str(port)],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    profile = tempfile.mkdtemp(prefix="strandix-page-cache-")
+    browser = Browser(profile)
+    transferred = ("performance.getEntriesByType('navigation')"
+                   ".concat(performance.getEntriesByType('resource'))"
+                   ".reduce((n, e) => n + e.transferSize, 0)")
+    try:
+        def answers():
+            try:
+                return urllib.request.urlopen(f"http://127.0.0.1:{port}/", timeout=1).status == 200
+            except OSError:
+                return False
+        browser.wait_for("the maker server", answers, seconds=10)
+        started = ("typeof strandixStartup !== 'undefined' && strandixStartup.firstFrameMs"
+                   " ? strandixStartup : null")
+        browser.call("Page.navigate", url=f"http://127.0.0.1:{port}/")
+        browser.wait_for("the first frame", lambda: browser.evaluate(started), seconds=60)
+        first = browser.evaluate(transferred)
+        browser.call("Page.reload", ignoreCache=False)
+        time.sleep(0.2)
+        browser.wait_for("the first frame after the reload", lambda: browser.evaluate(started),
+                         seconds=60)
+        again = browser.evaluate(transferred)
+        assert again < 100_000, f"a reload transferred {again} bytes (the first load {first})"
+        return {"firstLoadBytes": first, "reloadBytes": again}
+    finally:
+        browser.close()
+        process.terminate()
+        process.wait(timeout=10)
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def check_update(page, out):
     """A new build served: the service worker of the page a player has becomes the new one,
     which fetches only the files that changed, and the next load shows the new build."""
@@ -628,6 +673,7 @@ def main():
     public_page(public, figures)
     check_failures({"page": public, "out": out})
     check_update(public, out)
+    figures["cache"] = check_reload_from_cache(public)
     with open(os.path.join(out, "page-figures.json"), "w") as f:
         json.dump(figures, f, indent=2)
     s, r = figures["startup"], figures["reload"]
