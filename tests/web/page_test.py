@@ -55,6 +55,7 @@ class Browser:
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
         self.next_id = 0
         self.console = []
+        self.console_levels = []  # (the console function called, the line)
         for domain in ("Page", "Runtime"):
             self.call(f"{domain}.enable")
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -65,7 +66,9 @@ class Browser:
         while True:
             message = json.loads(self.socket.recv())
             if message.get("method") == "Runtime.consoleAPICalled":
-                self.console.append(" ".join(str(a.get("value", "")) for a in message["params"]["args"]))
+                text = " ".join(str(a.get("value", "")) for a in message["params"]["args"])
+                self.console.append(text)
+                self.console_levels.append((message["params"]["type"], text))
             if message.get("id") == self.next_id:
                 if "error" in message:
                     raise RuntimeError(f"{method}: {message['error']}")
@@ -632,7 +635,17 @@ def public_page(page, figures):
     profile = tempfile.mkdtemp(prefix="strandix-page-test-")
     browser = Browser(profile)
     try:
+        del PageHandler.asked[:]
         figures["startup"] = browser.load(url, probe=False)
+        assert "/favicon.ico" not in PageHandler.asked, "the browser looked for a favicon.ico"
+        # The game's log lines reach the console by their level (the daily puzzle's "ready"
+        # is an info line).
+        browser.wait_for("a console.info line", lambda: browser.evaluate("1") and any(
+            kind == "info" for kind, _ in browser.console_levels))
+        for kind, text in browser.console_levels:
+            for tag in ("info", "warning", "error"):
+                if f"] [{tag}] " in text:
+                    assert kind == tag, f"console.{kind} for {text!r}"
         names = [n for n in fetched_names(browser) if os.path.isfile(os.path.join(page, n))]
         figures["downloadBytes"], figures["downloadGzipBytes"] = sizes(page, names)
         figures["transferredBytes"] = browser.evaluate(
