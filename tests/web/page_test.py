@@ -660,6 +660,10 @@ def public_page(page, figures):
         figures["publicExports"] = sorted(exports)
         assert browser.evaluate("document.documentElement.lang") == "en"
         wait_for_worker(browser)
+        # Installable: the browser finds nothing missing (manifest, icon, worker).
+        errors = browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        assert not errors, f"the page cannot be installed: {errors}"
+        assert not browser.call("Page.getAppManifest").get("errors"), "the manifest has errors"
         figures["reload"] = browser.reload(probe=False)
         figures["warmTransferredBytes"] = browser.evaluate(
             "performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
