@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/web/daily_levels_codec.h"
 #include "game/daily/daily_puzzle.h"
@@ -15,6 +16,13 @@ namespace app::web {
 
 namespace {
 using Answer = std::function<void(std::optional<Daily::DailyLevels>)>;
+
+struct Request {
+    long long day;
+    Answer answer;
+};
+bool g_pageShown = false;
+std::vector<Request> g_waiting;  // asked before the page's first frame
 
 void OnWorkerAnswer(char* data, int size, void* arg) {
     auto* answer = static_cast<Answer*>(arg);
@@ -26,15 +34,28 @@ void OnWorkerAnswer(char* data, int size, void* arg) {
     (*answer)(std::move(levels));
     delete answer;
 }
+
+void Send(long long day, Answer answer) {
+    // Made once, on the first request (the handles count from 0).
+    static const worker_handle worker = emscripten_create_worker(kDailyWorkerScript);
+    emscripten_call_worker(worker, "strandix_daily_make", reinterpret_cast<char*>(&day), sizeof day,
+                           OnWorkerAnswer, new Answer(std::move(answer)));
+}
 }  // namespace
 
 void InstallDailyWorker() {
     Daily::DailyPuzzle::SetMakerAway([](long long day, Answer answer) {
-        // Made once, on the first puzzle's start (the handles count from 0).
-        static const worker_handle worker = emscripten_create_worker(kDailyWorkerScript);
-        emscripten_call_worker(worker, "strandix_daily_make", reinterpret_cast<char*>(&day),
-                               sizeof day, OnWorkerAnswer, new Answer(std::move(answer)));
+        if (g_pageShown)
+            Send(day, std::move(answer));
+        else
+            g_waiting.push_back({day, std::move(answer)});
     });
+}
+
+void PageShown() {
+    if (g_pageShown) return;
+    g_pageShown = true;
+    for (Request& r : std::exchange(g_waiting, {})) Send(r.day, std::move(r.answer));
 }
 
 }  // namespace app::web

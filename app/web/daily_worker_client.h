@@ -7,5 +7,8 @@ namespace app::web {
 inline constexpr const char* kDailyWorkerScript = "daily_worker.js";
 
 void InstallDailyWorker();
+// The page has shown its first frame: the worker starts then (its loading and compiling would
+// otherwise compete with the page's own start), with what was asked before.
+void PageShown();
 
 }  // namespace app::web

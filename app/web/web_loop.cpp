@@ -93,6 +93,8 @@ void Frame() {
         EM_ASM({
             if (Module.onFirstFrame) Module.onFirstFrame();
         });
+    else if (page.frames == 2)
+        PageShown();
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
