@@ -31,6 +31,9 @@ struct FillCount {
 FillCount CountFillSolutions(const FillBoard& board, int startPos, int limit,
                              std::int64_t budget = 2'000'000, bool exactFallback = true);
 
+// The largest side of the index space the solver takes (and the validator checks).
+constexpr int kMaxFillSolveSide = 64;
+
 // The widest frontier the exact method packs: the shorter side of a board's bounding box.
 constexpr int kMaxExactFillWidth = 30;
 
