@@ -5,7 +5,8 @@
 // against clingo where clingo answers within 60 s. Reports the smallest per-board ratio
 // (clingo / ours) with its board, our worst time and peak memory, undecided boards and any
 // disagreement. Targets: the smallest ratio at least 20, nothing undecided, peak under 256 MB.
-// Set STRANDIX_BENCH_BOARDS to run a different number of boards (default 130, 5 per side).
+// Set STRANDIX_BENCH_BOARDS to run a different number of boards (default 130, 5 per side), and
+// STRANDIX_BENCH_SOLVE to time another build of the solver tool (an older one, say).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -32,6 +33,8 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
     const char* env = std::getenv("STRANDIX_BENCH_BOARDS");
     const int count = env ? std::max(1, std::atoi(env)) : 130;
     const auto boards = bench::RandomFillSet(count, kSeed);
+    const char* solveEnv = std::getenv("STRANDIX_BENCH_SOLVE");
+    const std::string solve = solveEnv ? solveEnv : STRANDIX_BENCH_SOLVE;
     const bool haveClingo = std::filesystem::exists(bench::kClingo);
     if (!haveClingo)
         std::fprintf(stderr, "clingo not found at %s: timing ours only\n", bench::kClingo);
@@ -53,8 +56,7 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
             double ours = 1e300;
             int ourCount = -1;
             for (int rep = 0; rep < kRepeats; ++rep) {
-                const auto run =
-                    bench::RunProcess({STRANDIX_BENCH_SOLVE, boardPath}, output, kOursTimeoutMs);
+                const auto run = bench::RunProcess({solve, boardPath}, output, kOursTimeoutMs);
                 ours = std::min(ours, run.ms);
                 peakKb = std::max(peakKb, run.maxRssKb);
                 ourCount = run.exitCode == 0 ? bench::LastNumber(output) : -1;

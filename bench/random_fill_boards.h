@@ -4,7 +4,8 @@
 // no longer reaches are the board's holes. The start is the path's first cell, so such a board
 // has at least that solution. RandomFillBoards keeps the older set (sides 5 to 16, 55 to 100 %
 // of the cells kept); RandomFillSet spans sides 5 to 30 with 0 to 40 % holes, and one board in
-// five has a cell taken out of the middle of its path (most of those have no solution).
+// five has two cells of opposite colours taken out of the middle of its path (many of those
+// have no solution, and the colours do not say so).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace bench {
 
 struct RandomFillBoard {
     int width = 0;
-    bool planted = true;    // false: a cell was taken out of the path, which may leave none
+    bool planted = true;    // false: cells were taken out of the path, which may leave none
     std::vector<int> path;  // positions; the board's cells, from the start
     levelgen::FillBoard Board() const { return levelgen::FillBoard(width, path); }
     int Start() const { return path.front(); }
@@ -83,8 +84,17 @@ inline std::vector<RandomFillBoard> RandomFillSet(int count, std::uint64_t seed)
         const int keep = std::max(4, static_cast<int>(n * (1.0 - holes)));
         p.resize(static_cast<size_t>(std::min(n, keep)));
         if (i % 5 == 4) {
+            // Two cells of either colour, so the colours still balance.
+            const auto colour = [&](int pos) { return (pos / b.width + pos % b.width) & 1; };
             const size_t cut = 1 + static_cast<size_t>(rng() % (p.size() - 2));
+            const int first = colour(p[cut]);
             p.erase(p.begin() + static_cast<std::ptrdiff_t>(cut));
+            for (int tries = 0; tries < 100; ++tries) {
+                const size_t other = 1 + static_cast<size_t>(rng() % (p.size() - 2));
+                if (colour(p[other]) == first) continue;
+                p.erase(p.begin() + static_cast<std::ptrdiff_t>(other));
+                break;
+            }
             b.planted = false;
         }
         b.path = std::move(p);

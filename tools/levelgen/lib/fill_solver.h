@@ -38,7 +38,8 @@ constexpr int kMaxFillSolveSide = 64;
 constexpr int kMaxExactFillWidth = 30;
 
 // Solutions from startPos, counted exactly and saturated at cap; -1 when both sides of the
-// board's bounding box exceed kMaxExactFillWidth.
+// board's bounding box exceed kMaxExactFillWidth, or when the frontier would need more states
+// than fit in about 200 MB.
 int CountFillSolutionsExact(const FillBoard& board, int startPos, int cap);
 
 // Decision points along a solution: steps at which more than one move survives the local
