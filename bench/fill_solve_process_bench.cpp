@@ -6,7 +6,8 @@
 // (clingo / ours) with its board, our worst time and peak memory, undecided boards and any
 // disagreement. Targets: the smallest ratio at least 20, nothing undecided, peak under 256 MB.
 // Set STRANDIX_BENCH_BOARDS to run a different number of boards (default 130, 5 per side), and
-// STRANDIX_BENCH_SOLVE to time another build of the solver tool (an older one, say).
+// STRANDIX_BENCH_SOLVE to time another build of the solver tool (an older one, say), and
+// STRANDIX_BENCH_CLINGO_MS to give clingo another time limit (0: ours alone).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -35,9 +36,12 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
     const auto boards = bench::RandomFillSet(count, kSeed);
     const char* solveEnv = std::getenv("STRANDIX_BENCH_SOLVE");
     const std::string solve = solveEnv ? solveEnv : STRANDIX_BENCH_SOLVE;
-    const bool haveClingo = std::filesystem::exists(bench::kClingo);
+    const char* clingoEnv = std::getenv("STRANDIX_BENCH_CLINGO_MS");
+    const double clingoTimeoutMs = clingoEnv ? std::atof(clingoEnv) : kClingoTimeoutMs;
+    const bool haveClingo = clingoTimeoutMs > 0 && std::filesystem::exists(bench::kClingo);
     if (!haveClingo)
-        std::fprintf(stderr, "clingo not found at %s: timing ours only\n", bench::kClingo);
+        std::fprintf(stderr, "clingo not run (not at %s, or no time for it): timing ours only\n",
+                     bench::kClingo);
     const auto tmp = std::filesystem::temp_directory_path();
     const std::string tag = std::to_string(getpid());
     const std::string boardPath = tmp / ("strandix-solve-" + tag + ".txt");
@@ -72,7 +76,7 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
             int models = -1;
             const std::string text = bench::ClingoFillProgram(board, boards[i].Start());
             for (int rep = 0; rep < kRepeats; ++rep) {
-                const auto run = bench::RunClingo(text, program, output, kClingoTimeoutMs);
+                const auto run = bench::RunClingo(text, program, output, clingoTimeoutMs);
                 theirs = std::min(theirs, run.ms);
                 models = run.models;
                 if (models < 0) break;  // timed out: once is enough
