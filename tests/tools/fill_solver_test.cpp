@@ -319,6 +319,41 @@ TEST(FillDifficulty, CorridorsHaveNoDecisionsAndOpenBoardsDo) {
     EXPECT_GT(FillDecisionPoints(open.board, o.first), 0);
 }
 
+// A side-20 board of a random set: a path's cells with two cells of opposite colours taken out.
+// It has paths (clingo finds two), but fixing the far end first picks ends no path reaches, and
+// the search from both ends spent millions of nodes proving so.
+TEST(FillSolver, FindsThePathsOfAnOpenBoardWithinAFewThousandNodes) {
+    const std::string text =
+        "20 20\n"
+        "....................\n"
+        "......S.............\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        ".......#............\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        "...#................\n"
+        ".........####.......\n"
+        ".........####.......\n"
+        "......#############.\n"
+        "......##...########.\n"
+        "...........########.\n"
+        "..........#######...\n"
+        "..........#####.....\n"
+        "....................\n";
+    std::string error;
+    const auto b = ParseFillBoardText(text, error);
+    ASSERT_TRUE(b) << error;
+    const FillCount c = CountFillSolutions(b->board, b->startPos, 2, 50'000, false);
+    EXPECT_TRUE(c.decided);
+    EXPECT_EQ(c.count, 2);
+    EXPECT_EQ(ReplayFillPath(b->board, b->startPos, c.first), "");
+}
+
 TEST(FillBoardText, ReadsBoardsAndSaysWhatIsWrong) {
     std::string error;
     const auto ok = ParseFillBoardText("2 3\r\n.S#\r\n..#\r\n\n", error);

@@ -70,6 +70,7 @@ class SubproblemTable {
 constexpr std::int64_t kQuickNodes = 4'000;
 constexpr std::int64_t kGrowNodes = 3'000;
 constexpr int kGrowRuns = 12;
+constexpr int kMaxGrowLimit = 16;
 
 class PathCounter {
   public:
@@ -828,38 +829,48 @@ void CountFillPaths(const FillBoard& board, int start, int limit, std::int64_t b
     // open board it does not settle soon usually has paths that growing from the start alone
     // finds at once; only if that does not settle it either does the search from both ends
     // go on with the rest of the budget.
-    const auto within = [&](std::int64_t b) { return budget > 0 ? std::min(budget, b) : b; };
+    // Each pass takes at most what is left of the budget (0: no bound).
+    std::int64_t spent = 0;
+    const auto within = [&](std::int64_t b) {
+        return budget > 0 ? std::max<std::int64_t>(1, std::min(budget - spent, b)) : b;
+    };
     FillCount quick;
     PathCounter(board, limit, within(kQuickNodes)).Run(start, quick);
+    spent += quick.nodes;
     if (quick.decided) {
         out = quick;
         return;
     }
     // Runs with ties broken afresh: a run that takes a wrong turn early rarely recovers, a
-    // new run often goes straight through. Paths found by different runs are told apart.
+    // new run often goes straight through. Paths found by different runs are told apart (so
+    // only for small limits: the paths are kept).
     std::set<std::vector<int>> found;
-    std::int64_t grownNodes = 0;
-    for (int run = 0; run < kGrowRuns; ++run) {
+    for (int run = 0; run < kGrowRuns && limit <= kMaxGrowLimit; ++run) {
+        if (budget > 0 && spent >= budget) break;
         FillCount grown;
         std::vector<std::vector<int>> paths;
         PathCounter(board, limit, within(kGrowNodes))
             .RunFromStartOnly(start, grown, static_cast<std::uint64_t>(run) * 2 + 1, paths);
-        grownNodes += grown.nodes;
+        spent += grown.nodes;
         if (grown.decided) {  // every path was found: the count is exact
             out = grown;
-            out.nodes = quick.nodes + grownNodes;
+            out.nodes = spent;
             return;
         }
         found.insert(paths.begin(), paths.end());
         if (static_cast<int>(found.size()) >= limit) {
             out.count = limit;
-            out.nodes = quick.nodes + grownNodes;
+            out.nodes = spent;
             out.first = *found.begin();
             return;
         }
     }
-    const std::int64_t spent = quick.nodes + grownNodes;
-    PathCounter counter(board, limit, budget > 0 ? std::max<std::int64_t>(1, budget - spent) : 0);
+    if (budget > 0 && spent >= budget) {
+        out.decided = false;
+        out.nodes = spent;
+        return;
+    }
+    PathCounter counter(board, limit, budget > 0 ? budget - spent : 0);
     counter.Run(start, out);
     out.nodes += spent;
 }
