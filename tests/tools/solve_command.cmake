@@ -17,6 +17,8 @@ set(cases
   "no file|2|FILE is required|"
   "limit zero|2|--limit|${WORK_DIR}/square.txt~--limit~0"
   "limit not a number|2|--limit|${WORK_DIR}/square.txt~--limit~two"
+  "limit in hex|2|not a number|${WORK_DIR}/square.txt~--limit~0x10"
+  "leading zeros|0|8|${WORK_DIR}/square.txt~--limit~0100"
   "unknown flag|2|--bogus|${WORK_DIR}/square.txt~--bogus"
   "missing file|2|cannot read ${WORK_DIR}/none.txt|${WORK_DIR}/none.txt"
   "no start|2|exactly one start cell|${WORK_DIR}/no-start.txt"
