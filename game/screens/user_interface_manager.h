@@ -253,6 +253,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ReloadTexts() override { LoadResourcesAndText(); }
 
     void CreatePlayPanel();
+    // The game panel's restart, undo and hint buttons for the board about to be laid out.
+    void ShowBoardButtons();
     // Removes the board controller of the current game state together with its board.
     void RemoveBoardController();
     void RecolourFillBoard() const;
