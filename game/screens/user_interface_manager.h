@@ -182,7 +182,11 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     static bool IfShowInterAd();
 
     // Completion and progression.
-    void OnGameOver() { completion.OnGameOver(); }
+    void OnGameOver() {
+        // A lesson solved is not a level played: it opens no ad break.
+        if (Const::Instance().GameState == Const::GameStyle::Game) levelPlayedSinceAd_ = true;
+        completion.OnGameOver();
+    }
     void Over() { completion.Over(); }
     void RecordSolve() { completion.RecordSolve(); }
     void GameCompleteEffect(bool play) { completion.GameCompleteEffect(play); }
@@ -265,6 +269,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void RepaintShownMenu();
 
     std::shared_ptr<CtrlManager::BoardHost> boardHost_;
+    // A level other than a lesson was solved since the last ad break was taken.
+    mutable bool levelPlayedSinceAd_ = false;
 };
 
 }  // namespace UIManager
