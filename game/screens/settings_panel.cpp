@@ -4,6 +4,7 @@
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/resume/saved_board.h"
+#include "game/screens/my_game_timer.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
@@ -49,11 +50,12 @@ void SettingsPanel::LoadTexts() {
         {"Language", "语言"},
         {"More games", "更多游戏"},
         {"Share", "分享"},
-        {"Day / night", "日间 / 夜间"},
+        {"", ""},   // the theme button's label says its state
         {"", ""},   // the cues switch's label says its state
         {"", ""}};  // and so does the resume switch's
     for (std::size_t k = 0; k < CuesLabel; ++k)
         SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
+    RefreshThemeSwitch();
     RefreshCuesSwitch();
     RefreshResumeSwitch();
     SetTexts(keyHelp, keyHelp_d,
@@ -209,11 +211,28 @@ void SettingsPanel::LanguagePanelClose() {
 }
 
 void SettingsPanel::ChangeSceneType() {
+    // Three states in turn: following the hour, the other theme by hand, the hour's theme by
+    // hand, and back to following the hour. A choice by hand is kept across launches.
     GameGlobal& g = GameGlobal::instance();
-    g.sceneType = g.sceneType == 0 ? 1 : 0;
-    g.chgThemeByHand = true;
-    host_->ChangeTheme();
+    const int ofHour = MyGameTimer::ThemeNow();
+    const bool backToHour = g.chgThemeByHand && g.sceneType == ofHour;
+    g.chgThemeByHand = !backToHour;
+    engine::Preferences::SetInt(MyGameTimer::ThemeByHandPref, backToHour ? 0 : 1);
+    const int was = g.sceneType;
+    g.sceneType = backToHour ? ofHour : (g.sceneType == 0 ? 1 : 0);
     engine::Preferences::SetInt(Const::SceneType, g.sceneType);
+    if (g.sceneType != was)
+        host_->ChangeTheme();
+    else
+        RefreshThemeSwitch();
+}
+
+void SettingsPanel::RefreshThemeSwitch() const {
+    const GameGlobal& g = GameGlobal::instance();
+    const std::string state = !g.chgThemeByHand ? Pick("Theme: by the hour", "主题：随时间")
+                              : g.IsNight()     ? Pick("Theme: night", "主题：夜间")
+                                                : Pick("Theme: day", "主题：日间");
+    SetTexts(settingLabels[ThemeLabel], settingLabels_d[ThemeLabel], state);
 }
 
 }  // namespace UIManager
