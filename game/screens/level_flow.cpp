@@ -186,6 +186,19 @@ void UserInterfaceManager::BackToLevel() {
     AskInterstitial("GameBackToLevel");
 }
 
+void UserInterfaceManager::LeaveCompletionPanel() {
+    RemoveBoardController();
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+    GameCompleteEffect(false);
+    if (PlayingDaily()) {
+        SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+        ShowDailyState();
+        return;
+    }
+    SkipToSelecet();
+    AskInterstitial("GameBackToLevel");
+}
+
 void UserInterfaceManager::Restart() {
     if (Completing()) return;
     const Const& c = Const::Instance();

@@ -179,6 +179,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void Restart();
     void GoBackBtn();
     void BtnTeachingPanelOK();
+    // From the completion panel back to where the level was chosen: its pack's level grid, or
+    // the start panel after a daily level.
+    void LeaveCompletionPanel();
     static bool IfShowInterAd();
 
     // Completion and progression.
