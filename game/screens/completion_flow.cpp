@@ -145,6 +145,7 @@ void CompletionFlow::Over() {
         host_->DailyOver();
         return;
     }
+    SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, "Next", "下一关"}});
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     Const& c = Const::Instance();
@@ -186,6 +187,13 @@ void CompletionFlow::Over() {
 }
 
 void CompletionFlow::ShowDailyCompletion(const std::string& streakLine) {
+    // Next says where it leads.
+    const bool fillSolved = Const::Instance().ModeChoose == Const::Mode::Fill;
+    if (host_->OtherDailyOpen())
+        SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, fillSolved ? "Daily line" : "Daily fill",
+                       fillSolved ? "每日连线" : "每日填格"}});
+    else
+        SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, "Home", "主页"}});
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     SetTexts(BestTxt, BestTxt_d, streakLine);
@@ -246,7 +254,11 @@ void CompletionFlow::AFCompleteTrack() {
 
 void CompletionFlow::NextLevel() {
     if (host_->PlayingDaily()) {
-        ReturnMain();
+        // After a daily level: the other mode's, while it waits, else the start panel.
+        if (host_->OtherDailyOpen())
+            host_->EnterOtherDaily();
+        else
+            ReturnMain();
         return;
     }
     host_->RemoveBoard();

@@ -214,6 +214,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void EnterDaily(bool fill);
     bool PlayingDaily() const override;
     void DailyOver() override;
+    bool OtherDailyOpen() const override;
+    void EnterOtherDaily() override;
     void ShowDailyState();
 
     // Hints.
