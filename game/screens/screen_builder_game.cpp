@@ -50,10 +50,12 @@ void GamePanel(U& u, engine::SceneObject* panel) {
             Ref(Txt(variant, "Title", kTop, {440, 90}, {0, -80}, 46, Ink(night)));
         IconButton(variant, "Pause", "pause", night, kTopRight, {-80, -80}, 100,
                    Call(&u, &U::ShowPausePanel));
-        IconButton(variant, "Restart", "restart", night, kBottom, {-200, 130}, 120,
+        // The row of the board's buttons, above the banner strip.
+        const float row = kAboveBanner + 70;
+        IconButton(variant, "Restart", "restart", night, kBottom, {-200, row}, 120,
                    Call(&u, &U::Restart));
-        IconButton(variant, "Undo", "undo", night, kBottom, {0, 130}, 120, Call(&u, &U::GoBackBtn));
-        engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, 130}, 120,
+        IconButton(variant, "Undo", "undo", night, kBottom, {0, row}, 120, Call(&u, &U::GoBackBtn));
+        engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, row}, 120,
                                          Call(&u, &U::PressPromptBtn));
         engine::Image* badge =
             Img(hint->sceneObject(), "Badge", "ui/badge", kCentre, {52, 52}, {42, 42});
