@@ -147,13 +147,14 @@ TEST_F(ScreensLayout, NothingThatAnswersATouchLiesUnderTheBannerOrOverAnother) {
     world.StepFrames(30);
     here("settings");
     ui->PressBtnFromSettingToStart();
+    Store().FillLevels[0].OpenLevel = 3;
     ui->EnterFillMode();
     world.StepFrames(30);
     here("pack list");
     ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
     world.StepFrames(30);
     here("level grid");
-    Tap(LevelButton(1));
+    Tap(LevelButton(3));  // a level past the lessons, with the board's buttons
     world.StepFrames(60);
     ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
     here("game panel");
