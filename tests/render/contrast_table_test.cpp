@@ -225,6 +225,7 @@ class ContrastTable : public DrawnScreens {
         SetPref(ConstDataParameter::FillTeach, 1);
         SetPref(ConstDataParameter::LineTeach, 1);
         SetPref(ConstDataParameter::ReverseTeach, 1);  // no lesson pop-up over the boards
+        SetPref(ConstDataParameter::Prompt, 99);       // a hint on every board
         StartScene();
         const std::string theme = night ? "night" : "day";
         for (int pack = 0; pack < 8; ++pack) {
