@@ -239,10 +239,14 @@ void UserInterfaceManager::RecolourBoard() const {
         const engine::Color before = colour;
         follow(colour, was.pack, now.pack);
         if (same(before, colour)) follow(colour, was.unvisited, now.unvisited);
+        if (same(before, colour)) follow(colour, was.unvisitedEdge, now.unvisitedEdge);
     };
     for (engine::LineView* line : world().FindAllComponents<engine::LineView>(true)) {
-        followAll(line->startColor);
-        followAll(line->endColor);
+        for (engine::Color* end : {&line->startColor, &line->endColor}) {
+            const engine::Color before = *end;
+            followAll(*end);
+            if (same(before, *end)) follow(*end, was.hintStroke, now.hintStroke);
+        }
     }
     for (engine::SpriteView* sprite : world().FindAllComponents<engine::SpriteView>(true))
         followAll(sprite->color);

@@ -134,6 +134,12 @@ void SettingPanel(U& u, engine::SceneObject* panel) {
     u.settings.resumeBtnImg = image("Resume", 210, 40, Call(&u, &U::PressResume));
     u.settings.themedIcons.emplace_back(u.settings.resumeBtnImg, "play");
     u.settings.cuesBtnImg = image("ColourCues", -210, 40, Call(&u, &U::PressColourCues));
+    // A switch that is off is struck through, not only faded.
+    for (const ImageRef& onOff : {u.settings.cuesBtnImg, u.settings.resumeBtnImg}) {
+        engine::Image* strike = Img(onOff->sceneObject(), "Off", "", kCentre, {128, 12});
+        strike->sceneObject()->SetRotationInParent(-45);
+        strike->sceneObject()->SetActiveFlag(false);
+    }
     // A label under each button, in the theme's ink (the panel's theme switch shows one set).
     const engine::Vec2 buttons[U::SettingLabelCount] = {
         {-210, 200}, {-70, 200}, {70, 200}, {210, 200}, {-70, 40}, {70, 40}, {-210, 40}, {210, 40}};

@@ -5,6 +5,7 @@
 #include "game/level/loading_manager.h"
 #include "game/resume/saved_board.h"
 #include "game/screens/my_game_timer.h"
+#include "game/screens/screen_parts.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
@@ -22,6 +23,18 @@ using LoadDataManager::LoadingManager;
 namespace {
 engine::LayoutRect* RectOf(engine::SceneObject* object) {
     return object ? object->Get<engine::LayoutRect>() : nullptr;
+}
+// A switch's icon: full when on; when off faded and struck through in the theme's ink, so
+// that its state shows by shape as well as by shade.
+void ShowSwitch(const ImageRef& icon, bool on) {
+    engine::Image* i = icon.Get();
+    if (!i) return;
+    i->color.a = on ? 1.0f : 0.5f;
+    engine::SceneObject* strike = i->sceneObject()->FindChild("Off");
+    if (!strike) return;
+    strike->SetActiveFlag(!on);
+    if (auto* mark = strike->Get<engine::Image>())
+        mark->color = parts::Ink(GameGlobal::instance().IsNight());
 }
 }  // namespace
 
@@ -149,7 +162,7 @@ void SettingsPanel::PressResume() {
 
 void SettingsPanel::RefreshResumeSwitch() const {
     const bool on = Resume::ResumeEnabled();
-    if (auto* i = resumeBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
+    ShowSwitch(resumeBtnImg, on);
     SetTexts(settingLabels[ResumeLabel], settingLabels_d[ResumeLabel],
              on ? Pick("Resume: on", "继续上局：开") : Pick("Resume: off", "继续上局：关"));
 }
@@ -161,7 +174,7 @@ void SettingsPanel::PressColourCues() {
 
 void SettingsPanel::RefreshCuesSwitch() const {
     const bool on = CtrlManager::ColourCuesOn();
-    if (auto* i = cuesBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
+    ShowSwitch(cuesBtnImg, on);
     SetTexts(
         settingLabels[CuesLabel], settingLabels_d[CuesLabel],
         on ? Pick("Colour cues: on", "色盲辅助：开") : Pick("Colour cues: off", "色盲辅助：关"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/board/board_holders.h"
+#include "game/board/board_view.h"
 #include "game/board/legibility.h"
 #include "game/screens/ui_helpers.h"
 #include "platform/render/line_view.h"
@@ -142,8 +143,16 @@ class ContrastTable : public DrawnScreens {
         const engine::Vec2 b = OnScreen(FillCell(path[2])->position());
         pairs.push_back({where, "hint stroke / cell under it",
                          Strongest(image, a, inside * 0.5f, unvisited), 3});
-        pairs.push_back({where, "hint stroke / backdrop between cells",
-                         Strongest(image, {(a.x + b.x) / 2, (a.y + b.y) / 2}, 2, backdrop), 3});
+        // Across the stroke halfway between two cells, clear of the cells beside them.
+        const engine::Vec2 gap{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        const engine::Vec2 across =
+            std::abs(a.x - b.x) > std::abs(a.y - b.y) ? engine::Vec2{0, 1} : engine::Vec2{1, 0};
+        float gapBest = 1;
+        for (float t = -spacing * 0.3f; t <= spacing * 0.3f; t += 1)
+            gapBest = std::max(
+                gapBest, CtrlManager::ContrastRatio(
+                             Pixel(image, {gap.x + across.x * t, gap.y + across.y * t}), backdrop));
+        pairs.push_back({where, "hint stroke / backdrop between cells", gapBest, 3});
         Leave();
     }
 
@@ -154,7 +163,14 @@ class ContrastTable : public DrawnScreens {
         auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
         auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
         ASSERT_TRUE(edges && nodes && !edges->LineObjects.empty());
-        const auto* line = edges->LineObjects[0].Get()->Get<engine::LineView>();
+        // An edge drawn once (the lines of one drawn twice are told by their pair).
+        const engine::LineView* line = edges->LineObjects[0].Get()->Get<engine::LineView>();
+        for (const auto& h : edges->LineObjects)
+            if (const engine::SceneObject* core = h.Get()->FindChild(CtrlManager::kEdgeCore);
+                core && core->activeFlag()) {
+                line = h.Get()->Get<engine::LineView>();
+                break;
+            }
         const engine::Vec2 edgeAt =
             OnScreen(line->GetPosition(0) + (line->GetPosition(1) - line->GetPosition(0)) * 0.3f);
         const engine::Color edge = Pixel(image, edgeAt);
