@@ -146,6 +146,14 @@ void CompletionFlow::Over() {
         return;
     }
     SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, "Next", "下一关"}});
+    if (host_->PlayingCodeBoard()) {
+        host_->CodeBoardOver();
+        return;
+    }
+    if (host_->PlayingEndless()) {
+        host_->EndlessOver();
+        return;
+    }
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     Const& c = Const::Instance();
@@ -253,12 +261,20 @@ void CompletionFlow::AFCompleteTrack() {
 }
 
 void CompletionFlow::NextLevel() {
+    if (host_->PlayingEndless()) {
+        host_->NextEndless();
+        return;
+    }
     if (host_->PlayingDaily()) {
         // After a daily level: the other mode's, while it waits, else the start panel.
         if (host_->OtherDailyOpen())
             host_->EnterOtherDaily();
         else
             ReturnMain();
+        return;
+    }
+    if (host_->PlayingCodeBoard()) {
+        ReturnMain();
         return;
     }
     host_->RemoveBoard();
