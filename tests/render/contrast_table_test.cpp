@@ -192,6 +192,8 @@ class ContrastTable : public DrawnScreens {
              ui->ModeAndLevelTxt_d->sceneObject()->activeWithParents()
                  ? ui->ModeAndLevelTxt_d->sceneObject()
                  : ui->ModeAndLevelTxt->sceneObject());
+        Text(image, where, "hint count on its badge",
+             At(Shown(DisplayPanel::GamePanel), "Hint/Badge/Count"));
         SolveAndWaitForCompletion();
         image = Frame(where + "-completion");
         engine::SceneObject* card = At(Shown(DisplayPanel::OverPanel), "Card");
@@ -216,6 +218,14 @@ class ContrastTable : public DrawnScreens {
              At(Shown(DisplayPanel::SelectPanel), "PackList/Pack0/Pass"));
         Text(image, where, "stars of the mode",
              At(Shown(DisplayPanel::SelectPanel), "PackList/Title/Stars"));
+        ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
+        world.StepFrames(40);
+        image = Frame(where + "-grid");
+        // The newest open level, on the page the grid opens at, in the pack colour.
+        Text(image, where, "level number on its button",
+             At(LevelButton(Store().FillLevels[0].OpenLevel), "Number"));
+        Text(image, where, "level number, locked",
+             At(LevelButton(Store().FillLevels[0].OpenLevel + 1), "Number"));
         ui->ReturnMainPanel();
         world.StepFrames(20);
         // The gold buttons of the hint panel and of a tenth level's gift.
