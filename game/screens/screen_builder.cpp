@@ -74,13 +74,11 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         engine::Image* logo = Img(variant, "Logo", "", {0.5f, 0.75f}, {640, 260}, {0, 69});
         (night ? u.Logo : u.Logo_d) = Ref(logo);
         engine::SceneObject* top = Fill(variant, "Buttons");
-        // The entrance slides the rank and settings buttons in to x -60 and 60; the code
-        // button stands beside them, clear of the settings button.
-        IconButton(top, "Rank", "rank", night, kBottom, {-60, kAboveBanner + 55}, 110,
+        IconButton(top, "Rank", "rank", night, kBottom, {-130, kAboveBanner + 55}, 110,
                    Call(&u, &U::ClickRankBtn));
-        IconButton(top, "Setting", "settings", night, kBottom, {60, kAboveBanner + 55}, 110,
+        IconButton(top, "Setting", "settings", night, kBottom, {130, kAboveBanner + 55}, 110,
                    Call(&u, &U::ShowSetting));
-        IconButton(top, "Code", "code", night, kBottom, {180, kAboveBanner + 55}, 110,
+        IconButton(top, "Code", "code", night, kBottom, {0, kAboveBanner + 55}, 110,
                    Call(&u, &U::ShowCodePanel));
         engine::SceneObject* modes = Fill(variant, "Modes");
         Fill(modes, "Shadow");
