@@ -182,6 +182,19 @@ class ContrastTable : public DrawnScreens {
             {where, "node, edge drawn / backdrop", Strongest(image, nodeAt, 6, backdrop), 3});
         pairs.push_back(
             {where, "edge drawn / edge not drawn", CtrlManager::ContrastRatio(node, edge), 3});
+        // An edge drawn twice is two thin lines in the outline colour, told from the drawn ones
+        // by hue: shown for information.
+        for (const auto& h : edges->LineObjects) {
+            const auto* thin = h.Get()->Get<engine::LineView>();
+            if (thin->startWidth >= 0.15f) continue;
+            const engine::Vec2 at = OnScreen(thin->GetPosition(0) +
+                                             (thin->GetPosition(1) - thin->GetPosition(0)) * 0.3f);
+            pairs.push_back({where, "edge drawn twice, not drawn / backdrop",
+                             Strongest(image, at, 2, backdrop), 0});
+            pairs.push_back({where, "edge drawn twice, drawn / not drawn",
+                             CtrlManager::ContrastRatio(node, Pixel(image, at)), 0});
+            break;
+        }
         Leave();
     }
 
