@@ -16,6 +16,7 @@
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen_layout.h"
 #include "platform/ui/ui_layout.h"
 
 namespace app {
@@ -57,7 +58,8 @@ engine::Vec2 ToScreen(const engine::World& world, engine::Vec2 worldPoint) {
     return camera ? camera->WorldToScreen(worldPoint).xy() : worldPoint;
 }
 
-void Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
+// False when a press names nothing shown.
+bool Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
     using Kind = CtrlManager::TouchEvent::Kind;
     switch (e.kind) {
         case Kind::Down:
@@ -71,18 +73,21 @@ void Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
             break;
         case Kind::Wait:
             world.StepFrames(e.frames);
-            return;
+            return true;
         case Kind::Undo:
             PressButton(world, "Undo");
-            return;
+            return true;
         case Kind::Restart:
             PressButton(world, "Restart");
-            return;
+            return true;
         case Kind::Hint:
             PressButton(world, "Hint");
-            return;
+            return true;
+        case Kind::Press:
+            return PressButton(world, e.name);
     }
     world.Step();
+    return true;
 }
 
 SceneSetup DoorScene(const CtrlManager::PlayTarget& target) {
@@ -132,7 +137,7 @@ void PlaySceneKey(engine::World& world, const std::string& key) {
     }
 }
 
-int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
+int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options, int width, int height) {
     std::string why;
     const auto target = CtrlManager::ParsePlayTarget(options.play, &why);
     if (!target) {
@@ -158,6 +163,9 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
 
     engine::World world;
     world.clock().SetFixedStep(1.0f / 60.0f);
+    // The game area of a window of that size, as the window would lay it out.
+    const engine::ScreenLayout layout = engine::ComputeScreenLayout(width, height);
+    world.SetScreenSize(layout.viewport.w, layout.viewport.h);
     world.LoadScene(DoorScene(*target));
     // The screens come up, the door opens the level, and the board is laid out and started.
     for (int frame = 0; frame < 120 && !BoardLaidOut(world); ++frame) world.Step();
@@ -179,7 +187,11 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
         t->Over.Subscribe(report);
     if (options.dumpBoard) std::cout << CtrlManager::DumpBoard(world).dump() << std::endl;
     for (const CtrlManager::TouchEvent& e : *events) {
-        Apply(world, e);
+        if (!Apply(world, e)) {
+            std::cerr << "--touch-script " << options.touchScript << ": line " << e.line
+                      << ": press " << e.name << ": nothing of that name is shown\n";
+            return 2;
+        }
         if (over && options.exitOnOver) return 0;
     }
     if (options.exitOnOver && !over) {

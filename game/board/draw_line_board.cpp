@@ -10,6 +10,7 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
+#include "game/board/board_view.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board/legibility.h"
 #include "game/level/const_data_parameter.h"
@@ -175,12 +176,13 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::SceneObject
         auto* line = edge->Attach<engine::LineView>();
         line->material = resources_.lineMat;
         line->startWidth = line->endWidth = 0.2f;
-        Help::PersonUtlity::SetLine(line, start, end, grey);
+        Help::PersonUtlity::SetLine(line, start, end, palette.unvisitedEdge);
         line->sortingOrder = kEdgeSortingOrder;
         edge->Attach<GameClass::AddLine>()->TwoPortList = {l.StartIndex(), l.EndIndex()};
         edges->LineObjects.push_back(edge->GetHandle());
     }
     edges->SetSameLines();
+    for (const auto& h : edges->LineObjects) PaintEdgeCore(h.Get(), grey, true);
     PlaceArrows(*edges);
 
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;

@@ -11,6 +11,7 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
+#include "game/board/board_view.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
@@ -165,6 +166,7 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::SceneO
         if (auto* s1 = PartSprite(cell, 1)) s1->color = packColour;
         if (auto* s2 = PartSprite(cell, 2)) s2->color = packColour;
         ShowPart(cell, 2, true);
+        PaintCellOutline(cell, packColour);
     } else {
         if (context_.night) {
             if (auto* s0 = PartSprite(cell, 0)) {
@@ -173,6 +175,7 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::SceneO
             }
         }
         if (auto* s1 = PartSprite(cell, 1)) s1->color = palette.unvisited;
+        PaintCellOutline(cell, palette.unvisitedEdge);
         ShowPart(cell, 0, false);
         ShowPart(cell, 1, true);
         ShowPart(cell, 2, false);

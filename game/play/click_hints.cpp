@@ -5,6 +5,7 @@
 #include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
+#include "game/board/board_view.h"
 #include "game/level/game_global.h"
 #include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"
@@ -60,7 +61,8 @@ void ClickManager::FillPrompt() {
         line->material = view_.context().resources.lineMat;
         Help::PersonUtlity::SetLine(line, prev->position(), prev->position(), view_.hintColour());
         line->startWidth = line->endWidth = width;
-        line->sortingOrder = -6;  // under the player's own stroke
+        line->sortingOrder = 6;  // over the cells: one unbroken stroke, whatever their size
+        CtrlManager::AddHintCasing(stroke, view_.context().palette.hintCasing);
         Tool::AnimationManager::FillPromptAnimation(line, cur->position(), prev->position(), n,
                                                     total);
     }

@@ -124,6 +124,9 @@ std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, s
             e.kind = TouchEvent::Kind::Restart;
         } else if (verb == "hint" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Hint;
+        } else if (verb == "press" && words.size() == 2) {
+            e.kind = TouchEvent::Kind::Press;
+            e.name = words[1];
         } else if (verb == "wait" && words.size() == 2) {
             const auto frames = ToInt(words[1]);
             if (!frames || *frames < 0) return fail();
@@ -132,6 +135,7 @@ std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, s
         } else {
             return fail();
         }
+        e.line = number;
         events.push_back(e);
     }
     return events;
@@ -214,6 +218,8 @@ void BoardSession::Apply(const TouchEvent& event) {
             break;
         case TouchEvent::Kind::Hint:
             if (auto* c = controller()) c->GetPrompt();
+            break;
+        case TouchEvent::Kind::Press:
             break;
     }
     world_.Step();

@@ -145,6 +145,7 @@ void CompletionFlow::Over() {
         host_->DailyOver();
         return;
     }
+    SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, "Next", "下一关"}});
     if (host_->PlayingCodeBoard()) {
         host_->CodeBoardOver();
         return;
@@ -194,6 +195,13 @@ void CompletionFlow::Over() {
 }
 
 void CompletionFlow::ShowDailyCompletion(const std::string& streakLine) {
+    // Next says where it leads.
+    const bool fillSolved = Const::Instance().ModeChoose == Const::Mode::Fill;
+    if (host_->OtherDailyOpen())
+        SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, fillSolved ? "Daily line" : "Daily fill",
+                       fillSolved ? "每日连线" : "每日填格"}});
+    else
+        SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, "Home", "主页"}});
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     SetTexts(BestTxt, BestTxt_d, streakLine);
@@ -257,7 +265,15 @@ void CompletionFlow::NextLevel() {
         host_->NextEndless();
         return;
     }
-    if (host_->PlayingDaily() || host_->PlayingCodeBoard()) {
+    if (host_->PlayingDaily()) {
+        // After a daily level: the other mode's, while it waits, else the start panel.
+        if (host_->OtherDailyOpen())
+            host_->EnterOtherDaily();
+        else
+            ReturnMain();
+        return;
+    }
+    if (host_->PlayingCodeBoard()) {
         ReturnMain();
         return;
     }

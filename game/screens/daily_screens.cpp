@@ -82,6 +82,23 @@ void UserInterfaceManager::EnterDaily(bool fill) {
     SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, (c.Language == 1 ? "每日 " : "Daily ") + date);
 }
 
+bool UserInterfaceManager::OtherDailyOpen() const {
+    const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();
+    if (!puzzle || !puzzle->ready()) return false;
+    const Daily::DailyMode other = ModeOf(Const::Instance()) == Daily::DailyMode::Fill
+                                       ? Daily::DailyMode::Line
+                                       : Daily::DailyMode::Fill;
+    return !Daily::DailyRecord::Load().Solved(other, puzzle->day());
+}
+
+void UserInterfaceManager::EnterOtherDaily() {
+    const bool fill = Const::Instance().ModeChoose != Const::Mode::Fill;
+    RemoveBoardController();
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+    GameCompleteEffect(false);
+    EnterDaily(fill);
+}
+
 void UserInterfaceManager::DailyOver() {
     const Const& c = Const::Instance();
     const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();

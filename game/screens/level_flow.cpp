@@ -109,7 +109,21 @@ bool UserInterfaceManager::IfShowInterAd() {
     return c.CurrentLevel > 2 || static_cast<int>(c.DifficultyChoose) > 1;
 }
 
+void UserInterfaceManager::ShowBoardButtons() {
+    // A lesson has no restart, undo or hint: its buttons are hidden there, and shown on every
+    // other board, whichever way it was opened.
+    engine::SceneObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    const bool lesson = CtrlManager::DrawPlayGround::IsTutorialLevel();
+    for (int variant : {0, 1})
+        for (const char* name : {"Restart", "Undo", "Hint"})
+            if (engine::SceneObject* button =
+                    Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
+                button->SetActiveFlag(!lesson);
+}
+
 void UserInterfaceManager::CreatePlayPanel() {
+    // Every board is laid out here: its buttons are decided here too.
+    ShowBoardButtons();
     if (!boardHost_)
         boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
     auto* builder = world().CreateObject("playPanel")->Attach<CtrlManager::DrawPlayGround>();
@@ -144,13 +158,6 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
     Show(Child(game, 0), GameGlobal::instance().IsNight());
     Show(Child(game, 1), !GameGlobal::instance().IsNight());
     SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
-    // A tutorial board has no restart, undo or hint: its buttons are hidden there.
-    const bool tutorial = CtrlManager::DrawPlayGround::IsTutorialLevel();
-    for (int variant : {0, 1})
-        for (const char* name : {"Restart", "Undo", "Hint"})
-            if (engine::SceneObject* button =
-                    Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
-                button->SetActiveFlag(!tutorial);
     GameGlobal::instance().isPromptOver = false;
     CreatePlayPanel();
 }
@@ -176,6 +183,19 @@ void UserInterfaceManager::BackToLevel() {
     }
     SkipToSelecet();
     RemoveBoardController();
+    AskInterstitial("GameBackToLevel");
+}
+
+void UserInterfaceManager::LeaveCompletionPanel() {
+    RemoveBoardController();
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+    GameCompleteEffect(false);
+    if (PlayingDaily()) {
+        SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+        ShowDailyState();
+        return;
+    }
+    SkipToSelecet();
     AskInterstitial("GameBackToLevel");
 }
 
@@ -219,10 +239,14 @@ void UserInterfaceManager::RecolourBoard() const {
         const engine::Color before = colour;
         follow(colour, was.pack, now.pack);
         if (same(before, colour)) follow(colour, was.unvisited, now.unvisited);
+        if (same(before, colour)) follow(colour, was.unvisitedEdge, now.unvisitedEdge);
     };
     for (engine::LineView* line : world().FindAllComponents<engine::LineView>(true)) {
-        followAll(line->startColor);
-        followAll(line->endColor);
+        for (engine::Color* end : {&line->startColor, &line->endColor}) {
+            const engine::Color before = *end;
+            followAll(*end);
+            if (same(before, *end)) follow(*end, was.hintStroke, now.hintStroke);
+        }
     }
     for (engine::SpriteView* sprite : world().FindAllComponents<engine::SpriteView>(true))
         followAll(sprite->color);

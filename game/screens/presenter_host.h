@@ -53,6 +53,10 @@ class PresenterHost {
     // The daily level (beyond a pack's own levels) and its completion.
     virtual bool PlayingDaily() const = 0;
     virtual void DailyOver() = 0;
+    // The other mode's daily level of the day, when it is made and not yet solved; and
+    // opening it in place of the one just solved.
+    virtual bool OtherDailyOpen() const { return false; }
+    virtual void EnterOtherDaily() {}
     // A board opened from a puzzle code (beyond a pack's own levels) and its completion.
     virtual bool PlayingCodeBoard() const = 0;
     virtual void CodeBoardOver() = 0;

@@ -13,7 +13,7 @@ engine::Color Ink(bool night) {
 
 engine::Color SoftInk(bool night) {
     return night ? engine::Color{0xB8 / 255.0f, 0xC0 / 255.0f, 0xD0 / 255.0f, 1}
-                 : engine::Color{0x7A / 255.0f, 0x82 / 255.0f, 0x92 / 255.0f, 1};
+                 : engine::Color{0x5C / 255.0f, 0x63 / 255.0f, 0x73 / 255.0f, 1};
 }
 
 std::string ThemePrefix(bool night) {

@@ -19,6 +19,11 @@ inline constexpr engine::Vec2 kTop{0.5f, 1.0f};
 inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
 inline constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr engine::Vec2 kTopRight{1.0f, 1.0f};
+// The strip at the bottom of every screen where a phone shows its banner (canvas units from
+// the bottom edge): nothing that answers a touch lies in it, and bottom-anchored rows keep a
+// margin above it.
+inline constexpr float kBannerStrip = 100.0f;
+inline constexpr float kAboveBanner = kBannerStrip + 20.0f;
 
 // Ink of texts and of the dim overlay in each theme.
 engine::Color Ink(bool night);

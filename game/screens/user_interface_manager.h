@@ -191,10 +191,17 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void Restart();
     void GoBackBtn();
     void BtnTeachingPanelOK();
+    // From the completion panel back to where the level was chosen: its pack's level grid, or
+    // the start panel after a daily level.
+    void LeaveCompletionPanel();
     static bool IfShowInterAd();
 
     // Completion and progression.
-    void OnGameOver() { completion.OnGameOver(); }
+    void OnGameOver() {
+        // A lesson solved is not a level played: it opens no ad break.
+        if (Const::Instance().GameState == Const::GameStyle::Game) levelPlayedSinceAd_ = true;
+        completion.OnGameOver();
+    }
     void Over() { completion.Over(); }
     void RecordSolve() { completion.RecordSolve(); }
     void GameCompleteEffect(bool play) { completion.GameCompleteEffect(play); }
@@ -219,6 +226,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void EnterDaily(bool fill);
     bool PlayingDaily() const override;
     void DailyOver() override;
+    bool OtherDailyOpen() const override;
+    void EnterOtherDaily() override;
     void ShowDailyState();
 
     // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
@@ -347,6 +356,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ReloadTexts() override { LoadResourcesAndText(); }
 
     void CreatePlayPanel();
+    // The game panel's restart, undo and hint buttons for the board about to be laid out.
+    void ShowBoardButtons();
     // Removes the board controller of the current game state together with its board.
     void RemoveBoardController();
     void RecolourFillBoard() const;
@@ -357,6 +368,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void RepaintShownMenu();
 
     std::shared_ptr<CtrlManager::BoardHost> boardHost_;
+    // A level other than a lesson was solved since the last ad break was taken.
+    mutable bool levelPlayedSinceAd_ = false;
 };
 
 }  // namespace UIManager

@@ -52,7 +52,8 @@ class LineBoard : public BoardScene {
         }
     }
     engine::Color Pack() { return CtrlManager::CurrentBoardPalette().pack; }
-    engine::Color Grey() { return CtrlManager::CurrentBoardPalette().unvisited; }
+    // An edge not drawn: its line in the outline colour (its core in the grey fill).
+    engine::Color Grey() { return CtrlManager::CurrentBoardPalette().unvisitedEdge; }
 };
 }  // namespace
 
@@ -66,9 +67,9 @@ TEST_F(LineBoard, LayoutPlacesNodesOnTheLatticeWithGreyEdges) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(Edge(k)->startColor, Grey()) << k;
     EXPECT_EQ(GameClass::PartSprite(NodeObject(A), 0)->color.WithAlpha(1), Pack()) << "fading in";
     // The one-way edge b->c runs straight down: its arrow is turned by -90 degrees.
-    ASSERT_EQ(edges->GetChild(1)->ChildCount(), 1);
-    EXPECT_FLOAT_EQ(edges->GetChild(1)->GetChild(0)->rotationInParent(), -90.0f);
-    EXPECT_EQ(edges->GetChild(0)->ChildCount(), 0);
+    ASSERT_NE(edges->GetChild(1)->FindChild("Arrow"), nullptr);
+    EXPECT_FLOAT_EQ(edges->GetChild(1)->FindChild("Arrow")->rotationInParent(), -90.0f);
+    EXPECT_EQ(edges->GetChild(0)->FindChild("Arrow"), nullptr);
     // d->a and a->d: two thin lines 0.2 apart.
     EXPECT_FLOAT_EQ(Edge(3)->startWidth, 0.1f);
     EXPECT_FLOAT_EQ(Edge(4)->startWidth, 0.1f);

@@ -85,7 +85,10 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
         reports.push_back(id + " " + param + " " + content);
     };
     services.AFTrack = [&](const std::string& id) { reports.push_back(id); };
-    services.InterShowTiming = [&](const std::string& name) { reports.push_back("ad " + name); };
+    services.InterShowTiming = [&](const std::string& name) {
+        reports.push_back("ad " + name);
+        return false;  // no ad due
+    };
     SolveAndWaitForCompletion();
     EXPECT_EQ(reports,
               (std::vector<std::string>{"score 3 CgkIstrandixFillAQ", "Complete_VudoDodu 1 003",
