@@ -1,5 +1,6 @@
 #include "game/level/load_file_manager.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "game/level/const_data_parameter.h"
@@ -92,6 +93,42 @@ void LoadFileManager::InitialzationFillLevelsData(const std::string& name,
     Save(levelClassManagers, name);
 }
 
+void LoadFileManager::MergeProgress(PackProgress& into,
+                                    const std::vector<LevelClassDataManager>& other) {
+    for (std::size_t k = 0; k < into.size() && k < other.size(); ++k) {
+        LevelClassDataManager& r = into[k];
+        const LevelClassDataManager& o = other[k];
+        r.PassLevel = std::max(r.PassLevel, o.PassLevel);
+        r.OpenLevel = std::max(r.OpenLevel, o.OpenLevel);
+        r.Star = std::max(r.Star, o.Star);
+        r.Lock = r.Lock && o.Lock;
+    }
+}
+
+bool LoadFileManager::SaveProgress(PackProgress& records, const std::string& name) {
+    auto path = DataFile(name);
+    if (!path) return false;
+    engine::io::FolderLock lock(path->parent_path());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(*path, ec)) {
+        std::string error;
+        std::vector<LevelClassDataManager> onDisk;
+        if (auto bytes = engine::io::ReadFile(*path, &error)) {
+            if (auto parsed = JsonHelper::FromJson<LevelClassDataManager>(*bytes, &error)) {
+                onDisk = std::move(*parsed);
+                RepairProgress(*bytes, onDisk);
+            }
+        }
+        if (!error.empty())
+            log::Warn(
+                "progress file {} could not be read again before writing ({}); writing "
+                "this game's progress",
+                name, error);
+        MergeProgress(records, onDisk);
+    }
+    return Save(records, name);
+}
+
 void LoadFileManager::LoadingFillLevelsData(const std::string& name,
                                             PackProgress& levelClassManagers) {
     std::vector<LevelClassDataManager> records;
@@ -142,7 +179,7 @@ void LoadFileManager::LoadingFillLevelsData(const std::string& name,
     }
     log::Error("progress file {} is damaged: {}; {}, missing packs start afresh", name, problem,
                keptAs);
-    Save(levelClassManagers, name);
+    SaveProgress(levelClassManagers, name);
 }
 
 const std::string& LoadFileManager::LevelFileName(LevelFileKind kind, int pack) {

@@ -60,6 +60,15 @@ class LoadFileManager {
     // ones start afresh, and the repaired array is written back.
     static void LoadingFillLevelsData(const std::string& name, PackProgress& levelClassManagers);
 
+    // Writes a mode's progress to its file without losing what another game on the same data
+    // folder wrote there since this one read it: under the folder's lock the file is read
+    // again and each pack keeps the larger of the two records (levels passed and opened, stars,
+    // and unlocked when either unlocked it); `records` becomes that merge. False when the
+    // write failed (logged).
+    static bool SaveProgress(PackProgress& records, const std::string& name);
+    // Each pack of `into` takes what `other` has more of (see SaveProgress).
+    static void MergeProgress(PackProgress& into, const std::vector<LevelClassDataManager>& other);
+
     // Writes the array as pretty-printed JSON ("Items" wrapper) to the file.
     template <class T>
     static bool Save(const std::vector<T>& tDatas, const std::string& file) {

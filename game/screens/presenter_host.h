@@ -53,6 +53,8 @@ class PresenterHost {
     // The daily level (beyond a pack's own levels) and its completion.
     virtual bool PlayingDaily() const = 0;
     virtual void DailyOver() = 0;
+    // Records the daily level just solved, the moment it is solved.
+    virtual void SaveDailySolve() {}
 
     // Steps that belong to another panel.
     virtual void ShowPackList() = 0;

@@ -207,6 +207,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void EnterDaily(bool fill);
     bool PlayingDaily() const override;
     void DailyOver() override;
+    void SaveDailySolve() override;
     void ShowDailyState();
 
     // Hints.

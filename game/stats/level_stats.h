@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/level/own_file.h"
 #include "platform/io/json.h"
 
 namespace Stats {
@@ -48,10 +49,20 @@ class LevelStats {
     // aside and what could be read is written back).
     static LevelStats Load();
     bool Save() const;
+    // Applies `change` to the stats on disk and writes them back (another game on the same data
+    // folder may have written them since this one read them).
+    template <class Change>
+    static LevelStats Update(Change&& change);
 
   private:
     std::map<LevelKey, LevelBest> bests_;
 };
+
+template <class Change>
+LevelStats LevelStats::Update(Change&& change) {
+    return LoadDataManager::UpdateOwnRecord<LevelStats>(FileName, "entries that are not records",
+                                                        std::forward<Change>(change));
+}
 
 // "0:42", "12:05", "1:02:03".
 std::string FormatDuration(double seconds);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -206,6 +208,36 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
         std::filesystem::remove(nameOf(later[k]), ec);
     SyncFolder(folder);
     return aside;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+    const auto file = folder / kFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        log::Warn("cannot lock {}: {}; writing without the lock", file.string(), ErrnoText());
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= until) {
+            errno = EWOULDBLOCK;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    log::Warn("cannot lock {}: {}; writing without the lock", file.string(), ErrnoText());
+    ::close(fd);
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
 }
 
 namespace {

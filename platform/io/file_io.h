@@ -4,6 +4,7 @@
 // WriteFileAtomic writes a temporary file next to the target, flushes it to disk and renames
 // it over the target, then flushes the folder: a kill at any moment leaves either the old file
 // or the new one whole, never a mix.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,25 @@ constexpr std::size_t kLaterAsideCopies = 4;
 // The name it was moved to, or nothing (and a log line) when it could not be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
                                                std::string_view suffix = ".corrupt");
+
+// An advisory lock (flock) on the lock file "data.lock" of a folder, held while one
+// read-merge-write of a file there runs, so that two games on one data folder take turns and
+// neither writes over what the other has just written. It waits at most `wait` for another
+// holder; when the lock cannot be had (a folder that cannot hold the file, a holder that never
+// lets go) the write goes ahead without it, logged.
+class FolderLock {
+  public:
+    static constexpr const char* kFileName = "data.lock";
+    explicit FolderLock(const std::filesystem::path& folder,
+                        std::chrono::milliseconds wait = std::chrono::milliseconds(2000));
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
 
 // Removes the temporary files ("<name>.tmp.<pid>.<n>") that writes cut short by a kill left in
 // `folder`, except those of a writer still running. The number removed.
