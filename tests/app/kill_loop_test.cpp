@@ -33,18 +33,6 @@ int RunCommand(const std::vector<std::string>& args, std::string* out = nullptr)
     return status;
 }
 
-// A touch script that draws the level's solution, then waits for the pass to be saved.
-std::string SolutionScript(const engine::json::Json& board) {
-    std::vector<std::pair<int, std::string>> cells;
-    for (const auto& c : board["cells"])
-        cells.emplace_back(c["order"].get<int>(), std::to_string(c["x"].get<double>()) + " " +
-                                                      std::to_string(c["y"].get<double>()));
-    std::sort(cells.begin(), cells.end());
-    std::string script = "down " + cells.front().second + "\n";
-    for (const auto& [order, at] : cells) script += "move " + at + "\n";
-    return script + "up\nwait 90\n";
-}
-
 int PassedLevels(const fs::path& progress) {
     const auto doc = engine::json::Parse(engine::io::ReadFile(progress).value_or(""));
     return doc ? (*doc)["Items"][0]["PassLevel"].get<int>() : -1;
@@ -73,7 +61,7 @@ TEST(KillLoop, NoSaveAcknowledgedIsLostAndNoFileIsLeftHalfWritten) {
         0);
     const auto board = engine::json::Parse(dump.substr(0, dump.find('\n')));
     ASSERT_TRUE(board && board->contains("cells")) << dump.substr(0, 200);
-    ASSERT_TRUE(engine::io::WriteFileAtomic(script, SolutionScript(*board)));
+    ASSERT_TRUE(engine::io::WriteFileAtomic(script, test_support::FillSolutionScript(*board)));
     const auto play = with({"--play", kLevel, "--touch-script", script.string()});
 
     // One whole run: it passes the level, and shows how long a run takes and when in it the

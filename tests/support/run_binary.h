@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/io/json.h"
 
 namespace test_support {
 
@@ -58,6 +61,17 @@ class RunningBinary {
     bool WaitForLine(const std::string& line, std::chrono::milliseconds within) {
         const auto until = std::chrono::steady_clock::now() + within;
         while (!Printed(line)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+        }
+        return true;
+    }
+    // Reads stdout until a first whole line has been printed (true), the output ends or
+    // `within` passes.
+    bool WaitForFirstLine(std::chrono::milliseconds within) {
+        const auto until = std::chrono::steady_clock::now() + within;
+        while (output_.find('\n') == std::string::npos) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 until - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
@@ -121,5 +135,18 @@ class RunningBinary {
     int status_ = kRunning;
     std::string output_;
 };
+
+// A touch script that draws the solution of a fill board printed by --dump-board, then waits
+// out the second of celebration.
+inline std::string FillSolutionScript(const engine::json::Json& board) {
+    std::vector<std::pair<int, std::string>> cells;
+    for (const auto& c : board["cells"])
+        cells.emplace_back(c["order"].get<int>(), std::to_string(c["x"].get<double>()) + " " +
+                                                      std::to_string(c["y"].get<double>()));
+    std::sort(cells.begin(), cells.end());
+    std::string script = "down " + cells.front().second + "\n";
+    for (const auto& [order, at] : cells) script += "move " + at + "\n";
+    return script + "up\nwait 90\n";
+}
 
 }  // namespace test_support
