@@ -39,6 +39,8 @@ TEST(TwoInstances, APassWrittenByOneGameSurvivesTheOtherGamesLaterPass) {
     fs::create_directories(dir);
     fs::create_directories(scripts);
     ASSERT_TRUE(engine::io::WriteFileAtomic(dir / "FillFileName.json", Progress(33)));
+    // No unfinished board is kept between the runs: each opens its level afresh.
+    ASSERT_TRUE(engine::io::WriteFileAtomic(dir / "prefs.json", R"({"resumeBoard": 0})"));
     auto args = [&](int level, const fs::path& script, bool dump = false) {
         std::vector<std::string> a = {"--headless",     "--mute",
                                       "--data-dir",     dir.string(),
