@@ -148,7 +148,8 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
         return 2;
     }
     std::string error;
-    const auto script = engine::io::ReadFile(options.touchScript, &error);
+    const auto script =
+        engine::io::ReadFile(options.touchScript, &error, engine::io::kMaxScriptBytes);
     if (!script) {
         std::cerr << "--touch-script " << options.touchScript << ": " << error << "\n";
         return 2;

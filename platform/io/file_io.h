@@ -15,12 +15,19 @@ namespace engine::io {
 
 // Reads of files from outside stop here unless the caller asks for less.
 constexpr std::size_t kMaxReadBytes = 32u << 20;
+// A script the game plays (touches, interface steps) is read up to this size.
+constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 // The file's bytes, or nothing when it cannot be read (the reason goes to *error if given).
 // Only regular files are read, never a FIFO or a device (which could block or never end), and
 // none over `maxBytes`.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr,
                                     std::size_t maxBytes = kMaxReadBytes);
+
+// The first `bytes` bytes of a regular file (fewer when it is shorter), with the same refusals
+// as ReadFile: never a FIFO, a device or a folder.
+std::optional<std::string> ReadFileHead(const std::filesystem::path& path, std::size_t bytes,
+                                        std::string* error = nullptr);
 
 // True when the new content is on disk under `path`. On failure the old file is untouched,
 // the temporary file is removed and the reason is logged.
@@ -40,6 +47,7 @@ constexpr std::size_t kLaterAsideCopies = 4;
 // Moves a broken file aside so that a fresh file can be written without losing what was there:
 // the first copy is "<name><suffix>", later ones "<name><suffix>.2", ".3", ...; none replaces
 // another. The first copy is always kept, of the later ones the newest kLaterAsideCopies.
+// A folder in a file's place is never moved: it is not a broken file but someone's folder.
 // The name it was moved to, or nothing (and a log line) when it could not be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
                                                std::string_view suffix = ".corrupt");
