@@ -12,6 +12,10 @@
 
 namespace Stats {
 
+// The longest time and the most moves a best holds; larger ones are kept at these.
+constexpr double kMaxSeconds = 1e7;
+constexpr int kMaxMoves = 1000000;
+
 struct LevelKey {
     bool fill = true;
     int pack = 0;   // 0 to 7
