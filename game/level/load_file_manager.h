@@ -42,6 +42,14 @@ class LoadFileManager {
     std::array<std::array<LineData, MaxLevels>, PackCount> LineDatas{};
     PackProgress FillLevels{};
     PackProgress LineLevels{};
+    // Why a level read from its pack's file cannot be played (empty: it can), by [pack][level
+    // number - 1]; set when the pack is read.
+    std::array<std::array<std::string, MaxLevels>, PackCount> FillFaults{};
+    std::array<std::array<std::string, MaxLevels>, PackCount> LineFaults{};
+
+    // Why level `level` of a pack cannot be played: refused when its pack was read, or not in
+    // the level files at all. Empty when it can be played.
+    std::string LevelFault(bool fill, int pack, int level) const;
 
     // Replaces the file `name` of the private data folder, crash-safely. False when the name is
     // not a plain file name or the write failed (logged).
@@ -87,6 +95,15 @@ class LoadFileManager {
     void StoreFillLevels(int pack, const std::vector<NodeSave>& items);
     void StoreLineNodes(int pack, const std::vector<LineNodeSave>& items);
     void StoreLineEdges(int pack, const std::vector<ConnectSave>& items);
+
+  private:
+    // Levels per pack in the files read, by kind (0: not read yet).
+    std::array<std::size_t, PackCount> fillCount_{}, nodeCount_{}, edgeCount_{};
+
+  public:
+    // Checks the levels of a pack once its files are read (both, for a line pack), logging each
+    // refused one.
+    void CheckPack(LevelFileKind kind, int pack);
 
     // The level file name of one kind and pack.
     static const std::string& LevelFileName(LevelFileKind kind, int pack);

@@ -109,7 +109,24 @@ bool UserInterfaceManager::IfShowInterAd() {
     return c.CurrentLevel > 2 || static_cast<int>(c.DifficultyChoose) > 1;
 }
 
+bool UserInterfaceManager::RefuseUnplayableLevel(int level) {
+    if (level < 1 || level > Const::TotalLevel) return false;  // the daily level is made whole
+    const Const& c = Const::Instance();
+    const std::string fault = LoadDataManager::LoadFileManager::Instance().LevelFault(
+        c.ModeChoose == Const::Mode::Fill, static_cast<int>(c.DifficultyChoose), level);
+    if (fault.empty()) return false;
+    engine::log::Warn("level {} of pack {} cannot be played ({}); not opened", level,
+                      static_cast<int>(c.DifficultyChoose), fault);
+    ShowTip("This level cannot be played", "此关卡无法游玩");
+    return true;
+}
+
 void UserInterfaceManager::CreatePlayPanel() {
+    // Never an empty board: a level that cannot be played leads back to its pack's list.
+    if (RefuseUnplayableLevel(Const::Instance().CurrentLevel)) {
+        SkipToSelecet();
+        return;
+    }
     if (!boardHost_)
         boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
     auto* builder = world().CreateObject("playPanel")->Attach<CtrlManager::DrawPlayGround>();
@@ -134,6 +151,7 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
                                           std::optional<DisplayPanel> displayPanel) {
     if (openLevelNumber < thisNumber) return;
     if (!displayPanel) throw std::invalid_argument("displayPanel: it can not be null");
+    if (RefuseUnplayableLevel(thisNumber)) return;
     engine::log::Debug("----- level is {}", thisNumber);
     Show(Child(Panel[static_cast<std::size_t>(*displayPanel)].Get(), 1), false);
     Const& c = Const::Instance();

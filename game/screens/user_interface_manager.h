@@ -254,6 +254,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ReloadTexts() override { LoadResourcesAndText(); }
 
     void CreatePlayPanel();
+    // A level refused when its pack was read (or not in the level files): logged, the player
+    // told in a tip, and true.
+    bool RefuseUnplayableLevel(int level);
     // Removes the board controller of the current game state together with its board.
     void RemoveBoardController();
     void RecolourFillBoard() const;
