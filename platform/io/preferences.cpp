@@ -83,6 +83,20 @@ bool WriteLocked(Store& s) {
                                s.values.dump(2, ' ', false, json::Json::error_handler_t::replace));
 }
 
+// The values on disk now, when the file reads as preferences: another game on the same data
+// folder may have written it since this one read it.
+std::optional<json::Json> ReadAgain(const Store& s) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(s.file, ec)) return std::nullopt;
+    auto text = io::ReadFile(s.file);
+    if (!text) return std::nullopt;
+    auto doc = json::Parse(*text);
+    if (!doc || !doc->is_object()) return std::nullopt;
+    return doc;
+}
+
+// A change is written over what is on disk now, key by key: the keys this change sets or
+// removes are this game's, every other key keeps what the file holds (and this game takes it).
 template <class Fn>
 void Change(Fn&& fn) {
     std::unique_lock<std::mutex> lock;
@@ -92,7 +106,16 @@ void Change(Fn&& fn) {
         fn(s.values, s);
     else
         fn(s.values);
-    if (s.values != before) WriteLocked(s);
+    if (s.values == before || s.keepOff) return;
+    io::FolderLock folderLock(s.file.parent_path());
+    if (auto onDisk = ReadAgain(s)) {
+        for (const auto& [key, value] : before.items())
+            if (!s.values.contains(key)) onDisk->erase(key);
+        for (const auto& [key, value] : s.values.items())
+            if (!before.contains(key) || before[key] != value) (*onDisk)[key] = value;
+        s.values = std::move(*onDisk);
+    }
+    WriteLocked(s);
 }
 
 const json::Json* Find(const json::Json& values, const std::string& key) {

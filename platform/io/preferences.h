@@ -3,6 +3,8 @@
 // "prefs.json" in the private data folder.
 //
 // Every change is written at once, crash-safely, so nothing set is lost however the game ends.
+// A change goes over the file as it is on disk at that moment, key by key, so that two games on
+// one data folder keep each other's keys.
 // A truncated, garbage or unreadable file is logged, kept aside as "prefs.json.corrupt" (later
 // ones numbered) and replaced by defaults; one that cannot even be moved aside is never
 // written over. A key holds one type: reading it as another type gives the default (GetFloat also
