@@ -14,6 +14,7 @@
 #include "game/daily/daily_record.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/load_file_manager.h"
+#include "game/resume/saved_board.h"
 #include "game/stats/level_stats.h"
 #include "platform/host/host_profile.h"
 #include "platform/io/file_io.h"
@@ -125,4 +126,44 @@ TEST_F(GuardedReaders, AFifoDevZeroAFolderOrAHugeFileIsRefusedByEveryReader) {
                 if (entry.path().filename().string().find(".corrupt") != std::string::npos)
                     fs::remove_all(entry.path(), ec);
         }
+}
+
+// A data file that is a symbolic link to a file elsewhere: what the game writes or deletes is
+// the link in the data folder, never the file it points to.
+TEST_F(GuardedReaders, WritesAndDeletesStayInsideTheDataFolderThroughSymbolicLinks) {
+    fs::create_directories(outside_);
+    const fs::path target = outside_ / "someone-elses.json";
+    struct Writer {
+        const char* name;
+        const char* file;
+        std::function<void()> run;
+    } writers[] = {
+        {"saved board", Resume::kResumeFile,
+         [] {
+             Resume::SaveBoard({true, 0, 3, {1, 2}, 7, 0});
+         }},
+        {"forgotten board", Resume::kResumeFile, [] { Resume::ForgetSavedBoard(); }},
+        {"preferences", "prefs.json", [] { engine::Preferences::SetInt("Prompt", 5); }},
+        {"progress", LoadFileManager::FillFileName,
+         [] {
+             LoadDataManager::PackProgress records{};
+             for (int i = 0; i < 8; ++i)
+                 records[static_cast<std::size_t>(i)] = LoadFileManager::InitialRecord(i);
+             LoadFileManager::SaveProgress(records, LoadFileManager::FillFileName);
+         }},
+        {"level stats", Stats::LevelStats::FileName,
+         [] {
+             Stats::LevelStats::Update([](Stats::LevelStats& s) { s.Record({true, 0, 1}, {}); });
+         }},
+    };
+    for (const Writer& w : writers) {
+        ASSERT_TRUE(engine::io::WriteFileAtomic(target, "outside"));
+        Fresh();
+        fs::remove_all(data_ / w.file);
+        fs::create_symlink(target, data_ / w.file);
+        w.run();
+        EXPECT_EQ(engine::io::ReadFile(target).value_or(""), "outside") << w.name;
+        EXPECT_FALSE(fs::is_symlink(data_ / w.file) && fs::equivalent(data_ / w.file, target))
+            << w.name << ": the link was written through";
+    }
 }
