@@ -123,6 +123,12 @@ void CompletionFlow::SavePass() {
         host_->SaveDailySolve();
         return;
     }
+    // A code's board belongs to no pack; a level past the 200th keeps its pass apart.
+    if (host_->PlayingCodeBoard()) return;
+    if (host_->PlayingEndless()) {
+        host_->SaveEndlessPass();
+        return;
+    }
     Const& c = Const::Instance();
     LoadDataManager::PackProgress& records = ModeRecords();
     const int pack = static_cast<int>(c.DifficultyChoose);
@@ -149,7 +155,9 @@ void CompletionFlow::SavePass() {
     }
     RecordSolve();
     // The solved board is no longer one to return to.
-    if (c.GameState == Const::GameStyle::Game) Resume::ForgetSavedBoard();
+    if (c.GameState == Const::GameStyle::Game && c.CurrentLevel >= 1 &&
+        c.CurrentLevel <= Const::TotalLevel)
+        Resume::ForgetSavedBoard();
 }
 
 bool CompletionFlow::Completing() const {
@@ -179,6 +187,14 @@ void CompletionFlow::RecordSolve() {
 void CompletionFlow::Over() {
     if (host_->PlayingDaily()) {
         host_->DailyOver();
+        return;
+    }
+    if (host_->PlayingCodeBoard()) {
+        host_->CodeBoardOver();
+        return;
+    }
+    if (host_->PlayingEndless()) {
+        host_->EndlessOver();
         return;
     }
     // The pass, the unlock and the gift were saved when the board completed (SavePass).
@@ -265,7 +281,11 @@ void CompletionFlow::AFCompleteTrack() {
 }
 
 void CompletionFlow::NextLevel() {
-    if (host_->PlayingDaily()) {
+    if (host_->PlayingEndless()) {
+        host_->NextEndless();
+        return;
+    }
+    if (host_->PlayingDaily() || host_->PlayingCodeBoard()) {
         ReturnMain();
         return;
     }
