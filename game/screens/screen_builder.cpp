@@ -104,7 +104,8 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         // The player is told at once when nothing they do can be kept.
         if (const std::string& problem = engine::paths::DataFolderProblem(); !problem.empty()) {
             engine::Text* notice =
-                Txt(variant, "SaveNotice", kBottom, {640, 110}, {0, 300}, 28, Ink(night));
+                // Between the title and the mode buttons, clear of the daily row below them.
+                Txt(variant, "SaveNotice", kTop, {640, 110}, {0, -470}, 28, Ink(night));
             notice->text =
                 "Progress will not be saved: the data folder cannot be written (" + problem + ")";
         }
