@@ -83,12 +83,15 @@ TEST(KillLoop, NoSaveAcknowledgedIsLostAndNoFileIsLeftHalfWritten) {
     // Half the kills anywhere in a run, half in what follows the completion (its second of
     // celebration is the script's last frames).
     std::mt19937 random(12345);
-    std::uniform_int_distribution<long> anywhere(1, runTime.count());
-    std::uniform_int_distribution<long> afterOver(0, std::max<long>(1, (runTime - overAt).count()));
+    // (A little short of the measured run: later runs go faster than the first.)
+    std::uniform_int_distribution<long> anywhere(1, runTime.count() * 9 / 10);
+    std::uniform_int_distribution<long> afterOver(
+        0, std::max<long>(1, (runTime - overAt).count() * 8 / 10));
     // Since the progress file was last started afresh: completions shown and runs.
     int shown = 1, runs = 1;
     int kills = 0, killedAfterOver = 0, attempts = 0, totalShown = 1;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::seconds(900);  // a sanitizer build runs far slower
     while (kills < 200 && std::chrono::steady_clock::now() < deadline) {
         if (PassedLevels(progress) >= kLevelNumber - 10) {
             fs::remove(progress);
