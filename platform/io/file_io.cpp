@@ -251,6 +251,11 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+#ifdef __EMSCRIPTEN__
+    // The page's storage belongs to one tab: there is no other writer to wait for.
+    (void)folder;
+    (void)wait;
+#else
     const auto file = folder / kFileName;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
@@ -272,12 +277,15 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::millise
     }
     log::Warn("cannot lock {}: {}; writing without the lock", file.string(), ErrnoText());
     ::close(fd);
+#endif
 }
 
 FolderLock::~FolderLock() {
+#ifndef __EMSCRIPTEN__
     if (fd_ < 0) return;
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
+#endif
 }
 
 namespace {

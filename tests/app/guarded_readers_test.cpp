@@ -20,6 +20,7 @@
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
 #include "platform/io/preferences.h"
+#include "platform/io/resources.h"
 #include "support/temp_path.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +104,14 @@ TEST_F(GuardedReaders, AFifoDevZeroAFolderOrAHugeFileIsRefusedByEveryReader) {
              LoadFileManager::LoadingFillLevelsData(LoadFileManager::FillFileName, records);
              return records[0] == LoadFileManager::InitialRecord(0) &&
                     records[1] == LoadFileManager::InitialRecord(1);
+         }},
+        {"material of the shipped data", "stroke.json", false, 64u << 10,
+         [this](const fs::path&) {
+             engine::paths::Configure(data_.string(), outside_.string());
+             engine::Resources::ClearCache();
+             const bool refused = engine::Resources::LoadMaterial("stroke") == nullptr;
+             engine::paths::Configure(data_.string(), std::string(STRANDIX_SOURCE_DIR) + "/assets");
+             return refused;
          }},
         {"level stats", Stats::LevelStats::FileName, true, engine::io::kMaxReadBytes,
          [](const fs::path&) {
