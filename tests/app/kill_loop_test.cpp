@@ -146,3 +146,46 @@ TEST(KillLoop, NoSaveAcknowledgedIsLostAndNoFileIsLeftHalfWritten) {
     fs::remove_all(dir);
     fs::remove(script);
 }
+
+// An interface script that ends five frames after the move that solves the board (well inside
+// the second of celebration) ends the run there: the pass is on file all the same.
+TEST(KillLoop, AnInterfaceScriptEndingJustAfterTheSolvingMoveKeepsThePass) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("strandix-ui-end-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(engine::io::WriteFileAtomic(dir / "prefs.json", R"({"resumeBoard": 0})"));
+    const fs::path wait = dir.string() + ".wait", keys = dir.string() + ".keys";
+    ASSERT_TRUE(engine::io::WriteFileAtomic(wait, "wait 1\n"));
+    const std::vector<std::string> common = {"--headless", "--mute", "--data-dir",
+                                             dir.string(), "--play", "fill:easy:3"};
+    std::vector<std::string> dumpArgs = common;
+    for (const char* a : {"--touch-script", wait.c_str(), "--dump-board"}) dumpArgs.push_back(a);
+    std::string dump;
+    ASSERT_EQ(RunCommand(dumpArgs, &dump), 0);
+    const auto board = engine::json::Parse(dump.substr(0, dump.find('\n')));
+    ASSERT_TRUE(board && board->contains("cells"));
+    // The solution as arrow keys, from each cell to the next.
+    std::vector<engine::json::Json> cells((*board)["cells"].begin(), (*board)["cells"].end());
+    std::sort(cells.begin(), cells.end(),
+              [](const auto& a, const auto& b) { return a["order"] < b["order"]; });
+    std::string script = "wait 40\n";
+    for (std::size_t k = 1; k < cells.size(); ++k) {
+        const double dx = cells[k]["x"].get<double>() - cells[k - 1]["x"].get<double>();
+        const double dy = cells[k]["y"].get<double>() - cells[k - 1]["y"].get<double>();
+        script += std::string("key ") +
+                  (dx > 0   ? "Right"
+                   : dx < 0 ? "Left"
+                   : dy > 0 ? "Up"
+                            : "Down") +
+                  "\nwait 1\n";
+    }
+    ASSERT_TRUE(engine::io::WriteFileAtomic(keys, script + "wait 5\n"));
+    std::vector<std::string> playArgs = common;
+    for (const char* a : {"--ui-script", keys.c_str()}) playArgs.push_back(a);
+    ASSERT_EQ(RunCommand(playArgs), 0);
+    EXPECT_EQ(PassedLevels(dir / "FillFileName.json"), 1);
+    fs::remove_all(dir);
+    fs::remove(wait);
+    fs::remove(keys);
+}
