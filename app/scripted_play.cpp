@@ -8,6 +8,7 @@
 #include "app/ui_script.h"
 #include "game/level/loading_manager.h"
 #include "game/play/click_manager.h"
+#include "game/screens/board_resume.h"
 #include "game/screens/user_interface_manager.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
@@ -99,6 +100,13 @@ SceneSetup DoorScene(const CtrlManager::PlayTarget& target) {
 }  // namespace
 
 void PlayDoor::Update() {
+    if (!announced) {
+        // Before the screens' first late update, where a saved board would be laid.
+        announced = true;
+        if (auto* resume = world().FindFirstComponent<UIManager::BoardResume>())
+            resume->ExpectDoor(target.mode == ConstDataParameter::Mode::Fill, target.pack,
+                               target.level);
+    }
     if (opened || !ScreensReady(world())) return;
     opened = true;
     engine::log::Info("level {} of pack {} ({})", target.level, target.pack,
@@ -145,7 +153,8 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options, int width, 
         return 2;
     }
     std::string error;
-    const auto script = engine::io::ReadFile(options.touchScript, &error);
+    const auto script =
+        engine::io::ReadFile(options.touchScript, &error, engine::io::kMaxScriptBytes);
     if (!script) {
         std::cerr << "--touch-script " << options.touchScript << ": " << error << "\n";
         return 2;

@@ -21,6 +21,7 @@ class PlayDoor : public engine::ComponentOf<PlayDoor> {
   public:
     CtrlManager::PlayTarget target;
     bool opened = false;
+    bool announced = false;  // the saved board was told that this door opens a level
 
     void Update() override;
     // Leaves the board for the neighbouring level of the pack (keys N and P).

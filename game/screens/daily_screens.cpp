@@ -99,13 +99,20 @@ void UserInterfaceManager::EnterOtherDaily() {
     EnterDaily(fill);
 }
 
+void UserInterfaceManager::SaveDailySolve() {
+    const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();
+    const long long day = puzzle ? puzzle->day() : Daily::DailyPuzzle::Today();
+    Daily::DailyRecord::Update(
+        [&](Daily::DailyRecord& r) { r.MarkSolved(ModeOf(Const::Instance()), day); });
+}
+
 void UserInterfaceManager::DailyOver() {
     const Const& c = Const::Instance();
     const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();
+    // Saved when the board was solved (SaveDailySolve); marked here too for the streak shown.
     Daily::DailyRecord record = Daily::DailyRecord::Load();
     const long long day = puzzle ? puzzle->day() : Daily::DailyPuzzle::Today();
     record.MarkSolved(ModeOf(c), day);
-    record.Save();
     const int streak = record.Streak(day);
     completion.ShowDailyCompletion(
         c.Language == 1 ? fmt::format("连续 {} 天", streak)

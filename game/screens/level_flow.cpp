@@ -121,7 +121,24 @@ void UserInterfaceManager::ShowBoardButtons() {
                 button->SetActiveFlag(!lesson);
 }
 
+bool UserInterfaceManager::RefuseUnplayableLevel(int level) {
+    if (level < 1 || level > Const::TotalLevel) return false;  // the daily level is made whole
+    const Const& c = Const::Instance();
+    const std::string fault = LoadDataManager::LoadFileManager::Instance().LevelFault(
+        c.ModeChoose == Const::Mode::Fill, static_cast<int>(c.DifficultyChoose), level);
+    if (fault.empty()) return false;
+    engine::log::Warn("level {} of pack {} cannot be played ({}); not opened", level,
+                      static_cast<int>(c.DifficultyChoose), fault);
+    ShowTip("This level cannot be played", "此关卡无法游玩");
+    return true;
+}
+
 void UserInterfaceManager::CreatePlayPanel() {
+    // Never an empty board: a level that cannot be played leads back to its pack's list.
+    if (RefuseUnplayableLevel(Const::Instance().CurrentLevel)) {
+        SkipToSelecet();
+        return;
+    }
     // Every board is laid out here: its buttons are decided here too.
     ShowBoardButtons();
     if (!boardHost_)
@@ -148,6 +165,7 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
                                           std::optional<DisplayPanel> displayPanel) {
     if (openLevelNumber < thisNumber) return;
     if (!displayPanel) throw std::invalid_argument("displayPanel: it can not be null");
+    if (RefuseUnplayableLevel(thisNumber)) return;
     engine::log::Debug("----- level is {}", thisNumber);
     Show(Child(Panel[static_cast<std::size_t>(*displayPanel)].Get(), 1), false);
     Const& c = Const::Instance();

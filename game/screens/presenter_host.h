@@ -57,12 +57,16 @@ class PresenterHost {
     // opening it in place of the one just solved.
     virtual bool OtherDailyOpen() const { return false; }
     virtual void EnterOtherDaily() {}
+    // Records the daily level just solved, the moment it is solved.
+    virtual void SaveDailySolve() {}
     // A board opened from a puzzle code (beyond a pack's own levels) and its completion.
     virtual bool PlayingCodeBoard() const = 0;
     virtual void CodeBoardOver() = 0;
     // A level past the pack's 200th, its completion, and the one after it.
     virtual bool PlayingEndless() const = 0;
     virtual void EndlessOver() = 0;
+    // Records the level past the 200th just passed, the moment it is passed.
+    virtual void SaveEndlessPass() {}
     virtual void NextEndless() = 0;
     // The level grid of a pack has been shown (its "More levels" follows the pack).
     virtual void LevelGridShown() = 0;

@@ -228,6 +228,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void DailyOver() override;
     bool OtherDailyOpen() const override;
     void EnterOtherDaily() override;
+    void SaveDailySolve() override;
     void ShowDailyState();
 
     // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
@@ -253,6 +254,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void EnterEndless();
     bool PlayingEndless() const override;
     void EndlessOver() override;
+    void SaveEndlessPass() override;
     void NextEndless() override;
     void LevelGridShown() override { ShowEndlessButton(); }
     Obj MoreLevelsBtn, MoreLevelsBtn_d;
@@ -358,6 +360,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void CreatePlayPanel();
     // The game panel's restart, undo and hint buttons for the board about to be laid out.
     void ShowBoardButtons();
+    // A level refused when its pack was read (or not in the level files): logged, the player
+    // told in a tip, and true.
+    bool RefuseUnplayableLevel(int level);
     // Removes the board controller of the current game state together with its board.
     void RemoveBoardController();
     void RecolourFillBoard() const;

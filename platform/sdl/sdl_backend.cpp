@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/host/clipboard.h"
+#include "platform/io/file_io.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/line_view.h"
 #include "platform/render/particle_burst.h"
@@ -87,7 +88,11 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
         SDL_Surface* icon = nullptr;
         const std::string& name = options.iconFile;
         bool svg = name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0;
-        if (SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb")) {
+        // Through the file guard: the shipped data folder may be one the player points at.
+        const auto bytes = io::ReadFile(name, nullptr, 4u << 20);
+        if (SDL_RWops* file =
+                bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                      : nullptr) {
             icon = svg ? IMG_LoadSizedSVG_RW(file, 64, 64) : IMG_Load_RW(file, 0);
             SDL_RWclose(file);
         }

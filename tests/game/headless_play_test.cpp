@@ -10,6 +10,7 @@
 #include "app/scripted_play.h"
 #include "board_scene_fixture.h"
 #include "game/play/headless_play.h"
+#include "platform/io/file_io.h"
 
 using namespace board_test;
 using CtrlManager::ParsePlayTarget;
@@ -125,6 +126,13 @@ TEST_F(HeadlessCommand, PlaysAStoredSolutionAndReportsOver) {
         const std::string whole = WriteScript("whole.txt", SolutionScript(*board, 10000));
         EXPECT_EQ(Run(play, whole, true, false, &out), 0) << play;
         EXPECT_EQ(out, "over\n") << play;
+        // --exit-on-over ends the run the moment the board completes: its pass is on file.
+        const bool fill = std::string(play).starts_with("fill");
+        const auto progress = engine::json::Parse(
+            engine::io::ReadFile(dataDir_ + (fill ? "/FillFileName.json" : "/LineFileName.json"))
+                .value_or(""));
+        ASSERT_TRUE(progress) << play;
+        EXPECT_EQ((*progress)["Items"][fill ? 1 : 4]["PassLevel"], 1) << play;
         const std::string part = WriteScript("part.txt", SolutionScript(*board, 3));
         EXPECT_EQ(Run(play, part, true, false, &out), 1) << play;
         EXPECT_EQ(out, "") << play;

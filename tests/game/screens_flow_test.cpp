@@ -703,3 +703,40 @@ TEST_F(ScreensFlow, TheHeadOfTheFillPathIsMarkedWhilePlaying) {
 }
 
 }  // namespace
+
+namespace screens_test {
+namespace {
+
+// A level refused when its pack was read shows locked in the grid, and a tap on it (or the
+// next-level button of the level before it) opens no board and charges nothing.
+TEST_F(ScreensFlow, ALevelThatCannotBePlayedShowsLockedAndOpensNoBoard) {
+    ReturningFillPlayer(9);
+    auto& store = Store();
+    store.FillDatas[0][4].Fills = {{12, 1}};  // level 5: one cell
+    store.CheckPack(LoadDataManager::LevelFileKind::Fill, 0);
+    const int hints = engine::Preferences::GetInt(ConstDataParameter::Prompt);
+    OpenFillPack(0);
+    EXPECT_EQ(LevelButton(5)->Get<engine::Image>()->color,
+              LevelButton(11)->Get<engine::Image>()->color)
+        << "drawn as a locked level";
+    EXPECT_NE(LevelButton(5)->Get<engine::Image>()->color,
+              LevelButton(4)->Get<engine::Image>()->color);
+    Tap(LevelButton(5));
+    EXPECT_FALSE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(ui->tipText->text, "This level cannot be played");
+
+    // From level 4's completion, Next leads back to the list instead of an empty board.
+    Tap(LevelButton(4));
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    ui->NextLevel();
+    world.StepFrames(2);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), hints);
+}
+
+}  // namespace
+}  // namespace screens_test
