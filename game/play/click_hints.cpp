@@ -30,7 +30,7 @@ void ClickManager::GetPrompt() {
 void ClickManager::FillPrompt() {
     Play(BoardSound::Tip);
     // The player's attempt goes; the undo snapshots stay.
-    fill_.TotalFillList.clear();
+    rules_.fill().TotalFillList.clear();
     MarkFillHead();  // no head now: its looping mark goes with the path
     view_.ClearSegments();
     view_.ShowAllUnvisited();
@@ -71,7 +71,7 @@ void ClickManager::FillPrompt() {
 void ClickManager::LinePrompt() {
     // The hint replays the stored solution from the start, so it reads the edges as they were
     // laid out, before any reversing node turned them.
-    LineStroke laidOut = stroke_;
+    LineStroke laidOut = rules_.stroke();
     laidOut.Clear();
     const LineHint hint = lineHints_.LinePrompt(laidOut.Edges);
     if (!hint.shown) {
@@ -80,10 +80,10 @@ void ClickManager::LinePrompt() {
         return;
     }
     // Clear the stroke first.
-    stroke_.Clear();
+    rules_.stroke().Clear();
     SetLoopAnimation();
     view_.SetRubberBand({}, {});
-    for (std::size_t k = 0; k < stroke_.Edges.size(); ++k) {
+    for (std::size_t k = 0; k < rules_.stroke().Edges.size(); ++k) {
         engine::SceneObject* edge = view_.Edge(static_cast<int>(k));
         view_.PaintEdgeUndrawn(edge);
         // Back to the depth the edge was laid out at.
