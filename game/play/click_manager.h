@@ -112,6 +112,8 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     void RepaintFillPath();
     // Raises Over when a move completed the board.
     void RaiseQueuedOver();
+    // Tells the screens whether redo has a step to lay again, when that changes.
+    void FollowRedo();
     void AssignColor(engine::SceneObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
     void GetReserveZ(int edge);
     void SyncStroke();
@@ -140,6 +142,7 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     engine::Vec3 _clickPos;
     BoardRules rules_;
     bool overQueued_ = false;
+    bool redoShown_ = false;
     std::vector<ObjectHandle> _promptObjects;
     FillHintPlan fillHints_;
     LineHintPlan lineHints_;

@@ -8,7 +8,14 @@ namespace CtrlManager {
 BoardChange ClickManager::Apply(BoardMove move) {
     BoardChange change = rules_.Apply(move);
     Paint(change);
+    FollowRedo();
     return change;
+}
+
+void ClickManager::FollowRedo() {
+    if (rules_.CanRedo() == redoShown_) return;
+    redoShown_ = rules_.CanRedo();
+    if (host) host->ShowRedo(redoShown_);
 }
 
 void ClickManager::Paint(const BoardChange& change) {

@@ -13,6 +13,7 @@ engine::SceneObject* ClickManager::AccordingPostionToGetObject(engine::Vec3 pos)
 void ClickManager::GoBack() {
     const UndoChange undo = rules_.Undo();
     if (!undo.done) return;
+    FollowRedo();
     if (IsFillMode()) {
         RepaintFillPath();
         return;
@@ -32,10 +33,12 @@ void ClickManager::GoBack() {
 
 void ClickManager::Redo() {
     for (const BoardChange& change : rules_.Redo()) Paint(change);
+    FollowRedo();
 }
 
 void ClickManager::Clear() {
     rules_.Clear();
+    FollowRedo();
     if (IsFillMode()) {
         view_.ClearSegments();
         view_.ShowAllUnvisited();

@@ -27,6 +27,8 @@ class BoardHost {
     // Shows the teaching panel with only its reversing-node lesson.
     virtual void ShowReversingLesson() {}
     virtual void PlaySound(BoardSound sound) { (void)sound; }
+    // Whether there is a step taken back that redo can lay again (the redo button shows then).
+    virtual void ShowRedo(bool shown) { (void)shown; }
     // A pop-up over the board (the edge lessons) holds its touches while it is open.
     virtual bool HoldsBoardTouches() const { return false; }
 };

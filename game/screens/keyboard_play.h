@@ -1,7 +1,8 @@
 #pragma once
 // The keys of the game in the window (and of interface scripts): Escape or Backspace pause a
-// level (and close the pause), U or Ctrl+Z undo, R restart, H hint, the arrow keys move the
-// fill path from its head, and N, Return or Space go on to the next level after a completion.
+// level (and close the pause), U or Ctrl+Z undo, Shift+U or Ctrl+Y redo, R restart, H hint,
+// the arrow keys move the fill path from its head, and N, Return or Space go on to the next
+// level after a completion.
 #include <string>
 
 namespace engine {

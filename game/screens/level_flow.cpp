@@ -39,6 +39,10 @@ void ScreensBoardHost::OnGameOver() {
     if (auto* s = screens_.Get()) s->OnGameOver();
 }
 
+void ScreensBoardHost::ShowRedo(bool shown) {
+    if (auto* s = screens_.Get()) s->ShowRedoButton(shown);
+}
+
 void ScreensBoardHost::HideHand() {
     if (auto* s = screens_.Get()) Show(s->hand, false);
 }
@@ -151,6 +155,7 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
             if (engine::SceneObject* button =
                     Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
                 button->SetActiveFlag(!tutorial);
+    ShowRedoButton(false);  // until a step is taken back
     GameGlobal::instance().isPromptOver = false;
     CreatePlayPanel();
 }
@@ -195,6 +200,20 @@ void UserInterfaceManager::GoBackBtn() {
     engine::log::Debug("----- click to go back");
     if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
         controller->GoBack();
+}
+
+void UserInterfaceManager::RedoBtn() {
+    if (Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
+    if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
+        controller->Redo();
+}
+
+void UserInterfaceManager::ShowRedoButton(bool shown) {
+    engine::SceneObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    for (int variant : {0, 1})
+        if (engine::SceneObject* button =
+                Child(game, variant) ? Child(game, variant)->FindChild("Redo") : nullptr)
+            button->SetActiveFlag(shown);
 }
 
 void UserInterfaceManager::BtnTeachingPanelOK() {

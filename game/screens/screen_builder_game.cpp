@@ -53,6 +53,9 @@ void GamePanel(U& u, engine::SceneObject* panel) {
         IconButton(variant, "Restart", "restart", night, kBottom, {-200, 130}, 120,
                    Call(&u, &U::Restart));
         IconButton(variant, "Undo", "undo", night, kBottom, {0, 130}, 120, Call(&u, &U::GoBackBtn));
+        IconButton(variant, "Redo", "redo", night, kBottom, {100, 130}, 72, Call(&u, &U::RedoBtn))
+            ->sceneObject()
+            ->SetActiveFlag(false);
         engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, 130}, 120,
                                          Call(&u, &U::PressPromptBtn));
         engine::Image* badge =

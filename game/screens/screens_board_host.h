@@ -19,6 +19,7 @@ class ScreensBoardHost : public CtrlManager::BoardHost {
     void ShowReversingLesson() override;
     void PlaySound(CtrlManager::BoardSound sound) override;
     bool HoldsBoardTouches() const override;
+    void ShowRedo(bool shown) override;
 
   private:
     engine::Handle<UserInterfaceManager> screens_;

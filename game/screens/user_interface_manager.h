@@ -178,6 +178,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void SkipToSelecet();
     void Restart();
     void GoBackBtn();
+    // Lays the last step taken back again; its button shows only while there is one.
+    void RedoBtn();
+    void ShowRedoButton(bool shown);
     void BtnTeachingPanelOK();
     static bool IfShowInterAd();
 
