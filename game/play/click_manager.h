@@ -8,6 +8,7 @@
 // changed and the board view (board_view.h) paints that, in the colours of the board's
 // context. Completion is queued by Apply and raised after the frame's input.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/board/board_controller_base.h"
@@ -77,8 +78,16 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     engine::SceneObject* AccordingPostionToGetObject(engine::Vec3 pos) const;
     void DeleteManager();
 
-    // Hints (click_hints.cpp).
+    // Hints (click_hints.cpp): the next moves of a way to finish the board from where it
+    // stands; on a path that cannot be finished, the notice, the first wrong step marked and
+    // the offer to take the path back there, which the next GetPrompt (or TakeBack) takes up.
     void GetPrompt();
+    // The moves the hints show from the current path on (empty when it left their way).
+    BoardMoves HintedMoves() const;
+    bool OffersTakeBack() const;
+    void TakeBack();
+    // The level's stored solution as a path (fill cells, line nodes).
+    std::vector<int> StoredSolution() const;
     // Hints shown on this board, so that a resumed board shows them again.
     int HintsShown() const { return hintsShown_; }
     void LineNodeAnimationShowTxt();
@@ -103,7 +112,9 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
   private:
     // Fill.
     void MarkFillHead();
-    void FillPrompt();
+    // From the path's head (`from`, in the hint's way); `before` entries were shown already.
+    void FillPrompt(std::size_t from, std::size_t before);
+    void OfferTakeBack(bool stuck);
     // Line.
     void MakeLineAndCheckReserve(engine::SceneObject* nodeObject, int edge,
                                  const std::vector<int>& reversed);
@@ -117,7 +128,7 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     void AssignColor(engine::SceneObject* lineObject) const { view_.PaintEdgeDrawn(lineObject); }
     void GetReserveZ(int edge);
     void SyncStroke();
-    void LinePrompt();
+    void LinePrompt(std::size_t from, std::size_t before);
     void LinePromptComplete(engine::SceneObject* poolObject, engine::SceneObject* realObject,
                             int index, int releaseIndex);
     // Walks the finger's way from the last sample to this one, so that a fast swipe crosses
@@ -144,8 +155,12 @@ class ClickManager : public engine::ComponentOf<ClickManager, BoardControllerBas
     bool overQueued_ = false;
     bool redoShown_ = false;
     std::vector<ObjectHandle> _promptObjects;
-    FillHintPlan fillHints_;
-    LineHintPlan lineHints_;
+    std::vector<ObjectHandle> hintStrokes_;
+    std::vector<int> hintRoute_;  // the way the hints show: the path then, and its finish
+    std::size_t revealedTo_ = 0;  // entries of hintRoute_ shown (the path's own included)
+    std::optional<std::size_t> takeBackTo_;  // the finishable length of a stuck path, offered
+    std::vector<int> takeBackPath_;          // the path the offer was made for
+    ObjectHandle wrongMark_;
     int hintsShown_ = 0;
 };
 

@@ -1,14 +1,26 @@
 // The one way onto the board: a move through the rules, and the board painted as they answer.
+#include <algorithm>
+
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
+#include "game/level/game_global.h"
 #include "game/play/click_manager.h"
 
 namespace CtrlManager {
+
+using DataManager::ConstData::GameGlobal;
 
 BoardChange ClickManager::Apply(BoardMove move) {
     BoardChange change = rules_.Apply(move);
     Paint(change);
     FollowRedo();
+    if (change.changed() && GameGlobal::instance().isPromptOver) {
+        // Off the way the hints showed in full: a hint can show a new way from here.
+        const std::vector<int> path = rules_.Path();
+        if (path.size() > hintRoute_.size() ||
+            !std::equal(path.begin(), path.end(), hintRoute_.begin()))
+            GameGlobal::instance().isPromptOver = false;
+    }
     return change;
 }
 

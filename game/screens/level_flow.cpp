@@ -43,6 +43,10 @@ void ScreensBoardHost::ShowRedo(bool shown) {
     if (auto* s = screens_.Get()) s->ShowRedoButton(shown);
 }
 
+void ScreensBoardHost::ShowNotice(const std::string& english, const std::string& chinese) {
+    if (auto* s = screens_.Get()) s->ShowTip(english, chinese);
+}
+
 void ScreensBoardHost::HideHand() {
     if (auto* s = screens_.Get()) Show(s->hand, false);
 }
