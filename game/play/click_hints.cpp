@@ -44,10 +44,15 @@ std::vector<int> ClickManager::StoredSolution() const {
         }
         return FillSolutionOrder(indices, orders);
     }
-    // The edges as they were laid out, before any reversing node turned them.
+    // The edges as they were laid out, before any reversing node turned them; a stored order
+    // the rules would not accept is no help.
     LineStroke laidOut = rules_.stroke();
     laidOut.Clear();
-    return LineSolutionNodes(laidOut.Edges);
+    std::vector<int> nodes = LineSolutionNodes(laidOut.Edges);
+    BoardRules trial = BoardRules::Line(laidOut);
+    for (std::size_t k = 0; k < nodes.size(); ++k) trial.Apply({nodes[k], k == 0});
+    if (!trial.over()) nodes.clear();
+    return nodes;
 }
 
 BoardMoves ClickManager::HintedMoves() const {

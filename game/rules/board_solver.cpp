@@ -220,8 +220,22 @@ FinishResult FinishBoard(const BoardRules& rules, const std::vector<int>& soluti
         if (path.empty()) return result;  // the stored solution is the answer from empty
         FillSearch search(rules.cells(), budget);
         result.answer = search.Run(path, rest);
+    } else if (path.empty()) {
+        // No stroke yet and no stored order to go by: a start at each node in turn.
+        bool unknown = false;
+        for (const LineNodeRule& n : rules.stroke().Nodes) {
+            BoardRules started = rules;
+            if (!started.Apply({n.LogicIndex, true}).changed()) continue;
+            FinishResult from = FinishBoard(started, {}, budget);
+            if (from.answer == Finish::Solved) {
+                from.moves.insert(from.moves.begin(), BoardMove{n.LogicIndex, true});
+                return from;
+            }
+            unknown = unknown || from.answer == Finish::Unknown;
+        }
+        result.answer = unknown ? Finish::Unknown : Finish::Stuck;
+        return result;
     } else {
-        if (path.empty()) return result;
         LineSearch search(rules.stroke(), budget);
         result.answer = search.Run(rest);
     }
