@@ -13,6 +13,7 @@ PACKAGES=(
   ccache
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
   libcpp-httplib-dev
+  libunibreak-dev
   emscripten node-acorn dpkg-dev fonttools chromium python3-websocket
 )
 

@@ -31,10 +31,10 @@ namespace {
 constexpr int a = 10, b = 11, c = 21, d = 20;
 BoardRules SquareWithReversingNode() {
     using CtrlManager::LineEdge;
-    return BoardRules::Line(CtrlManager::LineStroke(
-        {{a, 0}, {b, CtrlManager::kReversingNode}, {c, 0}, {d, 0}},
-        {LineEdge{a, b, 0, false}, LineEdge{c, b, 1, false}, LineEdge{c, d, 0, false},
-         LineEdge{d, a, 0, false}}));
+    return BoardRules::Line(
+        CtrlManager::LineStroke({{a, 0}, {b, CtrlManager::kReversingNode}, {c, 0}, {d, 0}},
+                                {LineEdge{a, b, 0, false}, LineEdge{c, b, 1, false},
+                                 LineEdge{c, d, 0, false}, LineEdge{d, a, 0, false}}));
 }
 BoardRules ThreeByTwo() {
     return BoardRules::Fill(ParseFill({"1 2 3", "6 5 4"}).cells());
@@ -79,29 +79,68 @@ TEST(BoardRulesRedo, UndoRedoAndANewMove) {
         const char* sameAs;  // a script whose board this one must equal (edges and turns)
     };
     const Case cases[] = {
-        {"fill: undo then redo lays the stroke again", ThreeByTwo, "d 0 m 1 m 2 | m 5 | u r",
-         {0, 1, 2, 5}, false, "d 0 m 1 m 2 m 5 |"},
-        {"fill: two undos, two redos", ThreeByTwo, "d 0 m 1 | m 2 | m 5 | u u r r", {0, 1, 2, 5},
-         false, "d 0 m 1 m 2 m 5 |"},
-        {"fill: redo stops at the newest", ThreeByTwo, "d 0 m 1 | m 2 | u r r r", {0, 1, 2},
-         false, "d 0 m 1 m 2 |"},
-        {"fill: undo to empty, then redo", ThreeByTwo, "d 0 m 1 | u r", {0, 1}, false,
-         "d 0 m 1 |"},
-        {"fill: a new move clears redo", ThreeByTwo, "d 0 m 1 | m 2 | u d 1 m 4 | r", {0, 1, 4},
-         false, "d 0 m 1 m 4 |"},
-        {"fill: the head touched again is no move", ThreeByTwo, "d 0 m 1 | m 2 | u d 1 | r",
-         {0, 1, 2}, false, "d 0 m 1 m 2 |"},
+        {"fill: undo then redo lays the stroke again",
+         ThreeByTwo,
+         "d 0 m 1 m 2 | m 5 | u r",
+         {0, 1, 2, 5},
+         false,
+         "d 0 m 1 m 2 m 5 |"},
+        {"fill: two undos, two redos",
+         ThreeByTwo,
+         "d 0 m 1 | m 2 | m 5 | u u r r",
+         {0, 1, 2, 5},
+         false,
+         "d 0 m 1 m 2 m 5 |"},
+        {"fill: redo stops at the newest",
+         ThreeByTwo,
+         "d 0 m 1 | m 2 | u r r r",
+         {0, 1, 2},
+         false,
+         "d 0 m 1 m 2 |"},
+        {"fill: undo to empty, then redo", ThreeByTwo, "d 0 m 1 | u r", {0, 1}, false, "d 0 m 1 |"},
+        {"fill: a new move clears redo",
+         ThreeByTwo,
+         "d 0 m 1 | m 2 | u d 1 m 4 | r",
+         {0, 1, 4},
+         false,
+         "d 0 m 1 m 4 |"},
+        {"fill: the head touched again is no move",
+         ThreeByTwo,
+         "d 0 m 1 | m 2 | u d 1 | r",
+         {0, 1, 2},
+         false,
+         "d 0 m 1 m 2 |"},
         {"fill: restart clears redo", ThreeByTwo, "d 0 m 1 | m 2 | u x r", {}, false, ""},
-        {"line: undo and redo over the reversing node", SquareWithReversingNode,
-         "d 10 m 11 m 21 | u r", {a, b, c}, false, "d 10 m 11 m 21"},
-        {"line: undo turns the arrow back, redo turns it again", SquareWithReversingNode,
-         "d 10 m 11 | u u r", {a, b}, false, "d 10 m 11"},
-        {"line: undo past the start, redo lays start and edge", SquareWithReversingNode,
-         "d 10 m 11 m 21 | u u r", {a, b}, true, "d 10 m 11"},
-        {"line: undo then a new edge clears redo", SquareWithReversingNode,
-         "d 10 m 11 m 21 | u u d 21 m 20 | r", {c, d}, false, "d 21 m 20"},
-        {"line: the whole board by redo", SquareWithReversingNode,
-         "d 10 m 11 m 21 m 20 u u u u r r r r", {a, b, c, d}, false, "d 10 m 11 m 21 m 20"},
+        {"line: undo and redo over the reversing node",
+         SquareWithReversingNode,
+         "d 10 m 11 m 21 | u r",
+         {a, b, c},
+         false,
+         "d 10 m 11 m 21"},
+        {"line: undo turns the arrow back, redo turns it again",
+         SquareWithReversingNode,
+         "d 10 m 11 | u u r",
+         {a, b},
+         false,
+         "d 10 m 11"},
+        {"line: undo past the start, redo lays start and edge",
+         SquareWithReversingNode,
+         "d 10 m 11 m 21 | u u r",
+         {a, b},
+         true,
+         "d 10 m 11"},
+        {"line: undo then a new edge clears redo",
+         SquareWithReversingNode,
+         "d 10 m 11 m 21 | u u d 21 m 20 | r",
+         {c, d},
+         false,
+         "d 21 m 20"},
+        {"line: the whole board by redo",
+         SquareWithReversingNode,
+         "d 10 m 11 m 21 m 20 u u u u r r r r",
+         {a, b, c, d},
+         false,
+         "d 10 m 11 m 21 m 20"},
     };
     for (const Case& k : cases) {
         BoardRules rules = k.board();
@@ -167,7 +206,9 @@ class MoveInputs : public BoardScene {
         return o;
     }
 
-    engine::Vec2 At(Mode mode, int index) { return mode == Mode::Fill ? CellAt(index) : NodeAt(index); }
+    engine::Vec2 At(Mode mode, int index) {
+        return mode == Mode::Fill ? CellAt(index) : NodeAt(index);
+    }
 
     void Check(Mode mode, int pack, int level) {
         const std::vector<int> solution = [&] {

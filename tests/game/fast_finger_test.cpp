@@ -26,7 +26,8 @@ class FastFinger : public BoardScene {
             return CtrlManager::FillSolutionOrder(indices, orders);
         }
         std::vector<CtrlManager::LineEdge> edges;
-        for (const Line& l : world.FindFirstComponent<GameClass::TotalLineLine>()->CurrentLevelLines)
+        for (const Line& l :
+             world.FindFirstComponent<GameClass::TotalLineLine>()->CurrentLevelLines)
             edges.push_back({l.StartIndex(), l.EndIndex(), l.HaveDir(), false});
         return CtrlManager::LineSolutionNodes(edges);
     }
@@ -91,10 +92,9 @@ TEST_F(FastFinger, SolutionsSwipedWithSeveralSamplesAFrameComplete) {
                     const std::vector<int> solution = StoredSolution(mode);
                     ASSERT_FALSE(solution.empty());
                     const int overs = Swipe(Corners(mode, solution), perFrame);
-                    EXPECT_EQ(overs, 1)
-                        << (mode == Mode::Fill ? "fill " : "line ") << pack << ":" << level
-                        << ", " << perFrame << " samples a frame, path "
-                        << ::testing::PrintToString(Controller()->BoardPath());
+                    EXPECT_EQ(overs, 1) << (mode == Mode::Fill ? "fill " : "line ") << pack << ":"
+                                        << level << ", " << perFrame << " samples a frame, path "
+                                        << ::testing::PrintToString(Controller()->BoardPath());
                     Controller()->DeleteManager();
                     world.Step();
                 }
