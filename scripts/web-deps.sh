@@ -114,10 +114,9 @@ build_libunibreak() {
   echo "== libunibreak ${VERSION[libunibreak]}" >&2
   rm -rf "$BUILD/libunibreak" && mkdir -p "$BUILD/libunibreak"
   local objects=() f
-  for f in "$dir"/src/*.c; do
-    case $(basename "$f") in filter_dup.c|*_test.c) continue ;; esac
-    emcc -O2 -c "$f" -I"$dir/src" -o "$BUILD/libunibreak/$(basename "$f" .c).o"
-    objects+=("$BUILD/libunibreak/$(basename "$f" .c).o")
+  for f in linebreak linebreakdata linebreakdef; do  # the line breaking alone
+    emcc -O2 -c "$dir/src/$f.c" -I"$dir/src" -o "$BUILD/libunibreak/$f.o"
+    objects+=("$BUILD/libunibreak/$f.o")
   done
   emar rcs "$PREFIX/lib/libunibreak.a" "${objects[@]}"
   cp "$dir"/src/linebreak.h "$dir"/src/linebreakdef.h "$PREFIX/include/"
