@@ -205,10 +205,8 @@ void ClickManager::OfferTakeBack(bool stuck) {
     takeBackTo_ = FinishablePrefix(rules_, StoredSolution());
     takeBackPath_ = path;
     if (host)
-        host->ShowNotice(
-            "This path cannot be finished: the marked step went wrong. Hint again to take the "
-            "path back to it.",
-            "这条路径无法完成：标出的一步走错了。再按提示可退回到那一步之前。");
+        host->ShowNotice("Can't finish this way. Hint again to go back.",
+                         "这样走不完。再按提示可退回。");
     // The first step that went wrong pulses until the path changes.
     if (*takeBackTo_ < path.size()) {
         const int wrong = path[*takeBackTo_];

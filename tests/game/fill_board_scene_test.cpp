@@ -182,7 +182,7 @@ TEST_F(FillBoard, AHintOnAPathThatCannotBeFinishedMarksTheWrongStepAndOffersToTa
     EXPECT_EQ(Controller()->fillPath().TotalFillList, stuck) << "nothing is wiped";
     EXPECT_TRUE(Controller()->HintedMoves().empty());
     ASSERT_EQ(host->notices.size(), 1u);
-    EXPECT_NE(host->notices[0].find("cannot be finished"), std::string::npos);
+    EXPECT_NE(host->notices[0].find("finish"), std::string::npos);
     ASSERT_TRUE(Controller()->OffersTakeBack());
     Wait(10);
     // The step onto 9 went wrong: it pulses.
