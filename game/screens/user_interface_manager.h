@@ -117,7 +117,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ReturnMainPanel();
 
     // The settings panel.
-    void SettingUIEffect() { settings.SettingUIEffect(); }
     void ShowSetting() { settings.ShowSetting(); }
     void PressBtnFromSettingToStart() { settings.PressBtnFromSettingToStart(); }
     void PressMusic() { settings.PressMusic(); }
@@ -148,11 +147,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void DifficultyTitleUIEffect(engine::SceneObject* title) {
         LevelSelection::DifficultyTitleUIEffect(title);
     }
-    void SetTotalStar() { selection.SetTotalStar(); }
     static Const::Star GetStar(const LoadDataManager::PackProgress& records) {
         return LevelSelection::GetStar(records);
     }
-    void ShowDifficultyContent() { selection.ShowDifficultyContent(); }
     void ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
         selection.ShowSingleDifficultyContent(records);
     }
@@ -198,21 +195,14 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     // Completion and progression.
     void OnGameOver() { completion.OnGameOver(); }
     void Over() { completion.Over(); }
-    void RecordSolve() { completion.RecordSolve(); }
     void GameCompleteEffect(bool play) { completion.GameCompleteEffect(play); }
-    void ReportLeaderboard() { completion.ReportLeaderboard(); }
-    void LevelTrackEvent() { completion.LevelTrackEvent(); }
-    void AFTrackEvent() { completion.AFTrackEvent(); }
-    void AFCompleteTrack() { completion.AFCompleteTrack(); }
     void NextLevel() { completion.NextLevel(); }
     void RetryLevel() { completion.RetryLevel(); }
     void ReturnMain() { completion.ReturnMain(); }
     void GameOverCommentBtn() { completion.GameOverCommentBtn(); }
     void GameOverCommentNoBtn() { completion.GameOverCommentNoBtn(); }
     bool Completing() const { return completion.Completing(); }
-    void GetHintPanelPop() { completion.GetHintPanelPop(); }
     void BtnGet3Hints() { completion.BtnGet3Hints(); }
-    void RewardVideoGetHints() { completion.RewardVideoGetHints(); }
     void BtnGetHintOK() { completion.BtnGetHintOK(); }
 
     // The daily puzzle (daily_screens.cpp).
@@ -290,7 +280,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void CloseShowTips() { hintOffer.CloseShowTips(); }
     void CountRewardTime() { hintOffer.CountRewardTime(); }
     void GetRewardVideo() { hintOffer.GetRewardVideo(); }
-    void RewardVideoPrompt() { hintOffer.RewardVideoPrompt(); }
 
     // The records of the chosen mode.
     static LoadDataManager::PackProgress& ModeRecords() { return UIManager::ModeRecords(); }
