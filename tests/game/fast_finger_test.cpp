@@ -137,3 +137,46 @@ TEST_F(FastFinger, ADiagonalJumpGoesThroughTheCorner) {
 }
 
 }  // namespace
+
+namespace {
+constexpr int At(int row, int column) {
+    return column + 64 * row;
+}
+}  // namespace
+
+// The same on a line board: a jump from the stroke's end to a diagonal node with no edge
+// between goes along the two edges through the corner node.
+TEST_F(FastFinger, ALineJumpToADiagonalNodeGoesThroughTheCorner) {
+    const int a = At(26, 26), b = At(26, 38), c = At(38, 38), d = At(38, 26);
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        int lean;
+        std::vector<int> path;
+    };
+    const Case cases[] = {
+        {"only b leads on to c", {Line(a, b, 0), Line(b, c, 0), Line(a, d, 0)}, d, {a, b, c}},
+        {"both lead on: the nearer",
+         {Line(a, b, 0), Line(b, c, 0), Line(c, d, 0), Line(d, a, 0)},
+         d,
+         {a, d, c}},
+    };
+    int level = 1;
+    for (const Case& k : cases) {
+        LineData data;
+        data.Nodes = {Node(a, 0, 1), Node(b, 0, 2), Node(c, 0, 3), Node(d, 0, 4)};
+        std::sort(data.Nodes.begin(), data.Nodes.end(),
+                  [](const Node& x, const Node& y) { return x.LogicIndex() < y.LogicIndex(); });
+        data.Lines = k.lines;
+        StoreLine(5, level, data);
+        ASSERT_TRUE(Enter(Mode::Line, 5, level++));
+        Down(NodeAt(a));
+        const engine::Vec2 from = NodeAt(a), to = NodeAt(c), lean = NodeAt(k.lean);
+        const engine::Vec2 middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+        Move({to.x + (lean.x - middle.x) * 0.1f, to.y + (lean.y - middle.y) * 0.1f});
+        Up();
+        EXPECT_EQ(Controller()->BoardPath(), k.path) << k.name;
+        Controller()->DeleteManager();
+        world.Step();
+    }
+}
