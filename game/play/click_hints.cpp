@@ -66,12 +66,13 @@ BoardMoves ClickManager::HintedMoves() const {
 
 void ClickManager::GetPrompt() {
     ConstDataParameter::Instance().CanPress = false;
-    ++hintsShown_;
     if (OffersTakeBack()) {
+        // Taking the offer up is no hint of its own.
         TakeBack();
         ConstDataParameter::Instance().CanPress = true;
         return;
     }
+    ++hintsShown_;
     Play(BoardSound::Tip);
     const std::vector<int> path = rules_.Path();
     if (hintRoute_.empty() || !IsPrefix(path, hintRoute_)) {
