@@ -158,9 +158,8 @@ void SdlBackend::PollInput(World& world) {
                 const std::string name = SDL_GetKeyName(e.key.keysym.sym);
                 const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0 &&
                                   name.rfind("Left ", 0) != 0 && name.rfind("Right ", 0) != 0;
-                const bool shiftTab =
-                    (e.key.keysym.mod & KMOD_SHIFT) != 0 &&
-                    (e.key.keysym.sym == SDLK_TAB || e.key.keysym.sym == SDLK_u);
+                const bool shiftTab = (e.key.keysym.mod & KMOD_SHIFT) != 0 &&
+                                      (e.key.keysym.sym == SDLK_TAB || e.key.keysym.sym == SDLK_u);
                 keyListener_(ctrl ? "Ctrl+" + name : shiftTab ? "Shift+" + name : name);
             }
             continue;
