@@ -113,6 +113,7 @@ void UserInterfaceManager::OpenTypedCode() {
         return;
     }
     CloseCodePanel();
+    engine::log::Info("opened the code {}", typedCode_);
     EnterCodeBoard(std::get<DecodedBoard>(read));
 }
 
@@ -129,6 +130,9 @@ void UserInterfaceManager::EnterCodeBoard(const DecodedBoard& board) {
 }
 
 void UserInterfaceManager::CodeBoardOver() {
+    const Const& c = Const::Instance();
+    engine::log::Info("solved the board of the code {}",
+                      Codes::CodeOfLevel(c.ModeChoose, Codes::kCodePack, Codes::kCodeLevel));
     completion.ShowDailyCompletion(Pick("Solved: share it with a friend", "已完成：分享给朋友"));
 }
 

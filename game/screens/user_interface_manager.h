@@ -19,6 +19,7 @@
 
 #include "game/level/board_code.h"
 #include "game/maker/fill_draft.h"
+#include "game/maker/line_draft.h"
 #include "game/screens/completion_flow.h"
 #include "game/screens/hint_offer.h"
 #include "game/screens/level_selection.h"
@@ -250,6 +251,12 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void MakerSmaller();
     void MakerLarger();
     void MakerToggleTool();
+    void MakerToggleMode();
+    void MakerTapPoint(int point);
+    void MakerTapEdge(int index);
+    void MakerClearFigure();
+    bool makerLine() const { return makerLine_; }
+    const Maker::LineDraft& lineDraft() const { return lineDraft_; }
     void MakerMoveCursor(int dx, int dy);
     int MakerCursorCell() const { return makerCursor_; }
     void MakerKeysUsed() { makerKeys_ = true; }
@@ -258,6 +265,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void MakerShare();
     void MakerNextSavedBoard();
     void RefreshMaker();
+    void RefreshLattice(bool night);
     // The code of the board being made, once the solver found exactly one solution.
     std::string MakerCode() const;
     const Maker::FillDraft& draft() const { return draft_; }
@@ -265,6 +273,10 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     TextRef MakerTitleTxt, MakerSizeTxt, MakerToolTxt, MakerAnswerTxt, MakerSmallerTxt,
         MakerLargerTxt, MakerPlayTxt, MakerSaveTxt, MakerShareTxt, MakerBoardsTxt;
     std::array<ImageRef, Maker::kMaxSide * Maker::kMaxSide> MakerCells;
+    std::array<ImageRef, Maker::kMaxDraftEdges> MakerEdges;
+    std::array<ImageRef, Maker::kLatticePoints> MakerPoints;
+    Obj MakerGrid, MakerLattice, MakerFillTools, MakerLineTools;
+    TextRef MakerModeTxt, MakerClearTxt, MakerHelpTxt;
     ImageRef MakerCursor;
     engine::Handle<Maker::DraftCheck> draftCheck;
     // The code pop-up: the typed code and what is wrong with it.
@@ -296,6 +308,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     std::string typedCode_;
     int endlessNumber_ = 0;  // the level number of the endless level in play
     Maker::FillDraft draft_;
+    Maker::LineDraft lineDraft_;
+    bool makerLine_ = false;  // the maker shows the line figure (else the fill board)
     bool startTool_ = false;  // a tap on the maker's grid moves the start (else: a hole)
     int makerCursor_ = 0;
     bool makerKeys_ = false;  // the cursor shows once the keys are used

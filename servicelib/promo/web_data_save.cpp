@@ -10,7 +10,7 @@
 namespace VantorLib {
 
 std::filesystem::path WebDataSave::IconFolder() {
-    return engine::paths::PrivateDataPath() / kIconFolder;
+    return engine::paths::CachePath() / kIconFolder;
 }
 
 bool WebDataSave::SaveJsonToLocal(const std::string& filename, std::string_view bytes) {

@@ -4,6 +4,7 @@
 
 #include "game/level/board_code.h"
 #include "game/maker/fill_draft.h"
+#include "game/maker/line_draft.h"
 #include "game/maker/my_boards.h"
 #include "level_fixture.h"
 
@@ -81,6 +82,67 @@ TEST_F(MyBoardsFile, OnlyCodesThatReadAsBoardsAreKeptAndTwoWritersKeepBoth) {
     b.Add(second);
     ASSERT_TRUE(b.Save());
     EXPECT_EQ(Maker::MyBoards::Load().codes(), (std::vector<std::string>{code, second}));
+}
+
+}  // namespace
+
+namespace {
+
+using Maker::EdgeKind;
+using Maker::LineDraft;
+
+TEST(LineDraft, TapsPlaceJoinTurnAndRemoveNodesAndCycleEdges) {
+    LineDraft d;
+    d.TapPoint(0);  // a node, picked
+    d.TapPoint(2);  // a node joined to 0
+    d.TapPoint(0);  // joined back? 0-2 exists: only picked
+    ASSERT_EQ(d.edges().size(), 1U);
+    EXPECT_EQ(d.picked(), 0);
+    d.TapPoint(0);  // the picked node turns reversing
+    EXPECT_TRUE(d.IsReversing(0));
+    d.TapEdge(0);
+    EXPECT_EQ(d.edges()[0].kind, EdgeKind::OneWay);
+    d.TapEdge(0);
+    EXPECT_EQ(d.edges()[0].kind, EdgeKind::Twice);
+    d.TapEdge(0);
+    EXPECT_TRUE(d.edges().empty());
+    d.TapPoint(2);
+    d.TapPoint(0);  // 2 to 0 joined again
+    d.TapPoint(0);  // reversing already: the node goes with its edge
+    EXPECT_FALSE(d.HasNode(0));
+    EXPECT_TRUE(d.edges().empty());
+    EXPECT_EQ(d.picked(), -1);
+    d.TapPoint(Maker::kLatticePoints);  // off the lattice: nothing
+    EXPECT_EQ(d.nodes(), std::vector<int>{2});
+}
+
+TEST(LineDraft, OnlyAStrokeOverEveryEdgeBecomesALevel) {
+    // A triangle 0-1-8 with 0-1 one-way and 1-8 drawn twice.
+    const auto d = LineDraft::Make(
+        {0, 1, 8}, {8},
+        {{0, 1, EdgeKind::OneWay}, {1, 8, EdgeKind::Twice}, {8, 0, EdgeKind::Plain}});
+    ASSERT_TRUE(d);
+    const auto at = [](int p) { return LineDraft::LogicIndexOf(p); };
+    struct Case {
+        std::vector<int> stroke;
+        bool ok;
+    } cases[] = {
+        {{at(0), at(1), at(8), at(1), at(8), at(0)}, false},  // one step too many
+        {{at(8), at(0), at(1), at(8), at(1)}, true},
+        {{at(8), at(0), at(1), at(8)}, false},         // an edge left undrawn
+        {{at(8), at(0), at(8), at(1), at(8)}, false},  // 0-8 twice, 0-1 never
+    };
+    for (const Case& c : cases) {
+        const auto level = d->ToLevel(c.stroke);
+        EXPECT_EQ(level.has_value(), c.ok);
+        if (!level) continue;
+        ASSERT_EQ(level->Lines.size(), 4U);
+        EXPECT_EQ(level->Lines[1].HaveDir(), 1) << "the one-way edge keeps its arrow";
+        EXPECT_EQ(level->Lines[1].StartIndex(), at(0));
+        EXPECT_FALSE(DataManager::RuntimeData::EncodeLineCode(*level).empty());
+    }
+    EXPECT_FALSE(LineDraft::Make({0, 1}, {5}, {}));  // a reversing point that is no node
+    EXPECT_FALSE(LineDraft::Make({0, 1}, {}, {{0, 3, EdgeKind::Plain}}));
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include "app/maker_solver.h"
 #include "app/scenes.h"
+#include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
 #include "game/maker/draft_check.h"
 #include "game/maker/my_boards.h"
+#include "platform/render/camera.h"
 #include "screens_fixture.h"
 
 namespace screens_test {
@@ -39,7 +42,7 @@ TEST_F(ScreensMaker, ABoardMadePlayedKeptSharedAndBroughtBackAfterARelaunch) {
     ReturningFillPlayer(4);
     WaitForStartPanel();
     OpenMaker();
-    Tap(Maker("Smaller"));
+    Tap(Maker("FillTools/Smaller"));
     EXPECT_EQ(ui->MakerSizeTxt->text, "5 × 5");
     EXPECT_EQ(Answer(), "More than one solution: add holes or move the start");
     Tap(Maker("Grid/Cell_2"));
@@ -66,6 +69,65 @@ TEST_F(ScreensMaker, ABoardMadePlayedKeptSharedAndBroughtBackAfterARelaunch) {
     EXPECT_EQ(ui->draft().side(), 5);
     EXPECT_TRUE(ui->draft().IsHole(2) && ui->draft().IsHole(21));
     EXPECT_EQ(Answer(), "Exactly one solution: ready to play");
+    EXPECT_EQ(ui->MakerCode(), code);
+}
+
+// Plays the stored stroke of the line board showing by one touch over its nodes.
+void SolveLineBoard(engine::World& world) {
+    auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
+    auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
+    ASSERT_TRUE(nodes && edges);
+    auto screenOf = [&](int logic) {
+        for (engine::SceneObject* child : nodes->sceneObject()->children())
+            if (const auto* n = child->Get<GameClass::AddLineNode>())
+                if (n->Node.LogicIndex() == logic)
+                    return engine::Camera::Main(world)->WorldToScreen(child->position()).xy();
+        ADD_FAILURE() << "no node " << logic;
+        return engine::Vec2{};
+    };
+    const auto lines = edges->CurrentLevelLines;
+    world.input().InjectDown(0, screenOf(lines.front().StartIndex()));
+    world.Step();
+    for (const auto& l : lines) {
+        world.input().InjectMove(0, screenOf(l.EndIndex()));
+        world.Step();
+    }
+    world.input().InjectUp(0);
+    world.StepFrames(70);
+}
+
+TEST_F(ScreensMaker, AFigureWithAOneWayEdgeAndAReversingNodeMadePlayedAndBroughtBack) {
+    SetPref(ConstDataParameter::ReverseTeach, 1);  // met before: no lesson over the board
+    ReturningFillPlayer(4);
+    WaitForStartPanel();
+    OpenMaker();
+    Tap(Maker("Mode"));
+    ASSERT_TRUE(ui->makerLine());
+    EXPECT_EQ(Answer(), "Tap two points to draw an edge");
+    // A square with one diagonal, drawn tap by tap: 9, 11, 25, 23, back to 9, across to 25.
+    for (int p : {9, 11, 25, 23, 9, 25}) Tap(Maker("Lattice/Point_" + std::to_string(p)));
+    Tap(Maker("Lattice/Point_25"));  // the picked node turns reversing
+    EXPECT_TRUE(ui->lineDraft().IsReversing(25));
+    Tap(Maker("Lattice/Edge_0"));  // 9 to 11 one-way
+    EXPECT_EQ(ui->lineDraft().edges()[0].kind, Maker::EdgeKind::OneWay);
+    const std::string answer = Answer();
+    EXPECT_NE(answer.find("draw every edge: ready to play"), std::string::npos) << answer;
+    const std::string code = ui->MakerCode();
+    ASSERT_FALSE(code.empty());
+    Tap(Maker("Save"));
+    Tap(Maker("Play"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    SolveLineBoard(world);
+    EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
+
+    StartScene();
+    WaitForStartPanel();
+    OpenMaker();
+    Tap(Maker("MyBoards"));
+    ASSERT_TRUE(ui->makerLine());
+    EXPECT_TRUE(ui->lineDraft().IsReversing(25));
+    EXPECT_EQ(ui->lineDraft().edges().size(), 5U);
+    Answer();
     EXPECT_EQ(ui->MakerCode(), code);
 }
 

@@ -135,7 +135,8 @@ class MoreGameList : public PromoTest {
         ConfigServer::SetBaseAddress("");
         PromoTest::TearDown();
     }
-    fs::path Data() const { return root / "data"; }
+    // Downloads (the list and its icons) live in the cache folder.
+    fs::path Data() const { return engine::paths::CachePath(); }
     fs::path Icons() const { return Data() / WebDataSave::kIconFolder; }
     fs::path ServerIcon(const std::string& name) const {
         return root / "server" / "utilpro" / "more" / name;
