@@ -113,7 +113,6 @@ UndoChange BoardRules::Undo() {
     BoardMoves again;
     const int end = stroke_.PointNodes.back();
     const LineUndoResult r = stroke_.GoBack();
-    if (r.forgot && !stroke_.PointNodes.empty()) stroke_.PointNodes.clear();
     if (r.forgot) {
         // The stroke's start went with its only edge: laying it again starts there first.
         const LineEdge& e = stroke_.Edges[static_cast<std::size_t>(r.edge)];
