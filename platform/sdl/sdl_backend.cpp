@@ -363,6 +363,24 @@ bool SdlBackend::DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color) {
     return true;
 }
 
+// An opaque slanted stroke of one colour: its body in triangles, its round caps blitted as
+// discs (a cap in triangles costs the software renderer nearly as much as the whole body).
+bool SdlBackend::DrawSlantedStroke(Vec2 a, Vec2 b, float radius, Color color) {
+    if (color.a < 1.0f || radius < 0.5f || (b - a).Length() < 1e-3f) return false;
+    const int diameter = std::max(1, static_cast<int>(std::lround(radius * 2)));
+    SDL_Texture* disc = Disc(diameter, ToSdlColor(color));
+    if (!disc) return false;
+    AppendCapsule(mesh_, a, b, radius, radius, color, color, false);
+    FlushMesh();
+    const float half = static_cast<float>(diameter + 2) * 0.5f;
+    for (const Vec2 end : {a, b}) {
+        const SDL_Rect cap{static_cast<int>(std::lround(end.x - half)),
+                           static_cast<int>(std::lround(end.y - half)), diameter + 2, diameter + 2};
+        SDL_RenderCopy(renderer_, disc, nullptr, &cap);
+    }
+    return true;
+}
+
 void SdlBackend::AppendLine(const LineView& line, const WorldView& view) {
     Vec3 a = line.positions[0], b = line.positions[1];
     if (!line.useWorldSpace) {
@@ -375,7 +393,8 @@ void SdlBackend::AppendLine(const LineView& line, const WorldView& view) {
     Vec2 pa = view.ToPixels(a), pb = view.ToPixels(b);
     Color ca = Multiply(line.startColor, tint), cb = Multiply(line.endColor, tint);
     if (line.startWidth == line.endWidth && ca == cb &&
-        DrawStraightStroke(pa, pb, line.startWidth * 0.5f * ppu, ca))
+        (DrawStraightStroke(pa, pb, line.startWidth * 0.5f * ppu, ca) ||
+         DrawSlantedStroke(pa, pb, line.startWidth * 0.5f * ppu, ca)))
         return;
     AppendCapsule(mesh_, pa, pb, line.startWidth * 0.5f * ppu, line.endWidth * 0.5f * ppu, ca, cb);
 }

@@ -1,5 +1,6 @@
 // The daily puzzle through the game's own screens: made on a worker while frames go on, played
 // from the start panel, recorded in its own file without touching the packs' progress.
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -86,6 +87,26 @@ TEST_F(ScreensDaily, FramesGoOnWhileTheLevelsAreMadeAndTheButtonsWait) {
     gate->set_value();
     ASSERT_TRUE(WaitForDailyPuzzle());
     EXPECT_EQ(DailyButtonText(0), "Daily fill");
+}
+
+TEST_F(ScreensDaily, TheMakerStartsOnlyOnceTheFirstFrameIsOut) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    Daily::DailyPuzzle::SetMaker([calls](long long) {
+        ++*calls;
+        return Daily::DailyLevels{};
+    });
+    world.LoadScene(app::GameScene());
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(calls->load(), 0) << "the maker ran beside the first frame";
+    auto* puzzle = world.FindFirstComponent<Daily::DailyPuzzle>();
+    ASSERT_NE(puzzle, nullptr);
+    for (int k = 0; k < 3000 && !puzzle->ready(); ++k) {
+        world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(puzzle->ready());
+    EXPECT_EQ(calls->load(), 1);
 }
 
 }  // namespace
