@@ -68,6 +68,7 @@ bool Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
             break;
         case Kind::Move:
             world.input().InjectMove(0, ToScreen(world, e.point));
+            for (engine::Vec2 p : e.points) world.input().InjectMove(0, ToScreen(world, p));
             break;
         case Kind::Up:
             world.input().InjectUp(0);
@@ -77,6 +78,9 @@ bool Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
             return true;
         case Kind::Undo:
             PressButton(world, "Undo");
+            return true;
+        case Kind::Redo:
+            PressButton(world, "Redo");
             return true;
         case Kind::Restart:
             PressButton(world, "Restart");
@@ -136,6 +140,8 @@ void PlaySceneKey(engine::World& world, const std::string& key) {
         if (auto* door = world.FindFirstComponent<PlayDoor>()) door->Step(key == "N" ? 1 : -1);
     } else if (ui && key == "U") {
         ui->GoBackBtn();
+    } else if (ui && (key == "Shift+U" || key == "Ctrl+Y")) {
+        ui->RedoBtn();
     } else if (ui && key == "R") {
         ui->Restart();
     } else if (ui && key == "H") {

@@ -6,8 +6,8 @@
 // menus.
 //
 // With --headless --touch-script the touches of the script are played over that level (world
-// coordinates); undo, restart and hint lines press the game panel's own buttons, and press
-// lines any shown interface object, as interface scripts do.
+// coordinates); undo, redo, restart and hint lines press the game panel's own buttons, and
+// press lines any shown interface object, as interface scripts do.
 #include <string>
 
 #include "app/window_loop.h"
@@ -32,7 +32,8 @@ class PlayDoor : public engine::ComponentOf<PlayDoor> {
 // not MODE:PACK:LEVEL.
 SceneSetup PlayScene(const std::string& playTarget, std::string& error);
 
-// The window's keys over the play scene: U undo, R restart, H hint (the game panel's buttons),
+// The window's keys over the play scene: U undo, Shift+U or Ctrl+Y redo, R restart, H hint (the
+// game panel's buttons),
 // N and P the next and previous level; the main scene's keys besides.
 void PlaySceneKey(engine::World& world, const std::string& key);
 

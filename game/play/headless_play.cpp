@@ -116,10 +116,23 @@ std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, s
             if (!x || !y) return fail();
             e.kind = verb == "down" ? TouchEvent::Kind::Down : TouchEvent::Kind::Move;
             e.point = {*x, *y};
+        } else if (verb == "moves" && words.size() >= 3 && words.size() % 2 == 1) {
+            e.kind = TouchEvent::Kind::Move;
+            for (std::size_t k = 1; k + 1 < words.size(); k += 2) {
+                const auto x = ToFloat(words[k]);
+                const auto y = ToFloat(words[k + 1]);
+                if (!x || !y) return fail();
+                if (k == 1)
+                    e.point = {*x, *y};
+                else
+                    e.points.push_back({*x, *y});
+            }
         } else if (verb == "up" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Up;
         } else if (verb == "undo" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Undo;
+        } else if (verb == "redo" && words.size() == 1) {
+            e.kind = TouchEvent::Kind::Redo;
         } else if (verb == "restart" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Restart;
         } else if (verb == "hint" && words.size() == 1) {
@@ -203,6 +216,7 @@ void BoardSession::Apply(const TouchEvent& event) {
             break;
         case TouchEvent::Kind::Move:
             input.InjectMove(0, ToScreen(event.point));
+            for (engine::Vec2 p : event.points) input.InjectMove(0, ToScreen(p));
             break;
         case TouchEvent::Kind::Up:
             input.InjectUp(0);
@@ -212,6 +226,9 @@ void BoardSession::Apply(const TouchEvent& event) {
             return;
         case TouchEvent::Kind::Undo:
             if (auto* c = controller()) c->GoBack();
+            break;
+        case TouchEvent::Kind::Redo:
+            if (auto* c = controller()) c->Redo();
             break;
         case TouchEvent::Kind::Restart:
             if (auto* c = controller()) c->Clear();

@@ -97,6 +97,10 @@ bool HandleGameKey(engine::World& world, const std::string& key) {
         ui->GoBackBtn();
         return true;
     }
+    if (key == "Shift+U" || key == "Ctrl+Y") {
+        ui->RedoBtn();
+        return true;
+    }
     if (key == "R") {
         ui->Restart();
         return true;

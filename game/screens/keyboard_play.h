@@ -1,9 +1,9 @@
 #pragma once
 // The keys of the game in the window (and of interface scripts): Escape, Backspace or the
 // phone's back key close the pop-up on top or go back one panel (a level pauses; the start
-// panel has nothing to go back to), U or Ctrl+Z undo, R restart, H hint, the arrow keys move
-// the fill path from its head, and N, Return or Space go on to the next level after a
-// completion.
+// panel has nothing to go back to), U or Ctrl+Z undo, Shift+U or Ctrl+Y redo, R restart, H
+// hint, the arrow keys move the fill path from its head, and N, Return or Space go on to the
+// next level after a completion.
 #include <string>
 
 namespace engine {

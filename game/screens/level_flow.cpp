@@ -39,6 +39,14 @@ void ScreensBoardHost::OnGameOver() {
     if (auto* s = screens_.Get()) s->OnGameOver();
 }
 
+void ScreensBoardHost::ShowRedo(bool shown) {
+    if (auto* s = screens_.Get()) s->ShowRedoButton(shown);
+}
+
+void ScreensBoardHost::ShowNotice(const std::string& english, const std::string& chinese) {
+    if (auto* s = screens_.Get()) s->ShowTip(english, chinese);
+}
+
 void ScreensBoardHost::HideHand() {
     if (auto* s = screens_.Get()) Show(s->hand, false);
 }
@@ -119,6 +127,7 @@ void UserInterfaceManager::ShowBoardButtons() {
             if (engine::SceneObject* button =
                     Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
                 button->SetActiveFlag(!lesson);
+    ShowRedoButton(false);  // until a step is taken back
 }
 
 bool UserInterfaceManager::RefuseUnplayableLevel(int level) {
@@ -233,6 +242,20 @@ void UserInterfaceManager::GoBackBtn() {
     engine::log::Debug("----- click to go back");
     if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
         controller->GoBack();
+}
+
+void UserInterfaceManager::RedoBtn() {
+    if (Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
+    if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
+        controller->Redo();
+}
+
+void UserInterfaceManager::ShowRedoButton(bool shown) {
+    engine::SceneObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    for (int variant : {0, 1})
+        if (engine::SceneObject* button =
+                Child(game, variant) ? Child(game, variant)->FindChild("Redo") : nullptr)
+            button->SetActiveFlag(shown);
 }
 
 void UserInterfaceManager::BtnTeachingPanelOK() {

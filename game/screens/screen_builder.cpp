@@ -36,15 +36,6 @@ const std::array<std::string, 9>& ConstDataParameterColours() {
     return Const::Instance().ColorsHexOfBg;
 }
 
-// A round icon button of the theme ("Sprites/icon/n_home").
-engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
-                          const std::string& icon, bool night, engine::Vec2 anchor,
-                          engine::Vec2 position, float size, std::function<void()> fn) {
-    engine::Image* image =
-        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
-    Clicks(image->sceneObject(), std::move(fn));
-    return image;
-}
 // The daily puzzle under the modes: a button per mode, the streak and a dot per day of the
 // last 30 (lit on a day with a solved daily level).
 void DailyRow(U& u, engine::SceneObject* variant, bool night) {

@@ -16,14 +16,6 @@ using namespace parts;
 using U = UserInterfaceManager;
 
 namespace {
-engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
-                          const std::string& icon, bool night, engine::Vec2 anchor,
-                          engine::Vec2 position, float size, std::function<void()> fn) {
-    engine::Image* image =
-        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
-    Clicks(image->sceneObject(), std::move(fn));
-    return image;
-}
 // A floating panel's variant: the dimming overlay and a card in the middle.
 engine::SceneObject* Card(engine::SceneObject* panel, bool night, engine::Vec2 size) {
     engine::SceneObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
@@ -57,6 +49,9 @@ void GamePanel(U& u, engine::SceneObject* panel) {
         IconButton(variant, "Restart", "restart", night, kBottom, {-200, row}, 120,
                    Call(&u, &U::Restart));
         IconButton(variant, "Undo", "undo", night, kBottom, {0, row}, 120, Call(&u, &U::GoBackBtn));
+        IconButton(variant, "Redo", "redo", night, kBottom, {100, row}, 72, Call(&u, &U::RedoBtn))
+            ->sceneObject()
+            ->SetActiveFlag(false);
         engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, row}, 120,
                                          Call(&u, &U::PressPromptBtn));
         engine::Image* badge =

@@ -61,6 +61,15 @@ engine::Button* Clicks(engine::SceneObject* object, std::function<void()> fn) {
     return button;
 }
 
+engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
+                          const std::string& icon, bool night, engine::Vec2 anchor,
+                          engine::Vec2 position, float size, std::function<void()> fn) {
+    engine::Image* image =
+        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
+    Clicks(image->sceneObject(), std::move(fn));
+    return image;
+}
+
 engine::Image* Overlay(engine::SceneObject* parent, bool night) {
     return DimOn(Fill(parent, "Overlay"), night);
 }

@@ -76,7 +76,8 @@ void SettingsPanel::LoadTexts() {
                   "Arrows: draw the fill path, and step back\n"
                   "Line: 1-9, or Tab then Enter, take the numbered node\n"
                   "(starts in reading order, then clockwise from the top)\n"
-                  "U or Ctrl+Z: undo    R: restart    H: hint\n"
+                  "U or Ctrl+Z: undo    Shift+U or Ctrl+Y: redo\n"
+                  "R: restart    H: hint\n"
                   "Esc or Backspace: back (a level pauses)    N: next level\n"
                   "Tab, Shift+Tab, arrows in menus: move the focus\n"
                   "Enter or Space: press the focused button",
@@ -84,7 +85,8 @@ void SettingsPanel::LoadTexts() {
                   "方向键：填格路径前进或后退\n"
                   "连线：数字 1-9，或 Tab 再回车，走到标号的节点\n"
                   "（起点按阅读顺序编号，之后从正上方起顺时针）\n"
-                  "U 或 Ctrl+Z：撤销    R：重来    H：提示\n"
+                  "U 或 Ctrl+Z：撤销    Shift+U 或 Ctrl+Y：重做\n"
+                  "R：重来    H：提示\n"
                   "Esc 或退格：返回（关卡中暂停）    N：下一关\n"
                   "Tab、Shift+Tab、菜单中的方向键：移动焦点\n"
                   "回车或空格：按下焦点所在的按钮"));

@@ -118,7 +118,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ReturnMainPanel();
 
     // The settings panel.
-    void SettingUIEffect() { settings.SettingUIEffect(); }
     void ShowSetting() { settings.ShowSetting(); }
     void PressBtnFromSettingToStart() { settings.PressBtnFromSettingToStart(); }
     void PressMusic() { settings.PressMusic(); }
@@ -149,11 +148,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void DifficultyTitleUIEffect(engine::SceneObject* title) {
         LevelSelection::DifficultyTitleUIEffect(title);
     }
-    void SetTotalStar() { selection.SetTotalStar(); }
     static Const::Star GetStar(const LoadDataManager::PackProgress& records) {
         return LevelSelection::GetStar(records);
     }
-    void ShowDifficultyContent() { selection.ShowDifficultyContent(); }
     void ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
         selection.ShowSingleDifficultyContent(records);
     }
@@ -190,6 +187,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void SkipToSelecet();
     void Restart();
     void GoBackBtn();
+    // Lays the last step taken back again; its button shows only while there is one.
+    void RedoBtn();
+    void ShowRedoButton(bool shown);
     void BtnTeachingPanelOK();
     // From the completion panel back to where the level was chosen: its pack's level grid, or
     // the start panel after a daily level.
@@ -203,21 +203,14 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
         completion.OnGameOver();
     }
     void Over() { completion.Over(); }
-    void RecordSolve() { completion.RecordSolve(); }
     void GameCompleteEffect(bool play) { completion.GameCompleteEffect(play); }
-    void ReportLeaderboard() { completion.ReportLeaderboard(); }
-    void LevelTrackEvent() { completion.LevelTrackEvent(); }
-    void AFTrackEvent() { completion.AFTrackEvent(); }
-    void AFCompleteTrack() { completion.AFCompleteTrack(); }
     void NextLevel() { completion.NextLevel(); }
     void RetryLevel() { completion.RetryLevel(); }
     void ReturnMain() { completion.ReturnMain(); }
     void GameOverCommentBtn() { completion.GameOverCommentBtn(); }
     void GameOverCommentNoBtn() { completion.GameOverCommentNoBtn(); }
     bool Completing() const { return completion.Completing(); }
-    void GetHintPanelPop() { completion.GetHintPanelPop(); }
     void BtnGet3Hints() { completion.BtnGet3Hints(); }
-    void RewardVideoGetHints() { completion.RewardVideoGetHints(); }
     void BtnGetHintOK() { completion.BtnGetHintOK(); }
 
     // The daily puzzle (daily_screens.cpp).
@@ -310,7 +303,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void CloseShowTips() { hintOffer.CloseShowTips(); }
     void CountRewardTime() { hintOffer.CountRewardTime(); }
     void GetRewardVideo() { hintOffer.GetRewardVideo(); }
-    void RewardVideoPrompt() { hintOffer.RewardVideoPrompt(); }
 
     // The records of the chosen mode.
     static LoadDataManager::PackProgress& ModeRecords() { return UIManager::ModeRecords(); }

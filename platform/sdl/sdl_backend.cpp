@@ -158,12 +158,13 @@ void SdlBackend::PollInput(World& world) {
         if (e.type == SDL_KEYDOWN) {
             if (keyListener_ && !e.key.repeat) {
                 // Ctrl with a key reaches the listener as one name ("Ctrl+Z"), and so does
-                // Shift with Tab ("Shift+Tab", the focus stepping back).
+                // Shift with Tab ("Shift+Tab", the focus stepping back) and with U ("Shift+U",
+                // redo).
                 const std::string name = SDL_GetKeyName(e.key.keysym.sym);
                 const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0 &&
                                   name.rfind("Left ", 0) != 0 && name.rfind("Right ", 0) != 0;
-                const bool shiftTab =
-                    (e.key.keysym.mod & KMOD_SHIFT) != 0 && e.key.keysym.sym == SDLK_TAB;
+                const bool shiftTab = (e.key.keysym.mod & KMOD_SHIFT) != 0 &&
+                                      (e.key.keysym.sym == SDLK_TAB || e.key.keysym.sym == SDLK_u);
                 keyListener_(ctrl ? "Ctrl+" + name : shiftTab ? "Shift+" + name : name);
             }
             continue;

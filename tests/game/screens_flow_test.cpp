@@ -615,8 +615,9 @@ TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
 namespace {
 
 TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
-    ReturningFillPlayer(12);
-    OpenFillLevel(13);
+    // Level 20 has a cell diagonal to the start with no cell at either corner between them.
+    ReturningFillPlayer(19);
+    OpenFillLevel(20);
     world.StepFrames(60);  // the cells have grown in
     auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
     ASSERT_NE(cells, nullptr);
@@ -624,16 +625,25 @@ TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
     for (const auto& h : cells->FillObjects)
         if (h.Get()->Get<GameClass::AddFillNode>()->OrderValue == 1) start = h.Get();
     ASSERT_NE(start, nullptr);
-    // A cell diagonal to the start: next to it, but not a step the path can take.
+    // A cell diagonal to the start with no corner cell to pass through: not a step the path
+    // can take.
     float spacing = 1e9f;
     for (const auto& h : cells->FillObjects)
         if (h.Get() != start)
             spacing = std::min(spacing, (h.Get()->position() - start->position()).Length());
+    const auto cellAt = [&](float x, float y) {
+        for (const auto& h : cells->FillObjects)
+            if (std::fabs(h.Get()->position().x - x) < 0.1f &&
+                std::fabs(h.Get()->position().y - y) < 0.1f)
+                return true;
+        return false;
+    };
     engine::SceneObject* diagonal = nullptr;
     for (const auto& h : cells->FillObjects) {
-        const engine::Vec3 d = h.Get()->position() - start->position();
+        const engine::Vec3 p = h.Get()->position(), s = start->position();
+        const engine::Vec3 d = p - s;
         if (std::fabs(std::fabs(d.x) - spacing) < 0.1f &&
-            std::fabs(std::fabs(d.y) - spacing) < 0.1f)
+            std::fabs(std::fabs(d.y) - spacing) < 0.1f && !cellAt(p.x, s.y) && !cellAt(s.x, p.y))
             diagonal = h.Get();
     }
     ASSERT_NE(diagonal, nullptr);
