@@ -96,8 +96,7 @@ class PromoGifStart : public engine::ComponentOf<PromoGifStart> {
 };
 
 void StartPromoGifs(engine::World& world, engine::SceneObject* startPanel) {
-    engine::Image* display = Img(startPanel, kGif, "", kCentre, {260, 130}, {0, -345});
-    display->sceneObject()->SetActiveFlag(false);
+    engine::Image* display = PlacePromoGifDisplay(startPanel);
     engine::SceneObject* gifTemplate = world.CreateTemplate("PromoGifImage");
     gifTemplate->Attach<VantorLib::GifImage>();
     engine::SceneObject* holder = world.CreateObject("PromoGifPlayer");
@@ -111,6 +110,13 @@ void StartPromoGifs(engine::World& world, engine::SceneObject* startPanel) {
 }
 
 }  // namespace
+
+engine::Image* PlacePromoGifDisplay(engine::SceneObject* startPanel) {
+    // Between the logo and the mode buttons, clear of the daily row and its streak line.
+    engine::Image* display = Img(startPanel, kGif, "", kCentre, {260, 130}, {0, 173});
+    display->sceneObject()->SetActiveFlag(false);
+    return display;
+}
 
 void PlacePromotions(engine::World& world) {
     engine::SceneObject* startPanel = world.FindIncludingInactive("StartPanel");

@@ -6,6 +6,8 @@
 // is up the app is in the background, as on a phone: its pause comes when the card opens, its
 // resume when it closes. The cards are scene objects under "DesktopHostCards"; the component
 // does nothing unless the current host is a SimulatedHost.
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -19,6 +21,8 @@ class Text;
 class DesktopAdCards : public ComponentOf<DesktopAdCards> {
   public:
     static constexpr float kToastSeconds = 3.0f;
+    // A notice as the toast shows it: a word too long for a line is shortened in its middle.
+    static std::string FitToastText(const std::string& text);
 
     // Adds the cards to the world once (kept across scene loads).
     static void Ensure(World& world);
