@@ -6,15 +6,18 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "app/scenes.h"
 #include "app/web/daily_worker_client.h"
 #include "app/web/page_audio.h"
 #include "game/level/const_data_parameter.h"
 #include "game/main_scene.h"
+#include "game/screens/user_interface_manager.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/host/clipboard.h"
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
 #include "platform/render/backend.h"
@@ -40,6 +43,28 @@ EM_JS(void, ShowPageFailure, (const char* what), {
 EM_JS(void, SetPageLanguage, (int chinese),
       { document.documentElement.lang = chinese ? 'zh-Hans' : 'en'; });
 
+// The part of the page's address after '#': a puzzle code a shared link carries. Cut short,
+// since a code is short; what it holds is only ever read as a code.
+EM_JS(void, PageHashCode, (char* out, int size), {
+    var hash = (location.hash || '').replace(/ ^# /, '');
+    try {
+        hash = decodeURIComponent(hash);
+    } catch (e) {
+    }
+    stringToUTF8(hash.slice(0, 700), out, size);
+});
+
+// The link that opens a code: this page's address with the code after '#'.
+EM_JS(void, PageCodeLink, (const char* code, char* out, int size),
+      { stringToUTF8(location.origin + location.pathname + '#' + UTF8ToString(code), out, size); });
+
+// The browser's clipboard (asynchronous; the page may be refused it).
+EM_JS(int, CopyToPageClipboard, (const char* text), {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(){});
+    return 1;
+});
+
 namespace app::web {
 
 namespace {
@@ -56,6 +81,7 @@ struct Page {
     double lastFrame = 0;
     int frames = 0;
     int language = -1;                // the one <html lang> names
+    std::string linkedCode;           // the code of the address, once opened
     std::array<double, 120> spent{};  // milliseconds of the last frames
 };
 Page* g_page = nullptr;
@@ -71,6 +97,18 @@ void PortraitSize(int& width, int& height) {
     }
     width = static_cast<int>(w);
     height = static_cast<int>(h);
+}
+
+void OpenLinkedCode(Page& page) {
+    std::array<char, 1024> buffer{};
+    PageHashCode(buffer.data(), static_cast<int>(buffer.size()));
+    const std::string code = buffer.data();
+    if (code.empty() || code == page.linkedCode) return;
+    UIManager::UserInterfaceManager* ui = UIManager::UserInterfaceManager::instance;
+    if (!ui) return;
+    page.linkedCode = code;
+    ui->OpenLinkedCode(code);
+    page.world.MarkPictureChanged();
 }
 
 void Frame() {
@@ -95,6 +133,9 @@ void Frame() {
         });
     else if (page.frames == 2)
         PageShown();
+    // A link to a board (…/#CODE) opens it once the start panel is up, and again whenever the
+    // address's code changes (another link followed in the same tab).
+    if (page.frames >= 30 && page.frames % 15 == 0) OpenLinkedCode(page);
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -132,6 +173,14 @@ void Begin() {
         page.audio.reset();
     }
     engine::HostActivity::SetCurrent(&page.host);
+    // Shared boards go out as links to this page, and the browser's clipboard takes them.
+    engine::clipboard::SetWriter(
+        [](const std::string& text) { return CopyToPageClipboard(text.c_str()) != 0; });
+    UIManager::UserInterfaceManager::SetCodeLink([](const std::string& code) {
+        std::array<char, 2048> buffer{};
+        PageCodeLink(code.c_str(), buffer.data(), static_cast<int>(buffer.size()));
+        return std::string(buffer.data());
+    });
     InstallDailyWorker();  // the daily levels are made by a worker, off the page's thread
     page.attachment = std::make_unique<engine::BackendAttachment>(page.world, *page.backend);
     page.world.LoadScene([base = app::MainScene()](engine::World& world) {

@@ -44,14 +44,51 @@ void UserInterfaceManager::ShareBoardCode() {
     if (!code.empty()) ShareCode(code);
 }
 
+namespace {
+std::function<std::string(const std::string&)>& CodeLink() {
+    static std::function<std::string(const std::string&)> link;
+    return link;
+}
+}  // namespace
+
+void UserInterfaceManager::SetCodeLink(std::function<std::string(const std::string&)> link) {
+    CodeLink() = std::move(link);
+}
+
 void UserInterfaceManager::ShareCode(const std::string& code) {
     engine::log::Info("shared the board as the code {}", code);
+    // Where the game is a page, a link opens the board itself.
+    const std::string link = CodeLink() ? CodeLink()(code) : std::string();
     if (auto* share = world().FindFirstComponent<Share>())
         share->CallShare("Strandix", "A Strandix puzzle",
-                         "Can you solve this Strandix puzzle? Its code: " + code);
+                         "Can you solve this Strandix puzzle? Its code: " + code +
+                             (link.empty() ? "" : " " + link));
+    if (!link.empty() && engine::clipboard::Copy(link)) {
+        ShowTip("Link copied: " + code, "链接已复制：" + code);
+        return;
+    }
     const bool copied = engine::clipboard::Copy(code);
     ShowTip((copied ? "Code copied: " : "Code: ") + code,
             (copied ? "谜题码已复制：" : "谜题码：") + code);
+}
+
+void UserInterfaceManager::OpenLinkedCode(const std::string& code) {
+    const BoardCodeResult read = DecodeBoardCode(code);
+    if (const auto* error = std::get_if<BoardCodeError>(&read)) {
+        // The pop-up shows the code and what is wrong with it; nothing opens.
+        engine::log::Info("the code of a link was refused: {}", BoardCodeErrorText(*error, 0));
+        ShowCodePanel();
+        TypeCode(code);
+        SetTexts(CodeMessageTxt, CodeMessageTxt_d,
+                 BoardCodeErrorText(*error, Const::Instance().Language));
+        return;
+    }
+    engine::log::Info("opened the code {} of a link", code);
+    CloseCodePanel();
+    CloseMaker();
+    if (Completing()) return;
+    RemoveBoardController();
+    EnterCodeBoard(std::get<DecodedBoard>(read));
 }
 
 void UserInterfaceManager::ShowCodePanel() {

@@ -11,6 +11,7 @@
 // operations only rely on the structure it promises (first child night, second child day;
 // "Panel_n" and "Panel_d" for the floating panels).
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -228,6 +229,11 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     // board and its completion.
     void ShareBoardCode();
     void ShareCode(const std::string& code);
+    // A code that came with the page's address (…/#CODE): its board opened, or the pop-up
+    // saying what is wrong with it.
+    void OpenLinkedCode(const std::string& code);
+    // Where the game has an address of its own (the page), the link that opens a code.
+    static void SetCodeLink(std::function<std::string(const std::string&)> link);
     void ShowCodePanel();
     void CloseCodePanel();
     bool CodePanelShown() const;

@@ -521,6 +521,26 @@ def fetched_names(browser):
         ".filter((n, i, all) => n && all.indexOf(n) === i)")
 
 
+# The code of Easy 3 of fill mode, as its board dump gives it; one letter off, it fails its check.
+LINKED_CODE = "204H40XK96"
+DAMAGED_CODE = "204H40XK97"
+
+
+def check_code_links(browser):
+    """A link's #CODE opens that board, which plays to its end; a damaged one says why."""
+    browser.evaluate(f"location.hash = '#{DAMAGED_CODE}'")
+    browser.wait_for("the damaged code's message", lambda: "does not check out" in
+                     json.dumps(browser.probe("ui", "Box/Message")), seconds=10)
+    browser.tap("Box/Close")
+    browser.evaluate(f"location.hash = '#{LINKED_CODE}'")
+    browser.wait_for("the linked code's board", lambda: "Puzzle code" in
+                     json.dumps(browser.probe("ui", "GamePanel/Panel_d/Title")) or "Puzzle code" in
+                     json.dumps(browser.probe("ui", "GamePanel/Panel_n/Title")), seconds=10)
+    play_fill_board(browser)
+    browser.wait_for("the linked board's completion", lambda: "Solved" in
+                     json.dumps(browser.probe("ui", "Card/Best")), seconds=10)
+
+
 def test_page(page, out, figures):
     """The game played on the test build of the page."""
     server, url = serve(page)
@@ -615,6 +635,7 @@ def test_page(page, out, figures):
         figures["cpuDrag"] = cpu_over(browser, 5, drag_to_and_fro(browser, cells))
         figures["frameMsDrag"] = browser.probe("frames")["frameMs"]
         browser.screenshot(os.path.join(out, "page-drag.png"))
+        check_code_links(browser)
     except Exception:
         print("\n".join(browser.console[-30:]), file=sys.stderr)
         raise
