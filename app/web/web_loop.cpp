@@ -46,7 +46,8 @@ EM_JS(void, SetPageLanguage, (int chinese),
 // The part of the page's address after '#': a puzzle code a shared link carries. Cut short,
 // since a code is short; what it holds is only ever read as a code.
 EM_JS(void, PageHashCode, (char* out, int size), {
-    var hash = (location.hash || '').replace(/ ^# /, '');
+    var hash = location.hash || "";
+    if (hash.charAt(0) == "#") hash = hash.substring(1);
     try {
         hash = decodeURIComponent(hash);
     } catch (e) {
@@ -56,7 +57,7 @@ EM_JS(void, PageHashCode, (char* out, int size), {
 
 // The link that opens a code: this page's address with the code after '#'.
 EM_JS(void, PageCodeLink, (const char* code, char* out, int size),
-      { stringToUTF8(location.origin + location.pathname + '#' + UTF8ToString(code), out, size); });
+      { stringToUTF8(location.origin + location.pathname + "#" + UTF8ToString(code), out, size); });
 
 // The browser's clipboard (asynchronous; the page may be refused it).
 EM_JS(int, CopyToPageClipboard, (const char* text), {
