@@ -12,6 +12,7 @@
 #include "servicelib/ads/download_handler_json.h"
 #include "servicelib/ads/number_text.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -63,9 +64,7 @@ void KestoConfigRequest::Start() {
 engine::Routine KestoConfigRequest::GetRequest() {
     const std::string url = ConfigServer::Url(RequestPath());
     engine::log::Info("{}", url);
-    auto request = engine::WebRequest::Get(url);
-    // One byte over the cap is enough to refuse the answer, and nothing more is taken.
-    request->SetMaxBytes(kAnswerMaxBytes + 1);
+    auto request = BoundedGet(DownloadKind::Configuration, url);
     request->Send();
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.

@@ -7,6 +7,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/web_request.h"
 #include "servicelib/promo/web_answer.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -53,7 +54,7 @@ void GifImage::SetGifFromUrl(const std::string& url) {
 }
 
 engine::Routine GifImage::Load(std::string address) {
-    auto request = engine::WebRequest::Get(address);
+    auto request = BoundedGet(DownloadKind::Gif, address);
     request->Send();
     const engine::WaitUntil loaded{[request] { return request->isDone(); }};
     co_await loaded;

@@ -8,6 +8,7 @@
 #include "servicelib/promo/icon_texture.h"
 #include "servicelib/promo/web_answer.h"
 #include "servicelib/promo/web_data_save.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -17,7 +18,7 @@ void MoreGameImageDownload::StartDownload(const std::string& url, const std::str
     filename = saveName;
     downloadCallBack = std::move(cb);
     _cellInfo = std::move(cellInfo);
-    www = engine::WebRequest::Get(url);
+    www = BoundedGet(DownloadKind::Icon, url);
     www->Send();
     started = true;
 }
@@ -25,7 +26,6 @@ void MoreGameImageDownload::StartDownload(const std::string& url, const std::str
 void MoreGameImageDownload::Update() {
     if (!started || !www->isDone()) return;
     started = false;
-    engine::log::Info("--download {} completed!", filename);
     const auto& data = www->data();
     const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
     std::string why;
@@ -39,6 +39,7 @@ void MoreGameImageDownload::Update() {
     } else {
         auto path = WebDataSave::ImagePath(filename);
         if (path && WebDataSave::SaveImageToLocal(filename, bytes)) {
+            engine::log::Info("--download {} completed!", filename);
             _cellInfo->tex = IconTexture(bytes, *path, filename);
         } else {
             _cellInfo->tex = Texture2D::Placeholder();

@@ -49,9 +49,15 @@ void RequestFirstLoads() {
 
 void ApplicationMonitor::LoadAds() {
     if (adFirstLoaded) return;
-    if (KestoAdRequest::LivePending()) {
-        // Loads now would go to the built-in networks and be lost when the distribution lands.
-        if (!adFirstLoadWaiting) engine::log::Info("--first ad loads wait for the distribution");
+    if (KestoAdRequest::LivePending() && !distributionWaitOver) {
+        // Loads now would go to the built-in networks and be lost when the distribution lands;
+        // but a slow server must not hold the first ads back for long.
+        if (!adFirstLoadWaiting) {
+            engine::log::Info("--first ad loads wait for the distribution");
+            if (instance)
+                instance->CallLater("DistributionWaitOver", DistributionWaitSeconds,
+                                    &ApplicationMonitor::DistributionWaitOver);
+        }
         adFirstLoadWaiting = true;
         return;
     }
@@ -59,6 +65,15 @@ void ApplicationMonitor::LoadAds() {
     adFirstLoadWaiting = false;
     engine::log::Info("--first ad loads");
     RequestFirstLoads();
+}
+
+void ApplicationMonitor::DistributionWaitOver() {
+    distributionWaitOver = true;
+    if (!adFirstLoadWaiting || adFirstLoaded) return;
+    engine::log::Info("--the distribution has not answered in {} s: the first ad loads go on",
+                      DistributionWaitSeconds);
+    adFirstLoadWaiting = false;
+    LoadAds();
 }
 
 void ApplicationMonitor::OnDistributionSettled(bool applied) {
@@ -96,7 +111,7 @@ void ApplicationMonitor::TrackIdleTime(float dt) {
     }
 }
 
-void ApplicationMonitor::RefreshBanner(float dt) {
+void ApplicationMonitor::RefreshBanner(double dt) {
     bannerAutoFreshTime += dt;
     const bool autoShow = AdsManager::bannerAutoShow;
     AdsManager& ads = AdsManager::instance();
@@ -112,7 +127,7 @@ void ApplicationMonitor::RefreshBanner(float dt) {
             bannerCheckTwo = 0;
         }
     }
-    if (bannerAutoFreshTime > static_cast<float>(bannerNextFreshTime)) {
+    if (bannerAutoFreshTime > static_cast<double>(bannerNextFreshTime)) {
         bannerAutoFreshTime = 0;
         bannerNextFreshTime = world().random().Range(BannerFreshMin, BannerFreshMax + 1);
         engine::log::Info("--bannerNextFreshTime {}", bannerNextFreshTime);
@@ -139,6 +154,7 @@ void ApplicationMonitor::Reset() {
     bannerCheckTwo = 2;
     adFirstLoaded = false;
     adFirstLoadWaiting = false;
+    distributionWaitOver = false;
 }
 
 }  // namespace VantorLib

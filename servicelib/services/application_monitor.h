@@ -24,8 +24,9 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     bool idleStart = false;
     // Seconds since the last touch was released; 0 while a touch is held.
     static inline float screenIdleTime = 0;
-    // Seconds since the last banner refresh, and when the next one is due.
-    float bannerAutoFreshTime = 0;
+    // Seconds since the last banner refresh, and when the next one is due. Summed in double
+    // from the frame clock, so hours of frames do not drift the schedule.
+    double bannerAutoFreshTime = 0;
     int bannerNextFreshTime = BannerFreshMin;
     // Early banner shows still to do (2, then 1, then 0); once per process.
     static inline int bannerCheckTwo = 2;
@@ -34,6 +35,10 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
 
     // The first ad loads asked for while the server's distribution was still on its way.
     static inline bool adFirstLoadWaiting = false;
+    // How long the first loads wait for the distribution; past it they go to the built-in
+    // one, and a distribution that lands later brings its own loads.
+    static constexpr float DistributionWaitSeconds = 5.0f;
+    static inline bool distributionWaitOver = false;
 
     // The first ad loads; only the first call of the process does anything. While the live
     // distribution request has not answered, the loads wait for it.
@@ -41,6 +46,8 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     // The live distribution request has answered: loads that waited run now; a distribution
     // applied after the first loads gets its own first loads.
     static void OnDistributionSettled(bool applied);
+    // The wait for the distribution is over: loads that waited run now.
+    static void DistributionWaitOver();
     static float IdleTime() { return screenIdleTime; }
 
     void Wake() override;
@@ -54,7 +61,7 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
 
   private:
     void TrackIdleTime(float dt);
-    void RefreshBanner(float dt);
+    void RefreshBanner(double dt);
 };
 
 }  // namespace VantorLib

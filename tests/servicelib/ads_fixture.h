@@ -27,6 +27,7 @@
 #include "servicelib/ads/kesto_ad_request.h"
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/download_limits.h"
 #include "support/log_capture.h"
 
 class AdsTest : public ::testing::Test {
@@ -74,6 +75,7 @@ class AdsTest : public ::testing::Test {
         AndroidPluginCallback::SetOnRewardFailed(nullptr);
         ConfigServer::SetBaseAddress("");
         Ading::instance().DelayUnlock();
+        ResetStartBudget();
     }
 
     std::vector<std::string> Logged() const { return logCapture->Lines(); }

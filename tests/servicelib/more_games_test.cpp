@@ -250,7 +250,7 @@ TEST_F(MoreGameList, HostileIconNamesNeverLeaveTheIconFolder) {
         ASSERT_TRUE(Row(id)) << id;
         EXPECT_EQ(Row(id)->tex->width, 4) << id;
     }
-    EXPECT_TRUE(LoggedContaining("--icon name \"../evil.png\" of up refused"));
+    EXPECT_TRUE(LoggedContaining("--icon name \"../evil.png\" of \"up\" refused"));
     EXPECT_FALSE(fs::exists(Data() / "evil.png"));
     EXPECT_EQ(ReadBytes(Data() / "moregame.json"), before);
     EXPECT_TRUE(fs::exists(Icons() / "x.png"));
