@@ -19,6 +19,12 @@ class Text;
 class DesktopAdCards : public ComponentOf<DesktopAdCards> {
   public:
     static constexpr float kToastSeconds = 3.0f;
+    // Seconds after a card opens in which its buttons take no touch.
+    static constexpr double kTouchGuardSeconds = 0.3;
+
+    // Whether a full-screen card is up: the app is then in the background, as on a phone, but
+    // the card counts down and must be drawn at the window's frame rate.
+    static bool AnyCardUp(const World& world);
 
     // Adds the cards to the world once (kept across scene loads).
     static void Ensure(World& world);

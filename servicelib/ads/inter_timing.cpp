@@ -261,6 +261,10 @@ void InterTiming::OnAdFinished(const std::string& adType) {
         const int group = AdsManager::instance().GetGroupByAdType(*type);
         if (AdRequestTimer::instance) AdRequestTimer::instance->ReseTimerHalfTime(group);
         engine::log::Info("--OnAdFinished {} group {}", AdTypeName(*type), group);
+        // A video closed (watched or skipped): the loading overlay behind it goes at once, not
+        // at the end of its ten-second guard.
+        if (VideoAD* video = VideoAD::instance(); video && *type == VideoAD::videoIndex)
+            video->LoadingInactive();
     }
     if (AdEvent finished = AdsManager::instance().adShowFinished) finished();
 }
