@@ -37,7 +37,46 @@ int LoopCountOf(const SavedImage& image) {
 }
 }  // namespace
 
+void FitGifSize(int width, int height, int fitWidth, int fitHeight, int* outWidth,
+                int* outHeight) {
+    *outWidth = width;
+    *outHeight = height;
+    if (fitWidth <= 0 || fitHeight <= 0 || (width <= fitWidth && height <= fitHeight)) return;
+    const double scale = std::min(static_cast<double>(fitWidth) / width,
+                                  static_cast<double>(fitHeight) / height);
+    *outWidth = std::max(1, static_cast<int>(width * scale));
+    *outHeight = std::max(1, static_cast<int>(height * scale));
+}
+
+namespace {
+// The picture sampled down to w x h (each target pixel takes the source pixel at its middle).
+std::vector<std::uint8_t> Shrink(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                 int w, int h) {
+    if (w == width && h == height) return rgba;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const int sy = static_cast<int>((y + 0.5) * height / h);
+        for (int x = 0; x < w; ++x) {
+            const int sx = static_cast<int>((x + 0.5) * width / w);
+            std::memcpy(&out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                              static_cast<std::size_t>(x)) *
+                             4],
+                        &rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(sx)) *
+                              4],
+                        4);
+        }
+    }
+    return out;
+}
+}  // namespace
+
 std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return DecodeGif(bytes, error, 0, 0);
+}
+
+std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, std::string* error,
+                                      int fitWidth, int fitHeight) {
     auto fail = [&](const std::string& why) -> std::optional<GifAnimation> {
         if (error) *error = why;
         return std::nullopt;
@@ -69,6 +108,8 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
     GifAnimation anim;
     anim.width = gif->SWidth;
     anim.height = gif->SHeight;
+    int outWidth = 0, outHeight = 0;
+    FitGifSize(anim.width, anim.height, fitWidth, fitHeight, &outWidth, &outHeight);
     const std::size_t pixels =
         static_cast<std::size_t>(anim.width) * static_cast<std::size_t>(anim.height);
     std::vector<std::uint8_t> canvas(pixels * 4, 0);
@@ -106,7 +147,7 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
             }
         }
         GifFrame frame;
-        frame.rgba = canvas;
+        frame.rgba = Shrink(canvas, anim.width, anim.height, outWidth, outHeight);
         // Browsers show delays under 20 ms as 100 ms; so do we.
         frame.delay = gcb.DelayTime >= 2 ? static_cast<float>(gcb.DelayTime) / 100.0f : 0.1f;
         anim.frames.push_back(std::move(frame));
@@ -125,6 +166,8 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
             canvas = std::move(before);
         }
     }
+    anim.width = outWidth;
+    anim.height = outHeight;
     return anim;
 }
 

@@ -54,9 +54,7 @@ void ApplicationMonitor::LoadAds() {
         // but a slow server must not hold the first ads back for long.
         if (!adFirstLoadWaiting) {
             engine::log::Info("--first ad loads wait for the distribution");
-            if (instance)
-                instance->CallLater("DistributionWaitOver", DistributionWaitSeconds,
-                                    &ApplicationMonitor::DistributionWaitOver);
+            waitStartedAt = std::chrono::steady_clock::now();
         }
         adFirstLoadWaiting = true;
         return;
@@ -88,6 +86,12 @@ void ApplicationMonitor::OnDistributionSettled(bool applied) {
 
 void ApplicationMonitor::Update() {
     if (instance != this) return;
+    // The wait is for the network, so it is bounded in the wall clock's seconds, whatever
+    // pace the frames keep.
+    if (adFirstLoadWaiting && !distributionWaitOver &&
+        std::chrono::steady_clock::now() - waitStartedAt >=
+            std::chrono::duration<double>(DistributionWaitSeconds))
+        DistributionWaitOver();
     const float dt = world().clock().frameSeconds();
     TrackIdleTime(dt);
     RefreshBanner(dt);

@@ -6,6 +6,8 @@
 // refreshes it every three to five minutes, measures how long the screen has been left
 // untouched, and tells the pause handler when the app goes to the background and comes back.
 // One per process, kept across scene loads: a second copy destroys its own object.
+#include <chrono>
+
 #include "platform/core/component.h"
 
 namespace VantorLib {
@@ -39,6 +41,7 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     // one, and a distribution that lands later brings its own loads.
     static constexpr float DistributionWaitSeconds = 5.0f;
     static inline bool distributionWaitOver = false;
+    static inline std::chrono::steady_clock::time_point waitStartedAt{};
 
     // The first ad loads; only the first call of the process does anything. While the live
     // distribution request has not answered, the loads wait for it.
