@@ -37,13 +37,12 @@ int LoopCountOf(const SavedImage& image) {
 }
 }  // namespace
 
-void FitGifSize(int width, int height, int fitWidth, int fitHeight, int* outWidth,
-                int* outHeight) {
+void FitGifSize(int width, int height, int fitWidth, int fitHeight, int* outWidth, int* outHeight) {
     *outWidth = width;
     *outHeight = height;
     if (fitWidth <= 0 || fitHeight <= 0 || (width <= fitWidth && height <= fitHeight)) return;
-    const double scale = std::min(static_cast<double>(fitWidth) / width,
-                                  static_cast<double>(fitHeight) / height);
+    const double scale =
+        std::min(static_cast<double>(fitWidth) / width, static_cast<double>(fitHeight) / height);
     *outWidth = std::max(1, static_cast<int>(width * scale));
     *outHeight = std::max(1, static_cast<int>(height * scale));
 }

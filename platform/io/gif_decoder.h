@@ -30,7 +30,6 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
                                       int fitWidth, int fitHeight);
 
 // The size a picture of width x height takes when fitted as above.
-void FitGifSize(int width, int height, int fitWidth, int fitHeight, int* outWidth,
-                int* outHeight);
+void FitGifSize(int width, int height, int fitWidth, int fitHeight, int* outWidth, int* outHeight);
 
 }  // namespace engine

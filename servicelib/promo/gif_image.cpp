@@ -76,8 +76,8 @@ engine::Routine GifImage::Load(std::string address) {
     if (layout) {
         int w = 0, h = 0;
         engine::FitGifSize(layout->screenWidth, layout->screenHeight, fitWidth, fitHeight, &w, &h);
-        const std::size_t need = layout->frames.size() * static_cast<std::size_t>(w) *
-                                 static_cast<std::size_t>(h) * 4;
+        const std::size_t need =
+            layout->frames.size() * static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         if (need > kFramesBudgetBytes - framesInUse_) {
             engine::log::Warn(
                 "--GIF {} refused: its frames take {} bytes, the promotions have {} of {} left",
