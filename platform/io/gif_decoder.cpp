@@ -24,17 +24,6 @@ int ReadFromMemory(GifFileType* gif, GifByteType* out, int length) {
     return static_cast<int>(n);
 }
 
-// The loop count of the NETSCAPE2.0 extension: sub-block 1, little-endian 16 bits.
-int LoopCountOf(const SavedImage& image) {
-    for (int i = 0; i + 1 < image.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& app = image.ExtensionBlocks[i];
-        if (app.Function != APPLICATION_EXT_FUNC_CODE || app.ByteCount != 11) continue;
-        if (std::memcmp(app.Bytes, "NETSCAPE2.0", 11) != 0) continue;
-        const ExtensionBlock& sub = image.ExtensionBlocks[i + 1];
-        if (sub.ByteCount >= 3 && sub.Bytes[0] == 1) return sub.Bytes[1] | (sub.Bytes[2] << 8);
-    }
-    return -1;
-}
 }  // namespace
 
 void FitGifSize(int width, int height, int fitWidth, int fitHeight, int* outWidth, int* outHeight) {
@@ -97,13 +86,15 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
             DGifCloseFile(g, &ignored);
         }
     } closer{gif};
-    if (DGifSlurp(gif) != GIF_OK)
-        return fail(GifErrorString(gif->Error) ? GifErrorString(gif->Error) : "broken GIF");
-    if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->ImageCount <= 0)
-        return fail("a GIF without frames");
+    if (gif->SWidth <= 0 || gif->SHeight <= 0) return fail("a GIF without frames");
     if (static_cast<long long>(gif->SWidth) * gif->SHeight > 16LL * 1024 * 1024)
         return fail("a GIF too large to show");
+    auto broken = [&] {
+        return fail(GifErrorString(gif->Error) ? GifErrorString(gif->Error) : "broken GIF");
+    };
 
+    // Frame by frame: only the frame being read, the composing picture and the kept (scaled)
+    // frames are in memory, never every frame's raster at once.
     GifAnimation anim;
     anim.width = gif->SWidth;
     anim.height = gif->SHeight;
@@ -112,27 +103,57 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
     const std::size_t pixels =
         static_cast<std::size_t>(anim.width) * static_cast<std::size_t>(anim.height);
     std::vector<std::uint8_t> canvas(pixels * 4, 0);
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        const SavedImage& image = gif->SavedImages[i];
-        if (i == 0 || anim.loopCount == 0) {
-            int loops = LoopCountOf(image);
-            if (loops >= 0) anim.loopCount = loops;
+    std::vector<GifPixelType> raster;
+    GraphicsControlBlock gcb{};
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    bool loopRead = false;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &record) != GIF_OK) return broken();
+        if (record == TERMINATE_RECORD_TYPE) break;
+        if (record == EXTENSION_RECORD_TYPE) {
+            int function = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &function, &block) != GIF_OK) return broken();
+            bool netscape = false;
+            if (block && function == GRAPHICS_EXT_FUNC_CODE && block[0] >= 4)
+                DGifExtensionToGCB(block[0], block + 1, &gcb);
+            if (block && function == APPLICATION_EXT_FUNC_CODE && block[0] == 11 &&
+                std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0)
+                netscape = true;
+            while (block) {
+                if (DGifGetExtensionNext(gif, &block) != GIF_OK) return broken();
+                if (netscape && block && block[0] >= 3 && block[1] == 1 && !loopRead) {
+                    anim.loopCount = block[2] | (block[3] << 8);
+                    loopRead = true;
+                }
+            }
+            continue;
         }
-        GraphicsControlBlock gcb{};
-        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-        DGifSavedExtensionToGCB(gif, i, &gcb);
-        const ColorMapObject* map =
-            image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        if (record != IMAGE_DESC_RECORD_TYPE) continue;
+        if (DGifGetImageDesc(gif) != GIF_OK) return broken();
+        const GifImageDesc& d = gif->Image;
+        if (d.Width <= 0 || d.Height <= 0) return fail("a frame without pixels");
+        raster.assign(static_cast<std::size_t>(d.Width) * static_cast<std::size_t>(d.Height), 0);
+        auto row = [&](int y) { return raster.data() + static_cast<std::size_t>(y) * d.Width; };
+        if (d.Interlace) {
+            static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; ++pass)
+                for (int y = kStart[pass]; y < d.Height; y += kStep[pass])
+                    if (DGifGetLine(gif, row(y), d.Width) != GIF_OK) return broken();
+        } else {
+            for (int y = 0; y < d.Height; ++y)
+                if (DGifGetLine(gif, row(y), d.Width) != GIF_OK) return broken();
+        }
+        const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
         std::vector<std::uint8_t> before;
         if (gcb.DisposalMode == DISPOSE_PREVIOUS) before = canvas;
-        const GifImageDesc& d = image.ImageDesc;
         for (int y = 0; y < d.Height; ++y) {
             for (int x = 0; x < d.Width; ++x) {
                 int cx = d.Left + x, cy = d.Top + y;
                 if (cx < 0 || cy < 0 || cx >= anim.width || cy >= anim.height) continue;
-                int index = image.RasterBits[static_cast<std::size_t>(y) *
-                                                 static_cast<std::size_t>(d.Width) +
-                                             static_cast<std::size_t>(x)];
+                int index = raster[static_cast<std::size_t>(y) * static_cast<std::size_t>(d.Width) +
+                                   static_cast<std::size_t>(x)];
                 if (index == gcb.TransparentColor || !map || index >= map->ColorCount) continue;
                 const GifColorType& c = map->Colors[index];
                 std::uint8_t* px =
@@ -164,7 +185,11 @@ std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, st
         } else if (gcb.DisposalMode == DISPOSE_PREVIOUS) {
             canvas = std::move(before);
         }
+        // A control block speaks for the one frame that follows it.
+        gcb = GraphicsControlBlock{};
+        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
     }
+    if (anim.frames.empty()) return fail("a GIF without frames");
     anim.width = outWidth;
     anim.height = outHeight;
     return anim;

@@ -18,14 +18,25 @@ void MoreGameImageDownload::StartDownload(const std::string& url, const std::str
     filename = saveName;
     downloadCallBack = std::move(cb);
     _cellInfo = std::move(cellInfo);
-    www = BoundedGet(DownloadKind::Icon, url);
-    www->Send();
-    started = true;
+    url_ = url;
+    waiting_ = true;
+    Update();
 }
 
 void MoreGameImageDownload::Update() {
+    // A few icons at a time: forty rows must not hold forty answers in memory at once.
+    if (waiting_) {
+        if (running_ >= kAtOnce) return;
+        waiting_ = false;
+        ++running_;
+        counted_ = true;
+        www = BoundedGet(DownloadKind::Icon, url_);
+        www->Send();
+        started = true;
+    }
     if (!started || !www->isDone()) return;
     started = false;
+    Finish();
     const auto& data = www->data();
     const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
     std::string why;
@@ -48,6 +59,15 @@ void MoreGameImageDownload::Update() {
     www.reset();
     if (downloadCallBack) downloadCallBack(_cellInfo);
     world().Destroy(sceneObject());
+}
+
+void MoreGameImageDownload::Finish() {
+    if (counted_) --running_;
+    counted_ = false;
+}
+
+void MoreGameImageDownload::OnDestroy() {
+    Finish();
 }
 
 }  // namespace VantorLib

@@ -20,31 +20,27 @@ class HostileServer {
   public:
     explicit HostileServer(std::map<std::string, std::string> files = {})
         : files_(std::move(files)) {
-        server_.Get(R"(/endless/.*)", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider(
-                "application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
-                    static const std::string chunk(64 * 1024, 'x');
-                    ++endlessChunks;
-                    return !stopping_ && sink.write(chunk.data(), chunk.size());
-                });
-        });
+        server_.Get(R"(/endless/.*)",
+                    [this](const httplib::Request&, httplib::Response& res) { Endless(res); });
         server_.Get(R"(/loop/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             ++redirects;
             res.set_redirect(req.path);
         });
-        server_.Get(R"(/drip/.*)", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider(
-                "application/json", [this](std::size_t, httplib::DataSink& sink) {
-                    for (int k = 0; k < 10 && !stopping_; ++k)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    return !stopping_ && sink.write("[", 1);
-                });
-        });
+        server_.Get(R"(/drip/.*)",
+                    [this](const httplib::Request&, httplib::Response& res) { Drip(res); });
         server_.Get(R"(/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(std::string(std::stoul(req.matches[1].str()), 'x'), "text/plain");
         });
         server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+            // A path may be given a hostile answer by its table entry's body: "<endless>",
+            // "<loop>" or "<drip>".
             auto it = files_.find(req.path);
+            if (it != files_.end() && it->second == "<endless>") return Endless(res);
+            if (it != files_.end() && it->second == "<drip>") return Drip(res);
+            if (it != files_.end() && it->second == "<loop>") {
+                ++redirects;
+                return res.set_redirect(req.path);
+            }
             if (it == files_.end()) {
                 res.status = 404;
                 return;
@@ -70,6 +66,23 @@ class HostileServer {
     std::atomic<int> redirects{0};
 
   private:
+    void Endless(httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
+                static const std::string chunk(64 * 1024, 'x');
+                ++endlessChunks;
+                return !stopping_ && sink.write(chunk.data(), chunk.size());
+            });
+    }
+    void Drip(httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/json", [this](std::size_t, httplib::DataSink& sink) {
+                for (int k = 0; k < 10 && !stopping_; ++k)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return !stopping_ && sink.write("[", 1);
+            });
+    }
+
     std::map<std::string, std::string> files_;
     httplib::Server server_;
     std::thread thread_;
