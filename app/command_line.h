@@ -18,6 +18,7 @@ struct CommandLine {
     bool verbose = false;
     bool mute = false;
     bool simulatePlay = false;
+    std::string consent;  // --consent allow|deny: the privacy choice for this run
     LoopOptions loop;
     CtrlManager::HeadlessPlayOptions scripted;
 };

@@ -6,6 +6,7 @@
 #include "game/daily/daily_puzzle.h"
 #include "game/level/person_utlity.h"
 #include "game/screens/board_resume.h"
+#include "game/screens/consent_panel.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/promotions.h"
 #include "game/screens/screen_parts.h"
@@ -133,6 +134,7 @@ void SettingPanel(U& u, engine::SceneObject* panel) {
     u.settings.resumeBtnImg = image("Resume", 210, 40, Call(&u, &U::PressResume));
     u.settings.themedIcons.emplace_back(u.settings.resumeBtnImg, "play");
     u.settings.cuesBtnImg = image("ColourCues", -210, 40, Call(&u, &U::PressColourCues));
+    AddConsentSettingsEntry(panel);
     // A label under each button, in the theme's ink (the panel's theme switch shows one set).
     const engine::Vec2 buttons[U::SettingLabelCount] = {
         {-210, 200}, {-70, 200}, {70, 200}, {210, 200}, {-70, 40}, {70, 40}, {-210, 40}, {210, 40}};

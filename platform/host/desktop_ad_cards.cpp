@@ -164,12 +164,14 @@ void DesktopAdCards::AfterUpdate() {
     const bool video = shown && shown->kind == "Video";
     if (inter) {
         const std::string name = SimulatedNetworkName(shown->network);
-        interTitle_->text = "Advertisement · " + name;
+        interTitle_->text =
+            "Advertisement · " + name + (host_->PersonalisedAds() ? "" : " · non-personalised");
         const int left = static_cast<int>(std::ceil(shown->openedAt + shown->seconds - now));
         interCountdown_->text = fmt::format("Closes in {}", left > 0 ? left : 0);
     }
     if (video) {
-        videoTitle_->text = "Rewarded video · " + SimulatedNetworkName(shown->network);
+        videoTitle_->text = "Rewarded video · " + SimulatedNetworkName(shown->network) +
+                            (host_->PersonalisedAds() ? "" : " · non-personalised");
         const double played = now - shown->openedAt;
         const double part = shown->seconds > 0 ? played / shown->seconds : 1.0;
         videoProgress_->fillAmount = static_cast<float>(part < 0 ? 0 : part > 1 ? 1 : part);
@@ -186,7 +188,9 @@ void DesktopAdCards::AfterUpdate() {
     }
 
     const auto banner = host_->BannerShown();
-    if (banner) bannerText_->text = "Banner · " + SimulatedNetworkName(*banner);
+    if (banner)
+        bannerText_->text = "Banner · " + SimulatedNetworkName(*banner) +
+                            (host_->PersonalisedAds() ? "" : " · non-personalised");
     banner_->SetActiveFlag(banner.has_value());
 
     const SimulatedHost::Notice& notice = host_->LastNotice();

@@ -149,6 +149,14 @@ HostValue SimulatedHost::Call(const std::string& method, const HostArgs& args) {
             if (auto* const* cb = std::get_if<PluginCallback*>(&args.front())) listener_ = *cb;
         return {};
     }
+    if (method == "setConsent") {
+        // The networks would serve personalised ads only with the player's leave.
+        personalisedAds_ = network != 0;
+        log::Info("simulated host: ads {}, usage {}",
+                  personalisedAds_ ? "personalised" : "non-personalised",
+                  args.size() > 1 && FirstIntArg({args[1]}) != 0 ? "measured" : "not measured");
+        return {};
+    }
     if (method == "initAds") {
         if (initialised_.insert(network).second && network == kSelfLoadingVideoNetwork)
             StartLoad("Video", network);

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_type.h"
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/services/consent.h"
 
 namespace VantorLib {
 
@@ -46,6 +47,8 @@ void AdRequestTimer::Start() {
 
 void AdRequestTimer::Update() {
     if (instance != this) return;
+    // The preload clocks start with the player's privacy choice.
+    if (!Consent::AdsMayLoad()) return;
     // Frames at the target rate, not measured time; without a target rate, real time.
     const int fps = world().clock().targetFramesPerSecond();
     for (FrameSeconds* clock : {&p1_, &p2_, &p3_, &p4_, &other_}) {

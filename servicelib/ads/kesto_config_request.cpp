@@ -12,6 +12,7 @@
 #include "servicelib/ads/download_handler_json.h"
 #include "servicelib/ads/number_text.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/consent.h"
 #include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
@@ -117,6 +118,13 @@ bool KestoConfigRequest::ProcessItemData(const std::vector<ConfigItem>& items) {
             }
             Configuration::InterShowPeriod = *period;
             engine::log::Info("--InterPeriod {}", *period);
+        } else if (key == "ConsentPanel") {
+            auto on = ParseIntText(value);
+            if (!on) {
+                NotANumber(item);
+                return false;
+            }
+            Consent::SetPanelNeeded(*on != 0);
         } else if (key == "AdTest") {
             auto on = ParseIntText(value);
             if (!on) {

@@ -12,6 +12,7 @@
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/consent.h"
 
 namespace VantorLib {
 
@@ -23,6 +24,12 @@ void ApplicationMonitor::Wake() {
     // The remote settings start the first loads as soon as they are applied.
     KestoConfigRequest::SetLoadAds(&ApplicationMonitor::LoadAds);
     KestoAdRequest::SetOnLiveSettled(&ApplicationMonitor::OnDistributionSettled);
+    Consent::SetOnAnswered([] {
+        if (adFirstLoadWaitingForConsent) {
+            adFirstLoadWaitingForConsent = false;
+            LoadAds();
+        }
+    });
 }
 
 void ApplicationMonitor::Start() {
@@ -49,6 +56,13 @@ void RequestFirstLoads() {
 
 void ApplicationMonitor::LoadAds() {
     if (adFirstLoaded) return;
+    if (!Consent::AdsMayLoad()) {
+        // Nothing loads before the player's privacy choice; its answer starts the loads.
+        if (!adFirstLoadWaitingForConsent)
+            engine::log::Info("--first ad loads wait for the privacy choice");
+        adFirstLoadWaitingForConsent = true;
+        return;
+    }
     if (KestoAdRequest::LivePending() && !distributionWaitOver) {
         // Loads now would go to the built-in networks and be lost when the distribution lands;
         // but a slow server must not hold the first ads back for long.
@@ -116,6 +130,7 @@ void ApplicationMonitor::TrackIdleTime(float dt) {
 }
 
 void ApplicationMonitor::RefreshBanner(double dt) {
+    if (!Consent::AdsMayLoad()) return;  // the schedule starts with the privacy choice
     bannerAutoFreshTime += dt;
     const bool autoShow = AdsManager::bannerAutoShow;
     AdsManager& ads = AdsManager::instance();
@@ -159,6 +174,7 @@ void ApplicationMonitor::Reset() {
     adFirstLoaded = false;
     adFirstLoadWaiting = false;
     distributionWaitOver = false;
+    adFirstLoadWaitingForConsent = false;
 }
 
 }  // namespace VantorLib

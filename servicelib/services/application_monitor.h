@@ -41,6 +41,8 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     // one, and a distribution that lands later brings its own loads.
     static constexpr float DistributionWaitSeconds = 5.0f;
     static inline bool distributionWaitOver = false;
+    // The first ad loads asked for before the player's privacy choice.
+    static inline bool adFirstLoadWaitingForConsent = false;
     static inline std::chrono::steady_clock::time_point waitStartedAt{};
 
     // The first ad loads; only the first call of the process does anything. While the live

@@ -15,6 +15,7 @@
 #include "servicelib/ads/video_ad.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/build_date.h"
+#include "servicelib/services/consent.h"
 #include "servicelib/services/fps.h"
 #include "servicelib/services/reset_ad.h"
 
@@ -51,6 +52,8 @@ void VantorDontDestroy::SetPreLoadVideo(std::function<void()> preload) {
 }
 
 void CreateLibraryObjects(engine::World& world) {
+    // The privacy choice a run before made reaches the host before any network starts.
+    Consent::Load();
     // The competitor tiers take the load priorities of the remote settings, so they come first.
     if (!CompetitorSetup::instance)
         world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();

@@ -79,7 +79,7 @@ TEST(HostileServer, EndlessIconsARedirectLoopADripAndHugeGifsKeepTheGameSmallAnd
     fs::create_directories(dir / "data");
     // Enough frames that the downloads and decodes happen while the game runs.
     const Outcome run = RunCommand({"--headless", "--frames", "36000", "--simulate-play",
-                                    "--data-dir", (dir / "data").string()},
+                                    "--consent", "allow", "--data-dir", (dir / "data").string()},
                                    server.Base(), dir / "out.txt");
     EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     EXPECT_LT(run.maxResidentKb, 200 * 1024) << "resident at most " << run.maxResidentKb << " KB";

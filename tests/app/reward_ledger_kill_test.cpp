@@ -66,8 +66,9 @@ TEST(RewardLedgerKillLoop, NoRewardIsLostOrCreditedTwice) {
     fs::remove_all(dir);
     const fs::path ledger = dir / "RewardLedger.json";
     // A video is offered at 60 s of play (3 600 frames) and lasts 6 s.
-    const std::vector<std::string> args = {
-        "--headless", "--mute", "--simulate-play", "--frames", "4100", "--data-dir", dir.string()};
+    const std::vector<std::string> args = {"--headless", "--mute",     "--simulate-play",
+                                           "--consent",  "allow",      "--frames",
+                                           "4100",       "--data-dir", dir.string()};
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(RunCommand(args, {}), 0);
     const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(

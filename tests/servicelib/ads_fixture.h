@@ -27,6 +27,7 @@
 #include "servicelib/ads/kesto_ad_request.h"
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/consent.h"
 #include "servicelib/services/download_limits.h"
 #include "support/log_capture.h"
 
@@ -76,6 +77,7 @@ class AdsTest : public ::testing::Test {
         ConfigServer::SetBaseAddress("");
         Ading::instance().DelayUnlock();
         ResetStartBudget();
+        Consent::Reset();
     }
 
     std::vector<std::string> Logged() const { return logCapture->Lines(); }
