@@ -66,6 +66,16 @@ engine::SceneObject* ScreensCanvas(engine::World& world) {
     return start ? start->parent() : nullptr;
 }
 
+// Takes the first start's panel down when the choice is no longer needed (the server said
+// the panel is not needed here); a panel opened from the settings stays until answered.
+class ConsentPanelWatch : public engine::ComponentOf<ConsentPanelWatch> {
+  public:
+    bool firstStart = false;
+    void Update() override {
+        if (firstStart && !Consent::NeedsAnswer()) world().Destroy(sceneObject());
+    }
+};
+
 // The settings' line of the choice in force, kept up to date while it shows.
 class ConsentEntry : public engine::ComponentOf<ConsentEntry> {
   public:
@@ -83,7 +93,9 @@ bool PlaceConsentPanel(engine::World& world) {
     Consent::WillAsk();
     if (!Consent::NeedsAnswer()) return false;
     OpenConsentPanel(world);
-    return world.FindIncludingInactive(kPanel) != nullptr;
+    engine::SceneObject* panel = world.FindIncludingInactive(kPanel);
+    if (panel) panel->Attach<ConsentPanelWatch>()->firstStart = true;
+    return panel != nullptr;
 }
 
 void OpenConsentPanel(engine::World& world) {
