@@ -50,6 +50,9 @@ class SimulatedHost : public HostActivity {
     void CloseShown();
     // The network whose banner is shown.
     std::optional<int> BannerShown() const { return banner_; }
+    // Makes every loaded ad older by `seconds` (the time a phone would hold them in a long
+    // session); their age shows in "get{Inter,Video}LoadedSeconds".
+    void AgeLoadedAds(double seconds);
     // Whether the player allowed personalised ads ("setConsent"); until told otherwise, yes.
     bool PersonalisedAds() const { return personalisedAds_; }
 

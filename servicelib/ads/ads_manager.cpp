@@ -1,4 +1,5 @@
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/ad_expiry.h"
 
 #include <fmt/format.h>
 
@@ -186,6 +187,11 @@ void AdsManager::RemoveADBanner() {
 void AdsManager::ShowADInter() {
     currInter = GenInter();
     if (currInter == AD_NONE) return;
+    // A stale ad is loaded again rather than shown; this break goes without.
+    if (!FreshOrReloaded("Inter", currInter)) {
+        currInter = AD_NONE;
+        return;
+    }
     currInterName = AdTypeName(currInter).substr(3, 2);
     if (trackInterShow_) trackInterShow_(currInter);
     dispatch::InterShow(currInter);

@@ -118,6 +118,14 @@ bool KestoConfigRequest::ProcessItemData(const std::vector<ConfigItem>& items) {
             }
             Configuration::InterShowPeriod = *period;
             engine::log::Info("--InterPeriod {}", *period);
+        } else if (key == "AdExpiry") {
+            auto seconds = ParseIntText(value);
+            if (!seconds || *seconds <= 0) {
+                NotANumber(item);
+                return false;
+            }
+            Configuration::AdExpirySeconds = *seconds;
+            engine::log::Info("--AdExpiry {}", *seconds);
         } else if (key == "ConsentPanel") {
             auto on = ParseIntText(value);
             if (!on) {

@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_draw.h"
+#include "servicelib/ads/ad_expiry.h"
 #include "servicelib/ads/ad_request_timer.h"
 #include "servicelib/ads/android_plugin_callback.h"
 #include "servicelib/ads/inter_timing.h"
@@ -205,6 +206,8 @@ void VideoAD::ShowADVideo(const std::string& position) {
 
 void VideoAD::CheckAD(const std::string& position) {
     videoIndex = GenRewardVideo();
+    // A stale video is loaded again rather than shown: the player is told none is ready.
+    if (videoIndex != AD_NONE && !FreshOrReloaded("Video", videoIndex)) videoIndex = AD_NONE;
     rewardGranted_ = false;
     position_ = position;
     if (videoIndex != AD_NONE) {

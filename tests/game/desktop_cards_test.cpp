@@ -226,3 +226,41 @@ TEST_F(DesktopCards, ASecondTapOnTheOpenerOrAnEarlyTapOnTheCardForfeitsNothing) 
         EXPECT_EQ(desktop->counts().at("Video").rewarded, rewarded + 1) << "the reward came";
     }
 }
+
+// Loaded ads go stale: one the desktop host has held past the served limit is dropped and
+// loaded again instead of shown; a fresh one shows.
+TEST_F(DesktopCards, AnAdHeldPastTheServedLimitIsLoadedAgainBeforeItIsShown) {
+    struct Case {
+        const char* kind;
+        double aged;
+        bool shown;
+    };
+    StartAndPlay(6);
+    auto count = [&](const std::string& kind) {
+        const auto it = desktop->counts().find(kind);
+        return it == desktop->counts().end() ? engine::SimulatedHost::Counts{} : it->second;
+    };
+    for (Case c : {Case{"Inter", 10, true}, Case{"Inter", 3700, false}, Case{"Video", 3700, false},
+                   Case{"Video", 10, true}}) {
+        SCOPED_TRACE(std::string(c.kind) + " aged " + std::to_string(c.aged));
+        VantorLib::Configuration::InterShowPeriod = 5;
+        VantorLib::AdsManager::instance().PreLoadInter(VantorLib::AD_IRONSRC);
+        world.StepFrames(8 * 60);  // loads settled, the period passed, any card gone
+        if (!Up("InterCard") && !Up("VideoCard")) {
+            desktop->AgeLoadedAds(c.aged);
+            const int shownBefore = count(c.kind).shown;
+            const int loadsBefore = count(c.kind).loadsAsked;
+            auto& screens = UIManager::ScreenServices::Instance();
+            if (std::string(c.kind) == "Inter")
+                screens.InterShowTiming("Complete");
+            else
+                screens.ShowADVideo("get 1 hints", nullptr, nullptr);
+            world.StepFrames(70);
+            EXPECT_EQ(count(c.kind).shown - shownBefore, c.shown ? 1 : 0);
+            if (!c.shown) {
+                EXPECT_GT(count(c.kind).loadsAsked, loadsBefore) << "loaded again";
+            }
+            world.StepFrames(8 * 60);
+        }
+    }
+}
