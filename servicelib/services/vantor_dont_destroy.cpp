@@ -13,6 +13,7 @@
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/ads/pomel_setup.h"
 #include "servicelib/ads/video_ad.h"
+#include "servicelib/services/ad_inspector.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/build_date.h"
 #include "servicelib/services/consent.h"
@@ -67,6 +68,7 @@ void CreateLibraryObjects(engine::World& world) {
         keep->Attach<VantorDontDestroy>();
         keep->Attach<ResetAD>();
         keep->Attach<FPS>();
+        keep->Attach<AdInspector>();
         keep->Attach<BuildDate>();
     }
     // The remote settings and the ad distribution, fetched once per launch when a server is set;

@@ -19,6 +19,7 @@
 #include "platform/io/preferences.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/ad_stats.h"
 #include "servicelib/ads/ading.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/android_plugin_callback.h"
@@ -78,6 +79,7 @@ class AdsTest : public ::testing::Test {
         Ading::instance().DelayUnlock();
         ResetStartBudget();
         Consent::Reset();
+        AdStats::Reset();
     }
 
     std::vector<std::string> Logged() const { return logCapture->Lines(); }
