@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/code_command.h"
 #include "app/daily_command.h"
 
 #include <CLI/CLI.hpp>
@@ -57,6 +58,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--ui-script", c.uiScript,
                    "Drive the interface from this script (tap, press, key, wait, screenshot)");
     auto* daily = AddDailyOption(app, c.daily);
+    auto* code = AddCodeOption(app, c.code);
     app.add_flag("--mute", c.mute, "No sound");
     app.add_flag("--simulate-play", c.simulatePlay,
                  "Reach an ad break every 10 s of play and a video offer every minute");
@@ -91,9 +93,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         {scripted && (headless->count() == 0 || play->count() == 0),
          "--touch-script needs --headless and --play"},
         {exitOnOver->count() > 0 && !scripted, "--exit-on-over needs --touch-script"},
-        {dumpBoard->count() > 0 && !scripted && daily->count() == 0,
-         "--dump-board needs --touch-script or --daily"},
+        {dumpBoard->count() > 0 && !scripted && daily->count() == 0 && code->count() == 0,
+         "--dump-board needs --touch-script, --daily or --code"},
         {daily->count() > 0 && headless->count() == 0, "--daily needs --headless"},
+        {code->count() > 0 && headless->count() == 0, "--code needs --headless"},
+        {code->count() > 0 && c.code.empty(), "--code needs a code"},
+        {code->count() > 0 && (daily->count() > 0 || play->count() > 0),
+         "--code cannot be used with --daily or --play"},
         {screenshot->count() > 0 && !EndsWithPng(c.loop.screenshot),
          "--screenshot must name a .png file"},
         {scripted && screenshot->count() > 0, "--screenshot cannot be used with --touch-script"},

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string play;
     std::string uiScript;
     std::string daily;  // --daily MODE:DATE (daily_command.h)
+    std::string code;   // a puzzle code to open (--code)
     bool verbose = false;
     bool mute = false;
     bool simulatePlay = false;

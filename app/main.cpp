@@ -2,8 +2,11 @@
 #include <iostream>
 #include <string>
 
+#include "app/code_command.h"
 #include "app/command_line.h"
 #include "app/daily_command.h"
+#include "app/endless_maker.h"
+#include "app/maker_solver.h"
 #include "app/scenes.h"
 #include "app/scripted_play.h"
 #include "app/simulated_play.h"
@@ -41,8 +44,11 @@ int main(int argc, char** argv) {
 
     if (loop.headless && !cl.scripted.touchScript.empty()) return app::RunScriptedPlay(cl.scripted);
     if (!cl.daily.empty()) return app::RunDailyCommand(cl.daily, cl.scripted.dumpBoard);
+    if (!cl.code.empty()) return app::RunCodeCommand(cl.code, cl.scripted.dumpBoard);
 
     app::InstallDailyMaker();
+    app::InstallEndlessMaker();
+    app::InstallMakerSolver();
     app::SceneSetup setup = app::GameScene();
     if (cl.simulatePlay)
         setup = [base = setup](engine::World& world) {

@@ -2,9 +2,11 @@
 
 #include "game/app_start.h"
 #include "game/rules/line_lattice.h"
+#include "game/screens/code_keys.h"
 #include "game/screens/keyboard_focus.h"
 #include "game/screens/keyboard_play.h"
 #include "game/screens/line_key_labels.h"
+#include "game/screens/maker_keys.h"
 #include "game/screens/share.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -44,6 +46,9 @@ SceneSetup GameScene() {
 }
 
 void MainSceneKey(engine::World& world, const std::string& key) {
+    // The code pop-up takes what is typed while it shows.
+    if (UIManager::HandleCodeKey(key)) return;
+    if (UIManager::HandleMakerKey(key)) return;
     // A line board in play takes the digits, and Tab and Return for its choices.
     if (UIManager::HandleLinePickKey(world, key)) return;
     // The focus ring first: Tab always, the arrows unless a board takes them, Return and

@@ -74,6 +74,10 @@ std::optional<std::vector<UiCommand>> ParseUiScript(std::string_view text, std::
             if (words.size() != 2) return fail("expected " + verb + " NAME");
             c.kind = verb == "press" ? UiCommand::Kind::Press : UiCommand::Kind::Key;
             c.text = words[1];
+        } else if (verb == "type") {
+            c.kind = UiCommand::Kind::Type;
+            c.text = Rest(line, verb);
+            if (c.text.empty()) return fail("expected type TEXT");
         } else if (verb == "wait") {
             const auto frames = words.size() == 2 ? ToInt(words[1]) : std::nullopt;
             if (!frames || *frames < 0) return fail("expected wait N (frames, 0 or more)");
@@ -161,6 +165,11 @@ void UiScript::BeforeFrame(engine::World& world) {
             }
             case UiCommand::Kind::Key:
                 if (onKey_) onKey_(world, c.text);
+                return;
+            case UiCommand::Kind::Type:
+                if (onKey_)
+                    for (char ch : c.text)
+                        if (ch != ' ') onKey_(world, std::string(1, ch));
                 return;
             case UiCommand::Kind::Wait:
                 if (c.frames == 0) continue;

@@ -6,6 +6,7 @@
 //   press NAME       a tap at the centre of the shown interface object of that name (or of
 //                    that path of names, "Modes/LineMode")
 //   key NAME         a keyboard key, as the window would pass it ("U", "Escape", ...)
+//   type TEXT        each character of TEXT as its key, in one frame (a code into its field)
 //   wait N           N frames
 //   screenshot FILE  the next drawn frame as a PNG
 //   # comment
@@ -30,10 +31,10 @@ class World;
 namespace app {
 
 struct UiCommand {
-    enum class Kind { Tap, Press, Key, Wait, Screenshot };
+    enum class Kind { Tap, Press, Key, Type, Wait, Screenshot };
     Kind kind = Kind::Wait;
     engine::Vec2 point;  // Tap: window logical pixels from the top left
-    std::string text;    // Press: the name; Key: the key; Screenshot: the file
+    std::string text;    // Press: the name; Key: the key; Type: the text; Screenshot: the file
     int frames = 0;      // Wait
     int line = 0;        // in the script, for messages
 };

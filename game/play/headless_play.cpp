@@ -13,6 +13,7 @@
 #include "game/board/draw_play_ground.h"
 #include "game/board/templates.h"
 #include "game/board_controllers.h"
+#include "game/codes/code_board.h"
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
@@ -234,6 +235,11 @@ engine::json::Json DumpBoard(const engine::World& world_) {
                   {"edges", Json::array()}};
     const bool fill = ConstDataParameter::Instance().ModeChoose == ConstDataParameter::Mode::Fill;
     board["mode"] = fill ? "fill" : "line";
+    {
+        const ConstDataParameter& c = ConstDataParameter::Instance();
+        board["code"] =
+            Codes::CodeOfLevel(c.ModeChoose, static_cast<int>(c.DifficultyChoose), c.CurrentLevel);
+    }
     if (auto* cells = world_.FindFirstComponent<GameClass::TotalFillNode>()) {
         for (const auto& h : cells->FillObjects) {
             const engine::SceneObject* cell = h.Get();

@@ -145,6 +145,14 @@ void CompletionFlow::Over() {
         host_->DailyOver();
         return;
     }
+    if (host_->PlayingCodeBoard()) {
+        host_->CodeBoardOver();
+        return;
+    }
+    if (host_->PlayingEndless()) {
+        host_->EndlessOver();
+        return;
+    }
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     Const& c = Const::Instance();
@@ -245,7 +253,11 @@ void CompletionFlow::AFCompleteTrack() {
 }
 
 void CompletionFlow::NextLevel() {
-    if (host_->PlayingDaily()) {
+    if (host_->PlayingEndless()) {
+        host_->NextEndless();
+        return;
+    }
+    if (host_->PlayingDaily() || host_->PlayingCodeBoard()) {
         ReturnMain();
         return;
     }

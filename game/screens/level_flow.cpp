@@ -167,8 +167,8 @@ void UserInterfaceManager::BackToLevel() {
     // A solved level is left through the completion panel: leaving during the celebration
     // would record the pass against no level and float the panel over the selection.
     if (Completing()) return;
-    if (PlayingDaily()) {
-        // The daily level belongs to no pack's grid: back to the start panel.
+    if (PlayingDaily() || PlayingCodeBoard()) {
+        // The daily level and a code's board belong to no pack's grid: back to the start panel.
         RemoveBoardController();
         SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
         ShowDailyState();

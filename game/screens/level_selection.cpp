@@ -301,6 +301,7 @@ void LevelSelection::ShowLevelPanel(engine::SceneObject* parent, int index,
     // The dot of the page that holds the newest open level; a pack passed to its end (open
     // level 201) shows its last page, as the carousel does.
     PageChanged(VantorLib::RoleScroll::PageOfLevel(record.OpenLevel));
+    host_->LevelGridShown();
 
     const engine::Color packColour = TableColour(index + 1);
     const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;

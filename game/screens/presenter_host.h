@@ -53,6 +53,15 @@ class PresenterHost {
     // The daily level (beyond a pack's own levels) and its completion.
     virtual bool PlayingDaily() const = 0;
     virtual void DailyOver() = 0;
+    // A board opened from a puzzle code (beyond a pack's own levels) and its completion.
+    virtual bool PlayingCodeBoard() const = 0;
+    virtual void CodeBoardOver() = 0;
+    // A level past the pack's 200th, its completion, and the one after it.
+    virtual bool PlayingEndless() const = 0;
+    virtual void EndlessOver() = 0;
+    virtual void NextEndless() = 0;
+    // The level grid of a pack has been shown (its "More levels" follows the pack).
+    virtual void LevelGridShown() = 0;
 
     // Steps that belong to another panel.
     virtual void ShowPackList() = 0;

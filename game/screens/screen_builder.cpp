@@ -75,10 +75,12 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         engine::Image* logo = Img(variant, "Logo", "", {0.5f, 0.75f}, {640, 260}, {0, 69});
         (night ? u.Logo : u.Logo_d) = Ref(logo);
         engine::SceneObject* top = Fill(variant, "Buttons");
-        IconButton(top, "Rank", "rank", night, kBottom, {-60, 170}, 110,
+        IconButton(top, "Rank", "rank", night, kBottom, {-130, 170}, 110,
                    Call(&u, &U::ClickRankBtn));
-        IconButton(top, "Setting", "settings", night, kBottom, {60, 170}, 110,
+        IconButton(top, "Setting", "settings", night, kBottom, {0, 170}, 110,
                    Call(&u, &U::ShowSetting));
+        IconButton(top, "Code", "code", night, kBottom, {130, 170}, 110,
+                   Call(&u, &U::ShowCodePanel));
         engine::SceneObject* modes = Fill(variant, "Modes");
         Fill(modes, "Shadow");
         Fill(modes, "Glow");
@@ -264,6 +266,13 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
                 Ref(Img(dots, "Dot", "ui/dot", kCentre, {24, 24}, {(k - 2) * 44.0f, 0}));
         IconButton(grid, "Back", "back", night, kTopLeft, {80, -80}, 100,
                    Call(&u, &U::PressDifficultyPanelBackBtn));
+        // Past the pack's 200th level: its levels go on ("More levels"), shown once all passed.
+        engine::SceneObject* more = Node(grid, "MoreLevels", kTopRight, {200, 76}, {-120, -80});
+        (night ? u.MoreLevelsTxt : u.MoreLevelsTxt_d) =
+            Ref(PillButton(more, "More", "ui/button", {0, 0}, {200, 76}, engine::Color::White(),
+                           Call(&u, &U::PressMoreLevels)));
+        (night ? u.MoreLevelsBtn : u.MoreLevelsBtn_d) = Ref(more);
+        more->SetActiveFlag(false);
         grid->SetActiveFlag(false);
 
         // The locked-pack message.
@@ -357,6 +366,8 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     build::PausePanel(*u, panels[5]);
     build::OverPanel(*u, panels[6]);
     build::GetHintPanel(*u, panels[7]);
+    build::CodePopup(*u, canvas);
+    build::MakerPopup(*u, canvas);
     build::TipPopup(*u, canvas);
     build::LibraryScreens(*u, canvas);
     for (int k = 0; k < kPanelCount; ++k) {

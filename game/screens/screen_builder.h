@@ -26,6 +26,10 @@ void OverPanel(UserInterfaceManager& u, engine::SceneObject* panel);
 void GetHintPanel(UserInterfaceManager& u, engine::SceneObject* panel);
 void TeachingPanel(UserInterfaceManager& u, engine::SceneObject* canvas);
 void TipPopup(UserInterfaceManager& u, engine::SceneObject* canvas);
+// "CodePanel": where a puzzle code is typed or pasted and opened.
+void CodePopup(UserInterfaceManager& u, engine::SceneObject* canvas);
+// "BoardMaker": the board maker over the start panel.
+void MakerPopup(UserInterfaceManager& u, engine::SceneObject* canvas);
 // Under the tip's "VantorUI": the ad-break screen "AdBreak" with "AdBreakText", the video's
 // loading overlay "VideoLoading" with its progress image, and the debug text "LogShowText".
 void LibraryScreens(UserInterfaceManager& u, engine::SceneObject* canvas);

@@ -95,6 +95,8 @@ void PausePanel(U& u, engine::SceneObject* panel) {
         (night ? u.settings.pauseSoundBtnImg : u.settings.pauseSoundBtnImg_d) = Ref(sound);
         IconButton(card, "Home", "home", night, kCentre, {130, -120}, 120,
                    Call(&u, &U::ReturnMainPanel));
+        IconButton(card, "Share", "share", night, kTopRight, {-60, -60}, 90,
+                   Call(&u, &U::ShareBoardCode));
     }
 }
 
@@ -115,6 +117,8 @@ void OverPanel(U& u, engine::SceneObject* panel) {
             Ref(PillButton(card, "Replay", "ui/" + ThemePrefix(night) + "button_alt", {0, -215},
                            {320, 104}, Ink(night), Call(&u, &U::RetryLevel)));
         IconButton(card, "Home", "home", night, kTopLeft, {70, -70}, 90, Call(&u, &U::ReturnMain));
+        IconButton(card, "Share", "share", night, kTopRight, {-70, -70}, 90,
+                   Call(&u, &U::ShareBoardCode));
 
         // The rating prompt over the card.
         engine::SceneObject* prompt = Fill(card->parent(), "Comment");

@@ -14,8 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/level/board_code.h"
+#include "game/maker/fill_draft.h"
+#include "game/maker/line_draft.h"
 #include "game/screens/completion_flow.h"
 #include "game/screens/hint_offer.h"
 #include "game/screens/level_selection.h"
@@ -37,6 +41,14 @@ class BoardHost;
 
 namespace Daily {
 class DailyPuzzle;
+}
+
+namespace Endless {
+class EndlessRequest;
+}
+
+namespace Maker {
+class DraftCheck;
 }
 
 namespace UIManager {
@@ -209,6 +221,77 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void DailyOver() override;
     void ShowDailyState();
 
+    // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
+    // board and its completion.
+    void ShareBoardCode();
+    void ShareCode(const std::string& code);
+    void ShowCodePanel();
+    void CloseCodePanel();
+    bool CodePanelShown() const;
+    void TypeCode(std::string_view text);
+    void CodeBackspace();
+    void PasteCode();
+    void OpenTypedCode();
+    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board);
+    bool PlayingCodeBoard() const override;
+    void CodeBoardOver() override;
+    // Levels past a pack's 200th (endless_screens.cpp): the level grid's "More levels", the
+    // level being made, entering it and its completion.
+    bool EndlessOpen(int pack) const;
+    void ShowEndlessButton();
+    void PressMoreLevels();
+    void AskEndless(bool fill, int pack, int number);
+    void EnterEndless();
+    bool PlayingEndless() const override;
+    void EndlessOver() override;
+    void NextEndless() override;
+    void LevelGridShown() override { ShowEndlessButton(); }
+    Obj MoreLevelsBtn, MoreLevelsBtn_d;
+    TextRef MoreLevelsTxt, MoreLevelsTxt_d;
+    engine::Handle<Endless::EndlessRequest> endlessRequest;
+    // The board maker (maker_screens.cpp): a fill board made cell by cell, checked by the
+    // solver, played, kept or shared.
+    void ShowMaker();
+    void CloseMaker();
+    bool MakerShown() const;
+    void MakerTapCell(int index);
+    void MakerSmaller();
+    void MakerLarger();
+    void MakerToggleTool();
+    void MakerToggleMode();
+    void MakerTapPoint(int point);
+    void MakerTapEdge(int index);
+    void MakerClearFigure();
+    bool makerLine() const { return makerLine_; }
+    const Maker::LineDraft& lineDraft() const { return lineDraft_; }
+    void MakerMoveCursor(int dx, int dy);
+    int MakerCursorCell() const { return makerCursor_; }
+    void MakerKeysUsed() { makerKeys_ = true; }
+    void MakerPlay();
+    void MakerSave();
+    void MakerShare();
+    void MakerNextSavedBoard();
+    void RefreshMaker();
+    void RefreshLattice(bool night);
+    // The code of the board being made, once the solver found exactly one solution.
+    std::string MakerCode() const;
+    const Maker::FillDraft& draft() const { return draft_; }
+    Obj MakerPanel;
+    TextRef MakerTitleTxt, MakerSizeTxt, MakerToolTxt, MakerAnswerTxt, MakerSmallerTxt,
+        MakerLargerTxt, MakerPlayTxt, MakerSaveTxt, MakerShareTxt, MakerBoardsTxt;
+    std::array<ImageRef, Maker::kMaxSide * Maker::kMaxSide> MakerCells;
+    std::array<ImageRef, Maker::kMaxDraftEdges> MakerEdges;
+    std::array<ImageRef, Maker::kLatticePoints> MakerPoints;
+    Obj MakerGrid, MakerLattice, MakerFillTools, MakerLineTools;
+    TextRef MakerModeTxt, MakerClearTxt, MakerHelpTxt;
+    ImageRef MakerCursor;
+    engine::Handle<Maker::DraftCheck> draftCheck;
+    // The code pop-up: the typed code and what is wrong with it.
+    Obj CodePanel;
+    TextRef CodeFieldTxt, CodeFieldTxt_d, CodeMessageTxt, CodeMessageTxt_d;
+    TextRef CodeTitleTxt, CodeTitleTxt_d, CodePasteTxt, CodePasteTxt_d, CodeOpenTxt, CodeOpenTxt_d;
+    TextRef CodeMakeTxt, CodeMakeTxt_d;
+
     // Hints.
     void SetPromptNumText() { hintOffer.SetPromptNumText(); }
     void PressPromptBtn() { hintOffer.PressPromptBtn(); }
@@ -230,6 +313,17 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     std::shared_ptr<CtrlManager::BoardHost> boardHost() const { return boardHost_; }
 
   private:
+    std::string typedCode_;
+    int endlessNumber_ = 0;  // the level number of the endless level in play
+    Maker::FillDraft draft_;
+    Maker::LineDraft lineDraft_;
+    bool makerLine_ = false;  // the maker shows the line figure (else the fill board)
+    bool startTool_ = false;  // a tap on the maker's grid moves the start (else: a hole)
+    int makerCursor_ = 0;
+    bool makerKeys_ = false;  // the cursor shows once the keys are used
+    int savedShown_ = -1;     // which saved board My boards showed last
+    void MakerChanged();
+    void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }
     engine::SceneObject* PanelObject(DisplayPanel panel) const override {

@@ -40,6 +40,7 @@ SdlBackend::~SdlBackend() {
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) {
         clipboard::SetWriter(nullptr);
+        clipboard::SetReader(nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 }
@@ -67,6 +68,14 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
     videoStarted_ = true;
     clipboard::SetWriter(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    clipboard::SetReader([]() -> std::optional<std::string> {
+        if (SDL_HasClipboardText() != SDL_TRUE) return std::nullopt;
+        char* text = SDL_GetClipboardText();
+        if (!text) return std::nullopt;
+        std::string copy(text);
+        SDL_free(text);
+        return copy;
+    });
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);

@@ -63,6 +63,12 @@ class StandInHost : public UIManager::PresenterHost {
     void ShowLevelTitle() override {}
     bool PlayingDaily() const override { return false; }
     void DailyOver() override {}
+    bool PlayingCodeBoard() const override { return false; }
+    void CodeBoardOver() override {}
+    bool PlayingEndless() const override { return false; }
+    void EndlessOver() override {}
+    void NextEndless() override {}
+    void LevelGridShown() override {}
     void ShowPackList() override {}
     void RefreshHintCount() override {}
     void RefreshDailyState() override {}

@@ -82,6 +82,11 @@ def g_share(c, bg):
     return lines + circle(82, 42, 11, fill=c) + circle(46, 64, 11, fill=c) + circle(82, 86, 11, fill=c)
 
 
+def g_code(c, bg):
+    """A puzzle code: the hash sign codes are written after in a link."""
+    return path("M56 36 L48 92 M80 36 L72 92 M38 54 H92 M36 74 H90", stroke=c, width=8)
+
+
 def g_rank(c, bg):
     bars = rect(34, 62, 19, 30, 4, fill=c) + rect(55, 44, 19, 48, 4, fill=c) + rect(76, 70, 19, 22, 4, fill=c)
     star = path(rounded_polygon(star_points(64, 30, 10, 4.5), 1), fill=c)
@@ -171,7 +176,7 @@ ICONS = {
     "back": g_back, "next": g_next, "play": g_play, "soundon": g_soundon, "soundoff": g_soundoff,
     "comment": g_comment, "settings": g_settings, "theme": g_theme, "share": g_share,
     "rank": g_rank, "hint": g_hint, "undo": g_undo, "restart": g_restart, "pause": g_pause,
-    "home": g_home, "close": g_close, "check": g_check, "lock": g_lock,
+    "home": g_home, "close": g_close, "check": g_check, "lock": g_lock, "code": g_code,
 }
 
 
