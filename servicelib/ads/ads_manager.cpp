@@ -7,6 +7,7 @@
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_dispatch.h"
 #include "servicelib/ads/ad_draw.h"
+#include "servicelib/services/log_text.h"
 
 namespace VantorLib {
 
@@ -98,8 +99,8 @@ void AdsManager::SetAdValue(const std::vector<AdItem>& items) {
     auto apply = [](const std::vector<VersionAd>& entries, const char* table, auto&& set) {
         for (const VersionAd& e : entries) {
             if (!IsNetworkNumber(e.i)) {
-                engine::log::Warn("--{} entry \"{}\" with network number {} ignored", table, e.n,
-                                  e.i);
+                engine::log::Warn("--{} entry {} with network number {} ignored", table,
+                                  TextForLog(e.n, 40), e.i);
                 continue;
             }
             set(e);

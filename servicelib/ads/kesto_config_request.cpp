@@ -14,6 +14,7 @@
 #include "servicelib/services/common.h"
 #include "servicelib/services/consent.h"
 #include "servicelib/services/download_limits.h"
+#include "servicelib/services/log_text.h"
 
 namespace VantorLib {
 
@@ -33,9 +34,8 @@ bool InRange(const std::optional<int>& v, int lo, int hi) {
 
 void NotANumber(const ConfigItem& item) {
     engine::log::Error(
-        "--config value \"{}\" of \"{}\" is not a number; the rest of the answer "
-        "is not applied",
-        item.conValue, item.conKey);
+        "--config value {} of {} is not a number; the rest of the answer is not applied",
+        TextForLog(item.conValue, 60), TextForLog(item.conKey, 60));
 }
 
 // The load priority keys: v in 1..4 gives the competitor tier 4 - v.

@@ -204,3 +204,19 @@ TEST_F(AdDistributionTest, TheIdsReachTheHostInOrder) {
     EXPECT_EQ(std::string(AdUnitCode::VUNGLE_VIDEO).size(), 16u);
     EXPECT_EQ(std::string(AdUnitCode::FACEBOOK_INTER_ID_LOW).size(), 31u);
 }
+
+// A server's answer reaches the log escaped and cut, its length said: no raw bytes, no
+// line breaks of its own.
+TEST_F(AdDistributionTest, AnAnswerIsLoggedEscapedAndCut) {
+    const std::string body = std::string("\x01\xff\n{", 4) + std::string(500, 'x');
+    EXPECT_FALSE(Apply(body));
+    bool found = false;
+    for (const std::string& line : Logged()) {
+        EXPECT_EQ(line.find('\x01'), std::string::npos) << line;
+        if (line.rfind(R"("\x01\xff\n{xx)", 0) == 0) {
+            found = true;
+            EXPECT_NE(line.find("... (504 bytes)"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(found);
+}
