@@ -82,7 +82,10 @@ TEST(HostileServer, EndlessIconsARedirectLoopADripAndHugeGifsKeepTheGameSmallAnd
                                     "--consent", "allow", "--data-dir", (dir / "data").string()},
                                    server.Base(), dir / "out.txt");
     EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (The address sanitizer's own bookkeeping takes several times the game's memory.)
     EXPECT_LT(run.maxResidentKb, 200 * 1024) << "resident at most " << run.maxResidentKb << " KB";
+#endif
     EXPECT_NE(run.out.find("simulated play: "), std::string::npos) << "the frames ran to the end";
     EXPECT_NE(run.out.find("the answer is larger than 2097152 bytes"), std::string::npos);
     EXPECT_LE(server.redirects.load(), 6);
