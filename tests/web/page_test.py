@@ -260,6 +260,8 @@ def main():
         # Sound waits for the player's first touch, as the browser asks.
         sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
         assert browser.evaluate(sound) == "suspended", f"sound before a touch: {browser.evaluate(sound)}"
+        # A first start asks the privacy choice over every screen.
+        browser.tap("Box/Allow")
         # A new player: fill mode opens its first lesson level at once.
         browser.tap("Modes/FillMode")
         assert browser.evaluate(sound) == "running", f"sound after a touch: {browser.evaluate(sound)}"
