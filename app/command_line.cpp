@@ -6,7 +6,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace app {
@@ -23,6 +26,30 @@ bool EndsWithPng(const std::string& file) {
     return end == ".png";
 }
 
+// A number flag takes plain decimal digits only (a minus sign aside, to say "out of range"):
+// no 0x, no +, no spaces, nothing after the digits, and a value within [min, max]. The text
+// is handed on without its leading zeros, which the parser's own reading would take for octal.
+CLI::Validator PlainDecimal(std::uint64_t min, std::uint64_t max) {
+    const std::string range = std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, range](std::string& text) -> std::string {
+            const bool negative = !text.empty() && text[0] == '-';
+            const std::string digits = negative ? text.substr(1) : text;
+            if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
+                                               [](char ch) { return ch >= '0' && ch <= '9'; }))
+                return "\"" + text + "\" is not a number (plain decimal digits, " + range + ")";
+            std::uint64_t value = 0;
+            const auto [end, ec] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (negative || ec != std::errc() || end != digits.data() + digits.size() ||
+                value < min || value > max)
+                return text + " is out of range (" + range + ")";
+            text = std::to_string(value);
+            return {};
+        },
+        "INT in " + range);
+}
+
 // The first line of a text, for a usage error that must stay on one line.
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
@@ -31,20 +58,20 @@ std::string FirstLine(const std::string& text) {
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Strandix: a one-stroke puzzle game"};
-    app.set_version_flag("--version", "strandix 0.1.0");
+    app.set_version_flag("--version", "strandix " STRANDIX_VERSION);
     CommandLine c;
     app.add_option("--data-dir", c.dataDir, "Private data folder (preferences, progress)");
     app.add_option("--assets-dir", c.assetsDir, "Shipped data folder (levels, sprites, sounds)");
     auto* headless = app.add_flag("--headless", c.loop.headless, "Run without a window");
     app.add_option("--frames", c.loop.frames, "Run this many frames, then exit 0")
-        ->check(CLI::Range(1, kMaxFrames));
+        ->transform(PlainDecimal(1, kMaxFrames));
     auto* screenshot = app.add_option(
         "--screenshot", c.loop.screenshot,
         "Write the last frame as a .png file (with --headless: offscreen, no display needed)");
     app.add_option("--width", c.loop.width, "Window width in logical pixels")
-        ->check(CLI::Range(64, 8192));
+        ->transform(PlainDecimal(64, 8192));
     app.add_option("--height", c.loop.height, "Window height in logical pixels")
-        ->check(CLI::Range(64, 8192));
+        ->transform(PlainDecimal(64, 8192));
     auto* play =
         app.add_option("--play", c.play, "Open one level: MODE:PACK:LEVEL, e.g. fill:easy:3");
     auto* touchScript =
@@ -65,8 +92,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--consent", c.consent,
                    "Answer the privacy choice for this run (allow or deny), without asking")
         ->check(CLI::IsMember({"allow", "deny"}));
-    app.add_option("--seed", c.loop.seed, "Seed of the random source");
-    app.add_flag("-v,--verbose", c.verbose, "Debug log lines");
+    app.add_option("--seed", c.loop.seed, "Seed of the random source")
+        ->transform(PlainDecimal(0, std::numeric_limits<std::uint64_t>::max()));
+    auto* verbose = app.add_flag(
+        "-v,--verbose", c.verbose,
+        "Also the debug lines: the simulated phone host's and the services library's trace");
+    app.add_flag("-q,--quiet", c.quiet, "Only warnings and errors")->excludes(verbose);
 
     ParsedCommandLine result;
     try {
@@ -96,6 +127,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         {dumpBoard->count() > 0 && !scripted && daily->count() == 0 && code->count() == 0,
          "--dump-board needs --touch-script, --daily or --code"},
         {daily->count() > 0 && headless->count() == 0, "--daily needs --headless"},
+        {play->count() > 0 && c.play.empty(), "--play needs MODE:PACK:LEVEL, e.g. fill:easy:3"},
         {code->count() > 0 && headless->count() == 0, "--code needs --headless"},
         {code->count() > 0 && c.code.empty(), "--code needs a code"},
         {code->count() > 0 && (daily->count() > 0 || play->count() > 0),
@@ -115,24 +147,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     c.scripted.play = c.play;
     result.options = std::move(c);
     return result;
-}
-
-std::string NoDisplayReason() {
-    auto set = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v != nullptr && *v != '\0';
-    };
-    const std::string driver = set("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
-    // Another driver asked for by name (offscreen, a console driver, ...) is taken at its word.
-    if (driver == "x11")
-        return set("DISPLAY") ? std::string()
-                              : "no display to open a window on (DISPLAY is not set)";
-    if (driver == "wayland")
-        return set("WAYLAND_DISPLAY")
-                   ? std::string()
-                   : "no display to open a window on (WAYLAND_DISPLAY is not set)";
-    if (!driver.empty() || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
-    return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 }
 
 }  // namespace app

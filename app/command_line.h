@@ -17,6 +17,7 @@ struct CommandLine {
     std::string daily;  // --daily MODE:DATE (daily_command.h)
     std::string code;   // a puzzle code to open (--code)
     bool verbose = false;
+    bool quiet = false;
     bool mute = false;
     bool simulatePlay = false;
     std::string consent;  // --consent allow|deny: the privacy choice for this run
@@ -31,8 +32,5 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
-
-// Why no window can be opened here (no display and no video driver asked for), or empty.
-std::string NoDisplayReason();
 
 }  // namespace app

@@ -10,11 +10,13 @@
 #include "app/scenes.h"
 #include "app/scripted_play.h"
 #include "app/simulated_play.h"
+#include "app/startup_checks.h"
 #include "app/ui_script.h"
 #include "app/window_loop.h"
 #include "platform/core/log.h"
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
+#include "platform/sdl/display_check.h"
 #include "servicelib/services/consent.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +28,24 @@ int main(int argc, char** argv) {
     const app::CommandLine& cl = *parsed.options;
     app::LoopOptions loop = cl.loop;
 
-    engine::log::Init(cl.verbose);
+    engine::log::Init(cl.verbose ? engine::log::Verbosity::Verbose
+                      : cl.quiet ? engine::log::Verbosity::Quiet
+                                 : engine::log::Verbosity::Normal);
     engine::paths::Configure(cl.dataDir, cl.assetsDir);
+    // Nothing can be played without the shipped data; the line names the folder looked at.
+    if (const std::string why = app::ShippedDataProblem(engine::paths::ShippedDataPath());
+        !why.empty()) {
+        std::cerr << "strandix: the shipped data folder "
+                  << engine::paths::ShippedDataPath().string() << " " << why
+                  << "; give another with --assets-dir or STRANDIX_ASSETS_DIR\n";
+        return 2;
+    }
+    engine::log::Info("strandix {}: data folder {}, shipped data {}", STRANDIX_VERSION,
+                      engine::paths::PrivateDataPath().string(),
+                      engine::paths::ShippedDataPath().string());
     const bool windowed = !loop.headless;
     if (windowed)
-        if (const std::string why = app::NoDisplayReason(); !why.empty()) {
+        if (const std::string why = engine::PrepareWindowDisplay(); !why.empty()) {
             std::cerr << "strandix: " << why << "; use --headless to run without a window\n";
             return 2;
         }

@@ -40,7 +40,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
     window.width = options.width;
     window.height = options.height;
     window.offscreen = options.headless;
-    window.iconFile = (engine::paths::ShippedDataPath() / "Sprites/ui/mode_fill.svg").string();
+    window.iconFile = (engine::paths::ShippedDataPath() / "Sprites/icon/strandix.svg").string();
     if (!backend->Init(world, window)) return 1;
     if (script && options.onKey) script->SetKeyListener(options.onKey);
     if (options.onKey)

@@ -4,18 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
+#include "bench/thread_clock.h"
 #include "tools/levelgen/lib/endless_levels.h"
 
 namespace {
-
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 template <class Make>
 void MeasureTenLevels(benchmark::State& state, Make make) {
@@ -26,17 +20,17 @@ void MeasureTenLevels(benchmark::State& state, Make make) {
         ms.clear();
         tries = 0;
         for (int number = 201; number <= 210; ++number) {
-            const double start = ThreadMilliseconds();
+            const double start = bench::ThreadMilliseconds();
             const auto made = make(kTopPack, number);
-            const double end = ThreadMilliseconds();
+            const double end = bench::ThreadMilliseconds();
             benchmark::DoNotOptimize(made.level);
             tries = std::max(tries, made.tries);
             ms.push_back(end - start);
         }
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = (ms[4] + ms[5]) / 2;
-    state.counters["worst_ms"] = ms.back();
+    const bench::Spread spread = bench::SpreadOf(ms);
+    state.counters["median_ms"] = spread.median;
+    state.counters["worst_ms"] = spread.worst;
     state.counters["most_tries"] = tries;
 }
 

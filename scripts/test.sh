@@ -5,7 +5,7 @@
 # any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 # Compile jobs are bounded by the memory free now as well as by the cores: an optimised
 # sanitizer compile takes about 1 GB, and a busy machine kills compilers that run out.
@@ -31,6 +31,11 @@ for preset in release asan; do
   count=$(grep -ao 'tests failed out of [0-9]*' "build/$preset/ctest-summary.log" | grep -o '[0-9]*$' || echo 0)
   passed=$((passed + count))
 done
+
+# The .deb from the release build above (nothing rebuilt), lintian on it, and the installed
+# game run from a temporary root.
+echo "== package"
+scripts/package.sh --check
 
 echo "== fuzz targets"
 FUZZ_BUILD_JOBS="$sanitizer_jobs" scripts/fuzz.sh all "${STRANDIX_FUZZ_SECONDS:-4}"

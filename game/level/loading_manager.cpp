@@ -29,9 +29,12 @@ void LoadingManager::OnDestroy() {
 }
 
 void LoadingManager::LoadLanguage() {
-    if (!Preferences::HasKey(ConstDataParameter::LanguageSave))
-        Preferences::SetInt(ConstDataParameter::LanguageSave, VantorLib::isChineseLanguge());
-    ConstDataParameter::Instance().Language = Preferences::GetInt(ConstDataParameter::LanguageSave);
+    // The player's choice in the settings; until there is one, the system's language at each
+    // start (LC_ALL, LC_MESSAGES, LANG: Chinese for zh*), so a change of locale is followed.
+    ConstDataParameter::Instance().Language =
+        Preferences::HasKey(ConstDataParameter::LanguageSave)
+            ? Preferences::GetInt(ConstDataParameter::LanguageSave)
+            : VantorLib::isChineseLanguge();
 }
 
 void LoadingManager::LoadProgressFiles() {

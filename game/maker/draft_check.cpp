@@ -43,21 +43,31 @@ struct DraftCheck::Work {
     std::atomic<bool> done{false};
 };
 
+namespace {
+// Runs the counter on a thread of its own; the answer lands in `slot` of the shared work, and a
+// counter that throws leaves an undecided answer.
+template <class Counter, class Draft, class Answer>
+void CountOnWorker(const std::shared_ptr<DraftCheck::Work>& work, Counter counter, Draft draft,
+                   Answer DraftCheck::Work::*slot) {
+    std::thread([work, counter = std::move(counter), draft = std::move(draft), slot] {
+        try {
+            (*work).*slot = counter(draft);
+        } catch (const std::exception& e) {
+            ((*work).*slot).decided = false;
+            engine::log::Error("the board being made could not be checked ({})", e.what());
+        }
+        work->done.store(true, std::memory_order_release);
+    }).detach();
+}
+}  // namespace
+
 void DraftCheck::Ask(const FillDraft& draft) {
     draft_ = draft;
     answered_ = false;
     work_.reset();
     if (!HasFillCounter()) return;
     work_ = std::make_shared<Work>();
-    std::thread([work = work_, counter = Counter(), draft] {
-        try {
-            work->answer = counter(draft);
-        } catch (const std::exception& e) {
-            work->answer.decided = false;
-            engine::log::Error("the board being made could not be solved ({})", e.what());
-        }
-        work->done.store(true, std::memory_order_release);
-    }).detach();
+    CountOnWorker(work_, Counter(), draft, &Work::answer);
 }
 
 void DraftCheck::Ask(const LineDraft& draft) {
@@ -66,15 +76,7 @@ void DraftCheck::Ask(const LineDraft& draft) {
     work_.reset();
     if (!HasLineCounter()) return;
     work_ = std::make_shared<Work>();
-    std::thread([work = work_, counter = Lines(), draft] {
-        try {
-            work->lineAnswer = counter(draft);
-        } catch (const std::exception& e) {
-            work->lineAnswer.decided = false;
-            engine::log::Error("the figure being made could not be counted ({})", e.what());
-        }
-        work->done.store(true, std::memory_order_release);
-    }).detach();
+    CountOnWorker(work_, Lines(), draft, &Work::lineAnswer);
 }
 
 void DraftCheck::Update() {

@@ -47,8 +47,9 @@ class DraftCheck : public engine::ComponentOf<DraftCheck> {
     std::function<void()> onAnswer;
     void Update() override;
 
+    struct Work;  // shared with the worker thread
+
   private:
-    struct Work;
     std::shared_ptr<Work> work_;
     FillDraft draft_;
     FillAnswer answer_;

@@ -77,9 +77,9 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         engine::SceneObject* top = Fill(variant, "Buttons");
         IconButton(top, "Rank", "rank", night, kBottom, {-130, 170}, 110,
                    Call(&u, &U::ClickRankBtn));
-        IconButton(top, "Setting", "settings", night, kBottom, {0, 170}, 110,
+        IconButton(top, "Setting", "settings", night, kBottom, {130, 170}, 110,
                    Call(&u, &U::ShowSetting));
-        IconButton(top, "Code", "code", night, kBottom, {130, 170}, 110,
+        IconButton(top, "Code", "code", night, kBottom, {0, 170}, 110,
                    Call(&u, &U::ShowCodePanel));
         engine::SceneObject* modes = Fill(variant, "Modes");
         Fill(modes, "Shadow");

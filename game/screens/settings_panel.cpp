@@ -174,7 +174,7 @@ void SettingsPanel::PressShare() {
 }
 
 void SettingsPanel::SetLanguageMarks() const {
-    const bool english = engine::Preferences::GetInt(Const::LanguageSave) == 0;
+    const bool english = Const::Instance().Language == 0;
     Show(languageDotEn, english);
     Show(languageDotEn_d, english);
     Show(languageDotCn, !english);
@@ -188,7 +188,10 @@ void SettingsPanel::ChangeLanguage() {
 }
 
 void SettingsPanel::ChangeLanguageTo(int language) {
-    if (engine::Preferences::GetInt(Const::LanguageSave) == language) return;
+    // A choice here is kept, even of the language the system asked for: from now on the
+    // system's language is no longer followed.
+    if (engine::Preferences::HasKey(Const::LanguageSave) && Const::Instance().Language == language)
+        return;
     engine::Preferences::SetInt(Const::LanguageSave, language);
     Const::Instance().Language = engine::Preferences::GetInt(Const::LanguageSave);
     SetLanguageMarks();

@@ -175,7 +175,8 @@ void UserInterfaceManager::GameStartUIEffect() {
         SetAnchoredX(hFill.Get(), v);
         SetAnchoredX(hLine.Get(), -v);
     });
-    Tween(*this, -550, -60, 0.35f, [hRank, hSetting](float v) {
+    // The code button stays between them.
+    Tween(*this, -550, -130, 0.35f, [hRank, hSetting](float v) {
         SetAnchoredX(hRank.Get(), v);
         SetAnchoredX(hSetting.Get(), -v);
     });

@@ -2,6 +2,9 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace engine::log {
 
@@ -19,13 +22,29 @@ spdlog::level::level_enum ToSpd(Level level) {
     }
     return spdlog::level::err;
 }
+// Info lines that are trace on a desktop, shown with -v only: the services library's
+// diagnostic lines ("--..."), the simulated phone host's, and the analytics SDK's lifecycle
+// call. The player's and the maker's story (start-up, levels, saves, configuration, errors)
+// stays.
+// Set by Init: the program's own log; tests that capture lines see every line at its level.
+bool g_traceAsDebug = false;
+
+bool IsPhoneTrace(std::string_view line) {
+    return line.starts_with("--") || line.starts_with("simulated host: ") || line == "onDestroy";
+}
 }  // namespace
 
-void Init(bool verbose) {
-    auto logger = spdlog::stderr_color_mt("strandix");
+void Init(Verbosity verbosity) {
+    const char* noColor = std::getenv("NO_COLOR");
+    const bool colour = (noColor == nullptr || *noColor == '\0') && ::isatty(STDERR_FILENO) == 1;
+    auto logger = spdlog::stderr_color_mt(
+        "strandix", colour ? spdlog::color_mode::always : spdlog::color_mode::never);
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     spdlog::set_default_logger(logger);
-    spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+    g_traceAsDebug = true;
+    spdlog::set_level(verbosity == Verbosity::Verbose ? spdlog::level::debug
+                      : verbosity == Verbosity::Quiet ? spdlog::level::warn
+                                                      : spdlog::level::info);
 }
 
 bool Enabled(Level level) {
@@ -33,6 +52,7 @@ bool Enabled(Level level) {
 }
 
 void Write(Level level, std::string_view line) {
+    if (g_traceAsDebug && level == Level::Info && IsPhoneTrace(line)) level = Level::Debug;
     spdlog::default_logger_raw()->log(ToSpd(level), line);
 }
 

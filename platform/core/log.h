@@ -10,8 +10,17 @@ namespace engine::log {
 
 enum class Level { Debug, Info, Warn, Error };
 
-// Sends log lines to standard error (standard output stays for program answers).
-void Init(bool verbose);
+// How much is written: warnings and errors only, the info lines as well (the player's and
+// the maker's story: start-up, levels, saves, configuration applied, errors), or the debug
+// lines too (the simulated phone host's and the services library's trace).
+enum class Verbosity { Quiet, Normal, Verbose };
+
+// Sends log lines to standard error (standard output stays for program answers), coloured
+// only on a terminal and only when NO_COLOR is not set.
+void Init(Verbosity verbosity);
+inline void Init(bool verbose) {
+    Init(verbose ? Verbosity::Verbose : Verbosity::Normal);
+}
 // Whether a line of this level would be written (formatting is skipped otherwise).
 bool Enabled(Level level);
 // Writes one finished line.

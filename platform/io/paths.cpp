@@ -16,12 +16,35 @@ namespace engine::paths {
 namespace {
 std::filesystem::path g_data;
 std::filesystem::path g_assets;
+std::filesystem::path g_cache;
 bool g_configured = false;
 std::string g_problem;
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
+}
+
+// The shipped data of an installed game lies beside its program: bin/strandix and
+// share/strandix under one prefix. The build tree has the same shape (a share/strandix link to
+// the checkout's assets beside app/ and tests/), so no folder is built into the program.
+std::filesystem::path DefaultAssetsDir() {
+#ifdef __EMSCRIPTEN__
+    return STRANDIX_DEFAULT_ASSETS_DIR;
+#else
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "share/strandix";
+    return (exe.parent_path().parent_path() / "share" / "strandix").lexically_normal();
+#endif
+}
+
+std::filesystem::path DefaultCacheDir() {
+    if (auto xdg = Env("XDG_CACHE_HOME"); !xdg.empty())
+        return std::filesystem::path(xdg) / "strandix";
+    if (auto home = Env("HOME"); !home.empty())
+        return std::filesystem::path(home) / ".cache" / "strandix";
+    return std::filesystem::temp_directory_path() / "strandix-cache";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -56,26 +79,27 @@ void EnsureConfigured() {
 
 void Configure(const std::string& dataDirFlag, const std::string& assetsDirFlag) {
     g_configured = true;
-    if (!dataDirFlag.empty())
-        g_data = dataDirFlag;
-    else if (auto env = Env("STRANDIX_DATA_DIR"); !env.empty())
-        g_data = env;
-    else
+    // A data folder named by the flag or the environment keeps its downloads with it, so that
+    // one run (a test, a second profile) never shares another's cache.
+    const std::string named = !dataDirFlag.empty() ? dataDirFlag : Env("STRANDIX_DATA_DIR");
+    if (!named.empty()) {
+        g_data = named;
+        g_cache = g_data / "cache";
+    } else {
         g_data = DefaultDataDir();
+        g_cache = DefaultCacheDir();
+    }
 
     if (!assetsDirFlag.empty())
         g_assets = assetsDirFlag;
     else if (auto env = Env("STRANDIX_ASSETS_DIR"); !env.empty())
         g_assets = env;
     else
-        g_assets = STRANDIX_DEFAULT_ASSETS_DIR;
+        g_assets = DefaultAssetsDir();
 
+    // The caller reports a problem (main says it in one line, the start panel shows it).
     g_problem = WriteProblem(g_data);
-    if (!g_problem.empty()) {
-        log::Error("the data folder {} cannot be written: {}", g_data.string(), g_problem);
-        return;
-    }
-    io::RemoveLeftoverTempFiles(g_data);
+    if (g_problem.empty()) io::RemoveLeftoverTempFiles(g_data);
 }
 
 const std::string& DataFolderProblem() {
@@ -86,6 +110,11 @@ const std::string& DataFolderProblem() {
 const std::filesystem::path& PrivateDataPath() {
     EnsureConfigured();
     return g_data;
+}
+
+const std::filesystem::path& CachePath() {
+    EnsureConfigured();
+    return g_cache;
 }
 
 const std::filesystem::path& ShippedDataPath() {

@@ -1,10 +1,14 @@
 #pragma once
-// The two folders the game reads and writes: the private data folder (preferences, progress)
-// and the shipped data folder (level files, sprites, sounds).
+// The folders the game reads and writes: the private data folder (preferences, progress), the
+// cache folder (downloaded lists and icons) and the shipped data folder (level files, sprites,
+// sounds).
 //
 // Private data: --data-dir, else $STRANDIX_DATA_DIR, else $XDG_DATA_HOME/strandix,
 //               else ~/.local/share/strandix.
-// Shipped data: --assets-dir, else $STRANDIX_ASSETS_DIR, else the assets folder of the build.
+// Cache:        the private data folder's "cache" when that folder was named (flag or
+//               variable), else $XDG_CACHE_HOME/strandix, else ~/.cache/strandix.
+// Shipped data: --assets-dir, else $STRANDIX_ASSETS_DIR, else share/strandix beside the
+//               program's bin/ (the build tree links it to the checkout's assets).
 #include <filesystem>
 #include <string>
 
@@ -21,5 +25,7 @@ const std::string& DataFolderProblem();
 
 const std::filesystem::path& PrivateDataPath();
 const std::filesystem::path& ShippedDataPath();
+// Created by whoever writes there first; the game works without it.
+const std::filesystem::path& CachePath();
 
 }  // namespace engine::paths

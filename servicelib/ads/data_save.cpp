@@ -8,14 +8,28 @@
 
 namespace VantorLib {
 
+namespace {
+// Downloaded files are a cache: they go to the cache folder, never among the player's own.
+const std::filesystem::path& Folder() {
+    return engine::paths::CachePath();
+}
+}  // namespace
+
 DataSave& DataSave::instance() {
     static DataSave save;
     return save;
 }
 
 bool DataSave::SaveDataToLocal(const std::string& name, std::string_view bytes) {
-    auto path = engine::io::JoinSafe(engine::paths::PrivateDataPath(), name);
-    return path && engine::io::WriteFileAtomic(*path, bytes);
+    auto path = engine::io::JoinSafe(Folder(), name);
+    if (!path) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(Folder(), ec);
+    if (ec) {
+        engine::log::Error("--can't make the cache folder {}: {}", Folder().string(), ec.message());
+        return false;
+    }
+    return engine::io::WriteFileAtomic(*path, bytes);
 }
 
 bool DataSave::SaveJsonToLocal(const std::string& name, const std::string& json) {
@@ -23,7 +37,7 @@ bool DataSave::SaveJsonToLocal(const std::string& name, const std::string& json)
 }
 
 bool DataSave::IsFileExists(const std::string& name) {
-    auto path = engine::io::JoinSafe(engine::paths::PrivateDataPath(), name);
+    auto path = engine::io::JoinSafe(Folder(), name);
     if (!path) return false;
     std::error_code ec;
     const bool exists = std::filesystem::exists(*path, ec);
@@ -37,7 +51,7 @@ bool DataSave::IsFileExists(const std::string& name) {
 std::optional<std::string> DataSave::LoadJson(const std::string& name) {
     if (!IsFileExists(name)) return std::nullopt;
     std::string error;
-    auto text = engine::io::ReadFile(engine::paths::PrivateDataPath() / name, &error);
+    auto text = engine::io::ReadFile(Folder() / name, &error);
     if (!text) engine::log::Error("file coldnot be read:{}", error);
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Files of the private data folder by name: bytes or UTF-8 text written crash-safely, and read
-// back. A name that is not a plain file name is refused with a log line.
+// Downloaded files by name, in the cache folder (engine::paths::CachePath): bytes or UTF-8
+// text written crash-safely, and read back. A name that is not a plain file name is refused
+// with a log line.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -12,7 +12,7 @@
 namespace VantorLib {
 
 std::filesystem::path WebDataSave::IconFolder() {
-    return engine::paths::PrivateDataPath() / kIconFolder;
+    return engine::paths::CachePath() / kIconFolder;
 }
 
 bool WebDataSave::SaveJsonToLocal(const std::string& filename, std::string_view bytes) {
@@ -24,16 +24,16 @@ std::optional<std::filesystem::path> WebDataSave::ImagePath(const std::string& f
         engine::log::Error("--icon name {} refused", TextForLog(filename));
         return std::nullopt;
     }
-    // The icon folder must be the data folder's own: a link that leads elsewhere would have
-    // the game write and delete files in a folder that is not its own.
+    // The icon folder must be the game's own, inside its cache folder: a link that leads
+    // elsewhere would have the game write and delete files in a folder that is not its own.
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path root = fs::weakly_canonical(engine::paths::PrivateDataPath(), ec);
+    const fs::path root = fs::weakly_canonical(IconFolder().parent_path(), ec);
     if (ec) return std::nullopt;
     const bool linked = fs::is_symlink(fs::symlink_status(IconFolder(), ec));
     const fs::path folder = fs::weakly_canonical(IconFolder(), ec);
     if (linked || ec || folder != root / kIconFolder) {
-        engine::log::Error("--icon folder {} leads outside the data folder; icons are not kept",
+        engine::log::Error("--icon folder {} leads outside the game's folder; icons are not kept",
                            IconFolder().string());
         return std::nullopt;
     }

@@ -96,7 +96,8 @@ TEST_F(LoadingManagerTest, TheLanguageComesFromTheLocaleOnlyWhenNotSaved) {
         engine::World w;
         strandix::LoadMainScene(w);
         EXPECT_EQ(ConstDataParameter::Instance().Language, c.language) << c.lang;
-        EXPECT_EQ(Preferences::GetInt("languageSave", -1), c.language) << c.lang;
+        // Only a choice is stored: without one the next start asks the locale again.
+        EXPECT_EQ(Preferences::GetInt("languageSave", -1), c.saved.value_or(-1)) << c.lang;
     }
 }
 

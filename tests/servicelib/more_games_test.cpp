@@ -135,7 +135,8 @@ class MoreGameList : public PromoTest {
         ConfigServer::SetBaseAddress("");
         PromoTest::TearDown();
     }
-    fs::path Data() const { return root / "data"; }
+    // Downloads (the list and its icons) live in the cache folder.
+    fs::path Data() const { return engine::paths::CachePath(); }
     fs::path Icons() const { return Data() / WebDataSave::kIconFolder; }
     fs::path ServerIcon(const std::string& name) const {
         return root / "server" / "utilpro" / "more" / name;
@@ -475,7 +476,7 @@ TEST_F(MoreGameList, ALinkedIconFolderIsRefusedAndWhatItPointsToIsLeftAlone) {
     Build(2);
     EXPECT_EQ(ReadBytes(elsewhere / "a.png"), "half a pic");
     EXPECT_FALSE(fs::exists(elsewhere / "b.png"));
-    EXPECT_TRUE(LoggedContaining("leads outside the data folder"));
+    EXPECT_TRUE(LoggedContaining("leads outside the game's folder"));
     for (const char* id : {"a", "b"}) EXPECT_EQ(Row(id)->tex->width, 4) << id;
 }
 

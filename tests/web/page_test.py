@@ -246,6 +246,51 @@ def check_web_requests(browser, page):
         assert size is None or answer["bytes"] == size, f"{url}: {answer['bytes']} bytes, not {size}"
 
 
+def check_reload_from_cache(page):
+    """Served by the maker server, as scripts/web.sh serves it, a reload of the page comes from
+    the browser's cache: under 100 KB cross the network. The bytes of the first load and of the
+    reload, or None where the server is not built."""
+    server = os.environ.get("STRANDIX_MAKER_SERVER", os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..",
+        "build/release/tools/maker-server/strandix-maker-server"))
+    if not os.access(server, os.X_OK):
+        print(f"page test: the reload from the cache not checked: {server} not built")
+        return None
+    with socketserver.TCPServer(("127.0.0.1", 0), None) as probe:
+        port = probe.server_address[1]
+    process = subprocess.Popen([server, "--root", page, "--port", str(port)],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    profile = tempfile.mkdtemp(prefix="strandix-page-cache-")
+    browser = Browser(profile)
+    transferred = ("performance.getEntriesByType('navigation')"
+                   ".concat(performance.getEntriesByType('resource'))"
+                   ".reduce((n, e) => n + e.transferSize, 0)")
+    try:
+        def answers():
+            try:
+                return urllib.request.urlopen(f"http://127.0.0.1:{port}/", timeout=1).status == 200
+            except OSError:
+                return False
+        browser.wait_for("the maker server", answers, seconds=10)
+        started = ("typeof strandixStartup !== 'undefined' && strandixStartup.firstFrameMs"
+                   " ? strandixStartup : null")
+        browser.call("Page.navigate", url=f"http://127.0.0.1:{port}/")
+        browser.wait_for("the first frame", lambda: browser.evaluate(started), seconds=60)
+        first = browser.evaluate(transferred)
+        browser.call("Page.reload", ignoreCache=False)
+        time.sleep(0.2)
+        browser.wait_for("the first frame after the reload", lambda: browser.evaluate(started),
+                         seconds=60)
+        again = browser.evaluate(transferred)
+        assert again < 100_000, f"a reload transferred {again} bytes (the first load {first})"
+        return {"firstLoadBytes": first, "reloadBytes": again}
+    finally:
+        browser.close()
+        process.terminate()
+        process.wait(timeout=10)
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def main():
     page, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -302,6 +347,7 @@ def main():
         browser.close()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+    figures["cache"] = check_reload_from_cache(page)
     with open(os.path.join(out, "page-figures.json"), "w") as f:
         json.dump(figures, f, indent=2)
     s = figures["startup"]
