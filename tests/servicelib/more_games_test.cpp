@@ -470,6 +470,7 @@ TEST(MoreGameInfo, IconNamesFollowOneRule) {
 TEST_F(MoreGameList, ALinkedIconFolderIsRefusedAndWhatItPointsToIsLeftAlone) {
     const fs::path elsewhere = root / "elsewhere";
     WriteBytes(elsewhere / "a.png", "half a pic");  // would be removed as an unusable icon
+    fs::create_directories(Icons().parent_path());
     fs::create_directory_symlink(elsewhere, Icons());
     WriteBytes(ServerIcon("b.png"), Png(8, 8));
     WriteBytes(Data() / "moregame.json", List({Entry("a", "a.png"), Entry("b", "b.png")}));
