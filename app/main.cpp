@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         if (!windowed) return 2;
     }
 
-    if (loop.headless && !cl.scripted.touchScript.empty()) return app::RunScriptedPlay(cl.scripted);
+    if (loop.headless && !cl.scripted.touchScript.empty())
+        return app::RunScriptedPlay(cl.scripted, loop.width, loop.height);
     if (!cl.daily.empty()) return app::RunDailyCommand(cl.daily, cl.scripted.dumpBoard);
     if (!cl.code.empty()) return app::RunCodeCommand(cl.code, cl.scripted.dumpBoard);
 

@@ -8,6 +8,7 @@
 #include "app/ui_script.h"
 #include "game/level/loading_manager.h"
 #include "game/play/click_manager.h"
+#include "game/screens/board_resume.h"
 #include "game/screens/user_interface_manager.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/core/log.h"
@@ -16,6 +17,7 @@
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen_layout.h"
 #include "platform/ui/ui_layout.h"
 
 namespace app {
@@ -57,7 +59,8 @@ engine::Vec2 ToScreen(const engine::World& world, engine::Vec2 worldPoint) {
     return camera ? camera->WorldToScreen(worldPoint).xy() : worldPoint;
 }
 
-void Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
+// False when a press names nothing shown.
+bool Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
     using Kind = CtrlManager::TouchEvent::Kind;
     switch (e.kind) {
         case Kind::Down:
@@ -65,24 +68,31 @@ void Apply(engine::World& world, const CtrlManager::TouchEvent& e) {
             break;
         case Kind::Move:
             world.input().InjectMove(0, ToScreen(world, e.point));
+            for (engine::Vec2 p : e.points) world.input().InjectMove(0, ToScreen(world, p));
             break;
         case Kind::Up:
             world.input().InjectUp(0);
             break;
         case Kind::Wait:
             world.StepFrames(e.frames);
-            return;
+            return true;
         case Kind::Undo:
             PressButton(world, "Undo");
-            return;
+            return true;
+        case Kind::Redo:
+            PressButton(world, "Redo");
+            return true;
         case Kind::Restart:
             PressButton(world, "Restart");
-            return;
+            return true;
         case Kind::Hint:
             PressButton(world, "Hint");
-            return;
+            return true;
+        case Kind::Press:
+            return PressButton(world, e.name);
     }
     world.Step();
+    return true;
 }
 
 SceneSetup DoorScene(const CtrlManager::PlayTarget& target) {
@@ -94,6 +104,13 @@ SceneSetup DoorScene(const CtrlManager::PlayTarget& target) {
 }  // namespace
 
 void PlayDoor::Update() {
+    if (!announced) {
+        // Before the screens' first late update, where a saved board would be laid.
+        announced = true;
+        if (auto* resume = world().FindFirstComponent<UIManager::BoardResume>())
+            resume->ExpectDoor(target.mode == ConstDataParameter::Mode::Fill, target.pack,
+                               target.level);
+    }
     if (opened || !ScreensReady(world())) return;
     opened = true;
     engine::log::Info("level {} of pack {} ({})", target.level, target.pack,
@@ -123,6 +140,8 @@ void PlaySceneKey(engine::World& world, const std::string& key) {
         if (auto* door = world.FindFirstComponent<PlayDoor>()) door->Step(key == "N" ? 1 : -1);
     } else if (ui && key == "U") {
         ui->GoBackBtn();
+    } else if (ui && (key == "Shift+U" || key == "Ctrl+Y")) {
+        ui->RedoBtn();
     } else if (ui && key == "R") {
         ui->Restart();
     } else if (ui && key == "H") {
@@ -132,7 +151,7 @@ void PlaySceneKey(engine::World& world, const std::string& key) {
     }
 }
 
-int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
+int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options, int width, int height) {
     std::string why;
     const auto target = CtrlManager::ParsePlayTarget(options.play, &why);
     if (!target) {
@@ -140,7 +159,8 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
         return 2;
     }
     std::string error;
-    const auto script = engine::io::ReadFile(options.touchScript, &error);
+    const auto script =
+        engine::io::ReadFile(options.touchScript, &error, engine::io::kMaxScriptBytes);
     if (!script) {
         std::cerr << "--touch-script " << options.touchScript << ": " << error << "\n";
         return 2;
@@ -158,6 +178,9 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
 
     engine::World world;
     world.clock().SetFixedStep(1.0f / 60.0f);
+    // The game area of a window of that size, as the window would lay it out.
+    const engine::ScreenLayout layout = engine::ComputeScreenLayout(width, height);
+    world.SetScreenSize(layout.viewport.w, layout.viewport.h);
     world.LoadScene(DoorScene(*target));
     // The screens come up, the door opens the level, and the board is laid out and started.
     for (int frame = 0; frame < 120 && !BoardLaidOut(world); ++frame) world.Step();
@@ -179,7 +202,11 @@ int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options) {
         t->Over.Subscribe(report);
     if (options.dumpBoard) std::cout << CtrlManager::DumpBoard(world).dump() << std::endl;
     for (const CtrlManager::TouchEvent& e : *events) {
-        Apply(world, e);
+        if (!Apply(world, e)) {
+            std::cerr << "--touch-script " << options.touchScript << ": line " << e.line
+                      << ": press " << e.name << ": nothing of that name is shown\n";
+            return 2;
+        }
         if (over && options.exitOnOver) return 0;
     }
     if (options.exitOnOver && !over) {

@@ -6,7 +6,8 @@
 // menus.
 //
 // With --headless --touch-script the touches of the script are played over that level (world
-// coordinates); undo, restart and hint lines press the game panel's own buttons.
+// coordinates); undo, redo, restart and hint lines press the game panel's own buttons, and
+// press lines any shown interface object, as interface scripts do.
 #include <string>
 
 #include "app/window_loop.h"
@@ -20,6 +21,7 @@ class PlayDoor : public engine::ComponentOf<PlayDoor> {
   public:
     CtrlManager::PlayTarget target;
     bool opened = false;
+    bool announced = false;  // the saved board was told that this door opens a level
 
     void Update() override;
     // Leaves the board for the neighbouring level of the pack (keys N and P).
@@ -30,12 +32,15 @@ class PlayDoor : public engine::ComponentOf<PlayDoor> {
 // not MODE:PACK:LEVEL.
 SceneSetup PlayScene(const std::string& playTarget, std::string& error);
 
-// The window's keys over the play scene: U undo, R restart, H hint (the game panel's buttons),
+// The window's keys over the play scene: U undo, Shift+U or Ctrl+Y redo, R restart, H hint (the
+// game panel's buttons),
 // N and P the next and previous level; the main scene's keys besides.
 void PlaySceneKey(engine::World& world, const std::string& key);
 
-// Plays the touch script over the level; prints the board first with dumpBoard, and "over"
-// when the board completes. Returns the exit status (2 for a bad target, script or level).
-int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options);
+// Plays the touch script over the level, in a window of width x height logical pixels; prints
+// the board first with dumpBoard, and "over" when the board completes. Returns the exit status
+// (2 for a bad target, script or level, or a press of a name not shown).
+int RunScriptedPlay(const CtrlManager::HeadlessPlayOptions& options, int width = 450,
+                    int height = 800);
 
 }  // namespace app

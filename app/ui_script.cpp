@@ -195,7 +195,7 @@ void UiScript::AfterRender(engine::RenderBackend& backend) {
 std::shared_ptr<UiScript> LoadUiScript(const std::string& file, int windowWidth, int windowHeight,
                                        std::string* why) {
     std::string error;
-    const auto text = engine::io::ReadFile(file, &error);
+    const auto text = engine::io::ReadFile(file, &error, engine::io::kMaxScriptBytes);
     if (!text) {
         if (why) *why = error;
         return nullptr;

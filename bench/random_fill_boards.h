@@ -1,9 +1,13 @@
 #pragma once
-// A fixed, seeded set of random fill boards for benchmarks: on a side-w grid (w from 5 to 16),
-// a path through every cell is shuffled by backbite moves, then cut short at a random length
-// (55 to 100 % of the cells), so the cells it no longer reaches are the board's holes. The
-// start is the path's first cell, so every board has at least that solution.
+// Fixed, seeded sets of random fill boards for benchmarks: on a side-w grid a path through
+// every cell is shuffled by backbite moves, then cut short at a random length, so the cells it
+// no longer reaches are the board's holes. The start is the path's first cell, so such a board
+// has at least that solution. RandomFillBoards keeps the older set (sides 5 to 16, 55 to 100 %
+// of the cells kept); RandomFillSet spans sides 5 to 30 with 0 to 40 % holes, and one board in
+// five has two cells of opposite colours taken out of the middle of its path (many of those
+// have no solution, and the colours do not say so).
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -14,6 +18,7 @@ namespace bench {
 
 struct RandomFillBoard {
     int width = 0;
+    bool planted = true;    // false: cells were taken out of the path, which may leave none
     std::vector<int> path;  // positions; the board's cells, from the start
     levelgen::FillBoard Board() const { return levelgen::FillBoard(width, path); }
     int Start() const { return path.front(); }
@@ -60,6 +65,38 @@ inline std::vector<RandomFillBoard> RandomFillBoards(int count, std::uint64_t se
         const int n = b.width * b.width;
         const int keep = std::max(4, static_cast<int>(n * (0.55 + 0.45 * (rng() % 1000) / 1000.0)));
         p.resize(static_cast<size_t>(std::min(n, keep)));
+        b.path = std::move(p);
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// The wide set: count boards, sides 5 to 30 in turn (side 5 + i mod 26), holes 0 to 40 %.
+inline std::vector<RandomFillBoard> RandomFillSet(int count, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<RandomFillBoard> out;
+    for (int i = 0; i < count; ++i) {
+        RandomFillBoard b;
+        b.width = 5 + i % 26;
+        std::vector<int> p = BackbitePath(b.width, rng);
+        const int n = b.width * b.width;
+        const double holes = 0.4 * static_cast<double>(rng() % 1001) / 1000.0;
+        const int keep = std::max(4, static_cast<int>(n * (1.0 - holes)));
+        p.resize(static_cast<size_t>(std::min(n, keep)));
+        if (i % 5 == 4) {
+            // Two cells of either colour, so the colours still balance.
+            const auto colour = [&](int pos) { return (pos / b.width + pos % b.width) & 1; };
+            const size_t cut = 1 + static_cast<size_t>(rng() % (p.size() - 2));
+            const int first = colour(p[cut]);
+            p.erase(p.begin() + static_cast<std::ptrdiff_t>(cut));
+            for (int tries = 0; tries < 100; ++tries) {
+                const size_t other = 1 + static_cast<size_t>(rng() % (p.size() - 2));
+                if (colour(p[other]) == first) continue;
+                p.erase(p.begin() + static_cast<std::ptrdiff_t>(other));
+                break;
+            }
+            b.planted = false;
+        }
         b.path = std::move(p);
         out.push_back(std::move(b));
     }

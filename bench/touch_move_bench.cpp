@@ -1,8 +1,9 @@
 // One frame of a finger dragging over a fill board with the real play controller (the
-// largest shipped fill level, SupreMe 200): the finger moves back and forth between the
-// second and third cells of the solution, so the stroke grows and shrinks by a cell each
-// frame. Headless with 0 or 5 000 idle objects besides the board (target: 5 000 cost under
-// 2x the frame without them), and drawn by the software renderer offscreen at 450 x 800.
+// largest shipped fill level, SupreMe 200): the finger has drawn the solution up to three cells
+// short of the end and moves back and forth between the last two cells it reached, so a full
+// stroke grows and shrinks by a cell each frame (the board never completes). Headless with 0 or 5
+// 000 idle objects besides the board (target: 5 000 cost under 2x the frame without them), and
+// drawn by the software renderer offscreen at 450 x 800.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -57,11 +58,22 @@ struct Drag {
         const engine::SceneObject* manager = world.FindIncludingInactive("TotalFillManager");
         for (int index : CtrlManager::FillSolutionOrder(indices, orders))
             path.push_back(manager->FindChild(std::to_string(index))->position().xy());
+        if (path.size() < 4) return false;
         session.Apply({Kind::Down, path[0], 1});
-        session.Apply({Kind::Move, path[1], 1});
-        return path.size() >= 3;
+        for (size_t k = 1; k + 2 < path.size(); ++k) session.Apply({Kind::Move, path[k], 1});
+        return true;
     }
-    void Frame(std::int64_t i) { session.Apply({Kind::Move, path[i % 2 == 0 ? 2 : 1], 1}); }
+    // Back to the cell before the stroke's end, then forward onto it again.
+    void Frame(std::int64_t i) {
+        session.Apply({Kind::Move, path[path.size() - (i % 2 == 0 ? 4 : 3)], 1});
+    }
+    // Segments of the drawn stroke and cells of the board, to show the stroke is full.
+    void Count(benchmark::State& state) {
+        const auto* strokes = world.FindFirstComponent<GameClass::TotalFillLine>();
+        state.counters["stroke_segments"] =
+            strokes ? static_cast<double>(strokes->RendererList.size()) : 0.0;
+        state.counters["cells"] = static_cast<double>(path.size());
+    }
 };
 
 void BM_FillDragFrameHeadless(benchmark::State& state) {
@@ -75,6 +87,7 @@ void BM_FillDragFrameHeadless(benchmark::State& state) {
     std::int64_t i = 0;
     for (auto _ : state) drag.Frame(i++);
     state.counters["objects"] = static_cast<double>(drag.world.ObjectCount());
+    drag.Count(state);
 }
 BENCHMARK(BM_FillDragFrameHeadless)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -97,6 +110,7 @@ void BM_FillDragFrameSoftwareRenderer(benchmark::State& state) {
     std::int64_t i = 0;
     for (int k = 0; k < 10; ++k) drag.Frame(i++);  // textures rasterised before timing
     for (auto _ : state) drag.Frame(i++);
+    drag.Count(state);
 }
 BENCHMARK(BM_FillDragFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
 }  // namespace

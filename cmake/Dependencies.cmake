@@ -14,6 +14,8 @@ find_package(GIF REQUIRED)
 find_package(simdjson REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Line breaking of texts (the Unicode line breaking algorithm).
+pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
 if(STRANDIX_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

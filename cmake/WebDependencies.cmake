@@ -25,6 +25,7 @@ strandix_web_target(PkgConfig::SDL2
   LIBS SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2
   INCLUDES "${web_include};${web_include}/SDL2")
 strandix_web_target(GIF::GIF LIBS gif INCLUDES "${web_include}")
+strandix_web_target(PkgConfig::UNIBREAK LIBS unibreak INCLUDES "${web_include}")
 strandix_web_target(simdjson::simdjson LIBS simdjson INCLUDES "${web_include}")
 # Its header says at every include that wasm32 gets the portable kernels; that is known.
 set_property(TARGET simdjson::simdjson PROPERTY INTERFACE_COMPILE_OPTIONS "-Wno-#pragma-messages")

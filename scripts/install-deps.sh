@@ -13,6 +13,7 @@ PLAY=(
   libsimdjson-dev
   libcpp-httplib-dev  # the maker's server, built with the game
   ccache
+  libunibreak-dev  # line breaking of texts
 )
 
 TEST=(

@@ -24,6 +24,7 @@ declare -A VERSION=(
   [libsdl2-mixer]=2.6.2+dfsg-2
   [giflib]=5.2.1-2.5+deb12u1
   [simdjson]=3.0.1-1
+  [libunibreak]=1.1-2.1
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -105,6 +106,23 @@ build_giflib() {
   mark_done giflib
 }
 
+# libunibreak's line breaking: its C sources compiled directly, as giflib's.
+build_libunibreak() {
+  done_already libunibreak && return 0
+  local dir
+  dir=$(unpack libunibreak)
+  echo "== libunibreak ${VERSION[libunibreak]}" >&2
+  rm -rf "$BUILD/libunibreak" && mkdir -p "$BUILD/libunibreak"
+  local objects=() f
+  for f in linebreak linebreakdata linebreakdef; do  # the line breaking alone
+    emcc -O2 -c "$dir/src/$f.c" -I"$dir/src" -o "$BUILD/libunibreak/$f.o"
+    objects+=("$BUILD/libunibreak/$f.o")
+  done
+  emar rcs "$PREFIX/lib/libunibreak.a" "${objects[@]}"
+  cp "$dir"/src/linebreak.h "$dir"/src/linebreakdef.h "$PREFIX/include/"
+  mark_done libunibreak
+}
+
 build_simdjson() {
   done_already simdjson && return 0
   local dir
@@ -145,6 +163,7 @@ cmake_build libsdl2-mixer . -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= \
   -DSDL2MIXER_WAVE=ON
 build_giflib
+build_libunibreak
 build_simdjson
 link_headers
 echo "$PREFIX"

@@ -148,7 +148,7 @@ void BoardCues::AfterUpdate() {
     const engine::Color ink = InkOn(palette.pack);
     ShowCells(on, kind, palette.pack, palette.unvisited, ink);
     ShowNodes(on, kind);
-    ShowEdges(on, kind, palette.pack, palette.unvisited, ink);
+    ShowEdges(on, kind, palette.pack, palette.unvisitedEdge, ink);
     shown_ = on;
 }
 

@@ -1,6 +1,7 @@
 #include "game/board/board_hit.h"
 
 #include "game/board/board_camera.h"
+#include "game/board/board_parts.h"
 #include "platform/core/hit_area.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -22,8 +23,13 @@ std::optional<BoardHit> HitTestBoard(engine::World& world, engine::Handle<engine
     }
     BoardHit hit;
     hit.worldPoint = cam->ScreenToWorld(screenPoint);
-    if (engine::BoxHitArea* c = engine::hit_test::AreaAt(world, hit.worldPoint.xy()))
+    if (engine::BoxHitArea* c = engine::hit_test::AreaAt(world, hit.worldPoint.xy())) {
         hit.object = c->sceneObject();
+        if (const auto* cell = hit.object->Get<GameClass::AddFillNode>())
+            hit.index = cell->CurrentIndex;
+        else if (const auto* node = hit.object->Get<GameClass::AddLineNode>())
+            hit.index = node->Node.LogicIndex();
+    }
     return hit;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The hit test both board controllers share: the touch's screen point through the main camera
-// to a world point, and the cell or node whose collider lies under it (a zero-length ray cast).
+// to a world point, and the cell or node whose collider lies under it (a zero-length ray cast),
+// answered as its index: the cell's index on a fill board, the node's lattice index on a line
+// board.
 #include <optional>
 
 #include "platform/core/handle.h"
@@ -17,6 +19,7 @@ namespace CtrlManager {
 struct BoardHit {
     engine::Vec3 worldPoint;
     engine::SceneObject* object = nullptr;  // nothing under the finger
+    int index = -1;                         // the cell's or node's index; -1 for none
 };
 
 // `camera` caches the main camera between touches. Nothing when there is no camera (logged

@@ -17,7 +17,12 @@ constexpr engine::Color kNightBackdrop{50 / 255.0f, 59 / 255.0f, 77 / 255.0f, 1}
 // A slate grey a little lighter than the night backdrop: the black hint stroke still reads on
 // it (3.2 : 1), and bright pack colours stand 3 : 1 above it.
 constexpr engine::Color kNightUnvisited{0x56 / 255.0f, 0x5D / 255.0f, 0x6E / 255.0f, 1};
+// The outlines: a mid grey 3.4 : 1 on the white day backdrop, a light slate 4.4 : 1 on the night
+// one.
+constexpr engine::Color kDayOutline{0x86 / 255.0f, 0x8C / 255.0f, 0x98 / 255.0f, 1};
+constexpr engine::Color kNightOutline{0x9A / 255.0f, 0xA3 / 255.0f, 0xB5 / 255.0f, 1};
 constexpr engine::Color kHintInk{0, 0, 0, 1};
+constexpr engine::Color kHintCasing{1, 1, 1, 1};
 
 // The luminance band a pack colour is brought into: day between the black hint stroke (3 : 1
 // needs 0.10) and the stored grey (3 : 1 needs at most 0.148); night above 3 : 1 over the slate
@@ -71,8 +76,10 @@ BoardPalette BoardPaletteFor(int colourIndex, bool night) {
     BoardPalette p;
     p.backdrop = night ? kNightBackdrop : kDayBackdrop;
     p.unvisited = night ? kNightUnvisited : Help::PersonUtlity::String2Color(table[0]);
+    p.unvisitedEdge = night ? kNightOutline : kDayOutline;
     p.pack = k == 0 ? p.unvisited : PackFor(Help::PersonUtlity::String2Color(table[k]), night);
     p.hintStroke = kHintInk;
+    p.hintCasing = kHintCasing;
     return p;
 }
 

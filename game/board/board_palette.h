@@ -9,9 +9,15 @@ namespace CtrlManager {
 
 struct BoardPalette {
     engine::Color backdrop;   // the game panel behind the board
-    engine::Color unvisited;  // cells not yet visited, edges not yet drawn
-    engine::Color pack;       // cells visited, edges drawn, nodes
+    engine::Color unvisited;  // the fill of cells not yet visited and the core of edges not drawn
+    // The outline of cells not yet visited and of edges not drawn: what tells them from the
+    // backdrop (3 : 1), while their fill tells them from the pack colour.
+    engine::Color unvisitedEdge;
+    engine::Color pack;  // cells visited, edges drawn, nodes
+    // The fill hint, drawn over the cells: a dark core in a light casing, of which one stands
+    // 3 : 1 on whatever it crosses (cells visited or not, the backdrop between them).
     engine::Color hintStroke;
+    engine::Color hintCasing;
 };
 
 // colourIndex indexes the stored pack table (0 the neutral grey, 1..8 the packs); out of range

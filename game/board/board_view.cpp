@@ -1,5 +1,7 @@
 #include "game/board/board_view.h"
 
+#include <algorithm>
+
 #include "game/board/animation_manager.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int kBandLayer = 9;
 constexpr float kBandWidth = 0.2f;
 constexpr float kDrawnEdgeDepth = 10;
+constexpr float kThinnestCored = 0.15f;
 
 engine::LineView* LineOf(engine::SceneObject* object) {
     return object ? object->Get<engine::LineView>() : nullptr;
@@ -116,9 +119,72 @@ engine::SceneObject* BoardView::NodeAt(engine::Vec3 position) const {
 // A cell shows its face (part 1) in the drawn or the empty colour; its disc (part 0) stays
 // hidden, but by night it carries the pack's or the grey disc sprite and white, which the
 // effect copies take over.
+void PaintCellOutline(engine::SceneObject* cell, engine::Color colour) {
+    engine::SceneObject* face = GameClass::Part(cell, 1);
+    engine::SceneObject* ring = face ? face->FindChild(kCellOutline) : nullptr;
+    if (auto* sprite = ring ? ring->Get<engine::SpriteView>() : nullptr) sprite->color = colour;
+}
+
+void LineFollower::AfterUpdate() {
+    const engine::SceneObject* parent = sceneObject()->parent();
+    const auto* leader = parent ? parent->Get<engine::LineView>() : nullptr;
+    auto* line = sceneObject()->Get<engine::LineView>();
+    if (!leader || !line) return;
+    for (int p = 0; p < 2; ++p)
+        if (line->GetPosition(p) != leader->GetPosition(p))
+            line->SetPosition(p, leader->GetPosition(p));
+    const auto width = [this](float of) {
+        const float scaled = of * widthScale;
+        if (leastBorder <= 0) return scaled;
+        return std::max(std::min(scaled, of - 2 * leastBorder), of * 0.2f);
+    };
+    line->startWidth = width(leader->startWidth);
+    line->endWidth = width(leader->endWidth);
+    line->sortingLayer = leader->sortingLayer;
+    line->sortingOrder = leader->sortingOrder + orderOffset;
+}
+
+engine::SceneObject* FollowLine(engine::SceneObject* line, const char* name, engine::Color colour,
+                                float widthScale, int orderOffset) {
+    auto* leader = LineOf(line);
+    if (!leader) return nullptr;
+    engine::SceneObject* child = line->FindChild(name);
+    if (!child) {
+        child = line->world().CreateObject(name, line);
+        child->layer = line->layer;
+        child->Attach<engine::LineView>()->material = leader->material;
+        auto* follower = child->Attach<LineFollower>();
+        follower->widthScale = widthScale;
+        follower->orderOffset = orderOffset;
+    }
+    if (auto* own = child->Get<engine::LineView>()) Help::PersonUtlity::SetLineColor(own, colour);
+    if (auto* follower = child->Get<LineFollower>()) follower->AfterUpdate();
+    return child;
+}
+
+void PaintEdgeCore(engine::SceneObject* edge, engine::Color colour, bool shown) {
+    // Each line of an edge drawn twice is too thin to hold a core: its pair of lines is its
+    // shape.
+    const auto* line = LineOf(edge);
+    if (line && line->startWidth < kThinnestCored) shown = false;
+    engine::SceneObject* core = edge ? edge->FindChild(kEdgeCore) : nullptr;
+    if (!core && !shown) return;
+    core = FollowLine(edge, kEdgeCore, colour, 0.7f, 1);
+    if (auto* follower = core ? core->Get<LineFollower>() : nullptr) {
+        follower->leastBorder = 0.03f;  // about two pixels on a phone
+        follower->AfterUpdate();
+    }
+    if (core && core->activeFlag() != shown) core->SetActiveFlag(shown);
+}
+
+void AddHintCasing(engine::SceneObject* stroke, engine::Color casing) {
+    FollowLine(stroke, "Casing", casing, 1.8f, -1);
+}
+
 void BoardView::ShowVisited(engine::SceneObject* cell) const {
     ShowPart(cell, 0, false);
     ShowPart(cell, 1, true);
+    PaintCellOutline(cell, drawnColour());
     if (context_.night)
         if (auto* s0 = PartSprite(cell, 0)) {
             s0->color = engine::Color::White();
@@ -130,6 +196,7 @@ void BoardView::ShowVisited(engine::SceneObject* cell) const {
 void BoardView::ShowUnvisited(engine::SceneObject* cell) const {
     ShowPart(cell, 0, false);
     ShowPart(cell, 1, true);
+    PaintCellOutline(cell, context_.palette.unvisitedEdge);
     if (context_.night)
         if (auto* s0 = PartSprite(cell, 0)) {
             s0->color = engine::Color::White();
@@ -169,10 +236,13 @@ void BoardView::PaintEdgeDrawn(engine::SceneObject* edge) const {
         v.z = kDrawnEdgeDepth;
         line->SetPosition(p, v);
     }
+    PaintEdgeCore(edge, emptyColour(), false);  // a drawn edge is solid
 }
 
 void BoardView::PaintEdgeUndrawn(engine::SceneObject* edge) const {
-    if (auto* line = LineOf(edge)) Help::PersonUtlity::SetLineColor(line, emptyColour());
+    if (auto* line = LineOf(edge))
+        Help::PersonUtlity::SetLineColor(line, context_.palette.unvisitedEdge);
+    PaintEdgeCore(edge, emptyColour(), true);
 }
 
 void BoardView::SetRubberBand(engine::Vec3 a, engine::Vec3 b) const {

@@ -12,6 +12,7 @@
 #include "game/board/pool_manager.h"
 #include "game/level/level_records.h"
 #include "game/rules/fill_rules.h"
+#include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/scene_object.h"
@@ -24,6 +25,35 @@ class TotalFillLine;
 }
 
 namespace CtrlManager {
+
+// A cell not yet visited is a light (by night a dark) face in an outline that stands out on
+// the backdrop; a visited one is solid in the pack colour. The outline is the face's child
+// "Outline".
+inline constexpr const char* kCellOutline = "Outline";
+void PaintCellOutline(engine::SceneObject* cell, engine::Color colour);
+
+// A line that runs along its parent's line: the same ends, a share of its width, drawn just
+// above or below it.
+class LineFollower : public engine::ComponentOf<LineFollower> {
+  public:
+    float widthScale = 0.5f;
+    // When above 0: the line is narrower than its leader by at least this much on each side
+    // (world units), so that a thin leader keeps a border that shows.
+    float leastBorder = 0;
+    int orderOffset = 1;
+    void AfterUpdate() override;
+};
+// The follower child of that name on a line object, made on first need (shown).
+engine::SceneObject* FollowLine(engine::SceneObject* line, const char* name, engine::Color colour,
+                                float widthScale, int orderOffset);
+
+// An edge not drawn is the same: its line in the outline colour with a core in the fill colour
+// along its middle (the child "Core"); a drawn edge is solid in the pack colour.
+inline constexpr const char* kEdgeCore = "Core";
+void PaintEdgeCore(engine::SceneObject* edge, engine::Color colour, bool shown);
+// The fill hint's stroke runs over the cells in a light casing (the child "Casing"), so that
+// either its dark core or the casing stands 3 : 1 on whatever lies under it.
+void AddHintCasing(engine::SceneObject* stroke, engine::Color casing);
 
 class DrawLine;
 

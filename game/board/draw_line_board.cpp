@@ -10,10 +10,12 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
+#include "game/board/board_view.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board/legibility.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
+#include "game/level/level_check.h"
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
 #include "game/rules/line_lattice.h"
@@ -46,24 +48,6 @@ bool IsReversingNode(const LineData& data, int logicIndex) {
     });
 }
 
-// Why a line level cannot be laid out, or empty when it can.
-std::string LineLevelFault(const LineData& data) {
-    if (data.Nodes.empty()) return "no nodes";
-    if (data.Lines.empty()) return "no edges";
-    std::vector<bool> isNode(static_cast<std::size_t>(kModeLineLength * kModeLineLength));
-    for (const Node& n : data.Nodes) {
-        if (n.LogicIndex() < 0 || n.LogicIndex() >= kModeLineLength * kModeLineLength)
-            return "a node off the lattice";
-        isNode[static_cast<std::size_t>(n.LogicIndex())] = true;
-    }
-    auto known = [&](int index) {
-        return index >= 0 && index < kModeLineLength * kModeLineLength &&
-               isNode[static_cast<std::size_t>(index)];
-    };
-    for (const Line& l : data.Lines)
-        if (!known(l.StartIndex()) || !known(l.EndIndex())) return "an edge to no node";
-    return {};
-}
 }  // namespace
 
 void DrawPlayGround::ChangeLineData(LineData& lineData) {
@@ -85,7 +69,7 @@ void DrawPlayGround::ChangeLineData(LineData& lineData) {
 
 void DrawPlayGround::DrawLineBoard() {
     LineData& lineData = CurrentLineData();
-    if (const std::string fault = LineLevelFault(lineData); !fault.empty()) {
+    if (const std::string fault = LoadDataManager::LineLevelFault(lineData); !fault.empty()) {
         engine::log::Error("board: line level {} of pack {} cannot be laid out ({})",
                            context_.level, context_.pack, fault);
         return;
@@ -175,12 +159,13 @@ void DrawPlayGround::DrawLinePanel(const LineData& lineData, engine::SceneObject
         auto* line = edge->Attach<engine::LineView>();
         line->material = resources_.lineMat;
         line->startWidth = line->endWidth = 0.2f;
-        Help::PersonUtlity::SetLine(line, start, end, grey);
+        Help::PersonUtlity::SetLine(line, start, end, palette.unvisitedEdge);
         line->sortingOrder = kEdgeSortingOrder;
         edge->Attach<GameClass::AddLine>()->TwoPortList = {l.StartIndex(), l.EndIndex()};
         edges->LineObjects.push_back(edge->GetHandle());
     }
     edges->SetSameLines();
+    for (const auto& h : edges->LineObjects) PaintEdgeCore(h.Get(), grey, true);
     PlaceArrows(*edges);
 
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;

@@ -11,8 +11,10 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
+#include "game/board/board_view.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
+#include "game/level/level_check.h"
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
 #include "platform/core/log.h"
@@ -79,14 +81,10 @@ void DrawPlayGround::Start() {
 bool DrawPlayGround::DrawFillPanel(const FillData& fillData) {
     const int w = fillData.Width;
     const auto geometry = FillGeometryForWidth(w);
-    const bool cellOffGrid =
-        std::any_of(fillData.Fills.begin(), fillData.Fills.end(),
-                    [&](const Fill& f) { return f.Index() < 0 || f.Index() >= w * w; });
-    if (!geometry || fillData.Fills.empty() || cellOffGrid) {
-        engine::log::Error(
-            "board: fill level {} of pack {} cannot be laid out (width {}, {} cells{})",
-            context_.level, context_.pack, w, fillData.Fills.size(),
-            cellOffGrid ? ", a cell off the grid" : "");
+    if (const std::string fault = LoadDataManager::FillLevelFault(fillData);
+        !fault.empty() || !geometry) {
+        engine::log::Error("board: fill level {} of pack {} cannot be laid out ({})",
+                           context_.level, context_.pack, fault);
         return false;
     }
     fillHolder_ =
@@ -165,6 +163,7 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::SceneO
         if (auto* s1 = PartSprite(cell, 1)) s1->color = packColour;
         if (auto* s2 = PartSprite(cell, 2)) s2->color = packColour;
         ShowPart(cell, 2, true);
+        PaintCellOutline(cell, packColour);
     } else {
         if (context_.night) {
             if (auto* s0 = PartSprite(cell, 0)) {
@@ -173,6 +172,7 @@ void DrawPlayGround::CreateObject(const ReferencePoint& refrence, engine::SceneO
             }
         }
         if (auto* s1 = PartSprite(cell, 1)) s1->color = palette.unvisited;
+        PaintCellOutline(cell, palette.unvisitedEdge);
         ShowPart(cell, 0, false);
         ShowPart(cell, 1, true);
         ShowPart(cell, 2, false);

@@ -1,5 +1,6 @@
 #include "game/board/templates.h"
 
+#include "game/board/board_view.h"
 #include "platform/core/hit_area.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -38,7 +39,9 @@ void BuildPoint(engine::World& world, engine::SceneObject& root) {
     root.Attach<engine::BoxHitArea>()->size = {1.6f, 1.6f};
     // The disc draws above the face: as the step effect it grows over the cell and fades.
     AddSpritePart(world, root, "circle", "Sprites/Prefab/point_disc", 2);
-    AddSpritePart(world, root, "face", "Sprites/Prefab/point_face", 1);
+    engine::SceneObject* face = AddSpritePart(world, root, "face", "Sprites/Prefab/point_face", 1);
+    // The face's outline: made after the face, drawn over its edge at the same order.
+    AddSpritePart(world, *face, kCellOutline, "Sprites/Prefab/point_outline", 1);
     AddSpritePart(world, root, "start", "Sprites/Prefab/point_start", 3);
     engine::SceneObject* number = world.CreateObject("number", &root);
     number->layer = kBoardLayer;

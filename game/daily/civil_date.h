@@ -1,6 +1,6 @@
 #pragma once
 // Calendar days (UTC) as the daily puzzle counts them: "2027-01-01" and whole days since
-// 1970-01-01. Plain data, shared with the level generator.
+// 1970-01-01, by the standard library's calendar. Plain data, shared with the level generator.
 #include <ctime>
 #include <optional>
 #include <string>

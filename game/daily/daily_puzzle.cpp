@@ -49,6 +49,29 @@ long long DailyPuzzle::Today() {
 void DailyPuzzle::Start() {
     if (!HasMaker()) return;
     day_ = Today();
+    waiting_ = true;
+}
+
+// The worker starts once the first frame is drawn (at the second update), so it does not
+// compete with the start-up for the processor.
+void DailyPuzzle::Update() {
+    if (waiting_) {
+        if (++updates_ < 2) return;
+        waiting_ = false;
+        StartWorker();
+        return;
+    }
+    if (ready_ || !work_ || !work_->done.load(std::memory_order_acquire)) return;
+    auto work = std::move(work_);
+    if (work->failed) return;
+    PlaceDailyFill(work->levels.fill);
+    PlaceDailyLine(work->levels.line);
+    ready_ = true;
+    engine::log::Info("daily puzzle of {} ready", FormatCivilDate(DateOfDayNumber(day_)));
+    if (onReady) onReady();
+}
+
+void DailyPuzzle::StartWorker() {
     work_ = std::make_shared<Work>();
     std::thread([work = work_, maker = Maker(), day = day_] {
         try {
@@ -60,17 +83,6 @@ void DailyPuzzle::Start() {
         }
         work->done.store(true, std::memory_order_release);
     }).detach();
-}
-
-void DailyPuzzle::Update() {
-    if (ready_ || !work_ || !work_->done.load(std::memory_order_acquire)) return;
-    auto work = std::move(work_);
-    if (work->failed) return;
-    PlaceDailyFill(work->levels.fill);
-    PlaceDailyLine(work->levels.line);
-    ready_ = true;
-    engine::log::Info("daily puzzle of {} ready", FormatCivilDate(DateOfDayNumber(day_)));
-    if (onReady) onReady();
 }
 
 }  // namespace Daily

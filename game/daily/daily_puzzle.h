@@ -1,8 +1,9 @@
 #pragma once
-// Today's daily levels, made on a worker thread when the screens start so that no frame waits
-// for them. The maker (the level generator, installed by the app) is a seam: the game itself
-// knows only the records it gets back. Once both levels are there they sit in the daily slot
-// and onReady runs on the main thread.
+// Today's daily levels, made on a worker thread once the screens have drawn their first frame,
+// so that no frame waits for them and the start-up does not share the processor with them. The
+// maker (the level generator, installed by the app) is a seam: the game itself knows only the
+// records it gets back. Once both levels are there they sit in the daily slot and onReady runs on
+// the main thread.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,7 +39,11 @@ class DailyPuzzle : public engine::ComponentOf<DailyPuzzle> {
 
   private:
     struct Work;
+    void StartWorker();
+
     std::shared_ptr<Work> work_;
+    bool waiting_ = false;  // started, the worker not yet
+    int updates_ = 0;
     long long day_ = 0;
     bool ready_ = false;
 };

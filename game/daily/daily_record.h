@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "game/level/own_file.h"
 #include "platform/io/json.h"
 
 namespace Daily {
@@ -36,9 +37,19 @@ class DailyRecord {
     // aside and what could be read is written back).
     static DailyRecord Load();
     bool Save() const;
+    // Applies `change` to the record on disk and writes it back (another game on the same data
+    // folder may have written it since this one read it).
+    template <class Change>
+    static DailyRecord Update(Change&& change);
 
   private:
     std::set<long long> fill_, line_;
 };
+
+template <class Change>
+DailyRecord DailyRecord::Update(Change&& change) {
+    return LoadDataManager::UpdateOwnRecord<DailyRecord>(FileName, "entries that are not dates",
+                                                         std::forward<Change>(change));
+}
 
 }  // namespace Daily

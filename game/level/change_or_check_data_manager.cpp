@@ -7,15 +7,15 @@ namespace LoadDataManager {
 
 using DataManager::ConstData::ConstDataParameter;
 
-void ChangeOrCheckDataManager::SaveChangeData(int i, PackProgress& levelClassDataManagers,
+bool ChangeOrCheckDataManager::SaveChangeData(int i, PackProgress& levelClassDataManagers,
                                               const std::string& fileName) {
     if (i < 0 || i >= LoadFileManager::PackCount) {
         engine::log::Error("no pack {} to record a pass in", i);
-        return;
+        return false;
     }
     auto& r = levelClassDataManagers[static_cast<std::size_t>(i)];
     const int level = ConstDataParameter::Instance().CurrentLevel;
-    if (level - 1 < r.PassLevel) return;  // passed before
+    if (level - 1 < r.PassLevel) return false;  // passed before
 
     r.Star += 1;
     const int before = r.PassLevel;
@@ -23,7 +23,7 @@ void ChangeOrCheckDataManager::SaveChangeData(int i, PackProgress& levelClassDat
     if (before < r.TotalLevel) r.OpenLevel += 1;
     if (i + 1 != LoadFileManager::PackCount && IsNextOpen(r))
         levelClassDataManagers[static_cast<std::size_t>(i) + 1].Lock = false;
-    LoadFileManager::Save(levelClassDataManagers, fileName);
+    return LoadFileManager::SaveProgress(levelClassDataManagers, fileName);
 }
 
 bool ChangeOrCheckDataManager::IsNextOpen(const LevelClassDataManager& levelClassData) {

@@ -9,8 +9,10 @@ namespace LoadDataManager {
 class ChangeOrCheckDataManager {
   public:
     // Records the pass of level ConstDataParameter::CurrentLevel in pack i and writes the array
-    // to fileName. A level passed before changes nothing and writes nothing.
-    static void SaveChangeData(int i, PackProgress& levelClassDataManagers,
+    // to fileName (merged with what another game on the folder wrote, LoadFileManager::
+    // SaveProgress). A level passed before changes nothing and writes nothing: false then, and
+    // when the write failed.
+    static bool SaveChangeData(int i, PackProgress& levelClassDataManagers,
                                const std::string& fileName);
     // The pack has just reached half of its levels passed.
     static bool IsNextOpen(const LevelClassDataManager& levelClassData);

@@ -1,8 +1,10 @@
 #include "game/level/load_file_manager.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "game/level/const_data_parameter.h"
+#include "game/level/level_check.h"
 #include "game/level/level_common.h"
 #include "game/level/progress_check.h"
 #include "platform/core/log.h"
@@ -92,6 +94,42 @@ void LoadFileManager::InitialzationFillLevelsData(const std::string& name,
     Save(levelClassManagers, name);
 }
 
+void LoadFileManager::MergeProgress(PackProgress& into,
+                                    const std::vector<LevelClassDataManager>& other) {
+    for (std::size_t k = 0; k < into.size() && k < other.size(); ++k) {
+        LevelClassDataManager& r = into[k];
+        const LevelClassDataManager& o = other[k];
+        r.PassLevel = std::max(r.PassLevel, o.PassLevel);
+        r.OpenLevel = std::max(r.OpenLevel, o.OpenLevel);
+        r.Star = std::max(r.Star, o.Star);
+        r.Lock = r.Lock && o.Lock;
+    }
+}
+
+bool LoadFileManager::SaveProgress(PackProgress& records, const std::string& name) {
+    auto path = DataFile(name);
+    if (!path) return false;
+    engine::io::FolderLock lock(path->parent_path());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(*path, ec)) {
+        std::string error;
+        std::vector<LevelClassDataManager> onDisk;
+        if (auto bytes = engine::io::ReadFile(*path, &error)) {
+            if (auto parsed = JsonHelper::FromJson<LevelClassDataManager>(*bytes, &error)) {
+                onDisk = std::move(*parsed);
+                RepairProgress(*bytes, onDisk);
+            }
+        }
+        if (!error.empty())
+            log::Warn(
+                "progress file {} could not be read again before writing ({}); writing "
+                "this game's progress",
+                name, error);
+        MergeProgress(records, onDisk);
+    }
+    return Save(records, name);
+}
+
 void LoadFileManager::LoadingFillLevelsData(const std::string& name,
                                             PackProgress& levelClassManagers) {
     std::vector<LevelClassDataManager> records;
@@ -142,7 +180,7 @@ void LoadFileManager::LoadingFillLevelsData(const std::string& name,
     }
     log::Error("progress file {} is damaged: {}; {}, missing packs start afresh", name, problem,
                keptAs);
-    Save(levelClassManagers, name);
+    SaveProgress(levelClassManagers, name);
 }
 
 const std::string& LoadFileManager::LevelFileName(LevelFileKind kind, int pack) {
@@ -158,10 +196,44 @@ const std::string& LoadFileManager::LevelFileName(LevelFileKind kind, int pack) 
     return LevelCommon::ZevAzizConnectFileName.at(at);
 }
 
+std::string LoadFileManager::LevelFault(bool fill, int pack, int level) const {
+    if (!ValidPack(pack) || level < 1 || level > MaxLevels) return "no such level";
+    const auto p = static_cast<std::size_t>(pack);
+    const auto l = static_cast<std::size_t>(level - 1);
+    const std::string& fault = (fill ? FillFaults : LineFaults)[p][l];
+    if (!fault.empty()) return fault;
+    const bool stored = fill ? !FillDatas[p][l].Fills.empty()
+                             : !LineDatas[p][l].Nodes.empty() || !LineDatas[p][l].Lines.empty();
+    return stored ? std::string() : std::string("not in the level file");
+}
+
+void LoadFileManager::CheckPack(LevelFileKind kind, int pack) {
+    if (!ValidPack(pack)) return;
+    const auto p = static_cast<std::size_t>(pack);
+    const bool fill = kind == LevelFileKind::Fill;
+    // A line level is whole once both of its files are read.
+    const std::size_t count = fill ? fillCount_[p] : std::min(nodeCount_[p], edgeCount_[p]);
+    auto& faults = fill ? FillFaults[p] : LineFaults[p];
+    int refused = 0;
+    for (std::size_t k = 0; k < faults.size(); ++k) {
+        faults[k] = k >= count ? std::string()
+                    : fill     ? FillLevelFault(FillDatas[p][k])
+                               : LineLevelFault(LineDatas[p][k]);
+        if (faults[k].empty()) continue;
+        if (++refused <= 10)
+            log::Error("{} level {} of pack {} cannot be played ({}): it is shown locked",
+                       fill ? "fill" : "line", k + 1, pack, faults[k]);
+    }
+    if (refused > 10)
+        log::Error("{} more {} levels of pack {} cannot be played", refused - 10,
+                   fill ? "fill" : "line", pack);
+}
+
 void LoadFileManager::StoreFillLevels(int pack, const std::vector<NodeSave>& items) {
     if (!ValidPack(pack)) return;
     auto& cells = FillDatas[static_cast<std::size_t>(pack)];
     const auto count = StoredCount(items.size(), pack, "fill");
+    fillCount_[static_cast<std::size_t>(pack)] = count;
     for (std::size_t k = 0; k < count; ++k) {
         auto& cell = cells[k];
         cell.Fills.clear();
@@ -175,6 +247,7 @@ void LoadFileManager::StoreLineNodes(int pack, const std::vector<LineNodeSave>& 
     if (!ValidPack(pack)) return;
     auto& cells = LineDatas[static_cast<std::size_t>(pack)];
     const auto count = StoredCount(items.size(), pack, "line node");
+    nodeCount_[static_cast<std::size_t>(pack)] = count;
     for (std::size_t k = 0; k < count; ++k) {
         const auto& save = items[k];
         if (save.numList.size() < save.clrList.size())
@@ -194,6 +267,7 @@ void LoadFileManager::StoreLineEdges(int pack, const std::vector<ConnectSave>& i
     if (!ValidPack(pack)) return;
     auto& cells = LineDatas[static_cast<std::size_t>(pack)];
     const auto count = StoredCount(items.size(), pack, "line edge");
+    edgeCount_[static_cast<std::size_t>(pack)] = count;
     for (std::size_t k = 0; k < count; ++k) {
         auto& lines = cells[k].Lines;
         lines.clear();
@@ -242,18 +316,23 @@ bool LoadFileManager::LoadLevelFile(LevelFileKind kind, int pack,
         LogLevelFileFailure(kind, error);
         return false;
     }
+    bool stored = false;
     switch (kind) {
         case LevelFileKind::Fill:
-            return ParseAndStore<NodeSave>(
+            stored = ParseAndStore<NodeSave>(
                 kind, *bytes, file, [&](const auto& items) { StoreFillLevels(pack, items); });
+            break;
         case LevelFileKind::LineNode:
-            return ParseAndStore<LineNodeSave>(
+            stored = ParseAndStore<LineNodeSave>(
                 kind, *bytes, file, [&](const auto& items) { StoreLineNodes(pack, items); });
+            break;
         case LevelFileKind::LineEdge:
+            stored = ParseAndStore<ConnectSave>(
+                kind, *bytes, file, [&](const auto& items) { StoreLineEdges(pack, items); });
             break;
     }
-    return ParseAndStore<ConnectSave>(kind, *bytes, file,
-                                      [&](const auto& items) { StoreLineEdges(pack, items); });
+    if (stored) CheckPack(kind, pack);
+    return stored;
 }
 
 }  // namespace LoadDataManager

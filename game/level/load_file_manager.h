@@ -42,6 +42,14 @@ class LoadFileManager {
     std::array<std::array<LineData, MaxLevels>, PackCount> LineDatas{};
     PackProgress FillLevels{};
     PackProgress LineLevels{};
+    // Why a level read from its pack's file cannot be played (empty: it can), by [pack][level
+    // number - 1]; set when the pack is read.
+    std::array<std::array<std::string, MaxLevels>, PackCount> FillFaults{};
+    std::array<std::array<std::string, MaxLevels>, PackCount> LineFaults{};
+
+    // Why level `level` of a pack cannot be played: refused when its pack was read, or not in
+    // the level files at all. Empty when it can be played.
+    std::string LevelFault(bool fill, int pack, int level) const;
 
     // Replaces the file `name` of the private data folder, crash-safely. False when the name is
     // not a plain file name or the write failed (logged).
@@ -59,6 +67,15 @@ class LoadFileManager {
     // 8 records, is kept aside as "<name>.corrupt": the records it had are kept, the missing
     // ones start afresh, and the repaired array is written back.
     static void LoadingFillLevelsData(const std::string& name, PackProgress& levelClassManagers);
+
+    // Writes a mode's progress to its file without losing what another game on the same data
+    // folder wrote there since this one read it: under the folder's lock the file is read
+    // again and each pack keeps the larger of the two records (levels passed and opened, stars,
+    // and unlocked when either unlocked it); `records` becomes that merge. False when the
+    // write failed (logged).
+    static bool SaveProgress(PackProgress& records, const std::string& name);
+    // Each pack of `into` takes what `other` has more of (see SaveProgress).
+    static void MergeProgress(PackProgress& into, const std::vector<LevelClassDataManager>& other);
 
     // Writes the array as pretty-printed JSON ("Items" wrapper) to the file.
     template <class T>
@@ -78,6 +95,15 @@ class LoadFileManager {
     void StoreFillLevels(int pack, const std::vector<NodeSave>& items);
     void StoreLineNodes(int pack, const std::vector<LineNodeSave>& items);
     void StoreLineEdges(int pack, const std::vector<ConnectSave>& items);
+
+  private:
+    // Levels per pack in the files read, by kind (0: not read yet).
+    std::array<std::size_t, PackCount> fillCount_{}, nodeCount_{}, edgeCount_{};
+
+  public:
+    // Checks the levels of a pack once its files are read (both, for a line pack), logging each
+    // refused one.
+    void CheckPack(LevelFileKind kind, int pack);
 
     // The level file name of one kind and pack.
     static const std::string& LevelFileName(LevelFileKind kind, int pack);

@@ -61,7 +61,9 @@ void LoadingManager::StartLevelReads() {
 }
 
 engine::Routine LoadingManager::ReadLevelFile(LevelFileKind kind, int pack) {
-    // The file is read once the frame has begun, as a request would answer on a later frame.
+    // The file is read once the first frame is out, as a request would answer on a later
+    // frame: the start panel needs no level, and its first frame does not wait for 24 files.
+    co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     LoadFileManager::Instance().LoadLevelFile(kind, pack, engine::paths::ShippedDataPath());
     --pendingReads_;

@@ -2,11 +2,14 @@
 // A JSON file of the private data folder that one feature keeps for itself (the daily record,
 // the level stats), read with the same recovery as the progress files: a file that does not
 // parse is kept aside as "<name>.corrupt" and the feature starts from what could be read.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/io/file_io.h"
 #include "platform/io/json.h"
+#include "platform/io/paths.h"
 
 namespace LoadDataManager {
 
@@ -32,6 +35,20 @@ Record LoadOwnRecord(const std::string& name, std::string_view problem) {
         if (damaged) KeepOwnFileAside(name, problem);
         record.Save();
     }
+    return record;
+}
+
+// Changes a record kept in its own file without losing what another game on the same data
+// folder wrote there: under the folder's lock the file is read again, `change` is applied to
+// it and it is written back. The record as written; false in *saved when the write failed.
+template <class Record, class Change>
+Record UpdateOwnRecord(const std::string& name, std::string_view problem, Change&& change,
+                       bool* saved = nullptr) {
+    engine::io::FolderLock lock(engine::paths::PrivateDataPath());
+    Record record = LoadOwnRecord<Record>(name, problem);
+    change(record);
+    const bool ok = record.Save();
+    if (saved) *saved = ok;
     return record;
 }
 

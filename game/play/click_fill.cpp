@@ -1,5 +1,4 @@
-// The fill rules as the board shows them: visited and unvisited cells, stroke segments, the
-// step effect and completion.
+// The fill touch as a move: the cell under the finger, and the shake of a refused step.
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/play/click_manager.h"
@@ -13,46 +12,13 @@ engine::SceneObject* ClickManager::AccordingIndexToGetObject(int index) const {
 void ClickManager::FillClick(engine::SceneObject* clickObject, TouchState touchState) {
     const auto* cell = clickObject ? clickObject->Get<GameClass::AddFillNode>() : nullptr;
     if (!cell) return;
-    const FillCells& cells = view_.fillCells();
-    const FillTouchResult r =
-        fill_.FillClick(cells, cell->CurrentIndex, touchState == TouchState::OnBegan);
-    auto* segments = view_.segments();
-    if (r.step != FillStep::Ignored) ForgetRefused();
-    switch (r.step) {
-        case FillStep::Ignored:
-            // A move onto a cell the path cannot take (not next to its end, or taken).
-            if (touchState == TouchState::OnMove && !fill_.TotalFillList.empty() &&
-                fill_.TotalFillList.back() != cell->CurrentIndex)
-                AnswerRefused(clickObject);
-            return;
-        case FillStep::Started:
-            return;
-        case FillStep::CutBack:
-            for (int index : r.removed) {
-                engine::SceneObject* removed = view_.Cell(index);
-                if (!removed) continue;
-                if (segments) segments->DeleteLine(removed);
-                const auto* rule = cells.Find(index);
-                if (rule && rule->OrderValue != 1) view_.ShowUnvisited(removed);
-            }
-            Play(BoardSound::Link1);
-            MarkFillHead();
-            return;
-        case FillStep::Extended:
-            break;
-    }
-    view_.ShowVisited(clickObject);
-    view_.AddSegment(r.previous, r.added);
-    Play(BoardSound::Link1);
-    view_.PlayStepEffect(clickObject);
-    MarkFillHead();
-    if (r.over) RaiseOver();
+    MoveOnto(cell->CurrentIndex, clickObject, touchState);
 }
 
 void ClickManager::MarkFillHead() {
     // The path's head wears the looping mark, as the end of a line stroke does.
-    engine::SceneObject* head =
-        fill_.TotalFillList.size() < 2 ? nullptr : view_.Cell(fill_.TotalFillList.back());
+    const std::vector<int>& path = rules_.fill().TotalFillList;
+    engine::SceneObject* head = path.size() < 2 ? nullptr : view_.Cell(path.back());
     if (head)
         view_.MarkEnd(head);
     else
@@ -65,7 +31,7 @@ void ClickManager::SetInstance(engine::SceneObject* poolObject,
 }
 
 bool ClickManager::IsFillOver() const {
-    return fill_.IsFillOver(view_.fillCells());
+    return rules_.fill().IsFillOver(view_.fillCells());
 }
 
 }  // namespace CtrlManager

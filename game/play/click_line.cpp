@@ -14,16 +14,16 @@ namespace CtrlManager {
 void ClickManager::SyncStroke() {
     if (auto* holder = view_.edgeHolder()) {
         auto& lines = holder->Get<GameClass::TotalLineLine>()->CurrentLevelLines;
-        for (std::size_t k = 0; k < lines.size() && k < stroke_.Edges.size(); ++k) {
-            lines[k].SetStartIndex(stroke_.Edges[k].StartIndex);
-            lines[k].SetEndIndex(stroke_.Edges[k].EndIndex);
-            lines[k].SetIsConnect(stroke_.Edges[k].IsConnect);
+        for (std::size_t k = 0; k < lines.size() && k < rules_.stroke().Edges.size(); ++k) {
+            lines[k].SetStartIndex(rules_.stroke().Edges[k].StartIndex);
+            lines[k].SetEndIndex(rules_.stroke().Edges[k].EndIndex);
+            lines[k].SetIsConnect(rules_.stroke().Edges[k].IsConnect);
         }
     }
     if (DrawLine* record = drawLine()) {
-        record->DrawLineIndex = stroke_.DrawLineIndex;
+        record->DrawLineIndex = rules_.stroke().DrawLineIndex;
         record->Points.clear();
-        for (int n : stroke_.PointNodes)
+        for (int n : rules_.stroke().PointNodes)
             if (engine::SceneObject* node = view_.Node(n))
                 record->Points.push_back(node->position());
     }
@@ -32,22 +32,7 @@ void ClickManager::SyncStroke() {
 void ClickManager::OnTriggerNode(engine::SceneObject* nodeObject, TouchState touchState) {
     const auto* node = nodeObject ? nodeObject->Get<GameClass::AddLineNode>() : nullptr;
     if (!node) return;
-    const LineTouchResult r =
-        stroke_.OnTriggerNode(node->Node.LogicIndex(), touchState == TouchState::OnBegan);
-    if (r.step == LineStep::Ignored) {
-        // A move onto a node the stroke cannot reach from its end.
-        if (touchState == TouchState::OnMove && !stroke_.PointNodes.empty() &&
-            stroke_.PointNodes.back() != node->Node.LogicIndex())
-            AnswerRefused(nodeObject);
-        return;
-    }
-    ForgetRefused();
-    if (r.step == LineStep::Started) {
-        SyncStroke();
-        return;
-    }
-    AssignColor(view_.Edge(r.edge));
-    MakeLineAndCheckReserve(nodeObject, r.edge, r.reversed);
+    MoveOnto(node->Node.LogicIndex(), nodeObject, touchState);
 }
 
 void ClickManager::MakeLineAndCheckReserve(engine::SceneObject* nodeObject, int /*edge*/,
@@ -59,7 +44,6 @@ void ClickManager::MakeLineAndCheckReserve(engine::SceneObject* nodeObject, int 
     Play(BoardSound::Link2);
     view_.MarkEnd(nodeObject);
     view_.SetRubberBand({}, {});
-    if (stroke_.IsPassLineLevel()) RaiseOver();
 }
 
 void ClickManager::GetReserveZ(int edge) {
@@ -72,7 +56,7 @@ void ClickManager::GetReserveZ(int edge) {
     // The edge's points stay where it was laid out; the arrow points along its current
     // direction, whichever turns came before.
     const bool turned =
-        stroke_.Edges[static_cast<std::size_t>(edge)].StartIndex != ends->TwoPortList[0];
+        rules_.stroke().Edges[static_cast<std::size_t>(edge)].StartIndex != ends->TwoPortList[0];
     const engine::Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
     arrow->SetRotationInParent(turned ? ArrowAngle(p1, p0) : ArrowAngle(p0, p1));
 }

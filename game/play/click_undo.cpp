@@ -1,4 +1,4 @@
-// Undo, restart and the removal of the board.
+// Undo, redo, restart and the removal of the board.
 #include "game/board/board_holders.h"
 #include "game/board/draw_line.h"
 #include "game/play/click_manager.h"
@@ -11,32 +11,18 @@ engine::SceneObject* ClickManager::AccordingPostionToGetObject(engine::Vec3 pos)
 }
 
 void ClickManager::GoBack() {
+    const UndoChange undo = rules_.Undo();
+    if (!undo.done) return;
+    FollowRedo();
     if (IsFillMode()) {
-        const FillUndo undo = fill_.GoBack();
-        if (undo == FillUndo::Nothing) return;
-        view_.ClearSegments();
-        view_.ShowAllUnvisited();
-        if (undo == FillUndo::Emptied) {
-            MarkFillHead();
-            return;
-        }
-        const std::vector<int>& path = fill_.TotalFillList;
-        for (std::size_t k = 1; k < path.size(); ++k) {
-            engine::SceneObject* cur = view_.Cell(path[k]);
-            if (!view_.Cell(path[k - 1]) || !cur) continue;
-            view_.ShowVisited(cur);
-            view_.AddSegment(path[k - 1], path[k]);
-        }
-        MarkFillHead();
+        RepaintFillPath();
         return;
     }
-    const LineUndoResult undo = stroke_.GoBack();
-    if (undo.edge < 0) return;
     for (int k : undo.restored) GetReserveZ(k);
     view_.PaintEdgeUndrawn(view_.Edge(undo.edge));
     SyncStroke();
     const DrawLine* record = drawLine();
-    if (!undo.forgot && record && !record->Points.empty()) {
+    if (!undo.emptied && record && !record->Points.empty()) {
         view_.SetRubberBand(record->Points.back(), record->Points.back());
         view_.MoveEndMark(view_.NodeAt(record->Points.back()));
     } else {
@@ -45,17 +31,22 @@ void ClickManager::GoBack() {
     }
 }
 
+void ClickManager::Redo() {
+    for (const BoardChange& change : rules_.Redo()) Paint(change);
+    FollowRedo();
+}
+
 void ClickManager::Clear() {
+    rules_.Clear();
+    FollowRedo();
     if (IsFillMode()) {
         view_.ClearSegments();
-        fill_.Clear();
         view_.ShowAllUnvisited();
         view_.EmptyDiscs();
         SetLoopAnimation();
         return;
     }
-    stroke_.Clear();
-    for (std::size_t k = 0; k < stroke_.Edges.size(); ++k) {
+    for (std::size_t k = 0; k < rules_.stroke().Edges.size(); ++k) {
         view_.PaintEdgeUndrawn(view_.Edge(static_cast<int>(k)));
         GetReserveZ(static_cast<int>(k));
     }

@@ -116,14 +116,30 @@ std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, s
             if (!x || !y) return fail();
             e.kind = verb == "down" ? TouchEvent::Kind::Down : TouchEvent::Kind::Move;
             e.point = {*x, *y};
+        } else if (verb == "moves" && words.size() >= 3 && words.size() % 2 == 1) {
+            e.kind = TouchEvent::Kind::Move;
+            for (std::size_t k = 1; k + 1 < words.size(); k += 2) {
+                const auto x = ToFloat(words[k]);
+                const auto y = ToFloat(words[k + 1]);
+                if (!x || !y) return fail();
+                if (k == 1)
+                    e.point = {*x, *y};
+                else
+                    e.points.push_back({*x, *y});
+            }
         } else if (verb == "up" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Up;
         } else if (verb == "undo" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Undo;
+        } else if (verb == "redo" && words.size() == 1) {
+            e.kind = TouchEvent::Kind::Redo;
         } else if (verb == "restart" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Restart;
         } else if (verb == "hint" && words.size() == 1) {
             e.kind = TouchEvent::Kind::Hint;
+        } else if (verb == "press" && words.size() == 2) {
+            e.kind = TouchEvent::Kind::Press;
+            e.name = words[1];
         } else if (verb == "wait" && words.size() == 2) {
             const auto frames = ToInt(words[1]);
             if (!frames || *frames < 0) return fail();
@@ -132,6 +148,7 @@ std::optional<std::vector<TouchEvent>> ParseTouchScript(std::string_view text, s
         } else {
             return fail();
         }
+        e.line = number;
         events.push_back(e);
     }
     return events;
@@ -199,6 +216,7 @@ void BoardSession::Apply(const TouchEvent& event) {
             break;
         case TouchEvent::Kind::Move:
             input.InjectMove(0, ToScreen(event.point));
+            for (engine::Vec2 p : event.points) input.InjectMove(0, ToScreen(p));
             break;
         case TouchEvent::Kind::Up:
             input.InjectUp(0);
@@ -209,11 +227,16 @@ void BoardSession::Apply(const TouchEvent& event) {
         case TouchEvent::Kind::Undo:
             if (auto* c = controller()) c->GoBack();
             break;
+        case TouchEvent::Kind::Redo:
+            if (auto* c = controller()) c->Redo();
+            break;
         case TouchEvent::Kind::Restart:
             if (auto* c = controller()) c->Clear();
             break;
         case TouchEvent::Kind::Hint:
             if (auto* c = controller()) c->GetPrompt();
+            break;
+        case TouchEvent::Kind::Press:
             break;
     }
     world_.Step();

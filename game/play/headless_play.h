@@ -6,7 +6,10 @@
 //
 // Touch script: one event a line, each one frame of single-touch input:
 //   down X Y    move X Y    up    wait N (N frames)    # a comment
-//   undo    restart    hint    (the game panel's buttons, where the screens are shown)
+//   moves X1 Y1 X2 Y2 ...    (several samples of a moving finger within one frame)
+//   undo    redo    restart    hint    (the game panel's buttons, where the screens are shown)
+//   press NAME    (a tap on the shown interface object of that name, or path of names, as in
+//                 interface scripts: "press OK" closes a lesson's pop-up)
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,10 +42,15 @@ struct PlayTarget {
 std::optional<PlayTarget> ParsePlayTarget(std::string_view text, std::string* why);
 
 struct TouchEvent {
-    enum class Kind { Down, Move, Up, Wait, Undo, Restart, Hint };
+    enum class Kind { Down, Move, Up, Wait, Undo, Redo, Restart, Hint, Press };
+    TouchEvent() = default;
+    TouchEvent(Kind k, engine::Vec2 p = {}, int n = 1) : kind(k), point(p), frames(n) {}
     Kind kind = Kind::Wait;
-    engine::Vec2 point;  // world coordinates (Down, Move)
-    int frames = 1;      // Wait
+    engine::Vec2 point;                     // world coordinates (Down, Move)
+    int frames = 1;                         // Wait
+    std::vector<engine::Vec2> points = {};  // Move: further samples of the same frame, in order
+    std::string name;                       // Press
+    int line = 0;                           // in the script, for messages
 };
 
 // The events of a touch script; nothing (and the line at fault) when a line is malformed.
@@ -62,7 +70,8 @@ class BoardSession {
     // The same without running a frame: the board is laid out in the world's next frame.
     void Begin(const PlayTarget& target, std::shared_ptr<BoardHost> host);
     // One event: Down, Move and Up take one frame each, Wait its number of frames; Undo,
-    // Restart and Hint, with no screens here, go to the controller in one frame.
+    // Redo, Restart and Hint, with no screens here, go to the controller in one frame, and a
+    // Press has nothing to press (one frame).
     void Apply(const TouchEvent& event);
 
     engine::World& world() { return world_; }

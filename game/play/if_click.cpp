@@ -15,6 +15,10 @@ bool OneTouchOverInterface(const engine::World& world, engine::TouchPhase phase)
 
 }  // namespace
 
+bool IfClick::OverBoard(const engine::World& world, const engine::Touch& touch) {
+    return engine::ui_pointer::IsPointerOverElement(world, touch.fingerId);
+}
+
 bool IfClick::OnClickDown(const engine::World& world) {
     return OneTouchOverInterface(world, engine::TouchPhase::Began);
 }

@@ -60,12 +60,11 @@ engine::SceneObject* LineKeyStrokeEnd(const ClickManager& controller, const Line
 
 bool LineKeyPick(ClickManager& controller, engine::SceneObject* node) {
     if (!node || !TakesTouches(controller)) return false;
-    const LineStroke before = controller.stroke();
-    const bool started = !before.PointNodes.empty();
-    controller.OnTriggerNode(
-        node, started ? ClickManager::TouchState::OnMove : ClickManager::TouchState::OnBegan);
-    const LineStroke& after = controller.stroke();
-    return after.PointNodes != before.PointNodes || after.DrawLineIndex != before.DrawLineIndex;
+    const auto* lineNode = node->Get<GameClass::AddLineNode>();
+    if (!lineNode) return false;
+    // Before the stroke starts the pick goes down on the node; after, it moves onto it.
+    const bool begins = controller.stroke().PointNodes.empty();
+    return controller.Apply({lineNode->Node.LogicIndex(), begins}).changed();
 }
 
 }  // namespace CtrlManager

@@ -4,6 +4,7 @@
 // twice-drawn edge and reversing node lessons, and the sounds of play. The screen controller
 // implements it; a board without one (tests, the headless command) runs with the silent default.
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,13 @@ class BoardHost {
     // Shows the teaching panel with only its reversing-node lesson.
     virtual void ShowReversingLesson() {}
     virtual void PlaySound(BoardSound sound) { (void)sound; }
+    // A short notice to the player over the board (a hint that has no way on from here).
+    virtual void ShowNotice(const std::string& english, const std::string& chinese) {
+        (void)english;
+        (void)chinese;
+    }
+    // Whether there is a step taken back that redo can lay again (the redo button shows then).
+    virtual void ShowRedo(bool shown) { (void)shown; }
     // A pop-up over the board (the edge lessons) holds its touches while it is open.
     virtual bool HoldsBoardTouches() const { return false; }
 };

@@ -44,9 +44,38 @@ void BoardResume::Start() {
         stage_ = Stage::OpeningList;
 }
 
+void BoardResume::ExpectDoor(bool fill, int pack, int level) {
+    door_ = Door{fill, pack, level};
+    if (stage_ == Stage::Waiting || stage_ == Stage::OpeningList) stage_ = Stage::AfterDoor;
+    listOnFile_.reset();
+}
+
+// The door opens its level fresh, as its scripted plays need: a saved board, of that level or
+// another, is dropped, saying so.
+void BoardResume::YieldToDoor() {
+    stage_ = Stage::Watching;
+    if (!pending_) return;
+    const Resume::SavedBoard& b = *pending_;
+    const Door& d = *door_;
+    const bool same = b.fill == d.fill && b.pack == d.pack && b.level == d.level;
+    engine::log::Warn(
+        "saved board dropped: {} level {} of pack {} was left unfinished, and {} level {} of "
+        "pack {} was opened {}",
+        b.fill ? "fill" : "line", b.level, b.pack, d.fill ? "fill" : "line", d.level, d.pack,
+        same ? "afresh" : "instead");
+    if (UserInterfaceManager* ui = UserInterfaceManager::instance; ui && !same)
+        ui->ShowTip("The unfinished board of another level was dropped",
+                    "另一关未完成的棋盘已放弃");
+    pending_.reset();
+    Resume::ForgetSavedBoard();
+}
+
 void BoardResume::AfterUpdate() {
     if (!Resume::ResumeEnabled()) return;
     switch (stage_) {
+        case Stage::AfterDoor:
+            YieldToDoor();
+            break;
         case Stage::Waiting:
             TryOpen();
             break;

@@ -151,7 +151,7 @@ bool HandleCodeKey(const std::string& key) {
     if (!ui || !ui->CodePanelShown()) return false;
     // The focus ring still walks the pop-up's buttons.
     if (key == "Tab" || key == "Shift+Tab") return false;
-    if (key == "Escape") {
+    if (key == "Escape" || key == "AC Back") {  // Backspace takes back a typed character
         ui->CloseCodePanel();
     } else if (key == "Backspace") {
         ui->CodeBackspace();

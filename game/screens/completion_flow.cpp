@@ -10,6 +10,7 @@
 #include "game/level/change_or_check_data_manager.h"
 #include "game/level/game_global.h"
 #include "game/play/click_manager.h"
+#include "game/resume/saved_board.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
@@ -80,6 +81,7 @@ void CompletionFlow::GameCompleteEffect(bool play) {
 }
 
 void CompletionFlow::OnGameOver() {
+    SavePass();
     engine::World& world = host_->Owner().world();
     if (SoundController* s = SoundController::instance) s->PlayWinSound();
     if (engine::SceneObject* pool = world.Find("PoolManager"))
@@ -112,8 +114,50 @@ void CompletionFlow::OnGameOver() {
         star->color = {1, 1, 1, 0};
         star->sceneObject()->SetScaleInParent({1.5f, 1.5f, 1.5f});
     }
-    RecordSolve();
     host_->Owner().CallLater("Over", 1.0f, [this] { Over(); });
+}
+
+void CompletionFlow::SavePass() {
+    earned_ = {};
+    if (host_->PlayingDaily()) {
+        host_->SaveDailySolve();
+        return;
+    }
+    // A code's board belongs to no pack; a level past the 200th keeps its pass apart.
+    if (host_->PlayingCodeBoard()) return;
+    if (host_->PlayingEndless()) {
+        host_->SaveEndlessPass();
+        return;
+    }
+    Const& c = Const::Instance();
+    LoadDataManager::PackProgress& records = ModeRecords();
+    const int pack = static_cast<int>(c.DifficultyChoose);
+    const bool fill = c.ModeChoose == Const::Mode::Fill;
+    if (pack < 0 || pack >= LoadFileManager::PackCount) return;
+    // The gift is judged on the open level before the pass moves it on.
+    const int open = records[static_cast<std::size_t>(pack)].OpenLevel;
+    earned_.gift = open == c.CurrentLevel && c.CurrentLevel % 10 == 0;
+    if (c.CurrentLevel == 100 && pack <= 6) {
+        LevelRecord& next = records[static_cast<std::size_t>(pack + 1)];
+        if (next.Lock) {
+            next.Lock = false;
+            earned_.unlockedNext = true;
+        }
+    }
+    const char* file = fill ? LoadFileManager::FillFileName : LoadFileManager::LineFileName;
+    // A replayed level records no pass, but an unlock it made is still written.
+    if (!ChangeOrCheckDataManager::SaveChangeData(pack, records, file) && earned_.unlockedNext)
+        LoadFileManager::SaveProgress(records, file);
+    if (earned_.gift) Preferences::SetInt(Const::Prompt, Preferences::GetInt(Const::Prompt) + 1);
+    if (c.DifficultyChoose == Const::Difficulty::Easy && c.CurrentLevel == 1) {
+        const char* key = fill ? Const::FillTeach : Const::LineTeach;
+        if (!Preferences::HasKey(key)) Preferences::SetInt(key, 1);
+    }
+    RecordSolve();
+    // The solved board is no longer one to return to.
+    if (c.GameState == Const::GameStyle::Game && c.CurrentLevel >= 1 &&
+        c.CurrentLevel <= Const::TotalLevel)
+        Resume::ForgetSavedBoard();
 }
 
 bool CompletionFlow::Completing() const {
@@ -130,9 +174,9 @@ void CompletionFlow::RecordSolve() {
     const Stats::LevelKey key{c.ModeChoose == Const::Mode::Fill,
                               static_cast<int>(c.DifficultyChoose), c.CurrentLevel};
     clock->Sync();
-    Stats::LevelStats stats = Stats::LevelStats::Load();
-    stats.Record(key, {clock->seconds(), clock->moves(), clock->usedHint()});
-    stats.Save();
+    const Stats::Solve solve{clock->seconds(), clock->moves(), clock->usedHint()};
+    const Stats::LevelStats stats =
+        Stats::LevelStats::Update([&](Stats::LevelStats& s) { s.Record(key, solve); });
     if (const auto best = stats.Best(key))
         SetTexts(BestTxt, BestTxt_d,
                  fmt::format("{} {}, {} {}", c.Language == 1 ? "最佳" : "best",
@@ -145,6 +189,7 @@ void CompletionFlow::Over() {
         host_->DailyOver();
         return;
     }
+    SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, "Next", "下一关"}});
     if (host_->PlayingCodeBoard()) {
         host_->CodeBoardOver();
         return;
@@ -153,27 +198,11 @@ void CompletionFlow::Over() {
         host_->EndlessOver();
         return;
     }
-    ShowObjectOf(NextLevelOpenTxt, false);
-    ShowObjectOf(NextLevelOpenTxt_d, false);
+    // The pass, the unlock and the gift were saved when the board completed (SavePass).
+    ShowObjectOf(NextLevelOpenTxt, earned_.unlockedNext);
+    ShowObjectOf(NextLevelOpenTxt_d, earned_.unlockedNext);
     Const& c = Const::Instance();
-    LoadDataManager::PackProgress& records = ModeRecords();
-    const int pack = static_cast<int>(c.DifficultyChoose);
-    if (c.CurrentLevel == 100 && pack <= 6) {
-        LevelRecord& next = records[static_cast<std::size_t>(pack + 1)];
-        if (next.Lock) {
-            next.Lock = false;
-            ShowObjectOf(NextLevelOpenTxt, true);
-            ShowObjectOf(NextLevelOpenTxt_d, true);
-        }
-    }
     GetHintPanelPop();
-    const bool fill = c.ModeChoose == Const::Mode::Fill;
-    ChangeOrCheckDataManager::SaveChangeData(
-        pack, records, fill ? LoadFileManager::FillFileName : LoadFileManager::LineFileName);
-    if (c.DifficultyChoose == Const::Difficulty::Easy && c.CurrentLevel == 1) {
-        const char* key = fill ? Const::FillTeach : Const::LineTeach;
-        if (!Preferences::HasKey(key)) Preferences::SetInt(key, 1);
-    }
     ReportLeaderboard();
     c.CanPress = false;
     host_->SwitchPanel(DisplayPanel::OverPanel, PanelStyle::Float, true);
@@ -194,6 +223,13 @@ void CompletionFlow::Over() {
 }
 
 void CompletionFlow::ShowDailyCompletion(const std::string& streakLine) {
+    // Next says where it leads.
+    const bool fillSolved = Const::Instance().ModeChoose == Const::Mode::Fill;
+    if (host_->OtherDailyOpen())
+        SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, fillSolved ? "Daily line" : "Daily fill",
+                       fillSolved ? "每日连线" : "每日填格"}});
+    else
+        SetTwinTexts({{NextLevelTxt, NextLevelTxt_d, "Home", "主页"}});
     ShowObjectOf(NextLevelOpenTxt, false);
     ShowObjectOf(NextLevelOpenTxt_d, false);
     SetTexts(BestTxt, BestTxt_d, streakLine);
@@ -257,7 +293,15 @@ void CompletionFlow::NextLevel() {
         host_->NextEndless();
         return;
     }
-    if (host_->PlayingDaily() || host_->PlayingCodeBoard()) {
+    if (host_->PlayingDaily()) {
+        // After a daily level: the other mode's, while it waits, else the start panel.
+        if (host_->OtherDailyOpen())
+            host_->EnterOtherDaily();
+        else
+            ReturnMain();
+        return;
+    }
+    if (host_->PlayingCodeBoard()) {
         ReturnMain();
         return;
     }
@@ -318,13 +362,10 @@ void CompletionFlow::GameOverCommentNoBtn() {
 }
 
 void CompletionFlow::GetHintPanelPop() {
-    const Const& c = Const::Instance();
-    const int open = ModeRecords()[static_cast<std::size_t>(c.DifficultyChoose)].OpenLevel;
-    if (open != c.CurrentLevel || c.CurrentLevel % 10 != 0) return;
+    if (!earned_.gift) return;
     engine::SceneObject* panel = host_->PanelObject(DisplayPanel::GetHintPanel);
     Show(panel, true);
     host_->SetSceneType(panel);
-    Preferences::SetInt(Const::Prompt, Preferences::GetInt(Const::Prompt) + 1);
 }
 
 void CompletionFlow::BtnGet3Hints() {

@@ -32,6 +32,11 @@ class CompletionFlow {
     void LoadTexts();
 
     void OnGameOver();
+    // Everything the solved board earned, on disk before the celebration starts: the pass, the
+    // unlock of the next pack, the tenth level's gift, the tutorial key, the level stats and
+    // the end of the saved unfinished board. A game that ends in the second of celebration
+    // keeps all of it.
+    void SavePass();
     void Over();
     // Takes the solve into the level stats and shows the level's best on the completion panel.
     void RecordSolve();
@@ -50,6 +55,7 @@ class CompletionFlow {
     // The completion panel of a daily level: no pack's progress, the streak on the stats line.
     void ShowDailyCompletion(const std::string& streakLine);
 
+    // Shows the get-hint panel when the level just solved earned the gift.
     void GetHintPanelPop();
     void BtnGet3Hints();
     void RewardVideoGetHints();
@@ -57,6 +63,13 @@ class CompletionFlow {
 
   private:
     engine::SceneObject* CurrentStar() const;
+
+    // What the last SavePass earned, shown by Over a second later.
+    struct Earned {
+        bool unlockedNext = false;  // this pass opened the next pack
+        bool gift = false;          // a tenth level's free hint was given
+    };
+    Earned earned_;
 
     PresenterHost* host_;
 };

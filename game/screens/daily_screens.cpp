@@ -82,13 +82,37 @@ void UserInterfaceManager::EnterDaily(bool fill) {
     SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, (c.Language == 1 ? "每日 " : "Daily ") + date);
 }
 
+bool UserInterfaceManager::OtherDailyOpen() const {
+    const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();
+    if (!puzzle || !puzzle->ready()) return false;
+    const Daily::DailyMode other = ModeOf(Const::Instance()) == Daily::DailyMode::Fill
+                                       ? Daily::DailyMode::Line
+                                       : Daily::DailyMode::Fill;
+    return !Daily::DailyRecord::Load().Solved(other, puzzle->day());
+}
+
+void UserInterfaceManager::EnterOtherDaily() {
+    const bool fill = Const::Instance().ModeChoose != Const::Mode::Fill;
+    RemoveBoardController();
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+    GameCompleteEffect(false);
+    EnterDaily(fill);
+}
+
+void UserInterfaceManager::SaveDailySolve() {
+    const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();
+    const long long day = puzzle ? puzzle->day() : Daily::DailyPuzzle::Today();
+    Daily::DailyRecord::Update(
+        [&](Daily::DailyRecord& r) { r.MarkSolved(ModeOf(Const::Instance()), day); });
+}
+
 void UserInterfaceManager::DailyOver() {
     const Const& c = Const::Instance();
     const Daily::DailyPuzzle* puzzle = dailyPuzzle.Get();
+    // Saved when the board was solved (SaveDailySolve); marked here too for the streak shown.
     Daily::DailyRecord record = Daily::DailyRecord::Load();
     const long long day = puzzle ? puzzle->day() : Daily::DailyPuzzle::Today();
     record.MarkSolved(ModeOf(c), day);
-    record.Save();
     const int streak = record.Streak(day);
     completion.ShowDailyCompletion(
         c.Language == 1 ? fmt::format("连续 {} 天", streak)

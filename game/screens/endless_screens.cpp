@@ -88,15 +88,22 @@ void UserInterfaceManager::EnterEndless() {
                  : fmt::format("{} {:03}", c.DifficultyEnglishLanguage[pack], endlessNumber_));
 }
 
+void UserInterfaceManager::SaveEndlessPass() {
+    const Const& c = Const::Instance();
+    Endless::EndlessRecord record = Endless::EndlessRecord::Load();
+    record.MarkPassed(c.ModeChoose == Const::Mode::Fill, static_cast<int>(c.DifficultyChoose),
+                      endlessNumber_);
+    if (!record.Save())
+        engine::log::Warn("the pass of level {} could not be saved", endlessNumber_);
+}
+
 void UserInterfaceManager::EndlessOver() {
     const Const& c = Const::Instance();
     const bool fill = c.ModeChoose == Const::Mode::Fill;
     const int pack = static_cast<int>(c.DifficultyChoose);
-    // On disk before the completion panel says so.
+    // On disk since the board was solved (SaveEndlessPass); marked here too for the line shown.
     Endless::EndlessRecord record = Endless::EndlessRecord::Load();
     record.MarkPassed(fill, pack, endlessNumber_);
-    if (!record.Save())
-        engine::log::Warn("the pass of level {} could not be saved", endlessNumber_);
     completion.ShowDailyCompletion(
         fmt::format("{} {}", Pick("Next:", "下一关："), record.NextLevel(fill, pack)));
 }

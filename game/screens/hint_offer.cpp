@@ -46,6 +46,11 @@ void HintOffer::PressPromptBtn() {
     engine::Component& owner = host_->Owner();
     auto* controller = owner.world().FindFirstComponent<CtrlManager::ClickManager>();
     if (!controller) return;
+    // Taking a stuck path back, as the last hint offered, costs no hint.
+    if (controller->OffersTakeBack()) {
+        controller->TakeBack();
+        return;
+    }
     controller->GetPrompt();
     if (auto* clock = owner.sceneObject()->Get<Stats::LevelClock>()) clock->NoteHint();
     Preferences::SetInt(Const::Prompt, Hints() - 1);

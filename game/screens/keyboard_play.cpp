@@ -24,26 +24,81 @@ bool BoardTakesArrows() {
                DataManager::ConstData::ConstDataParameter::Mode::Fill;
 }
 
+bool IsBackKey(const std::string& key) {
+    // "AC Back" is the phone's back key as the window layer names it.
+    return key == "Escape" || key == "Backspace" || key == "AC Back";
+}
+
+bool HandleBackKey(UserInterfaceManager& ui) {
+    auto open = [](const Obj& o) { return o.Get() && o->activeWithParents(); };
+    // The pop-ups first, the top one of each panel before what lies under it.
+    if (open(ui.settings.languageChangePanel) || open(ui.settings.languageChangePanel_d)) {
+        ui.LanguagePanelClose();
+        return true;
+    }
+    if (open(ui.completion.comment) || open(ui.completion.comment_d)) {
+        ui.GameOverCommentNoBtn();
+        return true;
+    }
+    if (Shown(ui, DisplayPanel::GetHintPanel)) {
+        ui.BtnGetHintOK();  // the free hint is the player's already
+        return true;
+    }
+    if (open(ui.TeachingPanel)) {
+        ui.BtnTeachingPanelOK();
+        return true;
+    }
+    if (Shown(ui, DisplayPanel::PromptPanel)) {
+        ui.CloseShowTips();
+        return true;
+    }
+    if (Shown(ui, DisplayPanel::PausePanel)) {
+        ui.ClosePausePanel();
+        return true;
+    }
+    if (Shown(ui, DisplayPanel::OverPanel)) {
+        ui.LeaveCompletionPanel();
+        return true;
+    }
+    if (Shown(ui, DisplayPanel::GamePanel)) {
+        ui.ShowPausePanel();
+        return true;
+    }
+    if (Shown(ui, DisplayPanel::SettingPanel)) {
+        ui.PressBtnFromSettingToStart();
+        return true;
+    }
+    if (Shown(ui, DisplayPanel::SelectPanel)) {
+        engine::SceneObject* variant = UserInterfaceManager::ThemeVariant(
+            ui.Panel[static_cast<std::size_t>(DisplayPanel::SelectPanel)].Get());
+        engine::SceneObject* locked = variant ? variant->FindChild("Locked") : nullptr;
+        if (locked && locked->activeFlag())
+            ui.CloseUnLock();
+        else
+            ui.PressDifficultyPanelBackBtn();
+        return true;
+    }
+    // The start panel has nothing to go back to.
+    return true;
+}
+
 bool HandleGameKey(engine::World& world, const std::string& key) {
     UserInterfaceManager* ui = UserInterfaceManager::instance;
-    if (!ui || !Shown(*ui, DisplayPanel::GamePanel)) return false;
-    const bool back = key == "Escape" || key == "Backspace";
+    if (!ui) return false;
+    if (IsBackKey(key)) return HandleBackKey(*ui);
+    if (!Shown(*ui, DisplayPanel::GamePanel)) return false;
     if (Shown(*ui, DisplayPanel::OverPanel)) {
         if (key != "N" && key != "Return" && key != "Space") return false;
         ui->NextLevel();
         return true;
     }
-    if (Shown(*ui, DisplayPanel::PausePanel)) {
-        if (!back) return false;
-        ui->ClosePausePanel();
-        return true;
-    }
-    if (back) {
-        ui->ShowPausePanel();
-        return true;
-    }
+    if (Shown(*ui, DisplayPanel::PausePanel)) return false;
     if (key == "U" || key == "Ctrl+Z") {
         ui->GoBackBtn();
+        return true;
+    }
+    if (key == "Shift+U" || key == "Ctrl+Y") {
+        ui->RedoBtn();
         return true;
     }
     if (key == "R") {

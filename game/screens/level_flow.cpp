@@ -39,6 +39,14 @@ void ScreensBoardHost::OnGameOver() {
     if (auto* s = screens_.Get()) s->OnGameOver();
 }
 
+void ScreensBoardHost::ShowRedo(bool shown) {
+    if (auto* s = screens_.Get()) s->ShowRedoButton(shown);
+}
+
+void ScreensBoardHost::ShowNotice(const std::string& english, const std::string& chinese) {
+    if (auto* s = screens_.Get()) s->ShowTip(english, chinese);
+}
+
 void ScreensBoardHost::HideHand() {
     if (auto* s = screens_.Get()) Show(s->hand, false);
 }
@@ -109,7 +117,39 @@ bool UserInterfaceManager::IfShowInterAd() {
     return c.CurrentLevel > 2 || static_cast<int>(c.DifficultyChoose) > 1;
 }
 
+void UserInterfaceManager::ShowBoardButtons() {
+    // A lesson has no restart, undo or hint: its buttons are hidden there, and shown on every
+    // other board, whichever way it was opened.
+    engine::SceneObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    const bool lesson = CtrlManager::DrawPlayGround::IsTutorialLevel();
+    for (int variant : {0, 1})
+        for (const char* name : {"Restart", "Undo", "Hint"})
+            if (engine::SceneObject* button =
+                    Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
+                button->SetActiveFlag(!lesson);
+    ShowRedoButton(false);  // until a step is taken back
+}
+
+bool UserInterfaceManager::RefuseUnplayableLevel(int level) {
+    if (level < 1 || level > Const::TotalLevel) return false;  // the daily level is made whole
+    const Const& c = Const::Instance();
+    const std::string fault = LoadDataManager::LoadFileManager::Instance().LevelFault(
+        c.ModeChoose == Const::Mode::Fill, static_cast<int>(c.DifficultyChoose), level);
+    if (fault.empty()) return false;
+    engine::log::Warn("level {} of pack {} cannot be played ({}); not opened", level,
+                      static_cast<int>(c.DifficultyChoose), fault);
+    ShowTip("This level cannot be played", "此关卡无法游玩");
+    return true;
+}
+
 void UserInterfaceManager::CreatePlayPanel() {
+    // Never an empty board: a level that cannot be played leads back to its pack's list.
+    if (RefuseUnplayableLevel(Const::Instance().CurrentLevel)) {
+        SkipToSelecet();
+        return;
+    }
+    // Every board is laid out here: its buttons are decided here too.
+    ShowBoardButtons();
     if (!boardHost_)
         boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
     auto* builder = world().CreateObject("playPanel")->Attach<CtrlManager::DrawPlayGround>();
@@ -134,6 +174,7 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
                                           std::optional<DisplayPanel> displayPanel) {
     if (openLevelNumber < thisNumber) return;
     if (!displayPanel) throw std::invalid_argument("displayPanel: it can not be null");
+    if (RefuseUnplayableLevel(thisNumber)) return;
     engine::log::Debug("----- level is {}", thisNumber);
     Show(Child(Panel[static_cast<std::size_t>(*displayPanel)].Get(), 1), false);
     Const& c = Const::Instance();
@@ -144,13 +185,6 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
     Show(Child(game, 0), GameGlobal::instance().IsNight());
     Show(Child(game, 1), !GameGlobal::instance().IsNight());
     SetTexts(ModeAndLevelTxt, ModeAndLevelTxt_d, LevelTitle());
-    // A tutorial board has no restart, undo or hint: its buttons are hidden there.
-    const bool tutorial = CtrlManager::DrawPlayGround::IsTutorialLevel();
-    for (int variant : {0, 1})
-        for (const char* name : {"Restart", "Undo", "Hint"})
-            if (engine::SceneObject* button =
-                    Child(game, variant) ? Child(game, variant)->FindChild(name) : nullptr)
-                button->SetActiveFlag(!tutorial);
     GameGlobal::instance().isPromptOver = false;
     CreatePlayPanel();
 }
@@ -179,6 +213,19 @@ void UserInterfaceManager::BackToLevel() {
     AskInterstitial("GameBackToLevel");
 }
 
+void UserInterfaceManager::LeaveCompletionPanel() {
+    RemoveBoardController();
+    SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
+    GameCompleteEffect(false);
+    if (PlayingDaily()) {
+        SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
+        ShowDailyState();
+        return;
+    }
+    SkipToSelecet();
+    AskInterstitial("GameBackToLevel");
+}
+
 void UserInterfaceManager::Restart() {
     if (Completing()) return;
     const Const& c = Const::Instance();
@@ -195,6 +242,20 @@ void UserInterfaceManager::GoBackBtn() {
     engine::log::Debug("----- click to go back");
     if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
         controller->GoBack();
+}
+
+void UserInterfaceManager::RedoBtn() {
+    if (Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
+    if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
+        controller->Redo();
+}
+
+void UserInterfaceManager::ShowRedoButton(bool shown) {
+    engine::SceneObject* game = Panel[static_cast<int>(DisplayPanel::GamePanel)].Get();
+    for (int variant : {0, 1})
+        if (engine::SceneObject* button =
+                Child(game, variant) ? Child(game, variant)->FindChild("Redo") : nullptr)
+            button->SetActiveFlag(shown);
 }
 
 void UserInterfaceManager::BtnTeachingPanelOK() {
@@ -219,10 +280,14 @@ void UserInterfaceManager::RecolourBoard() const {
         const engine::Color before = colour;
         follow(colour, was.pack, now.pack);
         if (same(before, colour)) follow(colour, was.unvisited, now.unvisited);
+        if (same(before, colour)) follow(colour, was.unvisitedEdge, now.unvisitedEdge);
     };
     for (engine::LineView* line : world().FindAllComponents<engine::LineView>(true)) {
-        followAll(line->startColor);
-        followAll(line->endColor);
+        for (engine::Color* end : {&line->startColor, &line->endColor}) {
+            const engine::Color before = *end;
+            followAll(*end);
+            if (same(before, *end)) follow(*end, was.hintStroke, now.hintStroke);
+        }
     }
     for (engine::SpriteView* sprite : world().FindAllComponents<engine::SpriteView>(true))
         followAll(sprite->color);

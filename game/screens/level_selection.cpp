@@ -305,6 +305,9 @@ void LevelSelection::ShowLevelPanel(engine::SceneObject* parent, int index,
 
     const engine::Color packColour = TableColour(index + 1);
     const LoadDataManager::LoadingManager* l = LoadDataManager::LoadingManager::Instance;
+    const LoadDataManager::LoadFileManager& store = LoadDataManager::LoadFileManager::Instance();
+    const auto pack = static_cast<std::size_t>(
+        std::clamp(index, 0, LoadDataManager::LoadFileManager::PackCount - 1));
     for (int p = 0; p < PageCount; ++p) {
         engine::SceneObject* page = Child(pages, p);
         for (int s = 0; s < LevelsPerPage; ++s) {
@@ -328,7 +331,11 @@ void LevelSelection::ShowLevelPanel(engine::SceneObject* parent, int index,
             engine::SceneObject* number = Child(button, 0);
             engine::SceneObject* passed = Child(button, 1);
             engine::SceneObject* tenth = Child(button, 2);
-            const bool open = n <= record.OpenLevel;
+            // A level refused when its pack was read shows locked; a tap says why.
+            const auto& faults =
+                c.ModeChoose == Const::Mode::Fill ? store.FillFaults[pack] : store.LineFaults[pack];
+            const bool open =
+                n <= record.OpenLevel && faults[static_cast<std::size_t>(n - 1)].empty();
             if (auto* t = TextOf(number)) {
                 t->text = std::to_string(n);
                 // Dark ink reads best on the grey and the yellow discs, white on the others.

@@ -41,7 +41,7 @@ void ConnectLibraryServices(engine::World& world) {
 
     ScreenServices& s = ScreenServices::Instance();
     s.InterShowTiming = [](const std::string& name) {
-        VantorLib::AdPresentation::InterShowTiming(name);
+        return VantorLib::AdPresentation::InterShowTiming(name);
     };
     s.VideoReady = [] { return VantorLib::AdPresentation::VideoReady(); };
     s.ShowADVideo = [](const std::string& position, std::function<void()> reward,

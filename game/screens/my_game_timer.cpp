@@ -8,6 +8,7 @@
 #include "platform/core/persistent.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/io/preferences.h"
 #include "servicelib/services/app_pause_handler.h"
 
 namespace UIManager {
@@ -36,9 +37,15 @@ void MyGameTimer::Wake() {
     pause.SetOnUnPlaying([this] { return OnUnPlaying(); });
     pause.SetOnPopUpPanel([this] { return OnPopUpPanel(); });
     pause.SetShowPause([this] { ShowPause(); });
-    // The game opens in the theme of the hour: the screens show their first panel after this.
+    // The game opens in the theme the player chose by hand (kept from an earlier launch), or
+    // else in the theme of the hour: the screens show their first panel after this.
     GameGlobal& g = GameGlobal::instance();
-    if (!g.chgThemeByHand) g.sceneType = ThemeOfHour(clockHour ? clockHour() : LocalHour());
+    if (engine::Preferences::GetInt(ThemeByHandPref) == 1) g.chgThemeByHand = true;
+    if (!g.chgThemeByHand) g.sceneType = ThemeNow();
+}
+
+int MyGameTimer::ThemeNow() {
+    return ThemeOfHour(clockHour ? clockHour() : LocalHour());
 }
 
 void MyGameTimer::OnDestroy() {

@@ -22,6 +22,9 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
   public:
     static MyGameTimer* instance;
     static constexpr float CheckPeriod = 60.0f;
+    // The preference that keeps a theme chosen by hand ("sceneType") across launches: 1 while
+    // the player's choice holds, 0 (or missing) while the theme follows the hour.
+    static constexpr const char* ThemeByHandPref = "themeByHand";
 
     std::vector<OnChangeTheme> ChangeTheme;
     int hour = 0;
@@ -39,6 +42,8 @@ class MyGameTimer : public engine::ComponentOf<MyGameTimer> {
 
     // The theme an hour shows: 1 day, 0 night.
     static int ThemeOfHour(int hour) { return hour >= 6 && hour <= 17 ? 1 : 0; }
+    // The theme of the hour now.
+    static int ThemeNow();
 };
 
 void CreateGameTimer(engine::World& world);

@@ -53,12 +53,20 @@ class PresenterHost {
     // The daily level (beyond a pack's own levels) and its completion.
     virtual bool PlayingDaily() const = 0;
     virtual void DailyOver() = 0;
+    // The other mode's daily level of the day, when it is made and not yet solved; and
+    // opening it in place of the one just solved.
+    virtual bool OtherDailyOpen() const { return false; }
+    virtual void EnterOtherDaily() {}
+    // Records the daily level just solved, the moment it is solved.
+    virtual void SaveDailySolve() {}
     // A board opened from a puzzle code (beyond a pack's own levels) and its completion.
     virtual bool PlayingCodeBoard() const = 0;
     virtual void CodeBoardOver() = 0;
     // A level past the pack's 200th, its completion, and the one after it.
     virtual bool PlayingEndless() const = 0;
     virtual void EndlessOver() = 0;
+    // Records the level past the 200th just passed, the moment it is passed.
+    virtual void SaveEndlessPass() {}
     virtual void NextEndless() = 0;
     // The level grid of a pack has been shown (its "More levels" follows the pack).
     virtual void LevelGridShown() = 0;

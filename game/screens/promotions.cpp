@@ -96,8 +96,7 @@ class PromoGifStart : public engine::ComponentOf<PromoGifStart> {
 };
 
 void StartPromoGifs(engine::World& world, engine::SceneObject* startPanel) {
-    engine::Image* display = Img(startPanel, kGif, "", kCentre, {260, 130}, {0, -345});
-    display->sceneObject()->SetActiveFlag(false);
+    engine::Image* display = PlacePromoGifDisplay(startPanel);
     engine::SceneObject* gifTemplate = world.CreateTemplate("PromoGifImage");
     // The frames are kept at the size they are drawn at (twice the layout size, for dense
     // displays), not at the size the GIF has them.
@@ -115,6 +114,13 @@ void StartPromoGifs(engine::World& world, engine::SceneObject* startPanel) {
 }
 
 }  // namespace
+
+engine::Image* PlacePromoGifDisplay(engine::SceneObject* startPanel) {
+    // Between the logo and the mode buttons, clear of the daily row and its streak line.
+    engine::Image* display = Img(startPanel, kGif, "", kCentre, {260, 130}, {0, 173});
+    display->sceneObject()->SetActiveFlag(false);
+    return display;
+}
 
 void PlacePromotions(engine::World& world) {
     engine::SceneObject* startPanel = world.FindIncludingInactive("StartPanel");

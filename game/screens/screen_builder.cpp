@@ -37,15 +37,6 @@ const std::array<std::string, 9>& ConstDataParameterColours() {
     return Const::Instance().ColorsHexOfBg;
 }
 
-// A round icon button of the theme ("Sprites/icon/n_home").
-engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
-                          const std::string& icon, bool night, engine::Vec2 anchor,
-                          engine::Vec2 position, float size, std::function<void()> fn) {
-    engine::Image* image =
-        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
-    Clicks(image->sceneObject(), std::move(fn));
-    return image;
-}
 // The daily puzzle under the modes: a button per mode, the streak and a dot per day of the
 // last 30 (lit on a day with a solved daily level).
 void DailyRow(U& u, engine::SceneObject* variant, bool night) {
@@ -75,11 +66,11 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         engine::Image* logo = Img(variant, "Logo", "", {0.5f, 0.75f}, {640, 260}, {0, 69});
         (night ? u.Logo : u.Logo_d) = Ref(logo);
         engine::SceneObject* top = Fill(variant, "Buttons");
-        IconButton(top, "Rank", "rank", night, kBottom, {-130, 170}, 110,
+        IconButton(top, "Rank", "rank", night, kBottom, {-130, kAboveBanner + 55}, 110,
                    Call(&u, &U::ClickRankBtn));
-        IconButton(top, "Setting", "settings", night, kBottom, {130, 170}, 110,
+        IconButton(top, "Setting", "settings", night, kBottom, {130, kAboveBanner + 55}, 110,
                    Call(&u, &U::ShowSetting));
-        IconButton(top, "Code", "code", night, kBottom, {0, 170}, 110,
+        IconButton(top, "Code", "code", night, kBottom, {0, kAboveBanner + 55}, 110,
                    Call(&u, &U::ShowCodePanel));
         engine::SceneObject* modes = Fill(variant, "Modes");
         Fill(modes, "Shadow");
@@ -102,10 +93,11 @@ void StartPanel(U& u, engine::SceneObject* panel) {
                 Ref(caption);
         }
         DailyRow(u, variant, night);
-        // The player is told at once when nothing they do can be kept.
+        // The player is told at once when nothing they do can be kept: at the top, above the
+        // logo, clear of the modes and the daily row.
         if (const std::string& problem = engine::paths::DataFolderProblem(); !problem.empty()) {
             engine::Text* notice =
-                Txt(variant, "SaveNotice", kBottom, {640, 110}, {0, 300}, 28, Ink(night));
+                Txt(variant, "SaveNotice", kTop, {640, 100}, {0, -62}, 26, Ink(night));
             notice->text =
                 "Progress will not be saved: the data folder cannot be written (" + problem + ")";
         }
@@ -137,6 +129,12 @@ void SettingPanel(U& u, engine::SceneObject* panel) {
     u.settings.themedIcons.emplace_back(u.settings.resumeBtnImg, "play");
     u.settings.cuesBtnImg = image("ColourCues", -210, 40, Call(&u, &U::PressColourCues));
     AddConsentSettingsEntry(panel);
+    // A switch that is off is struck through, not only faded.
+    for (const ImageRef& onOff : {u.settings.cuesBtnImg, u.settings.resumeBtnImg}) {
+        engine::Image* strike = Img(onOff->sceneObject(), "Off", "", kCentre, {128, 12});
+        strike->sceneObject()->SetRotationInParent(-45);
+        strike->sceneObject()->SetActiveFlag(false);
+    }
     // A label under each button, in the theme's ink (the panel's theme switch shows one set).
     const engine::Vec2 buttons[U::SettingLabelCount] = {
         {-210, 200}, {-70, 200}, {70, 200}, {210, 200}, {-70, 40}, {70, 40}, {-210, 40}, {210, 40}};
@@ -232,7 +230,9 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
         (night ? u.selection.OneDifficultyStarTxt : u.selection.OneDifficultyStarTxt_d) =
             Ref(Txt(header, "Stars", kCentre, {200, 50}, {40, -40}, 30, SoftInk(night),
                     engine::TextPlacement::MiddleLeft));
-        engine::SceneObject* scroller = Node(grid, "Scroll", kCentre, {750, 1040}, {0, -40});
+        // The carousel's drag area ends above the banner strip (its last row of levels lies
+        // inside it).
+        engine::SceneObject* scroller = Node(grid, "Scroll", kCentre, {750, 960}, {0, -40});
         auto* area = scroller->Attach<engine::Image>();
         area->color = engine::Color::Clear();
         auto* roles = scroller->Attach<VantorLib::RoleScroll>();

@@ -16,14 +16,6 @@ using namespace parts;
 using U = UserInterfaceManager;
 
 namespace {
-engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
-                          const std::string& icon, bool night, engine::Vec2 anchor,
-                          engine::Vec2 position, float size, std::function<void()> fn) {
-    engine::Image* image =
-        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
-    Clicks(image->sceneObject(), std::move(fn));
-    return image;
-}
 // A floating panel's variant: the dimming overlay and a card in the middle.
 engine::SceneObject* Card(engine::SceneObject* panel, bool night, engine::Vec2 size) {
     engine::SceneObject* variant = Fill(panel, night ? "Panel_n" : "Panel_d");
@@ -33,6 +25,8 @@ engine::SceneObject* Card(engine::SceneObject* panel, bool night, engine::Vec2 s
     return card->sceneObject();
 }
 const engine::Color kGold{0xFF / 255.0f, 0xB0 / 255.0f, 0x20 / 255.0f, 1};
+// Dark ink on the gold buttons: white on gold reads at 2 : 1 only.
+const engine::Color kOnGold{0x1A / 255.0f, 0x1A / 255.0f, 0x1A / 255.0f, 1};
 }  // namespace
 
 namespace build {
@@ -50,10 +44,15 @@ void GamePanel(U& u, engine::SceneObject* panel) {
             Ref(Txt(variant, "Title", kTop, {440, 90}, {0, -80}, 46, Ink(night)));
         IconButton(variant, "Pause", "pause", night, kTopRight, {-80, -80}, 100,
                    Call(&u, &U::ShowPausePanel));
-        IconButton(variant, "Restart", "restart", night, kBottom, {-200, 130}, 120,
+        // The row of the board's buttons, above the banner strip.
+        const float row = kAboveBanner + 70;
+        IconButton(variant, "Restart", "restart", night, kBottom, {-200, row}, 120,
                    Call(&u, &U::Restart));
-        IconButton(variant, "Undo", "undo", night, kBottom, {0, 130}, 120, Call(&u, &U::GoBackBtn));
-        engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, 130}, 120,
+        IconButton(variant, "Undo", "undo", night, kBottom, {0, row}, 120, Call(&u, &U::GoBackBtn));
+        IconButton(variant, "Redo", "redo", night, kBottom, {100, row}, 72, Call(&u, &U::RedoBtn))
+            ->sceneObject()
+            ->SetActiveFlag(false);
+        engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, row}, 120,
                                          Call(&u, &U::PressPromptBtn));
         engine::Image* badge =
             Img(hint->sceneObject(), "Badge", "ui/badge", kCentre, {52, 52}, {42, 42});
@@ -73,8 +72,7 @@ void PromptPanel(U& u, engine::SceneObject* panel) {
         engine::Image* video = Img(card, "Video", "ui/button_gold", kCentre, {300, 100}, {0, -130});
         Clicks(video->sceneObject(), Call(&u, &U::GetRewardVideo));
         Img(video->sceneObject(), "Play", "icon/d_play", kCentre, {70, 70}, {-70, 0});
-        Txt(video->sceneObject(), "One", kCentre, {120, 80}, {40, 2}, 40, engine::Color::White())
-            ->text = "+1";
+        Txt(video->sceneObject(), "One", kCentre, {120, 80}, {40, 2}, 40, kOnGold)->text = "+1";
         (night ? u.hintOffer.RewardVideoBtn : u.hintOffer.RewardVideoBtn_d) =
             Ref(video->sceneObject());
         (night ? u.hintOffer.CountTimeTxt : u.hintOffer.CountTimeTxt_d) =
@@ -107,7 +105,8 @@ void OverPanel(U& u, engine::SceneObject* panel) {
         (night ? u.completion.Star : u.completion.Star_d) =
             Ref(Img(card, "Star", "icon/star", kCentre, {240, 240}, {0, 190}));
         (night ? u.completion.NextLevelOpenTxt : u.completion.NextLevelOpenTxt_d) =
-            Ref(Txt(card, "Unlocked", kCentre, {540, 60}, {0, 30}, 30, kGold));
+            Ref(Txt(card, "Unlocked", kCentre, {540, 60}, {0, 30}, 30,
+                    night ? kGold : engine::Color{0x9A / 255.0f, 0x5B / 255.0f, 0, 1}));
         (night ? u.completion.BestTxt : u.completion.BestTxt_d) =
             Ref(Txt(card, "Best", kCentre, {540, 40}, {0, -14}, 28, SoftInk(night)));
         (night ? u.completion.NextLevelTxt : u.completion.NextLevelTxt_d) =
@@ -155,8 +154,8 @@ void GetHintPanel(U& u, engine::SceneObject* panel) {
             Ref(Txt(card, "Title", kCentre, {480, 80}, {0, 230}, 50, Ink(night)));
         Img(card, "Gift", night ? "icon/gift" : "icon/gift_d", kCentre, {170, 170}, {0, 80});
         (night ? u.completion.btn_getHitText : u.completion.btn_getHitText_d) =
-            Ref(PillButton(card, "Video", "ui/button_gold", {0, -100}, {320, 104},
-                           engine::Color::White(), Call(&u, &U::BtnGet3Hints)));
+            Ref(PillButton(card, "Video", "ui/button_gold", {0, -100}, {320, 104}, kOnGold,
+                           Call(&u, &U::BtnGet3Hints)));
         (night ? u.completion.btn_OKText : u.completion.btn_OKText_d) =
             Ref(PillButton(card, "Claim", "ui/button", {0, -225}, {320, 104},
                            engine::Color::White(), Call(&u, &U::BtnGetHintOK)));

@@ -13,7 +13,7 @@ engine::Color Ink(bool night) {
 
 engine::Color SoftInk(bool night) {
     return night ? engine::Color{0xB8 / 255.0f, 0xC0 / 255.0f, 0xD0 / 255.0f, 1}
-                 : engine::Color{0x7A / 255.0f, 0x82 / 255.0f, 0x92 / 255.0f, 1};
+                 : engine::Color{0x5C / 255.0f, 0x63 / 255.0f, 0x73 / 255.0f, 1};
 }
 
 std::string ThemePrefix(bool night) {
@@ -59,6 +59,15 @@ engine::Button* Clicks(engine::SceneObject* object, std::function<void()> fn) {
     auto* button = object->Attach<engine::Button>();
     button->onClick.AddListener(std::move(fn));
     return button;
+}
+
+engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
+                          const std::string& icon, bool night, engine::Vec2 anchor,
+                          engine::Vec2 position, float size, std::function<void()> fn) {
+    engine::Image* image =
+        Img(parent, name, "icon/" + ThemePrefix(night) + icon, anchor, {size, size}, position);
+    Clicks(image->sceneObject(), std::move(fn));
+    return image;
 }
 
 engine::Image* Overlay(engine::SceneObject* parent, bool night) {

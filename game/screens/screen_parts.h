@@ -19,6 +19,11 @@ inline constexpr engine::Vec2 kTop{0.5f, 1.0f};
 inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
 inline constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr engine::Vec2 kTopRight{1.0f, 1.0f};
+// The strip at the bottom of every screen where a phone shows its banner (canvas units from
+// the bottom edge): nothing that answers a touch lies in it, and bottom-anchored rows keep a
+// margin above it.
+inline constexpr float kBannerStrip = 100.0f;
+inline constexpr float kAboveBanner = kBannerStrip + 20.0f;
 
 // Ink of texts and of the dim overlay in each theme.
 engine::Color Ink(bool night);
@@ -44,6 +49,10 @@ engine::Button* Clicks(engine::SceneObject* object, std::function<void()> fn);
 engine::Image* Overlay(engine::SceneObject* parent, bool night);
 // The same dimming on an object of its own (whose children then lie over it).
 engine::Image* DimOn(engine::SceneObject* object, bool night);
+// A round icon button of the theme ("Sprites/icon/n_home"), calling fn when clicked.
+engine::Image* IconButton(engine::SceneObject* parent, const std::string& name,
+                          const std::string& icon, bool night, engine::Vec2 anchor,
+                          engine::Vec2 position, float size, std::function<void()> fn);
 // A text button on a pill sprite ("ui/button", "ui/button_gold", "ui/n_button_alt").
 engine::Text* PillButton(engine::SceneObject* parent, const std::string& name,
                          const std::string& sprite, engine::Vec2 position, engine::Vec2 size,

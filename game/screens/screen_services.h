@@ -9,8 +9,9 @@
 namespace UIManager {
 
 struct ScreenServices {
-    // The interstitial timing, asked with the name of the break ("Complete", "PauseToMain").
-    std::function<void(const std::string& name)> InterShowTiming;
+    // The interstitial timing, asked with the name of the break ("Complete", "PauseToMain");
+    // true when it takes the break (an ad is on its way).
+    std::function<bool(const std::string& name)> InterShowTiming;
     // Rewarded video: whether one is ready, and showing one at an offer position.
     std::function<bool()> VideoReady;
     std::function<void(const std::string& position, std::function<void()> reward,

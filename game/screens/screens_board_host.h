@@ -19,6 +19,8 @@ class ScreensBoardHost : public CtrlManager::BoardHost {
     void ShowReversingLesson() override;
     void PlaySound(CtrlManager::BoardSound sound) override;
     bool HoldsBoardTouches() const override;
+    void ShowRedo(bool shown) override;
+    void ShowNotice(const std::string& english, const std::string& chinese) override;
 
   private:
     engine::Handle<UserInterfaceManager> screens_;

@@ -4,6 +4,8 @@
 #include "game/level/game_global.h"
 #include "game/level/loading_manager.h"
 #include "game/resume/saved_board.h"
+#include "game/screens/my_game_timer.h"
+#include "game/screens/screen_parts.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
@@ -21,6 +23,18 @@ using LoadDataManager::LoadingManager;
 namespace {
 engine::LayoutRect* RectOf(engine::SceneObject* object) {
     return object ? object->Get<engine::LayoutRect>() : nullptr;
+}
+// A switch's icon: full when on; when off faded and struck through in the theme's ink, so
+// that its state shows by shape as well as by shade.
+void ShowSwitch(const ImageRef& icon, bool on) {
+    engine::Image* i = icon.Get();
+    if (!i) return;
+    i->color.a = on ? 1.0f : 0.5f;
+    engine::SceneObject* strike = i->sceneObject()->FindChild("Off");
+    if (!strike) return;
+    strike->SetActiveFlag(!on);
+    if (auto* mark = strike->Get<engine::Image>())
+        mark->color = parts::Ink(GameGlobal::instance().IsNight());
 }
 }  // namespace
 
@@ -49,11 +63,12 @@ void SettingsPanel::LoadTexts() {
         {"Language", "语言"},
         {"More games", "更多游戏"},
         {"Share", "分享"},
-        {"Day / night", "日间 / 夜间"},
+        {"", ""},   // the theme button's label says its state
         {"", ""},   // the cues switch's label says its state
         {"", ""}};  // and so does the resume switch's
     for (std::size_t k = 0; k < CuesLabel; ++k)
         SetTexts(settingLabels[k], settingLabels_d[k], Pick(labels[k][0], labels[k][1]));
+    RefreshThemeSwitch();
     RefreshCuesSwitch();
     RefreshResumeSwitch();
     SetTexts(keyHelp, keyHelp_d,
@@ -61,16 +76,18 @@ void SettingsPanel::LoadTexts() {
                   "Arrows: draw the fill path, and step back\n"
                   "Line: 1-9, or Tab then Enter, take the numbered node\n"
                   "(starts in reading order, then clockwise from the top)\n"
-                  "U or Ctrl+Z: undo    R: restart    H: hint\n"
-                  "Esc or Backspace: pause    N: next level\n"
+                  "U or Ctrl+Z: undo    Shift+U or Ctrl+Y: redo\n"
+                  "R: restart    H: hint\n"
+                  "Esc or Backspace: back (a level pauses)    N: next level\n"
                   "Tab, Shift+Tab, arrows in menus: move the focus\n"
                   "Enter or Space: press the focused button",
                   "按键\n"
                   "方向键：填格路径前进或后退\n"
                   "连线：数字 1-9，或 Tab 再回车，走到标号的节点\n"
                   "（起点按阅读顺序编号，之后从正上方起顺时针）\n"
-                  "U 或 Ctrl+Z：撤销    R：重来    H：提示\n"
-                  "Esc 或退格：暂停    N：下一关\n"
+                  "U 或 Ctrl+Z：撤销    Shift+U 或 Ctrl+Y：重做\n"
+                  "R：重来    H：提示\n"
+                  "Esc 或退格：返回（关卡中暂停）    N：下一关\n"
                   "Tab、Shift+Tab、菜单中的方向键：移动焦点\n"
                   "回车或空格：按下焦点所在的按钮"));
     ShowObjectOf(SettingTxt, night);
@@ -147,7 +164,7 @@ void SettingsPanel::PressResume() {
 
 void SettingsPanel::RefreshResumeSwitch() const {
     const bool on = Resume::ResumeEnabled();
-    if (auto* i = resumeBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
+    ShowSwitch(resumeBtnImg, on);
     SetTexts(settingLabels[ResumeLabel], settingLabels_d[ResumeLabel],
              on ? Pick("Resume: on", "继续上局：开") : Pick("Resume: off", "继续上局：关"));
 }
@@ -159,7 +176,7 @@ void SettingsPanel::PressColourCues() {
 
 void SettingsPanel::RefreshCuesSwitch() const {
     const bool on = CtrlManager::ColourCuesOn();
-    if (auto* i = cuesBtnImg.Get()) i->color.a = on ? 1.0f : 0.35f;
+    ShowSwitch(cuesBtnImg, on);
     SetTexts(
         settingLabels[CuesLabel], settingLabels_d[CuesLabel],
         on ? Pick("Colour cues: on", "色盲辅助：开") : Pick("Colour cues: off", "色盲辅助：关"));
@@ -212,11 +229,28 @@ void SettingsPanel::LanguagePanelClose() {
 }
 
 void SettingsPanel::ChangeSceneType() {
+    // Three states in turn: following the hour, the other theme by hand, the hour's theme by
+    // hand, and back to following the hour. A choice by hand is kept across launches.
     GameGlobal& g = GameGlobal::instance();
-    g.sceneType = g.sceneType == 0 ? 1 : 0;
-    g.chgThemeByHand = true;
-    host_->ChangeTheme();
+    const int ofHour = MyGameTimer::ThemeNow();
+    const bool backToHour = g.chgThemeByHand && g.sceneType == ofHour;
+    g.chgThemeByHand = !backToHour;
+    engine::Preferences::SetInt(MyGameTimer::ThemeByHandPref, backToHour ? 0 : 1);
+    const int was = g.sceneType;
+    g.sceneType = backToHour ? ofHour : (g.sceneType == 0 ? 1 : 0);
     engine::Preferences::SetInt(Const::SceneType, g.sceneType);
+    if (g.sceneType != was)
+        host_->ChangeTheme();
+    else
+        RefreshThemeSwitch();
+}
+
+void SettingsPanel::RefreshThemeSwitch() const {
+    const GameGlobal& g = GameGlobal::instance();
+    const std::string state = !g.chgThemeByHand ? Pick("Theme: by the hour", "主题：随时间")
+                              : g.IsNight()     ? Pick("Theme: night", "主题：夜间")
+                                                : Pick("Theme: day", "主题：日间");
+    SetTexts(settingLabels[ThemeLabel], settingLabels_d[ThemeLabel], state);
 }
 
 }  // namespace UIManager

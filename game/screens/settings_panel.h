@@ -21,6 +21,7 @@ class SettingsPanel {
     // What each button of the settings panel does, under it (music, rate, language, more
     // games, share, theme, then the colour cues and the resume switches, which say their state).
     static constexpr int SettingLabelCount = 8;
+    static constexpr std::size_t ThemeLabel = 5;
     static constexpr std::size_t CuesLabel = SettingLabelCount - 2;
     static constexpr std::size_t ResumeLabel = SettingLabelCount - 1;
     std::array<TextRef, SettingLabelCount> settingLabels, settingLabels_d;
@@ -59,6 +60,7 @@ class SettingsPanel {
     void RefreshSoundIcons() const;
     void RefreshResumeSwitch() const;
     void RefreshCuesSwitch() const;
+    void RefreshThemeSwitch() const;
     void SetLanguageMarks() const;
     void ChangeLanguageTo(int language);
 

@@ -261,8 +261,11 @@ void UserInterfaceManager::ReturnMainPanel() {
 }
 
 void UserInterfaceManager::AskInterstitial(const std::string& name) const {
-    if (!IfShowInterAd()) return;
-    if (auto& fn = ScreenServices::Instance().InterShowTiming) fn(name);
+    // A break needs a level played since the last ad: none after a lesson or before the first
+    // real level, and never two ads back to back.
+    if (!IfShowInterAd() || !levelPlayedSinceAd_) return;
+    if (auto& fn = ScreenServices::Instance().InterShowTiming)
+        if (fn(name)) levelPlayedSinceAd_ = false;
 }
 
 void UserInterfaceManager::ShowTip(const std::string& english, const std::string& chinese) const {

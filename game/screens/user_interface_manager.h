@@ -118,7 +118,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ReturnMainPanel();
 
     // The settings panel.
-    void SettingUIEffect() { settings.SettingUIEffect(); }
     void ShowSetting() { settings.ShowSetting(); }
     void PressBtnFromSettingToStart() { settings.PressBtnFromSettingToStart(); }
     void PressMusic() { settings.PressMusic(); }
@@ -149,11 +148,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void DifficultyTitleUIEffect(engine::SceneObject* title) {
         LevelSelection::DifficultyTitleUIEffect(title);
     }
-    void SetTotalStar() { selection.SetTotalStar(); }
     static Const::Star GetStar(const LoadDataManager::PackProgress& records) {
         return LevelSelection::GetStar(records);
     }
-    void ShowDifficultyContent() { selection.ShowDifficultyContent(); }
     void ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
         selection.ShowSingleDifficultyContent(records);
     }
@@ -190,27 +187,30 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void SkipToSelecet();
     void Restart();
     void GoBackBtn();
+    // Lays the last step taken back again; its button shows only while there is one.
+    void RedoBtn();
+    void ShowRedoButton(bool shown);
     void BtnTeachingPanelOK();
+    // From the completion panel back to where the level was chosen: its pack's level grid, or
+    // the start panel after a daily level.
+    void LeaveCompletionPanel();
     static bool IfShowInterAd();
 
     // Completion and progression.
-    void OnGameOver() { completion.OnGameOver(); }
+    void OnGameOver() {
+        // A lesson solved is not a level played: it opens no ad break.
+        if (Const::Instance().GameState == Const::GameStyle::Game) levelPlayedSinceAd_ = true;
+        completion.OnGameOver();
+    }
     void Over() { completion.Over(); }
-    void RecordSolve() { completion.RecordSolve(); }
     void GameCompleteEffect(bool play) { completion.GameCompleteEffect(play); }
-    void ReportLeaderboard() { completion.ReportLeaderboard(); }
-    void LevelTrackEvent() { completion.LevelTrackEvent(); }
-    void AFTrackEvent() { completion.AFTrackEvent(); }
-    void AFCompleteTrack() { completion.AFCompleteTrack(); }
     void NextLevel() { completion.NextLevel(); }
     void RetryLevel() { completion.RetryLevel(); }
     void ReturnMain() { completion.ReturnMain(); }
     void GameOverCommentBtn() { completion.GameOverCommentBtn(); }
     void GameOverCommentNoBtn() { completion.GameOverCommentNoBtn(); }
     bool Completing() const { return completion.Completing(); }
-    void GetHintPanelPop() { completion.GetHintPanelPop(); }
     void BtnGet3Hints() { completion.BtnGet3Hints(); }
-    void RewardVideoGetHints() { completion.RewardVideoGetHints(); }
     void BtnGetHintOK() { completion.BtnGetHintOK(); }
 
     // The daily puzzle (daily_screens.cpp).
@@ -219,6 +219,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void EnterDaily(bool fill);
     bool PlayingDaily() const override;
     void DailyOver() override;
+    bool OtherDailyOpen() const override;
+    void EnterOtherDaily() override;
+    void SaveDailySolve() override;
     void ShowDailyState();
 
     // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
@@ -244,6 +247,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void EnterEndless();
     bool PlayingEndless() const override;
     void EndlessOver() override;
+    void SaveEndlessPass() override;
     void NextEndless() override;
     void LevelGridShown() override { ShowEndlessButton(); }
     Obj MoreLevelsBtn, MoreLevelsBtn_d;
@@ -299,7 +303,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void CloseShowTips() { hintOffer.CloseShowTips(); }
     void CountRewardTime() { hintOffer.CountRewardTime(); }
     void GetRewardVideo() { hintOffer.GetRewardVideo(); }
-    void RewardVideoPrompt() { hintOffer.RewardVideoPrompt(); }
 
     // The records of the chosen mode.
     static LoadDataManager::PackProgress& ModeRecords() { return UIManager::ModeRecords(); }
@@ -347,6 +350,11 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ReloadTexts() override { LoadResourcesAndText(); }
 
     void CreatePlayPanel();
+    // The game panel's restart, undo and hint buttons for the board about to be laid out.
+    void ShowBoardButtons();
+    // A level refused when its pack was read (or not in the level files): logged, the player
+    // told in a tip, and true.
+    bool RefuseUnplayableLevel(int level);
     // Removes the board controller of the current game state together with its board.
     void RemoveBoardController();
     void RecolourFillBoard() const;
@@ -357,6 +365,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void RepaintShownMenu();
 
     std::shared_ptr<CtrlManager::BoardHost> boardHost_;
+    // A level other than a lesson was solved since the last ad break was taken.
+    mutable bool levelPlayedSinceAd_ = false;
 };
 
 }  // namespace UIManager

@@ -1,7 +1,5 @@
 #include "game/stats/level_clock.h"
 
-#include <cstdlib>
-
 #include "game/level/const_data_parameter.h"
 #include "game/play/click_manager.h"
 #include "platform/core/world.h"
@@ -20,27 +18,26 @@ void LevelClock::AfterUpdate() {
 void LevelClock::Sync() {
     const auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>();
     if (!controller) return;
-    const ConstDataParameter& c = ConstDataParameter::Instance();
-    const int length = c.ModeChoose == ConstDataParameter::Mode::Fill
-                           ? static_cast<int>(controller->fillPath().TotalFillList.size())
-                           : static_cast<int>(controller->stroke().DrawLineIndex.size());
-    // A hint lays its own cells out; those are the hint's one move, not the player's.
-    if (!hintPending_) moves_ += std::abs(length - lastLength_);
-    hintPending_ = false;
-    lastLength_ = length;
+    // The steps the player made: a cell or an edge added (the start, a step taken back and a
+    // step laid again by redo are not). A new board counts from nothing again.
+    const int steps = controller->stepsMade();
+    if (steps < lastSteps_) lastSteps_ = 0;
+    moves_ += steps - lastSteps_;
+    lastSteps_ = steps;
 }
 
 void LevelClock::NoteHint() {
     ++moves_;
     usedHint_ = true;
-    hintPending_ = true;
 }
 
 void LevelClock::Reset() {
     seconds_ = 0;
     moves_ = 0;
     usedHint_ = false;
-    lastLength_ = 0;
+    // A replay of the same board keeps its controller: its steps so far are not this attempt's.
+    const auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>();
+    lastSteps_ = controller ? controller->stepsMade() : 0;
 }
 
 }  // namespace Stats

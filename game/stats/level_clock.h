@@ -1,7 +1,7 @@
 #pragma once
 // Times and counts one attempt at a level while its play controller is on the board: the
-// seconds in which the board takes touches, and the moves (every cell or edge added or taken
-// back, and every hint).
+// seconds in which the board takes touches, and the moves (every step the player made, a cell
+// or an edge added; a step taken back is not one; and every hint).
 #include "platform/core/component.h"
 
 namespace Stats {
@@ -25,8 +25,7 @@ class LevelClock : public engine::ComponentOf<LevelClock> {
     double seconds_ = 0;
     int moves_ = 0;
     bool usedHint_ = false;
-    int lastLength_ = 0;
-    bool hintPending_ = false;
+    int lastSteps_ = 0;
 };
 
 }  // namespace Stats

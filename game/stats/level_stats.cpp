@@ -8,7 +8,9 @@
 
 namespace Stats {
 
-bool LevelStats::Record(const LevelKey& key, const Solve& solve) {
+bool LevelStats::Record(const LevelKey& key, const Solve& given) {
+    const Solve solve{std::clamp(given.seconds, 0.0, kMaxSeconds),
+                      std::clamp(given.moves, 0, kMaxMoves), given.usedHint};
     auto [it, fresh] = bests_.try_emplace(key);
     LevelBest& best = it->second;
     const bool better = fresh || solve.seconds < best.seconds || solve.moves < best.moves;
@@ -67,6 +69,10 @@ LevelStats LevelStats::FromJson(const engine::json::Json& doc, bool* damaged) {
             const bool whole = (mode == "fill" || mode == "line") && key.pack >= 0 &&
                                key.pack <= 7 && key.level >= 1 && key.level <= 200 &&
                                best.moves >= 0 && seconds && best.seconds >= 0 && hint;
+            // A number from the file is brought into what a solve can take before it is
+            // shown or compared (a time of 1e300 seconds would not convert to a count).
+            best.seconds = std::min(best.seconds, kMaxSeconds);
+            best.moves = std::min(best.moves, kMaxMoves);
             if (whole)
                 stats.bests_[key] = best;
             else
@@ -86,7 +92,7 @@ bool LevelStats::Save() const {
 }
 
 std::string FormatDuration(double seconds) {
-    const long long total = static_cast<long long>(std::max(0.0, seconds));
+    const long long total = static_cast<long long>(std::clamp(seconds, 0.0, kMaxSeconds));
     const long long h = total / 3600, m = total / 60 % 60, s = total % 60;
     if (h > 0) return fmt::format("{}:{:02d}:{:02d}", h, m, s);
     return fmt::format("{}:{:02d}", m, s);

@@ -7,9 +7,14 @@
 #include <string>
 #include <tuple>
 
+#include "game/level/own_file.h"
 #include "platform/io/json.h"
 
 namespace Stats {
+
+// The longest time and the most moves a best holds; larger ones are kept at these.
+constexpr double kMaxSeconds = 1e7;
+constexpr int kMaxMoves = 1000000;
 
 struct LevelKey {
     bool fill = true;
@@ -48,10 +53,20 @@ class LevelStats {
     // aside and what could be read is written back).
     static LevelStats Load();
     bool Save() const;
+    // Applies `change` to the stats on disk and writes them back (another game on the same data
+    // folder may have written them since this one read them).
+    template <class Change>
+    static LevelStats Update(Change&& change);
 
   private:
     std::map<LevelKey, LevelBest> bests_;
 };
+
+template <class Change>
+LevelStats LevelStats::Update(Change&& change) {
+    return LoadDataManager::UpdateOwnRecord<LevelStats>(FileName, "entries that are not records",
+                                                        std::forward<Change>(change));
+}
 
 // "0:42", "12:05", "1:02:03".
 std::string FormatDuration(double seconds);

@@ -67,7 +67,7 @@ bool LessonKeyStep(TeachManager& lesson, engine::Vec2 direction) {
         return false;
 
     const std::size_t before = path.size();
-    lesson.TouchAcross(objects[head->CurrentIndex], objects[next]);
+    lesson.TouchAcross(head->CurrentIndex, next);
     return lesson.clickList().size() > before;
 }
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/lesson_key_picks.h"
 
 #include "game/board/board_holders.h"
+#include "game/board/board_parts.h"
 #include "game/board/draw_line.h"
 #include "game/tutorial/teach_manager.h"
 
@@ -68,8 +69,9 @@ bool LessonKeyPick(TeachManager& lesson, engine::SceneObject* node) {
     if (!node || !TakesTouches(lesson)) return false;
     const DrawLine& stroke = *lesson.drawLine();
     const std::size_t points = stroke.Points.size(), drawn = stroke.DrawLineIndex.size();
-    lesson.OnTriggerNode(
-        node, points == 0 ? TeachManager::TouchState::OnBegan : TeachManager::TouchState::OnMove);
+    const auto* lineNode = node->Get<GameClass::AddLineNode>();
+    if (!lineNode) return false;
+    lesson.Apply({lineNode->Node.LogicIndex(), points == 0});
     const bool drewEdge = stroke.DrawLineIndex.size() > drawn;
     // As the finger lifting after the edge: the hand shows the next one.
     if (drewEdge && !lesson.isPass()) lesson.SetAnimation();

@@ -73,17 +73,27 @@ void TeachManager::OnDestroy() {
 
 void TeachManager::Update() {
     _timing.UpdateTiming(world().clock().frameSeconds());
+    RaiseQueuedOver();  // a move between frames (a key) solved the board
     if (!ConstDataParameter::Instance().CanPress) return;
-    const engine::Input& input = world().input();
-    if (input.touchCount() != 1) return;
-    const engine::Touch& touch = input.GetTouch(0);
+    const std::vector<engine::Touch>& touches = world().input().touches();
+    if (touches.size() != 1) return;
+    const engine::Touch& touch = touches.front();
+    // Every sample of the frame, in order (the first is where a new touch went down).
+    const auto each = [&](std::size_t from) {
+        for (std::size_t k = from; k < touch.samples.size() && !_isPass; ++k)
+            RayCast({touch.samples[k].x, touch.samples[k].y, 0}, TouchState::OnMove);
+    };
     switch (touch.phase) {
-        case engine::TouchPhase::Began:
+        case engine::TouchPhase::Began: {
             FingerDown();
-            RayCast(touch.position, TouchState::OnBegan);
+            const engine::Vec2 down = touch.samples.empty() ? touch.position : touch.samples[0];
+            RayCast({down.x, down.y, 0}, TouchState::OnBegan);
+            each(1);
             break;
+        }
         case engine::TouchPhase::Moved:
-            RayCast(touch.position, TouchState::OnMove);
+            if (touch.samples.empty()) RayCast(touch.position, TouchState::OnMove);
+            each(0);
             break;
         case engine::TouchPhase::Ended:
             FingerUp();
@@ -91,6 +101,13 @@ void TeachManager::Update() {
         default:
             break;
     }
+    RaiseQueuedOver();
+}
+
+void TeachManager::RaiseQueuedOver() {
+    if (!overQueued_) return;
+    overQueued_ = false;
+    RaiseOver();
 }
 
 void TeachManager::FingerDown() {
@@ -110,11 +127,11 @@ void TeachManager::FingerUp() {
     }
 }
 
-void TeachManager::TouchAcross(engine::SceneObject* down, engine::SceneObject* onto) {
+void TeachManager::TouchAcross(int down, int onto) {
     if (!IsFillMode() || !ConstDataParameter::Instance().CanPress) return;
     FingerDown();
-    Fill(down, TouchState::OnBegan);
-    Fill(onto, TouchState::OnMove);
+    Apply({down, true});
+    Apply({onto, false});
     FingerUp();
 }
 

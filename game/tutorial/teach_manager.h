@@ -12,6 +12,7 @@
 #include "game/level/const_data_parameter.h"
 #include "game/level/level_records.h"
 #include "game/rules/board_host.h"
+#include "game/rules/board_rules.h"
 #include "game/rules/fill_rules.h"
 #include "game/tutorial/teach_rules.h"
 #include "platform/core/component.h"
@@ -49,12 +50,23 @@ class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBas
     float GetAngle(engine::Vec3 drawVector) const;
 
     // A finger that goes down on the fill cell `down`, moves onto `onto` and lifts (the keys'
-    // way onto the board).
-    void TouchAcross(engine::SceneObject* down, engine::SceneObject* onto);
+    // way onto the board): two moves, between the finger going down and lifting.
+    void TouchAcross(int down, int onto);
+    // The finger going down and lifting, as the hand and the idle timer answer them.
+    void FingerDown();
+    void FingerUp();
 
-    // Moves (teach_moves.cpp).
+    // Moves (teach_moves.cpp): the one way onto the lesson's board. Completion is queued and
+    // raised by Update once the frame's input is done.
+    BoardChange Apply(BoardMove move);
+    // The moves that changed the board, in order.
+    const BoardMoves& moves() const { return moves_; }
+    // The moves the hand demonstrates from here: the rest of the scripted fill path, or the
+    // demonstrated edge of a line board (from the stroke's end, or going down on its start).
+    BoardMoves DemonstratedMoves() const;
     void Fill(engine::SceneObject* fillObject, TouchState touchState);
     void OnTriggerNode(engine::SceneObject* nodeObject, TouchState touchState);
+    void RaiseQueuedOver();
     bool IfThisNodeCanClick(int logicIndex) const;
     bool IsPassLineLevel() const;
 
@@ -75,8 +87,6 @@ class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBas
     const VantorLib::Timing& timing() const { return _timing; }
 
   private:
-    void FingerDown();
-    void FingerUp();
     engine::SceneObject* GetCurrObjectPosition(int orderValue) const;
     int FromPostionToGetIndex(engine::Vec3 pos) const;
     void ShowHand(bool shown) const;
@@ -97,6 +107,8 @@ class TeachManager : public engine::ComponentOf<TeachManager, BoardControllerBas
     int currLine_ = -1;      // list position of the demonstrated edge, -1 before the first
     VantorLib::Timing _timing;
     bool _isPass = false;
+    bool overQueued_ = false;
+    BoardMoves moves_;
 };
 
 }  // namespace CtrlManager

@@ -65,6 +65,34 @@ void PillButton(SceneObject* parent, const std::string& name, const std::string&
 }
 }  // namespace
 
+std::string DesktopAdCards::FitToastText(const std::string& text) {
+    // Words wrap at the toast's width; a word longer than a line (an address) is cut in its
+    // middle instead of running past both edges.
+    constexpr std::size_t kLongest = 36, kHead = 24, kTail = 9;
+    std::string out, word;
+    auto flush = [&] {
+        // Counted in characters, not bytes: a cut never splits one.
+        std::size_t chars = 0;
+        for (unsigned char c : word) chars += (c & 0xC0) != 0x80;
+        if (chars <= kLongest || chars != word.size()) {
+            out += word;
+        } else {
+            out += word.substr(0, kHead) + "…" + word.substr(word.size() - kTail);
+        }
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n') {
+            flush();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
+}
+
 void DesktopAdCards::Ensure(World& world) {
     if (world.FindFirstComponent<DesktopAdCards>()) return;
     SceneObject* root = world.CreateObject("DesktopHostCards");
@@ -142,7 +170,8 @@ void DesktopAdCards::Build() {
     video->SetActiveFlag(false);
     video_ = video->GetHandle();
 
-    Image* toast = Box(root, "HostToast", {0.5f, 0.0f}, {700, 120}, {0, 200},
+    // The toast lies above the game's bottom row of buttons and the banner strip under them.
+    Image* toast = Box(root, "HostToast", {0.5f, 0.0f}, {700, 120}, {0, 330},
                        Color{0.05f, 0.05f, 0.05f, 0.9f});
     toastText_ = Label(toast->sceneObject(), "HostToastText", {0.5f, 0.5f}, {680, 120}, {0, 0}, 28,
                        Color::White())
@@ -196,7 +225,7 @@ void DesktopAdCards::AfterUpdate() {
     const SimulatedHost::Notice& notice = host_->LastNotice();
     if (notice.serial != noticeSeen_) {
         noticeSeen_ = notice.serial;
-        toastText_->text = notice.text;
+        toastText_->text = FitToastText(notice.text);
     }
     toast_->SetActiveFlag(notice.serial > 0 && now - notice.at < kToastSeconds);
 }

@@ -6,6 +6,8 @@
 // is up the app is in the background, as on a phone: its pause comes when the card opens, its
 // resume when it closes. The cards are scene objects under "DesktopHostCards"; the component
 // does nothing unless the current host is a SimulatedHost.
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -25,6 +27,8 @@ class DesktopAdCards : public ComponentOf<DesktopAdCards> {
     // Whether a full-screen card is up: the app is then in the background, as on a phone, but
     // the card counts down and must be drawn at the window's frame rate.
     static bool AnyCardUp(const World& world);
+    // A notice as the toast shows it: a word too long for a line is shortened in its middle.
+    static std::string FitToastText(const std::string& text);
 
     // Adds the cards to the world once (kept across scene loads).
     static void Ensure(World& world);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/io/file_io.h"
 #include "platform/io/json.h"
 
 namespace engine {
@@ -73,24 +72,26 @@ std::optional<HostProfile> HostProfile::FromJson(std::string_view text, std::str
     return profile;
 }
 
-HostProfile HostProfile::FromEnvironment() {
-    const char* path = std::getenv(kEnvironmentVariable);
-    if (!path || !*path) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::Error("host profile {} cannot be read; every network fills", path);
+HostProfile HostProfile::FromFile(const std::string& path) {
+    std::string why;
+    const auto text = io::ReadFile(path, &why, kMaxFileBytes);
+    if (!text) {
+        log::Error("host profile {} cannot be read ({}); every network fills", path, why);
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string why;
-    auto profile = FromJson(text.str(), &why);
+    auto profile = FromJson(*text, &why);
     if (!profile) {
         log::Error("host profile {} is not a profile ({}); every network fills", path, why);
         return {};
     }
     log::Info("host profile {}", path);
     return *profile;
+}
+
+HostProfile HostProfile::FromEnvironment() {
+    const char* path = std::getenv(kEnvironmentVariable);
+    if (!path || !*path) return {};
+    return FromFile(path);
 }
 
 }  // namespace engine

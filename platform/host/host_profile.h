@@ -3,6 +3,7 @@
 // takes and what a failed one reports; and how long a shown interstitial and video last. Read
 // from a small JSON file (the file named by $STRANDIX_HOST_PROFILE); without one every network
 // fills after half a second.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,11 @@ struct HostProfile {
     // Nothing for text that is not a profile (the reason in *error). Networks are keyed by
     // name ("admob") or number ("1"); values out of range are clamped.
     static std::optional<HostProfile> FromJson(std::string_view text, std::string* error);
+    // A profile file holds a few lines; a longer one is refused.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+    // The profile in the file at `path` (read through the file guard: a FIFO, a device, a folder
+    // or a file over kMaxFileBytes is refused), else the default; a bad file is logged.
+    static HostProfile FromFile(const std::string& path);
     // The profile of $STRANDIX_HOST_PROFILE, else the default (a bad file is logged).
     static HostProfile FromEnvironment();
 };

@@ -134,6 +134,16 @@ void SimulatedHost::AgeLoadedAds(double seconds) {
         if (l.fills && l.readyAt <= now) l.readyAt -= seconds;
 }
 
+namespace {
+// A value as a person reads it in a notice: numbers and texts plainly, without the type marks
+// of the log's description.
+std::string PlainValue(const HostValue& v) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    return DescribeHostValue(v);
+}
+}  // namespace
+
 void SimulatedHost::Say(const std::string& text) {
     notice_.text = text;
     notice_.at = Now();
@@ -219,12 +229,12 @@ HostValue SimulatedHost::Call(const std::string& method, const HostArgs& args) {
         return {};
     }
     if (method == "submitScore") {
-        Say("Leaderboard: score " +
-            (args.size() > 1 ? DescribeHostValue(args[1]) : std::string("?")) + " submitted");
+        Say("Leaderboard: score " + (args.size() > 1 ? PlainValue(args[1]) : std::string("?")) +
+            " submitted");
         return {};
     }
     if (method == kOpenUrlMethod && !args.empty()) {
-        Say("Store: a phone opens " + DescribeHostValue(args[0]));
+        Say("Store: a phone opens " + PlainValue(args[0]));
         return {};
     }
     log::Debug("simulated host: {}({})", method, args.empty() ? "" : DescribeHostValue(args[0]));

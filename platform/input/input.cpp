@@ -31,6 +31,7 @@ void Input::BeginFrame() {
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
+        t.samples.clear();
     }
 
     std::vector<int> changed;  // fingers whose phase this frame is settled
@@ -57,22 +58,27 @@ void Input::BeginFrame() {
                     t->deltaPosition = e.position - t->position;
                     t->position = e.position;
                     t->phase = TouchPhase::Moved;
+                    t->samples.push_back(e.position);
                 } else {
-                    touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+                    touches_.push_back(
+                        {e.fingerId, e.position, {}, TouchPhase::Began, {e.position}});
                 }
                 changed.push_back(e.fingerId);
                 break;
             case Kind::Move:
                 if (!t) break;
                 if (settled(e.fingerId) && t->phase != TouchPhase::Moved) {
-                    // Began this frame: a move in the same frame only updates the position.
+                    // Began this frame: a move in the same frame updates the position and adds
+                    // its sample after the one it went down at.
                     t->position = e.position;
+                    t->samples.push_back(e.position);
                     break;
                 }
                 if (!(e.position == t->position)) {
                     t->deltaPosition = t->deltaPosition + (e.position - t->position);
                     t->position = e.position;
                     t->phase = TouchPhase::Moved;
+                    t->samples.push_back(e.position);
                     if (!settled(e.fingerId)) changed.push_back(e.fingerId);
                 }
                 break;

@@ -16,6 +16,10 @@ struct Touch {
     Vec2 position;
     Vec2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    // Every position the finger reported this frame, in order; the last is `position`. A
+    // finger that went down this frame lists where it went down first. Empty when it did not
+    // move or go down this frame.
+    std::vector<Vec2> samples;
 };
 
 class Input {

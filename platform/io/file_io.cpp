@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -63,25 +65,61 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
 
 }  // namespace
 
+namespace {
+// Opens a regular file for reading: -1 (the reason in *why) for anything else. Not blocking:
+// opening a FIFO for reading would wait for a writer.
+int OpenRegular(const std::filesystem::path& path, struct stat& info, std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = "cannot open " + path.string() + ": " + ErrnoText();
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0) {
+        why = "cannot read " + path.string() + ": " + ErrnoText();
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = "refusing " + path.string() + ": not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+}  // namespace
+
+std::optional<std::string> ReadFileHead(const std::filesystem::path& path, std::size_t bytes,
+                                        std::string* error) {
+    struct stat info {};
+    std::string why;
+    const int fd = OpenRegular(path, info, why);
+    if (fd < 0) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    std::string head(bytes, '\0');
+    std::size_t used = 0;
+    while (used < bytes) {
+        const ssize_t n = ::read(fd, head.data() + used, bytes - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    head.resize(used);
+    return head;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error,
                                     std::size_t maxBytes) {
     auto fail = [&](std::string why) -> std::optional<std::string> {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    // Not blocking: opening a FIFO for reading would wait for a writer.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail("cannot open " + path.string() + ": " + ErrnoText());
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        std::string why = "cannot read " + path.string() + ": " + ErrnoText();
-        ::close(fd);
-        return fail(std::move(why));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail("refusing " + path.string() + ": not a regular file");
-    }
+    std::string refused;
+    const int fd = OpenRegular(path, info, refused);
+    if (fd < 0) return fail(std::move(refused));
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         ::close(fd);
         return fail("refusing " + path.string() + ": " + std::to_string(info.st_size) +
@@ -187,6 +225,10 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
     const std::string base = path.filename().string() + std::string(suffix);
     std::vector<int> taken;
     std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) {
+        log::Error("{} is a folder, not a file: it is left where it is", path.string());
+        return std::nullopt;
+    }
     for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
         if (int n = AsideNumber(entry.path().filename().string(), base); n > 0) taken.push_back(n);
     std::sort(taken.begin(), taken.end());
@@ -206,6 +248,44 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
         std::filesystem::remove(nameOf(later[k]), ec);
     SyncFolder(folder);
     return aside;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+#ifdef __EMSCRIPTEN__
+    // The page's storage belongs to one tab: there is no other writer to wait for.
+    (void)folder;
+    (void)wait;
+#else
+    const auto file = folder / kFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        log::Warn("cannot lock {}: {}; writing without the lock", file.string(), ErrnoText());
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= until) {
+            errno = EWOULDBLOCK;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    log::Warn("cannot lock {}: {}; writing without the lock", file.string(), ErrnoText());
+    ::close(fd);
+#endif
+}
+
+FolderLock::~FolderLock() {
+#ifndef __EMSCRIPTEN__
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+#endif
 }
 
 namespace {

@@ -69,7 +69,16 @@ std::string WriteProblem(const std::filesystem::path& folder) {
     const std::string reason = written ? std::string() : std::strerror(errno);
     ::close(fd);
     ::unlink(probe.c_str());
-    return reason;
+    if (!reason.empty()) return reason;
+    // The folder's own files are JSON documents: one that a folder has taken the place of can
+    // be neither read nor written, and is not the game's to move away.
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 5 && name.front() != '.' && name.ends_with(".json") &&
+            entry.is_directory(ec))
+            return name + " is a folder, not a file";
+    }
+    return {};
 }
 
 void EnsureConfigured() {

@@ -1,11 +1,15 @@
 #include "platform/io/preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
@@ -20,6 +24,8 @@ constexpr const char* kFileName = "prefs.json";
 
 struct Store {
     std::mutex mutex;
+    std::map<std::string, std::pair<int, int>> ranges;  // declared ranges of int keys
+    std::map<std::string, bool> rangeLogged;            // keys whose clamping was logged
     json::Json values = json::Json::object();
     std::filesystem::path file;  // empty: not loaded yet
     bool keepOff = false;        // the file there could not be read nor moved aside
@@ -34,6 +40,7 @@ void LoadLocked(Store& s) {
     s.file = paths::PrivateDataPath() / kFileName;
     s.values = json::Json::object();
     s.keepOff = false;
+    s.rangeLogged.clear();
     std::error_code ec;
     if (!std::filesystem::exists(s.file, ec) && !std::filesystem::is_symlink(s.file, ec)) return;
     std::string error;
@@ -76,13 +83,39 @@ bool WriteLocked(Store& s) {
                                s.values.dump(2, ' ', false, json::Json::error_handler_t::replace));
 }
 
+// The values on disk now, when the file reads as preferences: another game on the same data
+// folder may have written it since this one read it.
+std::optional<json::Json> ReadAgain(const Store& s) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(s.file, ec)) return std::nullopt;
+    auto text = io::ReadFile(s.file);
+    if (!text) return std::nullopt;
+    auto doc = json::Parse(*text);
+    if (!doc || !doc->is_object()) return std::nullopt;
+    return doc;
+}
+
+// A change is written over what is on disk now, key by key: the keys this change sets or
+// removes are this game's, every other key keeps what the file holds (and this game takes it).
 template <class Fn>
 void Change(Fn&& fn) {
     std::unique_lock<std::mutex> lock;
     Store& s = Loaded(lock);
     json::Json before = s.values;
-    fn(s.values);
-    if (s.values != before) WriteLocked(s);
+    if constexpr (std::is_invocable_v<Fn, json::Json&, const Store&>)
+        fn(s.values, s);
+    else
+        fn(s.values);
+    if (s.values == before || s.keepOff) return;
+    io::FolderLock folderLock(s.file.parent_path());
+    if (auto onDisk = ReadAgain(s)) {
+        for (const auto& [key, value] : before.items())
+            if (!s.values.contains(key)) onDisk->erase(key);
+        for (const auto& [key, value] : s.values.items())
+            if (!before.contains(key) || before[key] != value) (*onDisk)[key] = value;
+        s.values = std::move(*onDisk);
+    }
+    WriteLocked(s);
 }
 
 const json::Json* Find(const json::Json& values, const std::string& key) {
@@ -94,30 +127,58 @@ const json::Json* Find(const json::Json& values, const std::string& key) {
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
     std::unique_lock<std::mutex> lock;
-    const auto* v = Find(Loaded(lock).values, key);
+    Store& s = Loaded(lock);
+    const auto* v = Find(s.values, key);
     if (!v || !v->is_number_integer()) return defaultValue;
-    // A hand-edited file may hold a number no int can take.
+    // A hand-edited file may hold a number no int can take: it is read at the nearest end of
+    // the key's range, or as the default when none is declared.
+    const auto range = s.ranges.find(key);
+    long long value = 0;
     if (v->is_number_unsigned()) {
-        auto u = v->get<std::uint64_t>();
-        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                   ? static_cast<int>(u)
-                   : defaultValue;
+        const auto u = v->get<std::uint64_t>();
+        value = u > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())
+                    ? std::numeric_limits<long long>::max()
+                    : static_cast<long long>(u);
+    } else {
+        value = v->get<std::int64_t>();
     }
-    auto i = v->get<std::int64_t>();
-    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()
-               ? static_cast<int>(i)
-               : defaultValue;
+    if (range == s.ranges.end())
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
+                   ? static_cast<int>(value)
+                   : defaultValue;
+    const auto [lowest, highest] = range->second;
+    if (value >= lowest && value <= highest) return static_cast<int>(value);
+    if (!s.rangeLogged[key]) {
+        s.rangeLogged[key] = true;
+        log::Warn("preference {} is {}, outside {} to {}; read as {}", key, value, lowest, highest,
+                  value < lowest ? lowest : highest);
+    }
+    return value < lowest ? lowest : highest;
+}
+
+void Preferences::DeclareRange(const std::string& key, int lowest, int highest) {
+    std::unique_lock<std::mutex> lock;
+    Store& s = Loaded(lock);
+    s.ranges[key] = {std::min(lowest, highest), std::max(lowest, highest)};
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-    Change([&](json::Json& values) { values[key] = value; });
+    Change([&](json::Json& values, const Store& s) {
+        if (auto range = s.ranges.find(key); range != s.ranges.end())
+            value = std::clamp(value, range->second.first, range->second.second);
+        values[key] = value;
+    });
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) {
     std::unique_lock<std::mutex> lock;
     const auto* v = Find(Loaded(lock).values, key);
     if (!v || !v->is_number()) return defaultValue;
-    return v->get<float>();
+    // A double no float can hold would not convert.
+    const double d = v->get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return defaultValue;
+    return static_cast<float>(d);
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {

@@ -3,10 +3,16 @@
 // "prefs.json" in the private data folder.
 //
 // Every change is written at once, crash-safely, so nothing set is lost however the game ends.
+// A change goes over the file as it is on disk at that moment, key by key, so that two games on
+// one data folder keep each other's keys.
 // A truncated, garbage or unreadable file is logged, kept aside as "prefs.json.corrupt" (later
 // ones numbered) and replaced by defaults; one that cannot even be moved aside is never
 // written over. A key holds one type: reading it as another type gives the default (GetFloat also
-// reads an int).
+// reads an int, and gives the default for a number no float can hold).
+//
+// A key whose range has been declared (DeclareRange) is read and written within it: a value
+// from the file outside it (an edited file, another version) is brought to the nearest end,
+// with a log line, before anyone does arithmetic on it.
 #include <string>
 
 namespace engine {
@@ -14,6 +20,8 @@ namespace engine {
 class Preferences {
   public:
     static int GetInt(const std::string& key, int defaultValue = 0);
+    // The values `key` may take, from `lowest` to `highest`.
+    static void DeclareRange(const std::string& key, int lowest, int highest);
     static void SetInt(const std::string& key, int value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static void SetFloat(const std::string& key, float value);

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/io/file_io.h"
 #include "platform/io/json.h"
 #include "platform/io/paths.h"
 
@@ -49,12 +49,9 @@ std::optional<fs::path> FindFile(const std::string& path, std::initializer_list<
     return std::nullopt;
 }
 
+// Read through the file guard: a shipped data folder the player points at may hold anything.
 std::string ReadHead(const fs::path& file, std::size_t bytes) {
-    std::ifstream in(file, std::ios::binary);
-    std::string head(bytes, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(bytes));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    return head;
+    return io::ReadFileHead(file, bytes).value_or(std::string());
 }
 
 // Pixel size from an SVG's width/height (or viewBox) or a PNG header.
@@ -145,10 +142,14 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     if (auto it = g_materials.find(path); it != g_materials.end()) return it->second;
     auto file = FindFile(path, {".json"});
     if (!file) return nullptr;
-    std::ifstream in(*file);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = json::Parse(text.str());
+    // A material file is a few lines.
+    std::string why;
+    const auto text = io::ReadFile(*file, &why, 64u << 10);
+    if (!text) {
+        g_lastError = why;
+        return nullptr;
+    }
+    auto parsed = json::Parse(*text);
     if (!parsed || !parsed->is_object()) {
         g_lastError = "not a material file: " + file->string();
         return nullptr;

@@ -1,5 +1,10 @@
 #include "platform/render/rich_text.h"
 
+#include <linebreak.h>
+extern "C" {
+#include <linebreakdef.h>  // the UTF-8 decoder the breaking runs on
+}
+
 #include <cctype>
 #include <cstdint>
 
@@ -32,69 +37,97 @@ void Append(std::vector<TextSpan>& spans, const std::string& text, Color color) 
         spans.push_back({text, color});
 }
 
-// One piece of a line: a word, a run of spaces, one wide (Chinese) character or a break.
+// One piece of a line: what lies between two places a line may break (a word, a Chinese
+// character with the punctuation that must stay with it), the spaces after it, or a break.
+// A piece may carry several colours.
 struct Piece {
-    std::string text;
-    Color color;
+    std::vector<TextSpan> parts;
     bool space = false;
     bool newline = false;
-    bool wide = false;
 };
 
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
+void AddTo(std::vector<TextSpan>& parts, const std::string& text, Color color) {
+    if (text.empty()) return;
+    if (!parts.empty() && parts.back().color == color)
+        parts.back().text += text;
+    else
+        parts.push_back({text, color});
 }
 
-std::uint32_t DecodeAt(const std::string& s, std::size_t i, std::size_t len) {
-    auto b = [&](std::size_t k) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k]));
-    };
-    if (i + len > s.size()) return 0xFFFD;
-    switch (len) {
-        case 2:
-            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3:
-            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
-                   (b(3) & 0x3F);
-        default:
-            return b(0);
+std::string TextOf(const Piece& p) {
+    std::string out;
+    for (const TextSpan& part : p.parts) out += part.text;
+    return out;
+}
+
+// Whether the text holds Chinese (the breaking rules then follow Chinese use of quotation
+// marks too).
+bool HoldsChinese(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const utf32_t cp =
+            lb_get_next_char_utf8(reinterpret_cast<const utf8_t*>(s.data()), s.size(), &i);
+        if (cp >= 0x2E80 && cp <= 0x9FFF) return true;
     }
+    return false;
 }
 
-// Characters of Chinese and its punctuation: a line may break before and after each.
-bool IsWide(std::uint32_t cp) {
-    return cp >= 0x2E80 && cp != 0xFFFD;
-}
-
+// Splits the spans at the line-break opportunities of the Unicode line breaking algorithm
+// (a line never starts with closing punctuation such as "。" or "，").
 std::vector<Piece> Split(const std::vector<TextSpan>& spans) {
-    std::vector<Piece> pieces;
+    static const bool ready = [] {
+        init_linebreak();
+        return true;
+    }();
+    (void)ready;
+    std::string all;
+    std::vector<std::size_t> spanStart;
     for (const TextSpan& span : spans) {
-        const std::string& s = span.text;
-        for (std::size_t i = 0; i < s.size();) {
-            std::size_t len = Utf8Length(static_cast<unsigned char>(s[i]));
-            std::uint32_t cp = DecodeAt(s, i, len);
-            std::string ch = s.substr(i, len);
-            i += len;
-            if (cp == '\n') {
-                pieces.push_back({"", span.color, false, true, false});
-                continue;
-            }
-            bool space = cp == ' ' || cp == '\t';
-            bool wide = IsWide(cp);
-            Piece* last = pieces.empty() ? nullptr : &pieces.back();
-            if (last && !last->newline && !last->wide && !wide && last->space == space &&
-                last->color == span.color)
-                last->text += ch;
-            else
-                pieces.push_back({ch, span.color, space, false, wide});
-        }
+        spanStart.push_back(all.size());
+        all += span.text;
     }
+    std::vector<char> breaks(all.size());
+    if (!all.empty())
+        set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(all.data()), all.size(),
+                            HoldsChinese(all) ? "zh" : nullptr, breaks.data());
+
+    std::vector<Piece> pieces;
+    Piece word, spaces;
+    spaces.space = true;
+    const auto flush = [&] {
+        if (!word.parts.empty()) pieces.push_back(std::move(word));
+        if (!spaces.parts.empty()) pieces.push_back(std::move(spaces));
+        word = Piece{};
+        spaces = Piece{};
+        spaces.space = true;
+    };
+    std::size_t span = 0;
+    for (std::size_t i = 0; i < all.size();) {
+        while (span + 1 < spans.size() && spanStart[span + 1] <= i) ++span;
+        const Color color = spans[span].color;
+        const std::size_t from = i;
+        const utf32_t cp =
+            lb_get_next_char_utf8(reinterpret_cast<const utf8_t*>(all.data()), all.size(), &i);
+        if (i <= from) i = from + 1;  // a malformed byte: one at a time
+        const std::string ch = all.substr(from, i - from);
+        if (cp == '\n') {
+            flush();
+            Piece br;
+            br.newline = true;
+            pieces.push_back(std::move(br));
+            continue;
+        }
+        if (cp == ' ' || cp == '\t') {
+            AddTo(spaces.parts, ch, color);
+        } else {
+            // Spaces before more of the same piece belong to it (a break is not allowed there).
+            for (const TextSpan& part : spaces.parts) AddTo(word.parts, part.text, part.color);
+            spaces.parts.clear();
+            AddTo(word.parts, ch, color);
+        }
+        const char after = breaks[i - 1];
+        if (after == LINEBREAK_ALLOWBREAK || after == LINEBREAK_MUSTBREAK) flush();
+    }
+    flush();
     return pieces;
 }
 }  // namespace
@@ -156,7 +189,7 @@ std::vector<TextLine> LayoutText(const std::vector<TextSpan>& spans, const Measu
             continue;
         }
         if (p.space && wrapped && lines.back().empty()) continue;  // the space it broke at
-        float w = measure(p.text);
+        const float w = measure(TextOf(p));
         if (maxWidth > 0 && !p.space && width > 0 && width + w > maxWidth) {
             while (!lines.back().empty() && lines.back().back().space) lines.back().pop_back();
             lines.emplace_back();
@@ -171,12 +204,13 @@ std::vector<TextLine> LayoutText(const std::vector<TextSpan>& spans, const Measu
     for (auto& pieceLine : lines) {
         while (!pieceLine.empty() && pieceLine.back().space && maxWidth > 0) pieceLine.pop_back();
         TextLine line;
-        for (const Piece& p : pieceLine) {
-            if (!line.runs.empty() && line.runs.back().color == p.color)
-                line.runs.back().text += p.text;
-            else
-                line.runs.push_back({p.text, p.color, 0, 0});
-        }
+        for (const Piece& p : pieceLine)
+            for (const TextSpan& part : p.parts) {
+                if (!line.runs.empty() && line.runs.back().color == part.color)
+                    line.runs.back().text += part.text;
+                else
+                    line.runs.push_back({part.text, part.color, 0, 0});
+            }
         float x = 0;
         for (TextRun& run : line.runs) {
             run.x = x;

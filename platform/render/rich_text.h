@@ -1,8 +1,10 @@
 #pragma once
 // Rich text of texts and text meshes: colour spans written <color=#RRGGBB>...</color> (or
 // #RRGGBBAA), which may nest, and line breaks. Other tags stay as text. The layout breaks lines
-// at '\n' and, given a width, between words and between Chinese characters; it measures with
-// the backend's font through a callback, so it runs the same without a window.
+// at '\n' and, given a width, where the Unicode line breaking algorithm allows (libunibreak):
+// between words and between Chinese characters, never before closing punctuation such as "。"
+// or "，"; it measures with the backend's font through a callback, so it runs the same without
+// a window.
 #include <functional>
 #include <string>
 #include <vector>

@@ -65,7 +65,7 @@ void AppendDisc(Mesh& mesh, Vec2 center, float radius, Color color) {
 }
 
 void AppendCapsule(Mesh& mesh, Vec2 a, Vec2 b, float radiusA, float radiusB, Color colorA,
-                   Color colorB) {
+                   Color colorB, bool caps) {
     if ((radiusA <= 0 && radiusB <= 0) || (colorA.a <= 0 && colorB.a <= 0)) return;
     Vec2 d = b - a;
     float len = d.Length();
@@ -106,6 +106,7 @@ void AppendCapsule(Mesh& mesh, Vec2 a, Vec2 b, float radiusA, float radiusB, Col
     }
 
     // Round caps: half discs on the outer side of each end.
+    if (!caps) return;
     float angle = std::atan2(d.y, d.x);
     AppendArc(mesh, a, radiusA, ca, angle + kPi / 2, kPi);
     AppendArc(mesh, b, radiusB, cb, angle - kPi / 2, kPi);

@@ -22,9 +22,10 @@ struct Mesh {
 
 SDL_Color ToSdlColor(Color c);
 
-// A stroke from a to b with the given half-widths and colours at each end.
+// A stroke from a to b with the given half-widths and colours at each end; without caps, the
+// body alone (its ends cut square).
 void AppendCapsule(Mesh& mesh, Vec2 a, Vec2 b, float radiusA, float radiusB, Color colorA,
-                   Color colorB);
+                   Color colorB, bool caps = true);
 // A filled disc.
 void AppendDisc(Mesh& mesh, Vec2 center, float radius, Color color);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/io/file_io.h"
 
 namespace engine {
 
@@ -52,7 +53,15 @@ void SdlAudioBackend::Close() {
 Mix_Chunk* SdlAudioBackend::Decode(const SoundClip& clip) {
     auto it = chunks_.find(clip.file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    // Read through the file guard (regular files only, at most 32 MiB), decoded from memory.
+    Mix_Chunk* chunk = nullptr;
+    std::string why;
+    if (const auto bytes = io::ReadFile(clip.file, &why)) {
+        if (SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+            chunk = Mix_LoadWAV_RW(source, 1);
+    } else {
+        Mix_SetError("%s", why.c_str());
+    }
     if (!chunk) log::Error("can't play sound {} from {}: {}", clip.path, clip.file, Mix_GetError());
     chunks_[clip.file] = chunk;
     return chunk;

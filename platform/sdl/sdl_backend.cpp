@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/host/clipboard.h"
+#include "platform/io/file_io.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/line_view.h"
 #include "platform/render/particle_burst.h"
@@ -87,7 +88,11 @@ bool SdlBackend::Init(World& world, const WindowOptions& options) {
         SDL_Surface* icon = nullptr;
         const std::string& name = options.iconFile;
         bool svg = name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0;
-        if (SDL_RWops* file = SDL_RWFromFile(name.c_str(), "rb")) {
+        // Through the file guard: the shipped data folder may be one the player points at.
+        const auto bytes = io::ReadFile(name, nullptr, 4u << 20);
+        if (SDL_RWops* file =
+                bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                      : nullptr) {
             icon = svg ? IMG_LoadSizedSVG_RW(file, 64, 64) : IMG_Load_RW(file, 0);
             SDL_RWclose(file);
         }
@@ -153,12 +158,13 @@ void SdlBackend::PollInput(World& world) {
         if (e.type == SDL_KEYDOWN) {
             if (keyListener_ && !e.key.repeat) {
                 // Ctrl with a key reaches the listener as one name ("Ctrl+Z"), and so does
-                // Shift with Tab ("Shift+Tab", the focus stepping back).
+                // Shift with Tab ("Shift+Tab", the focus stepping back) and with U ("Shift+U",
+                // redo).
                 const std::string name = SDL_GetKeyName(e.key.keysym.sym);
                 const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0 &&
                                   name.rfind("Left ", 0) != 0 && name.rfind("Right ", 0) != 0;
-                const bool shiftTab =
-                    (e.key.keysym.mod & KMOD_SHIFT) != 0 && e.key.keysym.sym == SDLK_TAB;
+                const bool shiftTab = (e.key.keysym.mod & KMOD_SHIFT) != 0 &&
+                                      (e.key.keysym.sym == SDLK_TAB || e.key.keysym.sym == SDLK_u);
                 keyListener_(ctrl ? "Ctrl+" + name : shiftTab ? "Shift+" + name : name);
             }
             continue;
@@ -362,6 +368,24 @@ bool SdlBackend::DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color) {
     return true;
 }
 
+// An opaque slanted stroke of one colour: its body in triangles, its round caps blitted as
+// discs (a cap in triangles costs the software renderer nearly as much as the whole body).
+bool SdlBackend::DrawSlantedStroke(Vec2 a, Vec2 b, float radius, Color color) {
+    if (color.a < 1.0f || radius < 0.5f || (b - a).Length() < 1e-3f) return false;
+    const int diameter = std::max(1, static_cast<int>(std::lround(radius * 2)));
+    SDL_Texture* disc = Disc(diameter, ToSdlColor(color));
+    if (!disc) return false;
+    AppendCapsule(mesh_, a, b, radius, radius, color, color, false);
+    FlushMesh();
+    const float half = static_cast<float>(diameter + 2) * 0.5f;
+    for (const Vec2 end : {a, b}) {
+        const SDL_Rect cap{static_cast<int>(std::lround(end.x - half)),
+                           static_cast<int>(std::lround(end.y - half)), diameter + 2, diameter + 2};
+        SDL_RenderCopy(renderer_, disc, nullptr, &cap);
+    }
+    return true;
+}
+
 void SdlBackend::AppendLine(const LineView& line, const WorldView& view) {
     Vec3 a = line.positions[0], b = line.positions[1];
     if (!line.useWorldSpace) {
@@ -374,7 +398,8 @@ void SdlBackend::AppendLine(const LineView& line, const WorldView& view) {
     Vec2 pa = view.ToPixels(a), pb = view.ToPixels(b);
     Color ca = Multiply(line.startColor, tint), cb = Multiply(line.endColor, tint);
     if (line.startWidth == line.endWidth && ca == cb &&
-        DrawStraightStroke(pa, pb, line.startWidth * 0.5f * ppu, ca))
+        (DrawStraightStroke(pa, pb, line.startWidth * 0.5f * ppu, ca) ||
+         DrawSlantedStroke(pa, pb, line.startWidth * 0.5f * ppu, ca)))
         return;
     AppendCapsule(mesh_, pa, pb, line.startWidth * 0.5f * ppu, line.endWidth * 0.5f * ppu, ca, cb);
 }

@@ -54,6 +54,7 @@ class SdlBackend : public RenderBackend {
     void DrawWorldText(const WorldText& text, const WorldView& view);
     void FlushMesh();
     bool DrawStraightStroke(Vec2 a, Vec2 b, float radius, Color color);
+    bool DrawSlantedStroke(Vec2 a, Vec2 b, float radius, Color color);
     SDL_Texture* Disc(int diameter, SDL_Color color);
 
     SDL_Window* window_ = nullptr;

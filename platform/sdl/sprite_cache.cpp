@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/io/file_io.h"
 
 namespace engine::sdl {
 
@@ -84,6 +85,16 @@ SDL_Texture* SpriteCache::Get(const Sprite& sprite, int width, int height, SDL_C
     return it->second.texture;
 }
 
+namespace {
+// A picture file's bytes through the file guard (regular files only, at most 32 MiB).
+std::optional<std::string> ReadPicture(const std::string& file) {
+    std::string why;
+    auto bytes = io::ReadFile(file, &why);
+    if (!bytes) log::Error("can't read the picture {}: {}", file, why);
+    return bytes;
+}
+}  // namespace
+
 SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_Color tint) {
     SDL_Surface* surface = nullptr;
     const bool svg = IsSvg(sprite.file) && !sprite.pixels;
@@ -106,12 +117,15 @@ SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_
         int rh = std::max(
             height,
             static_cast<int>(std::ceil(static_cast<float>(sprite.pixelHeight) * s - 0.01f)));
-        if (SDL_RWops* source = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(source, rw, rh);
-            SDL_RWclose(source);
-        }
-    } else {
-        surface = IMG_Load(sprite.file.c_str());
+        if (const auto bytes = ReadPicture(sprite.file))
+            if (SDL_RWops* source =
+                    SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+                surface = IMG_LoadSizedSVG_RW(source, rw, rh);
+                SDL_RWclose(source);
+            }
+    } else if (const auto bytes = ReadPicture(sprite.file)) {
+        if (SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+            surface = IMG_Load_RW(source, 1);
     }
     if (!surface) {
         // Remembered as an empty entry, so the failure is logged once per size.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/io/file_io.h"
 #include "platform/render/rich_text.h"
 #include "platform/sdl/geometry.h"
 
@@ -12,6 +13,8 @@ namespace engine::sdl {
 namespace {
 constexpr std::int64_t kKeepFrames = 180;
 constexpr int kMaxPixelSize = 512;
+// The largest font file read (collections with every Chinese glyph run to some 30 MiB).
+constexpr std::size_t kMaxFontBytes = 64u << 20;
 }  // namespace
 
 int HorizontalOf(TextPlacement a) {
@@ -51,6 +54,16 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     }
     ttfStarted_ = true;
     font_ = FindChineseCapableFont();
+    if (font_.path.empty()) return;
+    // The font may come from anywhere the font configuration points: read through the file
+    // guard (regular files only, capped), never opened blind.
+    std::string why;
+    if (auto bytes = io::ReadFile(font_.path, &why, kMaxFontBytes)) {
+        fontBytes_ = std::move(*bytes);
+    } else {
+        log::Error("can't read the font {}: {}; no texts", font_.path, why);
+        font_ = {};
+    }
 }
 
 TextRenderer::~TextRenderer() {
@@ -63,7 +76,8 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::Font(int pixelSize) {
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(font_.path.c_str(), pixelSize, font_.index);
+    SDL_RWops* source = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, font_.index) : nullptr;
     if (!font) log::Error("can't open the font {}: {}", font_.path, TTF_GetError());
     fonts_[pixelSize] = font;
     return font;

@@ -46,6 +46,8 @@ class TextRenderer {
 
     SDL_Renderer* renderer_;
     FontFile font_;
+    // The font file's bytes, read once through the file guard; the fonts open from them.
+    std::string fontBytes_;
     bool ttfStarted_ = false;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> blocks_;

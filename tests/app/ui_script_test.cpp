@@ -149,7 +149,9 @@ TEST_F(UiScriptRun, TheStartPanelSaysSoWhenProgressCannotBeSaved) {
     struct Case {
         std::filesystem::path dataDir;
         int status;  // 0: the notice was there to press; 2: there was none
-    } cases[] = {{dir_ / "data", 2}, {file, 0}, {file / "below", 0}};
+    } cases[] = {{dir_ / "data", 2}, {file, 0}, {file / "below", 0}, {dir_ / "folder-in-place", 0}};
+    // A progress file that a folder has taken the place of can be neither read nor written.
+    std::filesystem::create_directories(dir_ / "folder-in-place" / "FillFileName.json" / "x");
     for (const Case& c : cases) {
         engine::paths::Configure(c.dataDir.string(), std::string(STRANDIX_SOURCE_DIR) + "/assets");
         engine::Preferences::Reload();

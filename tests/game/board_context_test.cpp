@@ -126,7 +126,7 @@ TEST_F(BoardContextTest, ALineBoardDrawsAndUndrawsEdgesInThePackItWasHanded) {
     EXPECT_EQ(edge->startColor, handed.pack);
     EXPECT_EQ(host->overs, 1);
     Controller()->GoBack();
-    EXPECT_EQ(edge->startColor, handed.unvisited);
+    EXPECT_EQ(edge->startColor, handed.unvisitedEdge);
 }
 
 // One move of the Easy 1 layout, as the cells show it afterwards.

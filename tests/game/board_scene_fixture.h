@@ -62,6 +62,10 @@ class CountingHost : public CtrlManager::BoardHost {
     void OnGameOver() override { ++overs; }
     void HideHand() override { ++handsHidden; }
     void ShowTeachingPanel(bool a, bool b) override { teachingPanels.emplace_back(a, b); }
+    std::vector<std::string> notices;
+    void ShowNotice(const std::string& english, const std::string&) override {
+        notices.push_back(english);
+    }
 };
 
 class BoardScene : public ::testing::Test {

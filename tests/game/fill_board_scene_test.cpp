@@ -150,22 +150,67 @@ TEST_F(FillBoard, HintsRevealFiveCellsAndKeepTheirProgressOverRestart) {
     EXPECT_EQ(host->overs, 1);
 }
 
-TEST_F(FillBoard, AHintWipesThePathAndUndoBringsBackAPathFromBefore) {
+TEST_F(FillBoard, AHintKeepsThePathAndShowsTheWayOnFromItsHead) {
     DragSolution(3);
-    Down(CellAt(cells[2]));
-    Move(CellAt(cells[3]));
-    Up();
     Controller()->GetPrompt();
-    world.Step();
-    EXPECT_TRUE(Controller()->fillPath().TotalFillList.empty());
-    EXPECT_EQ(SegmentCount(), 0);
-    EXPECT_EQ(Face(cells[3]), CtrlManager::CurrentBoardPalette().unvisited);
     Wait(70);
-    Controller()->GoBack();
-    world.Step();
     EXPECT_EQ(Controller()->fillPath().TotalFillList,
               (std::vector<int>{cells[0], cells[1], cells[2]}));
     EXPECT_EQ(SegmentCount(), 2);
+    CtrlManager::BoardMoves next;
+    for (std::size_t k = 3; k < 8; ++k) next.push_back({cells[k], false});
+    EXPECT_EQ(Controller()->HintedMoves(), next);
+    const std::string from = std::to_string(cells[2]), to = std::to_string(cells[3]);
+    EXPECT_NE(world.Find("CtrlManager")->FindChild("[" + from + "," + to + "] prompt Line"),
+              nullptr);
+    // Undo still goes back over the player's own steps.
+    Controller()->GoBack();
+    EXPECT_TRUE(Controller()->fillPath().TotalFillList.empty());
+}
+
+TEST_F(FillBoard, AHintOnAPathThatCannotBeFinishedMarksTheWrongStepAndOffersToTakeItBack) {
+    // Along the top row, down at its fourth cell and right: the corner cell above is cut off.
+    const std::vector<int> stuck{0, 1, 2, 3, 8, 9};
+    Down(CellAt(stuck[0]));
+    for (std::size_t k = 1; k < stuck.size(); ++k) Move(CellAt(stuck[k]));
+    Up();
+    const std::vector<std::vector<int>> snapshots = Controller()->fillPath().SaveList;
+    Wait(60);  // the cells have grown in
+    const float baseScale = world.Find("TotalFillManager")->FindChild("9")->scaleInParent().x;
+    Controller()->GetPrompt();
+    EXPECT_TRUE(Const().CanPress);
+    EXPECT_EQ(Controller()->fillPath().TotalFillList, stuck) << "nothing is wiped";
+    EXPECT_TRUE(Controller()->HintedMoves().empty());
+    ASSERT_EQ(host->notices.size(), 1u);
+    EXPECT_NE(host->notices[0].find("finish"), std::string::npos);
+    ASSERT_TRUE(Controller()->OffersTakeBack());
+    Wait(10);
+    // The step onto 9 went wrong: it pulses.
+    engine::SceneObject* wrong = nullptr;
+    for (const auto& h : world.FindFirstComponent<GameClass::TotalFillNode>()->FillObjects)
+        if (h.Get()->Get<GameClass::AddFillNode>()->CurrentIndex == 9) wrong = h.Get();
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_GT(wrong->scaleInParent().x, 1.05f * baseScale);
+    // Taken up, the path goes back to before that step, as one undo step.
+    Controller()->GetPrompt();
+    EXPECT_EQ(Controller()->fillPath().TotalFillList, (std::vector<int>{0, 1, 2, 3, 8}));
+    EXPECT_FALSE(Controller()->OffersTakeBack());
+    Controller()->GoBack();
+    EXPECT_EQ(Controller()->fillPath().TotalFillList, stuck);
+    EXPECT_EQ(Controller()->fillPath().SaveList, snapshots);
+    // From the last good cell the hints show a way that finishes the board.
+    Controller()->GetPrompt();  // stuck again: the offer
+    Controller()->GetPrompt();  // taken up
+    for (int hint = 0; hint < 4 && host->overs == 0; ++hint) {
+        Controller()->GetPrompt();
+        Wait(90);
+        const CtrlManager::BoardMoves way = Controller()->HintedMoves();
+        ASSERT_FALSE(way.empty());
+        Down(CellAt(Controller()->fillPath().TotalFillList.back()));
+        for (const CtrlManager::BoardMove& m : way) Move(CellAt(m.index));
+        Up();
+    }
+    EXPECT_EQ(host->overs, 1);
 }
 
 TEST_F(FillBoard, HolesTurnEveryThreeSecondsUntilStopped) {

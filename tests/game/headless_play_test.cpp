@@ -10,6 +10,7 @@
 #include "app/scripted_play.h"
 #include "board_scene_fixture.h"
 #include "game/play/headless_play.h"
+#include "platform/io/file_io.h"
 
 using namespace board_test;
 using CtrlManager::ParsePlayTarget;
@@ -54,8 +55,16 @@ TEST(HeadlessPlay, TouchScripts) {
     EXPECT_EQ((*events)[1].point, (engine::Vec2{2, -2.25f}));
     EXPECT_EQ((*events)[2].frames, 3);
     EXPECT_EQ((*events)[3].kind, TouchEvent::Kind::Up);
-    for (const char* bad :
-         {"down 1", "jump 1 2", "wait -1", "move a b", "up 3", "wait 2.5", "down 1 2 3"}) {
+    // Several samples of one frame, and redo beside undo.
+    const auto more = ParseTouchScript("moves 1 2 3 4 5.5 6\nundo\nredo\n", nullptr);
+    ASSERT_TRUE(more);
+    ASSERT_EQ(more->size(), 3u);
+    EXPECT_EQ((*more)[0].kind, TouchEvent::Kind::Move);
+    EXPECT_EQ((*more)[0].point, (engine::Vec2{1, 2}));
+    EXPECT_EQ((*more)[0].points, (std::vector<engine::Vec2>{{3, 4}, {5.5f, 6}}));
+    EXPECT_EQ((*more)[2].kind, TouchEvent::Kind::Redo);
+    for (const char* bad : {"down 1", "jump 1 2", "wait -1", "move a b", "up 3", "wait 2.5",
+                            "down 1 2 3", "moves", "moves 1 2 3", "moves 1 x", "redo 1"}) {
         std::string why;
         EXPECT_FALSE(ParseTouchScript(std::string("up\n") + bad + "\n", &why)) << bad;
         EXPECT_NE(why.find("line 2"), std::string::npos) << bad << ": " << why;
@@ -125,6 +134,13 @@ TEST_F(HeadlessCommand, PlaysAStoredSolutionAndReportsOver) {
         const std::string whole = WriteScript("whole.txt", SolutionScript(*board, 10000));
         EXPECT_EQ(Run(play, whole, true, false, &out), 0) << play;
         EXPECT_EQ(out, "over\n") << play;
+        // --exit-on-over ends the run the moment the board completes: its pass is on file.
+        const bool fill = std::string(play).starts_with("fill");
+        const auto progress = engine::json::Parse(
+            engine::io::ReadFile(dataDir_ + (fill ? "/FillFileName.json" : "/LineFileName.json"))
+                .value_or(""));
+        ASSERT_TRUE(progress) << play;
+        EXPECT_EQ((*progress)["Items"][fill ? 1 : 4]["PassLevel"], 1) << play;
         const std::string part = WriteScript("part.txt", SolutionScript(*board, 3));
         EXPECT_EQ(Run(play, part, true, false, &out), 1) << play;
         EXPECT_EQ(out, "") << play;
@@ -253,5 +269,40 @@ TEST_F(HeadlessCommand, AFastFillSwipeDrawsEveryCellItCrosses) {
         ASSERT_GE(jumps, 2) << play << ": the swipe skips cells between samples";
         EXPECT_EQ(Run(play, WriteScript("swipe.txt", script + "up\n"), true, false, &out), 0)
             << play;
+    }
+}
+
+TEST_F(HeadlessCommand, MovesLinesAndRedoPlayThroughTheCommand) {
+    if (!std::filesystem::exists(engine::paths::ShippedDataPath() / "fill-easy.json"))
+        GTEST_SKIP() << "no shipped levels";
+    for (const char* play : {"fill:medium:40", "line:hard:120"}) {
+        std::string out;
+        ASSERT_EQ(Run(play, WriteScript("empty.txt", "wait 1\n"), false, true, &out), 0);
+        const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+        ASSERT_TRUE(board) << out;
+        // The solution's points, as the plain script lists them.
+        std::vector<std::string> points;
+        std::istringstream lines(SolutionScript(*board, 10000));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("down ", 0) == 0 || line.rfind("move ", 0) == 0)
+                points.push_back(line.substr(5));
+        ASSERT_GT(points.size(), 6u);
+        // Four samples a frame.
+        std::string fast = "down " + points[0] + "\n";
+        for (std::size_t k = 1; k < points.size(); k += 4) {
+            fast += "moves";
+            for (std::size_t s = k; s < std::min(points.size(), k + 4); ++s)
+                fast += " " + points[s];
+            fast += "\n";
+        }
+        EXPECT_EQ(Run(play, WriteScript("fast.txt", fast + "up\n"), true, false, &out), 0) << play;
+        // Half the way, taken back and laid again by redo, then the rest from the head.
+        const std::size_t half = points.size() / 2;
+        std::string again = "down " + points[0] + "\n";
+        for (std::size_t k = 1; k < half; ++k) again += "move " + points[k] + "\n";
+        again += "up\nundo\nundo\nredo\nredo\ndown " + points[half - 1] + "\n";
+        for (std::size_t k = half; k < points.size(); ++k) again += "move " + points[k] + "\n";
+        EXPECT_EQ(Run(play, WriteScript("again.txt", again + "up\n"), true, false, &out), 0)
+            << play << ": redo lays the half taken back";
     }
 }

@@ -42,7 +42,8 @@ TEST(LevelStats, CountsLevelsOfAPackSolvedWithoutAHint) {
 
 TEST(LevelStats, FormatsDurations) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0:00"}, {42.9, "0:42"}, {65, "1:05"}, {725, "12:05"}, {3723, "1:02:03"}, {-3, "0:00"}};
+        {0, "0:00"},       {42.9, "0:42"}, {65, "1:05"},         {725, "12:05"},
+        {3723, "1:02:03"}, {-3, "0:00"},   {1e300, "2777:46:40"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Stats::FormatDuration(seconds), text);
 }
 
@@ -61,6 +62,21 @@ TEST_F(LevelStatsFile, SavedBestsReadBack) {
     EXPECT_TRUE(best->withoutHint);
     // The progress files are not touched.
     EXPECT_FALSE(std::filesystem::exists(DataFile("FillFileName.json")));
+}
+
+TEST_F(LevelStatsFile, NumbersBeyondWhatASolveTakesAreKeptAtTheLimit) {
+    ASSERT_TRUE(engine::io::WriteFileAtomic(
+        DataFile(LevelStats::FileName),
+        R"({"Items": [{"mode":"fill","pack":1,"level":4,"seconds":1e300,"moves":2147483647,
+            "withoutHint":true}]})"));
+    LevelStats s = LevelStats::Load();
+    auto best = s.Best({true, 1, 4});
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->seconds, Stats::kMaxSeconds);
+    EXPECT_EQ(best->moves, Stats::kMaxMoves);
+    EXPECT_EQ(Stats::FormatDuration(best->seconds), "2777:46:40");
+    EXPECT_TRUE(s.Record({true, 1, 4}, {5, 3, false}));
+    EXPECT_EQ(s.Best({true, 1, 4})->moves, 3);
 }
 
 TEST_F(LevelStatsFile, DamagedFileIsKeptAsideAndWholeRecordsKept) {

@@ -111,6 +111,56 @@ TEST_F(LevelStoreTest, TheShippedLevelFilesFillEveryPack) {
         }
     }
     EXPECT_FALSE(LoggedLine("mistake"));
+    for (int pack = 0; pack < 8; ++pack)
+        for (int level = 1; level <= 200; ++level) {
+            ASSERT_EQ(Store().LevelFault(true, pack, level), "") << pack << " " << level;
+            ASSERT_EQ(Store().LevelFault(false, pack, level), "") << pack << " " << level;
+        }
+}
+
+// A level that cannot be laid out, or that is no puzzle, is refused as its pack is read.
+TEST_F(LevelStoreTest, ALevelThatCannotBePlayedIsRefusedWhenItsPackIsRead) {
+    const auto folder = dir / "refused";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* level;
+        const char* fault;
+    } fills[] = {
+        {R"({"w":5,"numList":[{"i":0,"v":1},{"i":1,"v":2}]})", ""},
+        {R"({"w":5,"numList":[{"i":0,"v":1}]})", "one cell"},
+        {R"({"w":5,"numList":[]})", "no cells"},
+        {R"({"w":4,"numList":[{"i":0,"v":1},{"i":1,"v":2}]})", "a grid side of 4"},
+        {R"({"w":5,"numList":[{"i":0,"v":1},{"i":25,"v":2}]})", "a cell off the grid"},
+        {R"({"w":5,"numList":[{"i":0,"v":1},{"i":0,"v":2}]})", "two cells on one square"},
+        {R"({"w":5,"numList":[{"i":0,"v":2},{"i":1,"v":3}]})", "no start cell"},
+    };
+    std::string file = "{\"Items\":[";
+    for (const Case& c : fills) file += std::string(c.level) + (&c == &fills[6] ? "]}" : ",");
+    const auto& name = LoadDataManager::LoadFileManager::LevelFileName(LevelFileKind::Fill, 2);
+    ASSERT_TRUE(engine::io::WriteFileAtomic(folder / name, file));
+    ASSERT_TRUE(Store().LoadLevelFile(LevelFileKind::Fill, 2, folder));
+    for (std::size_t k = 0; k < std::size(fills); ++k)
+        EXPECT_EQ(Store().LevelFault(true, 2, static_cast<int>(k) + 1), fills[k].fault) << k;
+    EXPECT_TRUE(LoggedLine("fill level 2 of pack 2 cannot be played (one cell)"));
+    EXPECT_EQ(Store().LevelFault(true, 2, 8), "not in the level file");
+
+    // Line: a figure with edges, one without, one with an edge to no node; the edges come
+    // from the second file, so nothing is judged until both are read.
+    ASSERT_TRUE(engine::io::WriteFileAtomic(
+        folder / LoadDataManager::LoadFileManager::LevelFileName(LevelFileKind::LineNode, 2),
+        R"({"Items":[{"clrList":[{"i":0,"s":0},{"i":2,"s":0}],"numList":[{"v":1},{"v":2}]},
+                     {"clrList":[{"i":0,"s":0}],"numList":[{"v":1}]},
+                     {"clrList":[{"i":0,"s":0},{"i":2,"s":0}],"numList":[{"v":1},{"v":2}]}]})"));
+    ASSERT_TRUE(Store().LoadLevelFile(LevelFileKind::LineNode, 2, folder));
+    EXPECT_EQ(Store().LevelFault(false, 2, 2), "") << "judged before its edges were read";
+    ASSERT_TRUE(engine::io::WriteFileAtomic(
+        folder / LoadDataManager::LoadFileManager::LevelFileName(LevelFileKind::LineEdge, 2),
+        R"({"Items":[{"nodeList":[{"a":{"i":0},"b":{"i":2}}]}, {"nodeList":[]},
+                     {"nodeList":[{"a":{"i":0},"b":{"i":9}}]}]})"));
+    ASSERT_TRUE(Store().LoadLevelFile(LevelFileKind::LineEdge, 2, folder));
+    EXPECT_EQ(Store().LevelFault(false, 2, 1), "");
+    EXPECT_EQ(Store().LevelFault(false, 2, 2), "no edges");
+    EXPECT_EQ(Store().LevelFault(false, 2, 3), "an edge to no node");
 }
 
 TEST_F(LevelStoreTest, ALevelFileThatIsAFifoOrADeviceIsRefusedAtOnce) {

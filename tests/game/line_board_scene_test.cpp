@@ -52,7 +52,8 @@ class LineBoard : public BoardScene {
         }
     }
     engine::Color Pack() { return CtrlManager::CurrentBoardPalette().pack; }
-    engine::Color Grey() { return CtrlManager::CurrentBoardPalette().unvisited; }
+    // An edge not drawn: its line in the outline colour (its core in the grey fill).
+    engine::Color Grey() { return CtrlManager::CurrentBoardPalette().unvisitedEdge; }
 };
 }  // namespace
 
@@ -66,9 +67,9 @@ TEST_F(LineBoard, LayoutPlacesNodesOnTheLatticeWithGreyEdges) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(Edge(k)->startColor, Grey()) << k;
     EXPECT_EQ(GameClass::PartSprite(NodeObject(A), 0)->color.WithAlpha(1), Pack()) << "fading in";
     // The one-way edge b->c runs straight down: its arrow is turned by -90 degrees.
-    ASSERT_EQ(edges->GetChild(1)->ChildCount(), 1);
-    EXPECT_FLOAT_EQ(edges->GetChild(1)->GetChild(0)->rotationInParent(), -90.0f);
-    EXPECT_EQ(edges->GetChild(0)->ChildCount(), 0);
+    ASSERT_NE(edges->GetChild(1)->FindChild("Arrow"), nullptr);
+    EXPECT_FLOAT_EQ(edges->GetChild(1)->FindChild("Arrow")->rotationInParent(), -90.0f);
+    EXPECT_EQ(edges->GetChild(0)->FindChild("Arrow"), nullptr);
     // d->a and a->d: two thin lines 0.2 apart.
     EXPECT_FLOAT_EQ(Edge(3)->startWidth, 0.1f);
     EXPECT_FLOAT_EQ(Edge(4)->startWidth, 0.1f);
@@ -136,26 +137,29 @@ TEST_F(LineBoard, UndoTakesBackEdgesAndForgetsTheStartWithTheLast) {
     EXPECT_EQ(Controller()->drawLine()->DrawLineIndex, (std::vector<int>{2}));
 }
 
-TEST_F(LineBoard, HintsNumberNodesAndSurviveRestart) {
+TEST_F(LineBoard, HintsNumberTheWayOnFromTheStrokesEndAndSurviveRestart) {
     Stroke({A, B, C});
     Up();
     Controller()->GetPrompt();
-    EXPECT_TRUE(Controller()->drawLine()->Points.empty()) << "a hint clears the stroke";
-    EXPECT_EQ(Edge(0)->startColor, Grey());
+    EXPECT_EQ(Controller()->stroke().PointNodes, (std::vector<int>{A, B, C})) << "the stroke stays";
+    EXPECT_NE(Edge(0)->startColor, Grey());
     EXPECT_FALSE(Const().CanPress);
     Wait(60 * 2 + 10);  // the third number shows 2.1 s after the hint
     EXPECT_TRUE(Const().CanPress);
     auto numbers = [&](int node) {
         return NodeObject(node)->Get<GameClass::AddLineNode>()->ShowList;
     };
-    EXPECT_EQ(numbers(A), (std::vector<int>{1}));
-    EXPECT_EQ(numbers(B), (std::vector<int>{2}));
-    EXPECT_EQ(numbers(C), (std::vector<int>{3}));
-    EXPECT_EQ(GameClass::PartText(NodeObject(C), 3)->text, "3");
-    EXPECT_TRUE(GameClass::PartShown(NodeObject(C), 3));
+    // From the stroke's end, the next two edges: C, then D, then A.
+    EXPECT_EQ(numbers(C), (std::vector<int>{1}));
+    EXPECT_EQ(numbers(D), (std::vector<int>{2}));
+    EXPECT_EQ(numbers(A), (std::vector<int>{3}));
+    EXPECT_TRUE(numbers(B).empty());
+    EXPECT_EQ(GameClass::PartText(NodeObject(A), 3)->text, "3");
+    EXPECT_TRUE(GameClass::PartShown(NodeObject(A), 3));
     Controller()->Clear();
-    EXPECT_EQ(numbers(C), (std::vector<int>{3}));
-    Controller()->GetPrompt();  // edges 2, 3, 4: d gets 4, a gets 5, d gets 6
+    EXPECT_EQ(numbers(A), (std::vector<int>{3}));
+    // After a restart the way is numbered from its start, the rest of it with it.
+    Controller()->GetPrompt();
     Wait(200);
     EXPECT_TRUE(GameGlobal::instance().isPromptOver);
     EXPECT_EQ(numbers(A), (std::vector<int>{1, 5}));

@@ -101,9 +101,12 @@ TEST_F(LoadingManagerTest, TheLanguageComesFromTheLocaleOnlyWhenNotSaved) {
     }
 }
 
-TEST_F(LoadingManagerTest, LevelFilesAreInTheStoreAfterTheFirstFrame) {
+TEST_F(LoadingManagerTest, LevelFilesAreInTheStoreOnceTheFirstFrameIsOut) {
     auto* loader = StartScene();
     ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->PendingLevelReads(), 24);
+    EXPECT_TRUE(Store().FillDatas[0][0].Fills.empty());
+    world.Step();  // the first frame does not wait for the files
     EXPECT_EQ(loader->PendingLevelReads(), 24);
     EXPECT_TRUE(Store().FillDatas[0][0].Fills.empty());
     world.Step();

@@ -1,5 +1,6 @@
 // The daily puzzle through the game's own screens: made on a worker while frames go on, played
 // from the start panel, recorded in its own file without touching the packs' progress.
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -63,12 +64,36 @@ TEST_F(ScreensDaily, SolvedFromTheStartPanelItMarksTheDayAndLeavesTheProgress) {
     EXPECT_EQ(Store().FillLevels, progressBefore);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dataDir_) / "StatsFileName.json"));
 
-    // Next leads back to the start panel, where the day is marked.
+    // Next offers the line level of the day; back from it, the start panel marks the day.
+    EXPECT_EQ(ui->completion.NextLevelTxt_d->text, "Daily line");
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Next"));
+    ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_FALSE(PanelShown(DisplayPanel::OverPanel));
+    EXPECT_EQ(Const().ModeChoose, ConstDataParameter::Mode::Line);
+    EXPECT_EQ(TitleText(), "Daily 2027-01-01");
+    EXPECT_NE(world.FindFirstComponent<GameClass::TotalLineLine>(), nullptr);
+    EXPECT_EQ(world.FindFirstComponent<GameClass::TotalFillNode>(), nullptr);
+    if (ui->TeachingPanel->activeFlag()) ui->BtnTeachingPanelOK();  // a lesson of its edges
+    Tap(At(Shown(DisplayPanel::GamePanel), "Back"));
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
     EXPECT_EQ(DailyButtonText(0), "Daily fill (done)");
     EXPECT_EQ(DailyButtonText(1), "Daily line");
     EXPECT_NE(ui->CalendarDays_d[29]->color, ui->CalendarDays_d[28]->color);
+
+    // With both levels of the day solved, Next after one of them leads home.
+    Daily::DailyRecord record = Daily::DailyRecord::Load();
+    record.MarkSolved(Daily::DailyMode::Line, day);
+    record.Save();
+    Tap(StartButton("Daily/DailyFill"));
+    SolveAndWaitForCompletion();
+    EXPECT_EQ(ui->completion.NextLevelTxt_d->text, "Home");
+    Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Next"));
+    EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
+    EXPECT_FALSE(PanelShown(DisplayPanel::GamePanel));
+    // A pack's level after it says Next again.
+    OpenFillLevel(3);
+    SolveAndWaitForCompletion();
+    EXPECT_EQ(ui->completion.NextLevelTxt_d->text, "Next");
 }
 
 TEST_F(ScreensDaily, FramesGoOnWhileTheLevelsAreMadeAndTheButtonsWait) {
@@ -86,6 +111,26 @@ TEST_F(ScreensDaily, FramesGoOnWhileTheLevelsAreMadeAndTheButtonsWait) {
     gate->set_value();
     ASSERT_TRUE(WaitForDailyPuzzle());
     EXPECT_EQ(DailyButtonText(0), "Daily fill");
+}
+
+TEST_F(ScreensDaily, TheMakerStartsOnlyOnceTheFirstFrameIsOut) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    Daily::DailyPuzzle::SetMaker([calls](long long) {
+        ++*calls;
+        return Daily::DailyLevels{};
+    });
+    world.LoadScene(app::GameScene());
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(calls->load(), 0) << "the maker ran beside the first frame";
+    auto* puzzle = world.FindFirstComponent<Daily::DailyPuzzle>();
+    ASSERT_NE(puzzle, nullptr);
+    for (int k = 0; k < 3000 && !puzzle->ready(); ++k) {
+        world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(puzzle->ready());
+    EXPECT_EQ(calls->load(), 1);
 }
 
 }  // namespace

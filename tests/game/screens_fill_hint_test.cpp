@@ -1,5 +1,5 @@
-// A fill hint through the game's own scene: the player's path goes and nothing of it stays on
-// the board, in either theme and with or without the colour cues.
+// A fill hint through the game's own scene: the player's path stays as it was, its head and
+// the cells ahead keep their looks, in either theme and with or without the colour cues.
 #include "game/board/board_cues.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_view.h"
@@ -34,7 +34,7 @@ class ScreensFillHint : public ScreensScene, public ::testing::WithParamInterfac
     }
 };
 
-TEST_P(ScreensFillHint, NothingOfTheClearedPathStaysOnItsFormerHead) {
+TEST_P(ScreensFillHint, AHintKeepsThePathItsHeadAndTheCellsAhead) {
     UIManager::MyGameTimer::clockHour = [hour = GetParam().hour] { return hour; };
     CtrlManager::SetColourCuesOn(GetParam().cues);
     SetPref(ConstDataParameter::Prompt, 1);
@@ -48,10 +48,15 @@ TEST_P(ScreensFillHint, NothingOfTheClearedPathStaysOnItsFormerHead) {
 
     StrokeFillCells(path, 0, 4);
     world.StepFrames(59);
+    const int headDrawn = SpritesDrawnOn(head);
+    auto* controller = world.FindFirstComponent<CtrlManager::ClickManager>();
+    ASSERT_NE(controller, nullptr);
+    const std::vector<int> drawn = controller->fillPath().TotalFillList;
     ui->PressPromptBtn();
     world.StepFrames(150);  // the hint strokes grow
     ASSERT_TRUE(Const().CanPress);
-    EXPECT_EQ(SpritesDrawnOn(head), plain);
+    EXPECT_EQ(controller->fillPath().TotalFillList, drawn) << "the player's path stays";
+    EXPECT_EQ(SpritesDrawnOn(head), headDrawn) << "its head keeps its look";
     EXPECT_EQ(SpritesDrawnOn(untouched), plain);
 }
 

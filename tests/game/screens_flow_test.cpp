@@ -85,7 +85,10 @@ TEST_F(ScreensFlow, ModePackLevelPlayCompletionAndNextLevel) {
         reports.push_back(id + " " + param + " " + content);
     };
     services.AFTrack = [&](const std::string& id) { reports.push_back(id); };
-    services.InterShowTiming = [&](const std::string& name) { reports.push_back("ad " + name); };
+    services.InterShowTiming = [&](const std::string& name) {
+        reports.push_back("ad " + name);
+        return false;  // no ad due
+    };
     SolveAndWaitForCompletion();
     EXPECT_EQ(reports,
               (std::vector<std::string>{"score 3 CgkIstrandixFillAQ", "Complete_VudoDodu 1 003",
@@ -612,8 +615,9 @@ TEST_F(ScreensFlow, TheGridOpensOnThePageOfTheNewestOpenLevelWithItsDotLit) {
 namespace {
 
 TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
-    ReturningFillPlayer(12);
-    OpenFillLevel(13);
+    // Level 20 has a cell diagonal to the start with no cell at either corner between them.
+    ReturningFillPlayer(19);
+    OpenFillLevel(20);
     world.StepFrames(60);  // the cells have grown in
     auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
     ASSERT_NE(cells, nullptr);
@@ -621,16 +625,25 @@ TEST_F(ScreensFlow, ARefusedStepShakesTheCellAndLeavesItWhereItWas) {
     for (const auto& h : cells->FillObjects)
         if (h.Get()->Get<GameClass::AddFillNode>()->OrderValue == 1) start = h.Get();
     ASSERT_NE(start, nullptr);
-    // A cell diagonal to the start: next to it, but not a step the path can take.
+    // A cell diagonal to the start with no corner cell to pass through: not a step the path
+    // can take.
     float spacing = 1e9f;
     for (const auto& h : cells->FillObjects)
         if (h.Get() != start)
             spacing = std::min(spacing, (h.Get()->position() - start->position()).Length());
+    const auto cellAt = [&](float x, float y) {
+        for (const auto& h : cells->FillObjects)
+            if (std::fabs(h.Get()->position().x - x) < 0.1f &&
+                std::fabs(h.Get()->position().y - y) < 0.1f)
+                return true;
+        return false;
+    };
     engine::SceneObject* diagonal = nullptr;
     for (const auto& h : cells->FillObjects) {
-        const engine::Vec3 d = h.Get()->position() - start->position();
+        const engine::Vec3 p = h.Get()->position(), s = start->position();
+        const engine::Vec3 d = p - s;
         if (std::fabs(std::fabs(d.x) - spacing) < 0.1f &&
-            std::fabs(std::fabs(d.y) - spacing) < 0.1f)
+            std::fabs(std::fabs(d.y) - spacing) < 0.1f && !cellAt(p.x, s.y) && !cellAt(s.x, p.y))
             diagonal = h.Get();
     }
     ASSERT_NE(diagonal, nullptr);
@@ -700,3 +713,40 @@ TEST_F(ScreensFlow, TheHeadOfTheFillPathIsMarkedWhilePlaying) {
 }
 
 }  // namespace
+
+namespace screens_test {
+namespace {
+
+// A level refused when its pack was read shows locked in the grid, and a tap on it (or the
+// next-level button of the level before it) opens no board and charges nothing.
+TEST_F(ScreensFlow, ALevelThatCannotBePlayedShowsLockedAndOpensNoBoard) {
+    ReturningFillPlayer(9);
+    auto& store = Store();
+    store.FillDatas[0][4].Fills = {{12, 1}};  // level 5: one cell
+    store.CheckPack(LoadDataManager::LevelFileKind::Fill, 0);
+    const int hints = engine::Preferences::GetInt(ConstDataParameter::Prompt);
+    OpenFillPack(0);
+    EXPECT_EQ(LevelButton(5)->Get<engine::Image>()->color,
+              LevelButton(11)->Get<engine::Image>()->color)
+        << "drawn as a locked level";
+    EXPECT_NE(LevelButton(5)->Get<engine::Image>()->color,
+              LevelButton(4)->Get<engine::Image>()->color);
+    Tap(LevelButton(5));
+    EXPECT_FALSE(PanelShown(DisplayPanel::GamePanel));
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_EQ(ui->tipText->text, "This level cannot be played");
+
+    // From level 4's completion, Next leads back to the list instead of an empty board.
+    Tap(LevelButton(4));
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    ui->NextLevel();
+    world.StepFrames(2);
+    EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
+    EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
+    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), hints);
+}
+
+}  // namespace
+}  // namespace screens_test

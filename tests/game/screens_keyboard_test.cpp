@@ -3,6 +3,7 @@
 // completion; the focus ring that walks the buttons and presses them.
 #include "app/scenes.h"
 #include "game/screens/keyboard_focus.h"
+#include "game/screens/ui_helpers.h"
 #include "game/tutorial/teach_manager.h"
 #include "screens_fixture.h"
 
@@ -235,6 +236,72 @@ TEST_F(ScreensKeyboard, TheFocusStaysOnThePanelOnTopAndATouchHidesIt) {
     EXPECT_EQ(Ring(), nullptr);
     EXPECT_EQ(Focused(), nullptr);
     EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel)) << "Return with no focus presses nothing";
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+// The back keys along one journey through every panel and pop-up: each closes what is on top
+// or goes back one panel; on the start panel they do nothing.
+TEST_F(ScreensKeyboard, TheBackKeysCloseThePopUpOnTopOrGoBackOnePanel) {
+    ReturningFillPlayer(2);
+    const auto settingsPopUp = [&] { return ui->settings.languageChangePanel_d->activeFlag(); };
+    const auto locked = [&] { return Select("Locked")->activeFlag(); };
+    const auto grid = [&] { return Select("LevelGrid")->activeWithParents(); };
+    const auto board = [&] { return world.FindFirstComponent<CtrlManager::ClickManager>(); };
+    struct Row {
+        const char* where;
+        std::function<void()> before;
+        const char* key;
+        DisplayPanel after;
+        std::function<bool()> check;
+    };
+    const Row rows[] = {
+        {"start panel", [] {}, "Escape", DisplayPanel::StartPanel, [] { return true; }},
+        {"language pop-up",
+         [&] {
+             Tap(StartButton("Buttons/Setting"), 30);
+             ui->ChangeLanguage();
+         },
+         "Escape", DisplayPanel::SettingPanel, [&] { return !settingsPopUp(); }},
+        {"settings", [] {}, "Backspace", DisplayPanel::StartPanel, [] { return true; }},
+        {"locked-pack message",
+         [&] {
+             ui->EnterFillMode();
+             world.StepFrames(20);
+             Tap(Select("PackList/Pack1"));
+         },
+         "Escape", DisplayPanel::SelectPanel, [&] { return !locked() && !grid(); }},
+        {"level grid", [&] { Tap(Select("PackList/Pack0")); }, "Escape", DisplayPanel::SelectPanel,
+         [&] { return !grid(); }},
+        {"pack list", [] {}, "Escape", DisplayPanel::StartPanel, [] { return true; }},
+        {"level", [&] { OpenFillLevel(3); }, "Escape", DisplayPanel::PausePanel,
+         [] { return true; }},
+        {"pause panel", [] {}, "AC Back", DisplayPanel::GamePanel, [] { return true; }},
+        {"hint panel", [&] { ui->ShowTipsPanel(); }, "Escape", DisplayPanel::GamePanel,
+         [] { return Const().CanPress; }},
+        {"rating prompt",
+         [&] {
+             SolveAndWaitForCompletion();
+             UIManager::Show(ui->completion.comment_d, true);
+         },
+         "Escape", DisplayPanel::OverPanel,
+         [&] { return !ui->completion.comment_d->activeFlag(); }},
+        {"completion panel", [] {}, "Escape", DisplayPanel::SelectPanel,
+         [&] { return grid() && !board() && !PanelShown(DisplayPanel::GamePanel); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
+        row.before();
+        Key(row.key);
+        world.StepFrames(2);
+        EXPECT_EQ(Const().ShowPanel, row.after);
+        EXPECT_TRUE(PanelShown(row.after));
+        EXPECT_TRUE(row.check());
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(ScreensLabels, EveryLabelAndLessonLineInBothLanguages) {
         EXPECT_NE(english[k], chinese[k]) << k;
     }
     EXPECT_EQ(english[0], "Sound on/off");
-    EXPECT_EQ(english[5], "Day / night");
+    EXPECT_EQ(english[5], "Theme: by the hour");  // the theme button says its state
     // The labels show in the settings panel's theme.
     Tap(StartButton("Buttons/Setting"));
     const bool night = GameGlobal::instance().IsNight();

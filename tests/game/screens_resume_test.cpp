@@ -1,7 +1,9 @@
 // Resuming through the game's own screens: a board left unfinished comes back as it was after
 // a relaunch; a board saved on a level that changed is dropped; the preference turns it off.
+#include "app/scripted_play.h"
 #include "game/resume/saved_board.h"
 #include "game/resume/saved_list.h"
+#include "game/tutorial/teach_manager.h"
 #include "platform/io/file_io.h"
 #include "screens_fixture.h"
 #include "support/log_capture.h"
@@ -69,6 +71,32 @@ TEST_F(ScreensResume, AnUnfinishedBoardComesBackAfterARelaunchAndCanBeFinished) 
     Relaunch();
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
     EXPECT_TRUE(LevelButton(1)->activeWithParents());
+}
+
+// The command line's door to a level and a saved board of another level: one board, the door's.
+TEST_F(ScreensResume, ADoorToALevelDropsASavedBoardOfAnotherLevelSayingSo) {
+    ReturningPlayerOnFile();
+    OpenFillLevel(3);
+    DrawCells(FillSolution(), 3);
+    ASSERT_TRUE(Resume::LoadSavedBoard());
+
+    test_support::LogCapture log;
+    ConstDataParameter::ResetForTests();
+    GameGlobal::ResetForTests();
+    LoadDataManager::LoadFileManager::ResetForTests();
+    engine::Preferences::Reload();
+    std::string error;
+    world.LoadScene(app::PlayScene("fill:easy:5", error));
+    WaitForStartPanel();
+    EXPECT_EQ(TitleText(), "Easy 005");
+    EXPECT_EQ(world.FindAllComponents<CtrlManager::ClickManager>().size(), 1u);
+    EXPECT_TRUE(world.FindAllComponents<CtrlManager::TeachManager>().empty());
+    EXPECT_EQ(world.FindAllComponents<GameClass::TotalFillLine>().size(), 1u) << "one board laid";
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_TRUE(Controller()->BoardPath().size() <= 1u) << "the saved path is not laid on it";
+    EXPECT_TRUE(log.HasLineContaining("saved board dropped: fill level 3 of pack 0"));
+    const auto saved = Resume::LoadSavedBoard();
+    EXPECT_TRUE(!saved || saved->level == 5) << "the board on file is the one shown";
 }
 
 TEST_F(ScreensResume, ABoardSavedOnALevelThatChangedIsDroppedWithALogLine) {

@@ -34,10 +34,10 @@ TEST_F(ScreensStats, ASolveShowsItsBestAndCountsAsHintless) {
     ASSERT_TRUE(best);
     EXPECT_GE(best->seconds, 1.0);
     EXPECT_LT(best->seconds, 3.0);
-    EXPECT_EQ(best->moves, cells);  // one move a cell, the start cell included
+    EXPECT_EQ(best->moves, cells - 1);  // one move a step: the start cell is none
     EXPECT_TRUE(best->withoutHint);
     EXPECT_EQ(ui->completion.BestTxt_d->text,
-              fmt::format("best 0:0{}, {} moves", static_cast<int>(best->seconds), cells));
+              fmt::format("best 0:0{}, {} moves", static_cast<int>(best->seconds), cells - 1));
 
     // Back on the pack list, the pack counts one level solved without a hint.
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Home"));
@@ -57,8 +57,28 @@ TEST_F(ScreensStats, AHintCountsAsAMoveAndTheSolveIsNotHintless) {
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
     const auto best = Stats::LevelStats::Load().Best({true, 0, 3});
     ASSERT_TRUE(best);
-    EXPECT_EQ(best->moves, cells + 1);
+    EXPECT_EQ(best->moves, cells - 1 + 1);
     EXPECT_FALSE(best->withoutHint);
+}
+
+TEST_F(ScreensStats, AStepTakenBackIsNotAMove) {
+    ReturningFillPlayer(2);
+    OpenFillLevel(3);
+    const int cells = CellCount();
+    auto* controller = world.FindFirstComponent<CtrlManager::ClickManager>();
+    ASSERT_NE(controller, nullptr);
+    // A step taken back by undo, then the whole solution: the step made counts, its undo not.
+    world.StepFrames(60);
+    StrokeFillCells(FillSolution(), 0, 2);
+    ASSERT_EQ(controller->fillPath().TotalFillList.size(), 2u);
+    ui->GoBackBtn();
+    world.Step();
+    ASSERT_TRUE(controller->fillPath().TotalFillList.empty());
+    SolveAndWaitForCompletion();
+    ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
+    const auto best = Stats::LevelStats::Load().Best({true, 0, 3});
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->moves, cells - 1 + 1);
 }
 
 }  // namespace

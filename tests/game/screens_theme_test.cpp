@@ -20,6 +20,9 @@ class ScreensTheme : public ScreensScene {
         Tap(At(Shown(DisplayPanel::StartPanel), "Buttons/Setting"), 30);
         ASSERT_TRUE(PanelShown(DisplayPanel::SettingPanel));
     }
+    void OpenSettingsIfClosed() {
+        if (!PanelShown(DisplayPanel::SettingPanel)) OpenSettings();
+    }
     static std::string SpritePath(const UIManager::ImageRef& image) {
         return image.Get() && image->sprite ? image->sprite->path : "";
     }
@@ -61,6 +64,51 @@ TEST_F(ScreensTheme, TheThemeButtonSwitchesEveryTwinAndIsRemembered) {
     timer->clockHour = [] { return 12; };
     timer->CheckGameTheme();
     EXPECT_EQ(GameGlobal::instance().sceneType, 0);
+}
+
+TEST_F(ScreensTheme, AThemeChosenByHandIsKeptAcrossLaunchesUntilTheHourIsFollowedAgain) {
+    // The game started again on the same data folder: the process's records and its
+    // persistent timer go, the preferences stay.
+    auto relaunch = [&] {
+        world.Destroy(UIManager::MyGameTimer::instance->sceneObject());
+        world.Step();
+        ConstDataParameter::ResetForTests();
+        GameGlobal::ResetForTests();
+        LoadDataManager::LoadFileManager::ResetForTests();
+        engine::Preferences::Reload();
+        StartScene();
+    };
+    auto label = [&] {
+        return ui->settings.settingLabels_d[UIManager::SettingsPanel::ThemeLabel]->text +
+               ui->settings.settingLabels[UIManager::SettingsPanel::ThemeLabel]->text;
+    };
+    StartScene();  // at noon
+    OpenSettings();
+    EXPECT_EQ(label(), "Theme: by the hourTheme: by the hour");
+    struct Step {
+        bool night;
+        std::string label;
+    };
+    // Each press, then a relaunch in the evening: the choice by hand holds, the hour's theme
+    // comes back only once the player asks for it.
+    const Step steps[] = {
+        {true, "Theme: night"}, {false, "Theme: day"}, {true, "Theme: by the hour"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        UIManager::MyGameTimer::clockHour = [] { return 12; };
+        OpenSettingsIfClosed();
+        Tap(Setting("Theme"));
+        UIManager::MyGameTimer::clockHour = [] { return 21; };
+        relaunch();
+        EXPECT_EQ(GameGlobal::instance().IsNight(), step.night);
+        OpenSettings();
+        EXPECT_EQ(ui->settings.settingLabels[UIManager::SettingsPanel::ThemeLabel]->text,
+                  step.label);
+        // The hour changes nothing while a choice by hand holds.
+        UIManager::MyGameTimer::clockHour = [] { return 9; };
+        UIManager::MyGameTimer::instance->CheckGameTheme();
+        EXPECT_EQ(GameGlobal::instance().IsNight(), step.label == "Theme: night");
+    }
 }
 
 TEST_F(ScreensTheme, TheHourPicksTheThemeUntilThePlayerDoes) {

@@ -1,13 +1,13 @@
 // The headless play command on the shipped tutorial levels: a script that waits out the hand's
 // first demonstration and follows the guided stroke completes the level; one that does not wait
-// is ignored.
+// is ignored. Its window size, and a press of a pop-up's button by name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 
 #include "app/scripted_play.h"
 #include "board_scene_fixture.h"
@@ -24,12 +24,13 @@ class TutorialCommand : public BoardScene {
         std::ofstream(path) << text;
         return path;
     }
-    int Run(const std::string& play, const std::string& script, bool dump, std::string* out) {
+    int Run(const std::string& play, const std::string& script, bool dump, std::string* out,
+            int width = 450, int height = 800) {
         LoadDataManager::LoadFileManager::ResetForTests();
         ConstDataParameter::ResetForTests();
         GameGlobal::ResetForTests();
         testing::internal::CaptureStdout();
-        const int status = app::RunScriptedPlay({play, script, true, dump});
+        const int status = app::RunScriptedPlay({play, script, true, dump}, width, height);
         // The tests' log goes to standard output too (the command's goes to standard error).
         std::istringstream captured(testing::internal::GetCapturedStdout());
         out->clear();
@@ -76,6 +77,47 @@ TEST_F(TutorialCommand, TheGuidedStrokeCompletesEachTutorialLevel) {
         EXPECT_EQ(Run(play, WriteScript(GuidedScript(*board, 1)), false, &out), 1) << play;
         EXPECT_EQ(out, "") << play;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialCommand, TheScriptPlaysInTheWindowSizeGivenAndPressesButtonsByName) {
+    if (!std::filesystem::exists(engine::paths::ShippedDataPath() / "line-medium.json"))
+        GTEST_SKIP() << "no shipped levels";
+    // The board's view follows the game area of the window: its middle and its scale.
+    struct Shape {
+        int width, height;
+        double middleX;
+    };
+    for (const Shape shape :
+         {Shape{450, 800, 225}, Shape{300, 900, 150}, Shape{1280, 720, 202.5}}) {
+        std::string out;
+        ASSERT_EQ(
+            Run("fill:easy:1", WriteScript("wait 1\n"), true, &out, shape.width, shape.height), 1);
+        const auto board = engine::json::Parse(out.substr(0, out.find('\n')));
+        ASSERT_TRUE(board) << out;
+        EXPECT_NEAR((*board)["view"]["x"].get<double>(), shape.middleX, 0.5) << shape.width;
+        // The guided stroke, in the board's own coordinates, completes it at every size.
+        EXPECT_EQ(Run("fill:easy:1", WriteScript(GuidedScript(*board, 50)), false, &out,
+                      shape.width, shape.height),
+                  0)
+            << shape.width;
+    }
+    // The first level with a reversing node opens its lesson's pop-up: "press OK" closes it,
+    // after which there is no OK to press.
+    std::string out;
+    const auto lessonToCome = [] {
+        engine::Preferences::DeleteKey(ConstDataParameter::ReverseTeach);
+        engine::Preferences::Save();
+    };
+    lessonToCome();
+    EXPECT_EQ(Run("line:medium:1", WriteScript("wait 5\npress OK\nwait 2\n"), false, &out), 1);
+    lessonToCome();
+    EXPECT_EQ(
+        Run("line:medium:1", WriteScript("wait 5\npress OK\nwait 2\npress OK\n"), false, &out), 2);
+    EXPECT_EQ(Run("line:medium:1", WriteScript("wait 5\npress NoSuchButton\n"), false, &out), 2);
 }
 
 }  // namespace

@@ -40,6 +40,33 @@ TEST(TouchModel, DownAndUpInOneFrameShowBeganThenEnded) {
     EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST(TouchModel, EverySampleOfAFrameIsKeptInOrder) {
+    World world;
+    Input& in = world.input();
+    const auto samples = [&] { return in.GetTouch(0).samples; };
+    // Down and two moves in one frame: where it went down first.
+    in.InjectDown(0, {1, 1});
+    in.InjectMove(0, {2, 1});
+    in.InjectMove(0, {3, 2});
+    world.Step();
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(samples(), (std::vector<Vec2>{{1, 1}, {2, 1}, {3, 2}}));
+    // Three moves, one of them to where the finger already is: the two that moved, in order.
+    in.InjectMove(0, {4, 2});
+    in.InjectMove(0, {4, 2});
+    in.InjectMove(0, {4, 5});
+    world.Step();
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(samples(), (std::vector<Vec2>{{4, 2}, {4, 5}}));
+    EXPECT_EQ(in.GetTouch(0).position, (Vec2{4, 5}));
+    world.Step();
+    EXPECT_TRUE(samples().empty()) << "a still frame has none";
+    in.InjectMove(0, {6, 6});
+    in.InjectUp(0);
+    world.Step();
+    EXPECT_EQ(samples(), (std::vector<Vec2>{{6, 6}}));
+}
+
 TEST(TouchModel, SeveralFingersAreCountedSeparately) {
     World world;
     world.input().InjectDown(0, {1, 1});

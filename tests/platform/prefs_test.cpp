@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/io/file_io.h"
+#include "platform/io/json.h"
 #include "platform/io/paths.h"
 #include "platform/io/preferences.h"
 
@@ -153,4 +154,37 @@ TEST_F(PrefsTest, AByteOrderMarkIsReadAndASecondBrokenFileKeepsTheFirstCopy) {
     }
     EXPECT_EQ(engine::io::ReadFile(dir / "prefs.json.corrupt"), "first");
     EXPECT_EQ(engine::io::ReadFile(dir / "prefs.json.corrupt.2"), "second");
+}
+
+// Two games on one data folder: each change goes over the file as it is now, key by key.
+TEST_F(PrefsTest, AChangeKeepsTheKeysAnotherGameWroteMeanwhile) {
+    Preferences::SetInt("FillTeach", 1);
+    Preferences::SetInt("Prompt", 3);
+    // The other game, which read the file before, writes its own keys.
+    ASSERT_TRUE(engine::io::WriteFileAtomic(
+        File(), R"({"FillTeach": 1, "Prompt": 3, "LineTeach": 1, "musicType": 0})"));
+    Preferences::SetInt("Prompt", 2);
+    Preferences::DeleteKey("FillTeach");
+    const auto doc = engine::json::Parse(engine::io::ReadFile(File()).value_or(""));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(*doc, engine::json::Json::parse(R"({"Prompt": 2, "LineTeach": 1, "musicType": 0})"));
+    EXPECT_EQ(Preferences::GetInt("LineTeach"), 1) << "this game takes the other's keys";
+}
+
+// A key with a declared range is read and written inside it, whatever the file holds.
+TEST_F(PrefsTest, AKeyWithARangeIsReadAndWrittenInsideIt) {
+    ASSERT_TRUE(engine::io::WriteFileAtomic(
+        File(), R"({"Count": 2147483647, "Low": -2147483648, "Huge": 1e300, "Float": 1e300})"));
+    Restart();
+    Preferences::DeclareRange("Count", -1, 1000);
+    Preferences::DeclareRange("Low", 0, 9);
+    Preferences::DeclareRange("Huge", 0, 9);
+    EXPECT_EQ(Preferences::GetInt("Count"), 1000);
+    EXPECT_EQ(Preferences::GetInt("Low"), 0);
+    EXPECT_EQ(Preferences::GetInt("Huge", 4), 4) << "not a whole number: the default";
+    EXPECT_EQ(Preferences::GetFloat("Float", 2.5f), 2.5f) << "no float holds it";
+    Preferences::SetInt("Count", Preferences::GetInt("Count") + 1);
+    EXPECT_EQ(Preferences::GetInt("Count"), 1000);
+    Preferences::SetInt("Low", -5);
+    EXPECT_EQ(Preferences::GetInt("Low"), 0);
 }

@@ -154,9 +154,11 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
         bool halved = line->startWidth < 0.15f;
         bool oneWay = edges->CurrentLevelLines[k].HaveDir() == 1;
         if (halved) {
-            // Each of the two thin lines is grey, and the middle between them is not drawn.
+            // Each of the two thin lines is in the outline grey of an edge not drawn, and the
+            // middle between them is not drawn.
             ++twice;
-            EXPECT_TRUE(Near(Pixel(image, quarter), render_test::kGrey, 0.1f))
+            EXPECT_TRUE(
+                Near(Pixel(image, quarter), CtrlManager::CurrentBoardPalette().unvisitedEdge, 0.1f))
                 << "thin line " << edge->name << " "
                 << render_test::Describe(Pixel(image, quarter));
         } else if (oneWay) {

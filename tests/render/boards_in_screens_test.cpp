@@ -6,6 +6,7 @@
 
 #include "game/board/board_palette.h"
 #include "game/board/board_parts.h"
+#include "game/board/board_view.h"
 #include "game/board/legibility.h"
 #include "game/level/person_utlity.h"
 #include "platform/render/line_view.h"
@@ -37,16 +38,21 @@ class BoardsInScreens : public DrawnScreens {
         for (const auto& h : edges->LineObjects) {
             const auto* line = h.Get()->Get<engine::LineView>();
             const engine::Vec3 a = line->GetPosition(0), b = line->GetPosition(1);
+            // Along its middle an edge not drawn shows its core.
+            const engine::SceneObject* coreObject = h.Get()->FindChild(CtrlManager::kEdgeCore);
+            const engine::Color own = coreObject && coreObject->activeFlag()
+                                          ? coreObject->Get<engine::LineView>()->startColor
+                                          : line->startColor;
             int shown = 0, samples = 0;
             engine::Color seen;
             for (float t : {0.2f, 0.3f, 0.35f, 0.65f, 0.7f, 0.8f}) {
                 seen = PixelAt(image, a + (b - a) * t);
                 ++samples;
-                if (render_test::Near(seen, line->startColor, 0.12f)) ++shown;
+                if (render_test::Near(seen, own, 0.12f)) ++shown;
             }
             EXPECT_GE(shown * 2, samples)
                 << what << ": edge " << h.Get()->name << " shows " << render_test::Describe(seen)
-                << " instead of " << render_test::Describe(line->startColor);
+                << " instead of " << render_test::Describe(own);
         }
         for (const engine::SceneObject* node : nodes->sceneObject()->children()) {
             const engine::Color seen = PixelAt(image, node->position());
@@ -168,11 +174,20 @@ TEST_F(BoardsInScreens, BoardColoursStandApartInEveryPackAndTheme) {
             ASSERT_NE(edges, nullptr) << what;
             const engine::Color disc =
                 GameClass::PartSprite(nodes->sceneObject()->children().front(), 0)->color;
-            const engine::Color undrawn =
-                edges->LineObjects.front().Get()->Get<engine::LineView>()->startColor;
-            // Drawn edges take the nodes' pack colour.
+            // An edge not drawn: an outline that stands out on the backdrop round a core that
+            // stands apart from the drawn edges, which take the nodes' pack colour.
+            engine::SceneObject* first = edges->LineObjects.front().Get();
+            for (const auto& h : edges->LineObjects)
+                if (h.Get()->FindChild(CtrlManager::kEdgeCore)) {
+                    first = h.Get();  // an edge drawn once, which has a core
+                    break;
+                }
+            const engine::Color outline = first->Get<engine::LineView>()->startColor;
+            const engine::Color core =
+                first->FindChild(CtrlManager::kEdgeCore)->Get<engine::LineView>()->startColor;
             EXPECT_GE(ratio(disc, Backdrop()), 3.0f) << what << ": nodes / backdrop";
-            EXPECT_GE(ratio(disc, undrawn), 3.0f) << what << ": drawn / undrawn edges";
+            EXPECT_GE(ratio(outline, Backdrop()), 3.0f) << what << ": undrawn edges / backdrop";
+            EXPECT_GE(ratio(disc, core), 3.0f) << what << ": drawn / undrawn edges";
             Leave();
         }
     }
@@ -197,10 +212,16 @@ TEST_F(BoardsInScreens, AThemeChangeRecoloursTheOpenBoard) {
     for (const engine::SceneObject* node : nodes->sceneObject()->children())
         EXPECT_TRUE(render_test::Near(GameClass::PartSprite(node, 0)->color, night.pack, 0.01f))
             << "node " << node->name;
-    for (const auto& h : edges->LineObjects)
-        EXPECT_TRUE(
-            render_test::Near(h.Get()->Get<engine::LineView>()->startColor, night.unvisited, 0.01f))
+    for (const auto& h : edges->LineObjects) {
+        EXPECT_TRUE(render_test::Near(h.Get()->Get<engine::LineView>()->startColor,
+                                      night.unvisitedEdge, 0.01f))
             << "edge " << h.Get()->name;
+        if (const engine::SceneObject* core = h.Get()->FindChild(CtrlManager::kEdgeCore)) {
+            EXPECT_TRUE(render_test::Near(core->Get<engine::LineView>()->startColor,
+                                          night.unvisited, 0.01f))
+                << "edge core " << h.Get()->name;
+        }
+    }
     Leave();
 
     OpenLevel(ConstDataParameter::Mode::Fill, kPack, 12);

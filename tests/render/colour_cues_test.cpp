@@ -93,17 +93,18 @@ class ColourCues : public DrawnScreens {
         return s;
     }
 
-    // Greys of a strip along an edge: from 25 % to 75 % of its length, across its middle half,
+    // Greys of a strip along an edge: from 25 % to 75 % of its length, `across` of its width to
+    // each side of its middle (its middle half by default),
     // leaving out where an arrow, another edge or a node lies over it.
     std::vector<float> Strip(const engine::RgbaImage& image, const engine::SceneObject* edge,
                              const GameClass::TotalLineLine& edges,
-                             const engine::SceneObject& nodes) const {
+                             const engine::SceneObject& nodes, float across = 0.25f) const {
         const auto flat = [](engine::Vec3 p) { return engine::Vec3{p.x, p.y, 0}; };
         const auto* line = edge->Get<engine::LineView>();
         const engine::Vec3 a = flat(line->GetPosition(0)), b = flat(line->GetPosition(1));
         const engine::Vec3 d = b - a;
         const float length = d.Length();
-        const engine::Vec3 across = engine::Vec3{-d.y, d.x, 0} * (1 / length);
+        const engine::Vec3 side = engine::Vec3{-d.y, d.x, 0} * (1 / length);
         const auto covered = [&](engine::Vec3 at) {
             for (const auto& h : edges.LineObjects)
                 if (const engine::SceneObject* arrow = h.Get()->FindChild("Arrow"))
@@ -126,8 +127,8 @@ class ColourCues : public DrawnScreens {
         for (float t = 0.25f; t <= 0.75f; t += 0.01f / length) {
             const engine::Vec3 at = a + d * t;
             if (covered(at)) continue;
-            for (float s : {-0.25f, -0.12f, 0.0f, 0.12f, 0.25f})
-                greys.push_back(GreyAt(image, at + across * (s * line->startWidth)));
+            for (float s : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
+                greys.push_back(GreyAt(image, at + side * (s * across * line->startWidth)));
         }
         return greys;
     }
@@ -251,11 +252,13 @@ TEST_F(ColourCues, VisitedCellsAndDrawnEdgesShowTheirPackPatternInGreyscale) {
             int drawn = 0;
             float leastDrawn = 1e9f, mostUndrawn = 0;
             for (const auto& h : edges->LineObjects) {
+                // An edge not drawn is read in its core, inside its outline.
+                const bool drawnEdge = Drawn(h.Get(), palette);
                 const std::vector<float> strip =
-                    Strip(line, h.Get(), *edges, *nodes->sceneObject());
+                    Strip(line, h.Get(), *edges, *nodes->sceneObject(), drawnEdge ? 0.25f : 0.12f);
                 if (strip.size() < 100) continue;  // too little of it in the open
                 const float spread = Spread(strip);
-                if (Drawn(h.Get(), palette)) {
+                if (drawnEdge) {
                     ++drawn;
                     leastDrawn = std::min(leastDrawn, spread);
                 } else {

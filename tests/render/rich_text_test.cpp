@@ -57,7 +57,7 @@ TEST(RichText, ColourSpansNestAndOtherTagsStayText) {
               "<color=#FF0000>x</color>");
 }
 
-TEST(RichText, LinesBreakAtNewlinesBetweenWordsAndBetweenChineseCharacters) {
+TEST(RichText, LinesBreakAtNewlinesBetweenWordsAndBetweenChineseCharactersNeverBeforeClosers) {
     struct Case {
         const char* text;
         float width;
@@ -71,6 +71,13 @@ TEST(RichText, LinesBreakAtNewlinesBetweenWordsAndBetweenChineseCharacters) {
         {"unbreakable", 4, {"unbreakable"}},
         {"去解锁，需要\n完成100个关卡", 4, {"去解锁，", "需要", "完成", "100个", "关卡"}},
         {"To unlock\n complete", 0, {"To unlock", " complete"}},
+        // No line starts with closing punctuation: the character before goes down with it.
+        {"一二三。四五", 3, {"一二", "三。四", "五"}},
+        {"第一，第二、第三！", 4, {"第一，第", "二、第", "三！"}},
+        // An opening bracket stays with what follows it.
+        {"开始「关卡」", 3, {"开始", "「关", "卡」"}},
+        // A word whose colour changes inside stays whole.
+        {"ab<color=#FF0000>cd</color> ef", 3, {"abcd", "ef"}},
         {"", 5, {""}},
     };
     for (const Case& c : cases)

@@ -1,11 +1,13 @@
 // Fill rules, solution counting (search, exact fallback) and the difficulty measure.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tools/levelgen/lib/fill_board_text.h"
 #include "tools/levelgen/lib/fill_rules.h"
 #include "tools/levelgen/lib/fill_solver.h"
 
@@ -234,6 +236,36 @@ TEST(FillSolver, CountsBoardsOfEverySideUpToTwenty) {
         }
 }
 
+// A serpentine with rooms: where a row of holes between two passes of the serpentine gets w
+// cells (w even) under the passes, the two passes share a 3 x w block and can split it in
+// w ways (the plain enumeration shows it for one room below); rooms between different pairs
+// of passes do not meet, so the board's count is the product of its rooms'.
+std::vector<std::string> SerpentineWithRooms(int n, const std::vector<std::array<int, 3>>& rooms) {
+    auto rows = Serpentine(n);
+    for (const auto& [pair, column, width] : rooms)
+        for (int k = 0; k < width; ++k)
+            rows[static_cast<size_t>(2 * pair + 1)][static_cast<size_t>(column + k)] = '#';
+    return rows;
+}
+
+TEST(FillSolver, CountsASideThirtyBoardOfKnownCount) {
+    for (const int width : {2, 4}) {
+        const auto small = Draw(SerpentineWithRooms(7, {{0, 2, width}}));
+        ASSERT_EQ(BruteForceCount(small.board, small.start, 1000), width) << "room of " << width;
+    }
+    // Rooms of 4, 2 and 4 ways between passes 0-1, 4-5 and 10-11 of a side-30 serpentine.
+    const auto d = Draw(SerpentineWithRooms(30, {{0, 3, 4}, {4, 20, 2}, {10, 11, 4}}));
+    ASSERT_EQ(d.board.CellCount(), 15 * 30 + 15 + 10);
+    const FillCount all = CountFillSolutions(d.board, d.start, 1000);
+    EXPECT_TRUE(all.decided);
+    EXPECT_EQ(all.count, 4 * 2 * 4);
+    EXPECT_EQ(ReplayFillPath(d.board, d.start, all.first), "");
+    EXPECT_EQ(CountFillSolutions(d.board, d.start, 2).count, 2);
+    // Without its rooms the serpentine has the one way through.
+    const auto plain = Draw(Serpentine(30));
+    EXPECT_EQ(CountFillSolutions(plain.board, plain.start, 2).count, 1);
+}
+
 TEST(FillSolver, RefusesBoardsTooWideForTheExactMethod) {
     const int n = kMaxExactFillWidth + 1;
     const auto d = Draw(Ring(n));
@@ -285,6 +317,82 @@ TEST(FillDifficulty, CorridorsHaveNoDecisionsAndOpenBoardsDo) {
     const FillCount o = CountFillSolutions(open.board, open.start, 2);
     ASSERT_GE(o.count, 1);
     EXPECT_GT(FillDecisionPoints(open.board, o.first), 0);
+}
+
+// A side-20 board of a random set: a path's cells with two cells of opposite colours taken out.
+// It has paths (clingo finds two), but fixing the far end first picks ends no path reaches, and
+// the search from both ends spent millions of nodes proving so.
+TEST(FillSolver, FindsThePathsOfAnOpenBoardWithinAFewThousandNodes) {
+    const std::string text =
+        "20 20\n"
+        "....................\n"
+        "......S.............\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        ".......#............\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        "....................\n"
+        "...#................\n"
+        ".........####.......\n"
+        ".........####.......\n"
+        "......#############.\n"
+        "......##...########.\n"
+        "...........########.\n"
+        "..........#######...\n"
+        "..........#####.....\n"
+        "....................\n";
+    std::string error;
+    const auto b = ParseFillBoardText(text, error);
+    ASSERT_TRUE(b) << error;
+    const FillCount c = CountFillSolutions(b->board, b->startPos, 2, 50'000, false);
+    EXPECT_TRUE(c.decided);
+    EXPECT_EQ(c.count, 2);
+    EXPECT_EQ(ReplayFillPath(b->board, b->startPos, c.first), "");
+}
+
+TEST(FillBoardText, ReadsBoardsAndSaysWhatIsWrong) {
+    std::string error;
+    const auto ok = ParseFillBoardText("2 3\r\n.S#\r\n..#\r\n\n", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->rows, 2);
+    EXPECT_EQ(ok->columns, 3);
+    EXPECT_EQ(ok->board.Width(), 3);
+    EXPECT_EQ(ok->startPos, 1);
+    EXPECT_EQ(ok->board.CellCount(), 4);
+    EXPECT_EQ(ok->board.CellAt(2), -1);
+    // Written back as the used block; read again, the same board.
+    EXPECT_EQ(FillBoardText(ok->board, ok->startPos), "2 2\n.S\n..\n");
+    const auto tall = ParseFillBoardText("3 1\nS\n.\n.\n", error);
+    ASSERT_TRUE(tall) << error;
+    EXPECT_EQ(tall->board.Width(), 3);
+    EXPECT_EQ(CountFillSolutions(tall->board, tall->startPos, 2).count, 1);
+
+    struct Bad {
+        const char* text;
+        const char* says;
+    };
+    const Bad bad[] = {
+        {"", "empty"},
+        {"2\nS.\n..\n", "rows and of columns"},
+        {"2 2 2\nS.\n..\n", "rows and of columns"},
+        {"0 2\n", "1 to 64"},
+        {"65 1\n", "1 to 64"},
+        {"2 2\nS.\n", "1 rows, not 2"},
+        {"2 2\nS.\n...\n", "row 2 has 3 characters"},
+        {"2 2\nSx\n..\n", "holds 'x'"},
+        {"2 2\n..\n..\n", "it has 0"},
+        {"2 2\nSS\n..\n", "it has 2"},
+        {"1 2\nS.\nS.\n", "text after the last row"},
+    };
+    for (const auto& b : bad) {
+        error.clear();
+        EXPECT_FALSE(ParseFillBoardText(b.text, error)) << b.text;
+        EXPECT_NE(error.find(b.says), std::string::npos) << b.text << ": " << error;
+    }
 }
 
 }  // namespace

@@ -73,13 +73,13 @@ TEST(Validator, FindsFaultsInBrokenLevels) {
     for (auto& c : shifted.cells) c.index += 5;
     FillLevel jump = FillTutorialLevel(2);
     std::swap(jump.cells[2].order, jump.cells[3].order);
-    FillLevel wide = FillTutorialLevel(1);
-    wide.width = 13;
+    FillLevel huge = FillTutorialLevel(1);
+    huge.width = 65;
     const FillCase fillCases[] = {{"several solutions", open},
                                   {"order gap", gap},
                                   {"rows not from 0", shifted},
                                   {"non-adjacent steps", jump},
-                                  {"width", wide}};
+                                  {"width beyond the solver", huge}};
     for (const auto& c : fillCases)
         EXPECT_FALSE(CheckFillLevel(c.level, 3, 5).faults.empty()) << c.name;
     EXPECT_TRUE(CheckFillLevel(FillTutorialLevel(2), 0, 2).faults.empty());
@@ -113,6 +113,26 @@ TEST(Validator, FindsFaultsInBrokenLevels) {
     LineLevel early = triangle;
     early.edges[0].dir = 1;
     EXPECT_TRUE(HasFault(CheckLineLevel(early, 0, 9).faults, "one-way edge before level 10"));
+}
+
+TEST(Validator, ChecksWideLevelsButShipsOnlyWhatTheGameLaysOut) {
+    // A side-30 serpentine: full rows joined at alternate ends, one way through.
+    constexpr int w = 30;
+    FillLevel level;
+    level.width = w;
+    int order = 1;
+    for (int r = 0; r < w; r += 2) {
+        for (int k = 0; k < w; ++k)
+            level.cells.push_back({r * w + ((r / 2) % 2 == 0 ? k : w - 1 - k), order++});
+        if (r + 1 < w)
+            level.cells.push_back({(r + 1) * w + ((r / 2) % 2 == 0 ? w - 1 : 0), order++});
+    }
+    const FillLevelCheck check = CheckFillLevel(level, 7, 5);
+    EXPECT_TRUE(check.faults.empty()) << check.faults.front();
+    EXPECT_EQ(check.solutions, 1);
+    std::vector<std::vector<FillLevel>> fill(1, std::vector<FillLevel>(1, level));
+    const ValidationReport report = ValidatePacks(fill, {}, 1);
+    EXPECT_TRUE(HasFault(report.faults, "width 30 is not a side the game lays out"));
 }
 
 TEST(Validator, CountsLineSolutionsExactlyAndReportsThem) {

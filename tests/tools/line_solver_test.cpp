@@ -216,5 +216,32 @@ TEST(LineLayout, RecentringFollowsTheBoardAndSettles) {
     EXPECT_EQ(RecentringShift(level.nodes), 0);
 }
 
+// k squares in a row, each joined to the next at a corner: every node has an even count of
+// edge ends, so strokes are closed and may start anywhere. The count is k x 2^(k+2): the plain
+// enumeration of the game's strokes gives it for small k; the counter must keep to it at 48
+// edges, far past what the enumeration reaches.
+LineLevel Necklace(int k) {
+    const auto at = [](int row, int col) { return row * kLatticeSide + col; };
+    std::vector<LineEdge> edges;
+    for (int i = 0; i < k; ++i) {
+        const int left = at(10, 2 + 4 * i), top = at(8, 4 + 4 * i), right = at(10, 6 + 4 * i),
+                  bottom = at(12, 4 + 4 * i);
+        edges.insert(edges.end(),
+                     {{left, top, 0}, {top, right, 0}, {right, bottom, 0}, {bottom, left, 0}});
+    }
+    return Level(edges);
+}
+
+TEST(LineCount, CountsAFortyEightEdgeFigureOfKnownCount) {
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(PlayEveryStroke(Necklace(k)).solutions, static_cast<std::uint64_t>(k) << (k + 2))
+            << k << " squares";
+    const LineLevel level = Necklace(12);
+    ASSERT_EQ(level.edges.size(), 48u);
+    const LineAnalysis a = CountLineStrokes(level);
+    EXPECT_TRUE(a.decided);
+    EXPECT_EQ(a.solutions, std::uint64_t{12} << 14);
+}
+
 }  // namespace
 }  // namespace levelgen

@@ -14,6 +14,8 @@ namespace {
 // end is a path terminal), slots 0..width, and the top bit for "the free end is placed".
 // Width 30 needs 62 bits for its 31 slots, which is where the packing stops.
 using State = std::uint64_t;
+// About 60 bytes a state in the two tables: 1.5 M states keep a count near 200 MB.
+constexpr size_t kMaxFrontierStates = 1'500'000;
 constexpr State kEndUsedBit = State{1} << 63;
 
 int Slot(State s, int k) {
@@ -180,6 +182,8 @@ int CountFillSolutionsExact(const FillBoard& board, int startPos, int cap) {
             }
         }
         cur.swap(next);
+        // Past this many states the tables would outgrow the memory a count may take.
+        if (cur.size() > kMaxFrontierStates) return -1;
     }
     return static_cast<int>(result);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace levelgen {
@@ -65,6 +66,12 @@ class SubproblemTable {
     std::vector<int> _counts;
 };
 
+// Node budgets of the first two passes of CountFillPaths.
+constexpr std::int64_t kQuickNodes = 4'000;
+constexpr std::int64_t kGrowNodes = 3'000;
+constexpr int kGrowRuns = 12;
+constexpr int kMaxGrowLimit = 16;
+
 class PathCounter {
   public:
     PathCounter(const FillBoard& board, int limit, std::int64_t budget)
@@ -123,7 +130,66 @@ class PathCounter {
         ChooseEnd(_n - 1);
     }
 
+    // Paths from the start grown at the one end only, the next cell always the one with the
+    // fewest ways left (so the path hugs the border and the holes, as a person fills a board),
+    // the far end left open. It finds paths of an open board at once where fixing the far end
+    // first can pick an end no path reaches and then spend the whole budget proving it.
+    void RunFromStartOnly(int start, FillCount& out, std::uint64_t shuffle,
+                          std::vector<std::vector<int>>& paths) {
+        _out = &out;
+        _collect = &paths;
+        _shuffle = shuffle;
+        for (int c = 0; c < _n; ++c) {
+            _free[At(c)] = _board.Degree(c);
+            ++_colourLeft[_board.Colour(c)];
+            Bucket(c);
+        }
+        Visit(start);
+        _ends[0] = start;
+        _paths[0].push_back(start);
+        GrowOneEnd(_n - 1);
+    }
+
   private:
+    void GrowOneEnd(int remaining) {
+        if (_stopped) return;
+        if (remaining == 0) {
+            Record();
+            return;
+        }
+        if (_budget > 0 && _out->nodes >= _budget) {
+            _out->decided = false;
+            _stopped = true;
+            return;
+        }
+        ++_out->nodes;
+        if (!OneEndFeasible(_ends[0], remaining)) return;
+        const int head = _ends[0];
+        int moves[4], count = 0;
+        for (int v : _board.Neighbours(head)) {
+            if (v < 0) break;
+            if (!_visited[At(v)]) moves[count++] = v;
+        }
+        if (_shuffle != 0)  // ties in a different order on every run
+            for (int i = count - 1; i > 0; --i) {
+                _shuffle = _shuffle * 6364136223846793005ull + 1442695040888963407ull;
+                std::swap(moves[i], moves[static_cast<int>((_shuffle >> 33) % (i + 1))]);
+            }
+        for (int i = 1; i < count; ++i)  // fewest ways left first
+            for (int j = i; j > 0 && _free[At(moves[j])] < _free[At(moves[j - 1])]; --j)
+                std::swap(moves[j], moves[j - 1]);
+        for (int i = 0; i < count && !_stopped; ++i) {
+            const int u = moves[i];
+            Visit(u);
+            _ends[0] = u;
+            _paths[0].push_back(u);
+            GrowOneEnd(remaining - 1);
+            _paths[0].pop_back();
+            _ends[0] = head;
+            Unvisit(u);
+        }
+    }
+
     size_t Size() const { return static_cast<size_t>(_n); }
     static size_t At(int i) { return static_cast<size_t>(i); }
     int Nb(int c, int k) const { return _board.Neighbours(c)[At(k)]; }
@@ -588,6 +654,10 @@ class PathCounter {
     }
 
     void Record() {
+        if (_collect != nullptr) {
+            _collect->emplace_back();
+            for (int c : _paths[0]) _collect->back().push_back(_board.PositionOf(c));
+        }
         if (_out->count == 0) {
             _out->first.clear();
             for (int c : _paths[0]) _out->first.push_back(_board.PositionOf(c));
@@ -718,6 +788,8 @@ class PathCounter {
     static constexpr std::int64_t kMemoAfter = 256;
 
     const FillBoard& _board;
+    std::uint64_t _shuffle = 0;
+    std::vector<std::vector<int>>* _collect = nullptr;  // paths found, when growing one end
     int _n;
     int _limit;
     std::int64_t _budget;
@@ -753,8 +825,54 @@ class PathCounter {
 
 void CountFillPaths(const FillBoard& board, int start, int limit, std::int64_t budget,
                     FillCount& out) {
-    PathCounter counter(board, limit, budget);
+    // Most boards are settled by the search from both ends within a few thousand nodes. An
+    // open board it does not settle soon usually has paths that growing from the start alone
+    // finds at once; only if that does not settle it either does the search from both ends
+    // go on with the rest of the budget.
+    // Each pass takes at most what is left of the budget (0: no bound).
+    std::int64_t spent = 0;
+    const auto within = [&](std::int64_t b) {
+        return budget > 0 ? std::max<std::int64_t>(1, std::min(budget - spent, b)) : b;
+    };
+    FillCount quick;
+    PathCounter(board, limit, within(kQuickNodes)).Run(start, quick);
+    spent += quick.nodes;
+    if (quick.decided) {
+        out = quick;
+        return;
+    }
+    // Runs with ties broken afresh: a run that takes a wrong turn early rarely recovers, a
+    // new run often goes straight through. Paths found by different runs are told apart (so
+    // only for small limits: the paths are kept).
+    std::set<std::vector<int>> found;
+    for (int run = 0; run < kGrowRuns && limit <= kMaxGrowLimit; ++run) {
+        if (budget > 0 && spent >= budget) break;
+        FillCount grown;
+        std::vector<std::vector<int>> paths;
+        PathCounter(board, limit, within(kGrowNodes))
+            .RunFromStartOnly(start, grown, static_cast<std::uint64_t>(run) * 2 + 1, paths);
+        spent += grown.nodes;
+        if (grown.decided) {  // every path was found: the count is exact
+            out = grown;
+            out.nodes = spent;
+            return;
+        }
+        found.insert(paths.begin(), paths.end());
+        if (static_cast<int>(found.size()) >= limit) {
+            out.count = limit;
+            out.nodes = spent;
+            out.first = *found.begin();
+            return;
+        }
+    }
+    if (budget > 0 && spent >= budget) {
+        out.decided = false;
+        out.nodes = spent;
+        return;
+    }
+    PathCounter counter(board, limit, budget > 0 ? budget - spent : 0);
     counter.Run(start, out);
+    out.nodes += spent;
 }
 
 }  // namespace levelgen

@@ -31,11 +31,15 @@ struct FillCount {
 FillCount CountFillSolutions(const FillBoard& board, int startPos, int limit,
                              std::int64_t budget = 2'000'000, bool exactFallback = true);
 
+// The largest side of the index space the solver takes (and the validator checks).
+constexpr int kMaxFillSolveSide = 64;
+
 // The widest frontier the exact method packs: the shorter side of a board's bounding box.
 constexpr int kMaxExactFillWidth = 30;
 
 // Solutions from startPos, counted exactly and saturated at cap; -1 when both sides of the
-// board's bounding box exceed kMaxExactFillWidth.
+// board's bounding box exceed kMaxExactFillWidth, or when the frontier would need more states
+// than fit in about 200 MB.
 int CountFillSolutionsExact(const FillBoard& board, int startPos, int cap);
 
 // Decision points along a solution: steps at which more than one move survives the local

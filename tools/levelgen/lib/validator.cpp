@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "game/rules/fill_geometry.h"
 #include "game/rules/solution_replay.h"
 #include "tools/levelgen/lib/fill_rules.h"
 #include "tools/levelgen/lib/fill_solver.h"
@@ -52,12 +53,17 @@ std::string Fmt(const char* format, double a, double b, double c) {
 
 }  // namespace
 
+bool GameLaysOutFillWidth(int width) {
+    return CtrlManager::FillGeometryForWidth(width).has_value();
+}
+
 FillLevelCheck CheckFillLevel(const FillLevel& level, int pack, int number) {
     FillLevelCheck out;
     auto& f = out.faults;
     const int w = level.width;
-    if (w < 5 || w > 12) {
-        f.push_back("width " + std::to_string(w) + " is not one of 5 to 12");
+    if (w < 1 || w > kMaxFillSolveSide) {
+        f.push_back("width " + std::to_string(w) + " is not one of 1 to " +
+                    std::to_string(kMaxFillSolveSide));
         return out;
     }
     if (level.cells.empty()) {
@@ -91,7 +97,8 @@ FillLevelCheck CheckFillLevel(const FillLevel& level, int pack, int number) {
     const std::vector<int> stored = StoredPath(level);
     if (const std::string r = ReplayFillPath(board, start, stored); !r.empty())
         f.push_back("stored solution: " + r);
-    {
+    // The game's own rules only take the sides it lays out (wider levels are shipped nowhere).
+    if (GameLaysOutFillWidth(w)) {
         std::vector<int> cellIndices, cellOrders;
         for (const auto& c : level.cells) {
             cellIndices.push_back(c.index);
@@ -106,7 +113,7 @@ FillLevelCheck CheckFillLevel(const FillLevel& level, int pack, int number) {
     out.solutions = count.count;
     out.usedExact = count.usedExact;
     if (!count.decided)
-        f.push_back("the solution count is out of reach: the board is too wide");
+        f.push_back("the solution count is out of reach");
     else if (count.count == 0)
         f.push_back("no solution from the start cell");
     if (count.count > 1 && !IsTutorial(pack, number)) f.push_back("more than one solution");
@@ -278,6 +285,10 @@ ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
             const auto& c = fillChecks[j];
             for (const auto& fault : c.faults)
                 report.faults.push_back(file + " level " + std::to_string(k + 1) + ": " + fault);
+            if (!GameLaysOutFillWidth(levels[k].width))
+                report.faults.push_back(file + " level " + std::to_string(k + 1) + ": width " +
+                                        std::to_string(levels[k].width) +
+                                        " is not a side the game lays out (5 to 12)");
             cells.push_back(static_cast<int>(levels[k].cells.size()));
             widths.push_back(levels[k].width);
             decisions.push_back(c.decisions);

@@ -31,7 +31,8 @@ struct LineLevelCheck {
     int crossings = 0;
 };
 
-// level is 1-based within pack.
+// level is 1-based within pack. Any width the solver takes (1 to kMaxFillSolveSide) is checked
+// in full; whether the game can lay a level out is a question for the shipped files alone.
 FillLevelCheck CheckFillLevel(const FillLevel& level, int pack, int number);
 LineLevelCheck CheckLineLevel(const LineLevel& level, int pack, int number);
 
@@ -41,6 +42,10 @@ struct ValidationReport {
     bool Ok() const { return faults.empty(); }
 };
 
+// The grid sides the game's board layout has a geometry for.
+bool GameLaysOutFillWidth(int width);
+
+// Every level as above, and every fill level's width one the game lays out.
 ValidationReport ValidatePacks(const std::vector<std::vector<FillLevel>>& fill,
                                const std::vector<std::vector<LineLevel>>& line, int threads);
 // Reads the 24 files from dir and validates them.
