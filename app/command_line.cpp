@@ -89,6 +89,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--mute", c.mute, "No sound");
     app.add_flag("--simulate-play", c.simulatePlay,
                  "Reach an ad break every 10 s of play and a video offer every minute");
+    app.add_option("--consent", c.consent,
+                   "Answer the privacy choice for this run (allow or deny), without asking")
+        ->check(CLI::IsMember({"allow", "deny"}));
     app.add_option("--seed", c.loop.seed, "Seed of the random source")
         ->transform(PlainDecimal(0, std::numeric_limits<std::uint64_t>::max()));
     auto* verbose = app.add_flag(

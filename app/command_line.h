@@ -20,6 +20,7 @@ struct CommandLine {
     bool quiet = false;
     bool mute = false;
     bool simulatePlay = false;
+    std::string consent;  // --consent allow|deny: the privacy choice for this run
     LoopOptions loop;
     CtrlManager::HeadlessPlayOptions scripted;
 };

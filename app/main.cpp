@@ -17,6 +17,7 @@
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
 #include "platform/sdl/display_check.h"
+#include "servicelib/services/consent.h"
 
 int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
     }
     // The desktop stands in for the phone side; the scripted play above stays without a host
     // so that its runs are the same every time.
+    if (!cl.consent.empty()) {
+        const bool allow = cl.consent == "allow";
+        VantorLib::Consent::AnswerForRun({allow, allow});
+    }
     engine::SimulatedHost host(engine::HostProfile::FromEnvironment());
     engine::HostActivity::SetCurrent(&host);
     const int status = app::RunWindowLoop(loop, setup);

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/host/desktop_ad_cards.h"
 #include "platform/io/paths.h"
 #include "platform/render/backend.h"
 #include "platform/sdl/sdl_audio.h"
@@ -101,7 +102,8 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
                 world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
                 // Paces the loop where the renderer has no vertical sync.
                 double budget = 1.0 / std::max(world.clock().targetFramesPerSecond(), 1);
-                if (world.appPaused()) budget = 0.1;  // minimised: a few frames a second
+                // Minimised: a few frames a second; an ad card counts down at the full rate.
+                if (world.appPaused() && !engine::DesktopAdCards::AnyCardUp(world)) budget = 0.1;
                 double spent = std::chrono::duration<double>(Clock::now() - now).count();
                 if (spent < budget)
                     std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));

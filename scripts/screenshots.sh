@@ -38,14 +38,14 @@ shoot() {  # NAME HOUR FRAMES ARGS...: one run on a fresh data folder, its last 
   local name=$1 hour=$2 frames=$3
   shift 3
   rm -rf "$scratch/data"
-  (cd "$scratch" && TZ=$(tz_for_hour "$hour") "$game" --headless --data-dir "$scratch/data" \
+  (cd "$scratch" && TZ=$(tz_for_hour "$hour") "$game" --headless --consent allow --data-dir "$scratch/data" \
     --seed 1 --frames "$frames" --screenshot "$scratch/$name.png" "$@" 2>"$scratch/log") ||
     { cat "$scratch/log" >&2; echo "screenshots.sh: $name failed" >&2; exit 1; }
 }
 shoot_card() {  # NAME HOUR LEVEL: a level whose lesson card opens first, the card closed
   local name=$1 hour=$2 level=$3
   rm -rf "$scratch/data"
-  (cd "$scratch" && TZ=$(tz_for_hour "$hour") "$game" --headless --data-dir "$scratch/data" \
+  (cd "$scratch" && TZ=$(tz_for_hour "$hour") "$game" --headless --consent allow --data-dir "$scratch/data" \
     --seed 1 --play "$level" --ui-script "$OLDPWD/docs/screenshots/scripts/lesson-card-closed.ui" \
     2>/dev/null && mv board.png "$name.png")
 }
@@ -56,7 +56,7 @@ shoot fill-board-night 0 60 --play fill:medium:40
 shoot_card line-board 12 line:master:150
 shoot_card line-board-night 0 line:master:150
 rm -rf "$scratch/data"
-(cd "$scratch" && TZ=$(tz_for_hour 12) "$game" --headless --seed 1 --data-dir "$scratch/data" \
+(cd "$scratch" && TZ=$(tz_for_hour 12) "$game" --headless --consent allow --seed 1 --data-dir "$scratch/data" \
   --ui-script "$OLDPWD/docs/ui-tour.txt" 2>/dev/null)
 
 # The maker's server on the first free port from 18700; it exits at once where one is taken.
@@ -71,7 +71,7 @@ done
 [ -n "$server_pid" ] || { echo "screenshots.sh: no free port for the maker's server" >&2; exit 1; }
 rm -rf "$scratch/data"
 (cd "$scratch" && TZ=$(tz_for_hour 12) STRANDIX_CONFIG_SERVER="http://127.0.0.1:$port/" "$game" \
-  --headless --seed 1 --data-dir "$scratch/data" \
+  --headless --consent allow --seed 1 --data-dir "$scratch/data" \
   --ui-script "$OLDPWD/docs/screenshots/scripts/more-games.ui" 2>/dev/null)
 
 if [ "$keep" -eq 1 ]; then

@@ -4,8 +4,10 @@
 #include "game/screens/screen_services.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
+#include "platform/io/preferences.h"
 #include "servicelib/ads/ad_presentation.h"
 #include "servicelib/ads/kesto_ad_request.h"
+#include "servicelib/ads/reward_ledger.h"
 #include "servicelib/services/analytics_setup.h"
 #include "servicelib/services/leaderboard.h"
 #include "servicelib/services/rate.h"
@@ -64,6 +66,19 @@ void ConnectLibraryServices(engine::World& world) {
     VantorLib::SocialShare::SetLanguage(
         [] { return DataManager::ConstData::ConstDataParameter::Instance().Language; });
     VantorLib::TrackEvent::Install();
+    // A rewarded video whose run ended between the grant and the credit: its hints now.
+    VantorLib::RewardLedger::SetCredit([](const std::string& position) {
+        const int hints = engine::Preferences::GetInt(Const::Prompt);
+        if (position == "get 1 hints")
+            engine::Preferences::SetInt(Const::Prompt, 1);
+        else if (position == "get 3 hints")
+            engine::Preferences::SetInt(Const::Prompt, hints + 2);
+        else
+            return false;
+        if (UserInterfaceManager* ui = UserInterfaceManager::instance) ui->SetPromptNumText();
+        return true;
+    });
+    VantorLib::RewardLedger::CreditOpenGrants();
     // The result of an ad distribution test request ("success" or "fail") in the pop-up tip.
     VantorLib::KestoAdRequest::SetShowTip([](const std::string& result) {
         if (UserInterfaceManager* ui = UserInterfaceManager::instance) ui->ShowTip(result, result);
@@ -74,6 +89,7 @@ void DisconnectLibraryServices() {
     ScreenServices::Instance() = ScreenServices{};
     VantorLib::SocialShare::SetLanguage(nullptr);
     VantorLib::KestoAdRequest::SetShowTip(nullptr);
+    VantorLib::RewardLedger::SetCredit(nullptr);
 }
 
 }  // namespace UIManager

@@ -98,7 +98,11 @@ class PromoGifStart : public engine::ComponentOf<PromoGifStart> {
 void StartPromoGifs(engine::World& world, engine::SceneObject* startPanel) {
     engine::Image* display = PlacePromoGifDisplay(startPanel);
     engine::SceneObject* gifTemplate = world.CreateTemplate("PromoGifImage");
-    gifTemplate->Attach<VantorLib::GifImage>();
+    // The frames are kept at the size they are drawn at (twice the layout size, for dense
+    // displays), not at the size the GIF has them.
+    auto* gif = gifTemplate->Attach<VantorLib::GifImage>();
+    gif->fitWidth = 2 * 260;
+    gif->fitHeight = 2 * 130;
     engine::SceneObject* holder = world.CreateObject("PromoGifPlayer");
     auto* player = holder->Attach<VantorLib::GifPlayManager>();
     player->gifImageTemplate = gifTemplate->GetHandle();

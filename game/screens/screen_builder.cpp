@@ -6,6 +6,7 @@
 #include "game/daily/daily_puzzle.h"
 #include "game/level/person_utlity.h"
 #include "game/screens/board_resume.h"
+#include "game/screens/consent_panel.h"
 #include "game/screens/my_game_timer.h"
 #include "game/screens/promotions.h"
 #include "game/screens/screen_parts.h"
@@ -127,6 +128,7 @@ void SettingPanel(U& u, engine::SceneObject* panel) {
     u.settings.resumeBtnImg = image("Resume", 210, 40, Call(&u, &U::PressResume));
     u.settings.themedIcons.emplace_back(u.settings.resumeBtnImg, "play");
     u.settings.cuesBtnImg = image("ColourCues", -210, 40, Call(&u, &U::PressColourCues));
+    AddConsentSettingsEntry(panel);
     // A switch that is off is struck through, not only faded.
     for (const ImageRef& onOff : {u.settings.cuesBtnImg, u.settings.resumeBtnImg}) {
         engine::Image* strike = Img(onOff->sceneObject(), "Off", "", kCentre, {128, 12});

@@ -48,6 +48,12 @@ Image* Box(SceneObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
     image->catchesPointer = false;
     return image;
 }
+// Where a card's button sits: near the top of the screen, above the card's title, clear of
+// the middle and lower screen where the game's buttons that open ads lie (the hint offer's
+// video button, the completion panel's buttons), so a second tap on the opener never lands
+// on it.
+constexpr Vec2 kCardButtonAt{0, 430};
+
 // A pill with a caption that runs `fn` when clicked.
 void PillButton(SceneObject* parent, const std::string& name, const std::string& caption, Vec2 at,
                 std::function<void()> fn) {
@@ -134,7 +140,18 @@ void DesktopAdCards::Build() {
     interCountdown_ =
         Label(inter, "InterCardCountdown", {0.5f, 0.5f}, {700, 100}, {0, 0}, 44, kAccent)
             ->HandleOf<Text>();
-    PillButton(inter, "InterCardClose", "Close  X", {0, -160}, [host] { host->CloseShown(); });
+    // A card takes no touch in its first moments: the tap after the one that opened it (a
+    // double tap) must not close it or forfeit a reward.
+    auto closeWhenSettled = [host] {
+        const auto& shown = host->Shown();
+        if (shown && host->Now() - shown->openedAt < kTouchGuardSeconds) {
+            log::Info("simulated host: a tap in the card's first {} s is ignored",
+                      kTouchGuardSeconds);
+            return;
+        }
+        host->CloseShown();
+    };
+    PillButton(inter, "InterCardClose", "Close  X", kCardButtonAt, closeWhenSettled);
     inter->SetActiveFlag(false);
     inter_ = inter->GetHandle();
 
@@ -149,8 +166,7 @@ void DesktopAdCards::Build() {
     videoProgress_ = progress->HandleOf<Image>();
     videoTime_ = Label(video, "VideoCardTime", {0.5f, 0.5f}, {700, 80}, {0, -20}, 32, kPale)
                      ->HandleOf<Text>();
-    PillButton(video, "VideoCardSkip", "Skip (no reward)", {0, -160},
-               [host] { host->CloseShown(); });
+    PillButton(video, "VideoCardSkip", "Skip (no reward)", kCardButtonAt, closeWhenSettled);
     video->SetActiveFlag(false);
     video_ = video->GetHandle();
 
@@ -164,6 +180,11 @@ void DesktopAdCards::Build() {
     toast_ = toast->sceneObject()->GetHandle();
 }
 
+bool DesktopAdCards::AnyCardUp(const World& world) {
+    const DesktopAdCards* cards = world.FindFirstComponent<DesktopAdCards>();
+    return cards && cards->adUp_;
+}
+
 void DesktopAdCards::AfterUpdate() {
     if (!host_ || !inter_) return;
     const double now = host_->Now();
@@ -172,12 +193,14 @@ void DesktopAdCards::AfterUpdate() {
     const bool video = shown && shown->kind == "Video";
     if (inter) {
         const std::string name = SimulatedNetworkName(shown->network);
-        interTitle_->text = "Advertisement · " + name;
+        interTitle_->text =
+            "Advertisement · " + name + (host_->PersonalisedAds() ? "" : " · non-personalised");
         const int left = static_cast<int>(std::ceil(shown->openedAt + shown->seconds - now));
         interCountdown_->text = fmt::format("Closes in {}", left > 0 ? left : 0);
     }
     if (video) {
-        videoTitle_->text = "Rewarded video · " + SimulatedNetworkName(shown->network);
+        videoTitle_->text = "Rewarded video · " + SimulatedNetworkName(shown->network) +
+                            (host_->PersonalisedAds() ? "" : " · non-personalised");
         const double played = now - shown->openedAt;
         const double part = shown->seconds > 0 ? played / shown->seconds : 1.0;
         videoProgress_->fillAmount = static_cast<float>(part < 0 ? 0 : part > 1 ? 1 : part);
@@ -194,7 +217,9 @@ void DesktopAdCards::AfterUpdate() {
     }
 
     const auto banner = host_->BannerShown();
-    if (banner) bannerText_->text = "Banner · " + SimulatedNetworkName(*banner);
+    if (banner)
+        bannerText_->text = "Banner · " + SimulatedNetworkName(*banner) +
+                            (host_->PersonalisedAds() ? "" : " · non-personalised");
     banner_->SetActiveFlag(banner.has_value());
 
     const SimulatedHost::Notice& notice = host_->LastNotice();

@@ -21,6 +21,12 @@ class Text;
 class DesktopAdCards : public ComponentOf<DesktopAdCards> {
   public:
     static constexpr float kToastSeconds = 3.0f;
+    // Seconds after a card opens in which its buttons take no touch.
+    static constexpr double kTouchGuardSeconds = 0.3;
+
+    // Whether a full-screen card is up: the app is then in the background, as on a phone, but
+    // the card counts down and must be drawn at the window's frame rate.
+    static bool AnyCardUp(const World& world);
     // A notice as the toast shows it: a word too long for a line is shortened in its middle.
     static std::string FitToastText(const std::string& text);
 

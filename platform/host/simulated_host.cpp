@@ -128,6 +128,12 @@ void SimulatedHost::CloseShown() {
     pending_.push_back({now, CallbackQueue::Kind::Closed, closing.network, "simulated: closed"});
 }
 
+void SimulatedHost::AgeLoadedAds(double seconds) {
+    const double now = Now();
+    for (Load& l : loads_)
+        if (l.fills && l.readyAt <= now) l.readyAt -= seconds;
+}
+
 namespace {
 // A value as a person reads it in a notice: numbers and texts plainly, without the type marks
 // of the log's description.
@@ -159,6 +165,14 @@ HostValue SimulatedHost::Call(const std::string& method, const HostArgs& args) {
             if (auto* const* cb = std::get_if<PluginCallback*>(&args.front())) listener_ = *cb;
         return {};
     }
+    if (method == "setConsent") {
+        // The networks would serve personalised ads only with the player's leave.
+        personalisedAds_ = network != 0;
+        log::Info("simulated host: ads {}, usage {}",
+                  personalisedAds_ ? "personalised" : "non-personalised",
+                  args.size() > 1 && FirstIntArg({args[1]}) != 0 ? "measured" : "not measured");
+        return {};
+    }
     if (method == "initAds") {
         if (initialised_.insert(network).second && network == kSelfLoadingVideoNetwork)
             StartLoad("Video", network);
@@ -166,6 +180,22 @@ HostValue SimulatedHost::Call(const std::string& method, const HostArgs& args) {
     }
     if (starts("load") && network >= 0) {
         StartLoad(AdKindOf(method, "load", ""), network);
+        return {};
+    }
+    if (starts("get") && ends("LoadedSeconds") && network >= 0) {
+        // How long ago the loaded ad came in (-1: none loaded).
+        const std::string kind = AdKindOf(method, "get", "LoadedSeconds");
+        const double now = Now();
+        for (const Load& l : loads_)
+            if (l.kind == kind && l.network == network && l.fills && l.readyAt <= now)
+                return static_cast<std::int32_t>(now - l.readyAt);
+        return std::int32_t{-1};
+    }
+    if (starts("expire") && network >= 0) {
+        const std::string kind = AdKindOf(method, "expire", "");
+        log::Info("simulated host: {} {} dropped: too old", SimulatedNetworkName(network), kind);
+        Consume(kind, network);
+        if (kind == "Video" && network == kSelfLoadingVideoNetwork) StartLoad(kind, network);
         return {};
     }
     if (starts("is") && ends("Ready")) {

@@ -50,6 +50,11 @@ class SimulatedHost : public HostActivity {
     void CloseShown();
     // The network whose banner is shown.
     std::optional<int> BannerShown() const { return banner_; }
+    // Makes every loaded ad older by `seconds` (the time a phone would hold them in a long
+    // session); their age shows in "get{Inter,Video}LoadedSeconds".
+    void AgeLoadedAds(double seconds);
+    // Whether the player allowed personalised ads ("setConsent"); until told otherwise, yes.
+    bool PersonalisedAds() const { return personalisedAds_; }
 
     // The latest notice of a service request ("Leaderboard: ..."), and when it came.
     struct Notice {
@@ -96,6 +101,7 @@ class SimulatedHost : public HostActivity {
     std::set<int> initialised_;
     std::optional<OnScreen> shown_;
     std::optional<int> banner_;
+    bool personalisedAds_ = true;
     Notice notice_;
     std::map<std::string, Counts> counts_;
     PluginCallback* listener_ = nullptr;

@@ -23,4 +23,13 @@ struct GifAnimation {
 // Nothing when the bytes are not a readable GIF; `error` then says why.
 std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, std::string* error);
 
+// The same with every frame scaled down (never up) to fit within fitWidth x fitHeight, keeping
+// its shape: only the composing picture is kept at full size, so a large GIF shown small
+// holds a small picture per frame.
+std::optional<GifAnimation> DecodeGif(const std::vector<std::uint8_t>& bytes, std::string* error,
+                                      int fitWidth, int fitHeight);
+
+// The size a picture of width x height takes when fitted as above.
+void FitGifSize(int width, int height, int fitWidth, int fitHeight, int* outWidth, int* outHeight);
+
 }  // namespace engine

@@ -26,7 +26,9 @@ struct WebRequest::State {
     long responseCode = 0;
     std::vector<std::uint8_t> data;
     std::size_t maxBytes = 0;  // set before the worker starts
+    std::shared_ptr<TransferBudget> budget;
     bool tooLarge = false;
+    bool overBudget = false;
 };
 
 namespace {
@@ -39,6 +41,10 @@ std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
     if (n > state->maxBytes - state->data.size()) {
         state->tooLarge = true;
         return 0;  // ends the transfer
+    }
+    if (state->budget && !state->budget->Take(n)) {
+        state->overBudget = true;
+        return 0;
     }
     state->data.insert(state->data.end(), ptr, ptr + n);
     return n;
@@ -94,9 +100,14 @@ void ReadFileAddress(const std::string& url, WebRequest::State& state) {
 }
 
 #ifndef __EMSCRIPTEN__
+struct Limits {
+    int totalSeconds;
+    int connectSeconds;
+    int maxRedirects;
+};
 void Fetch(WebRequest::State& state, const std::string& url, const std::string& method,
            const std::string& body, const std::string& contentType,
-           const std::vector<std::string>& headers, int timeout);
+           const std::vector<std::string>& headers, Limits limits);
 #endif
 }  // namespace
 
@@ -181,6 +192,9 @@ void FetchEnded(emscripten_fetch_t* fetch, bool transferred) {
     state.responseCode = fetch->status;
     if (state.maxBytes > 0 && fetch->numBytes > state.maxBytes) {
         state.error = "the answer is larger than " + std::to_string(state.maxBytes) + " bytes";
+    } else if (state.budget && !state.budget->Take(fetch->numBytes)) {
+        state.error = "the downloads together took more than " +
+                      std::to_string(state.budget->total) + " bytes";
     } else if (transferred || fetch->status != 0) {
         if (fetch->data && fetch->numBytes > 0)
             state.data.assign(reinterpret_cast<const std::uint8_t*>(fetch->data),
@@ -198,6 +212,7 @@ void FetchEnded(emscripten_fetch_t* fetch, bool transferred) {
 void WebRequest::Send() {
     // The page has one thread: the browser's fetch runs the transfer and calls back on it.
     state_->maxBytes = maxBytes_;
+    state_->budget = budget_;
     if (url_.rfind("file://", 0) == 0) {
         ReadFileAddress(url_, *state_);
         state_->done.store(true, std::memory_order_release);
@@ -235,15 +250,17 @@ void WebRequest::Send() {
 void WebRequest::Send() {
     std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     state_->maxBytes = maxBytes_;
+    state_->budget = budget_;
+    const Limits limits{timeoutSeconds_, connectSeconds_, maxRedirects_};
     // The worker owns copies of everything it needs, so the request may go away first.
     std::thread([state = state_, url = url_, method = method_, body = body_,
-                 contentType = contentType_, headers = headers_, timeout = timeoutSeconds_] {
+                 contentType = contentType_, headers = headers_, limits] {
         // Nothing may escape the worker: an exception here would end the whole program.
         try {
             if (url.rfind("file://", 0) == 0)
                 ReadFileAddress(url, *state);
             else
-                Fetch(*state, url, method, body, contentType, headers, timeout);
+                Fetch(*state, url, method, body, contentType, headers, limits);
         } catch (const std::exception& e) {
             state->error = std::string("the request failed: ") + e.what();
             log::Error("web request {}: {}", url.substr(0, 200), state->error);
@@ -259,7 +276,7 @@ void WebRequest::Send() {
 namespace {
 void Fetch(WebRequest::State& stateRef, const std::string& url, const std::string& method,
            const std::string& body, const std::string& contentType,
-           const std::vector<std::string>& headers, int timeout) {
+           const std::vector<std::string>& headers, Limits limits) {
     WebRequest::State* state = &stateRef;
     if (CURL* curl = curl_easy_init()) {
         char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -272,7 +289,11 @@ void Fetch(WebRequest::State& stateRef, const std::string& url, const std::strin
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout));
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits.totalSeconds));
+        if (limits.connectSeconds > 0)
+            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+                             static_cast<long>(limits.connectSeconds));
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, state);
@@ -288,6 +309,9 @@ void Fetch(WebRequest::State& stateRef, const std::string& url, const std::strin
         if (state->tooLarge)
             state->error =
                 "the answer is larger than " + std::to_string(state->maxBytes) + " bytes";
+        else if (state->overBudget)
+            state->error = "the downloads together took more than " +
+                           std::to_string(state->budget->total) + " bytes";
         else if (rc != CURLE_OK)
             state->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->responseCode);

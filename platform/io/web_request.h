@@ -11,6 +11,21 @@
 
 namespace engine {
 
+// Bytes that several transfers may take between them; each transfer takes from it while its
+// answer streams in, and one that finds it spent stops with an error.
+struct TransferBudget {
+    explicit TransferBudget(std::size_t bytes) : left(bytes), total(bytes) {}
+    std::atomic<std::size_t> left;
+    const std::size_t total;
+    // Takes n bytes; false (taking nothing) when fewer are left.
+    bool Take(std::size_t n) {
+        std::size_t now = left.load();
+        while (now >= n)
+            if (left.compare_exchange_weak(now, now - n)) return true;
+        return false;
+    }
+};
+
 class WebRequest {
   public:
     static std::shared_ptr<WebRequest> Get(const std::string& url);
@@ -22,6 +37,12 @@ class WebRequest {
 
     // Seconds before the transfer gives up (0: no limit). Set before Send.
     void SetTimeout(int seconds) { timeoutSeconds_ = seconds; }
+    // Seconds the connection may take to open (0: the transfer's own default). Set before Send.
+    void SetConnectTimeout(int seconds) { connectSeconds_ = seconds; }
+    // Redirects followed at most; one more ends the transfer with an error. Set before Send.
+    void SetMaxRedirects(int hops) { maxRedirects_ = hops; }
+    // A budget this transfer shares with others (nothing: none). Set before Send.
+    void SetSharedBudget(std::shared_ptr<TransferBudget> budget) { budget_ = std::move(budget); }
     // The largest answer taken; a longer one ends the transfer with an error. Set before Send.
     void SetMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
     void SetHeader(const std::string& name, const std::string& value);
@@ -47,7 +68,10 @@ class WebRequest {
     std::string contentType_;
     std::vector<std::string> headers_;
     int timeoutSeconds_ = 30;
+    int connectSeconds_ = 0;
+    int maxRedirects_ = 5;
     std::size_t maxBytes_ = 32u << 20;
+    std::shared_ptr<TransferBudget> budget_;
     std::shared_ptr<State> state_;
 };
 

@@ -1,5 +1,6 @@
 #include "servicelib/ads/ad_dispatch.h"
 
+#include "servicelib/ads/ad_stats.h"
 #include "servicelib/ads/network_adapters.h"
 
 namespace VantorLib::dispatch {
@@ -24,12 +25,16 @@ void RemoveBanner(int type) {
     CallAdapter<&NetworkAdapter::removeBanner>(type);
 }
 bool InterReady(int type) {
-    return CallAdapter<&NetworkAdapter::interReady>(type);
+    const bool ready = CallAdapter<&NetworkAdapter::interReady>(type);
+    AdStats::Ready(false, type, ready);
+    return ready;
 }
 void InterPreLoad(int type) {
+    AdStats::Loaded(false, type);
     CallAdapter<&NetworkAdapter::interPreLoad>(type);
 }
 void InterShow(int type) {
+    AdStats::Shown(false, type);
     CallAdapter<&NetworkAdapter::interShow>(type);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_type.h"
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/services/consent.h"
 
 namespace VantorLib {
 
@@ -13,9 +14,9 @@ namespace {
 VideoLoads* g_videoLoads = nullptr;
 
 // True (and the clock back at 0) when the clock has reached its period.
-bool Due(float& clock, int period) {
-    if (clock < static_cast<float>(period)) return false;
-    clock = 0;
+bool Due(FrameSeconds& clock, int period) {
+    if (clock.Seconds() < static_cast<double>(period)) return false;
+    clock.Set(0);
     return true;
 }
 }  // namespace
@@ -41,20 +42,21 @@ void AdRequestTimer::OnDestroy() {
 }
 
 void AdRequestTimer::Start() {
-    p1_ = p2_ = p3_ = p4_ = other_ = 0;
+    for (FrameSeconds* clock : {&p1_, &p2_, &p3_, &p4_, &other_}) clock->Set(0);
 }
 
 void AdRequestTimer::Update() {
     if (instance != this) return;
+    // The preload clocks start with the player's privacy choice.
+    if (!Consent::AdsMayLoad()) return;
     // Frames at the target rate, not measured time; without a target rate, real time.
     const int fps = world().clock().targetFramesPerSecond();
-    const float step =
-        fps > 0 ? 1.0f / static_cast<float>(fps) : world().clock().realFrameSeconds();
-    p1_ += step;
-    p2_ += step;
-    p3_ += step;
-    p4_ += step;
-    other_ += step;
+    for (FrameSeconds* clock : {&p1_, &p2_, &p3_, &p4_, &other_}) {
+        if (fps > 0)
+            clock->AddFrame(fps);
+        else
+            clock->AddSeconds(world().clock().realFrameSeconds());
+    }
     if (Due(p1_, adP1CheckTime)) {
         AdRequest("1");
         AdBannerRequest();
@@ -93,13 +95,13 @@ void AdRequestTimer::AdOthersRequest() {
 }
 
 void AdRequestTimer::ReseTimerHalfTime(int group) {
-    float* clocks[] = {&p1_, &p2_, &p3_, &p4_};
+    FrameSeconds* clocks[] = {&p1_, &p2_, &p3_, &p4_};
     const int periods[] = {adP1CheckTime, adP2CheckTime, adP3CheckTime, adP4CheckTime};
     if (group < 1 || group > 4) return;
     const auto k = static_cast<std::size_t>(group - 1);
-    const float half = static_cast<float>(periods[k] / 2);
-    if (*clocks[k] > half) {
-        *clocks[k] = half;
+    const double half = static_cast<double>(periods[k] / 2);
+    if (clocks[k]->Seconds() > half) {
+        clocks[k]->Set(half);
         engine::log::Info("--reset ad timer {}", group);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "servicelib/ads/timing.h"
 #include "servicelib/ads/version_ad.h"
 
 namespace VantorLib {
@@ -38,11 +39,11 @@ class AdRequestTimer : public engine::ComponentOf<AdRequestTimer> {
     // One slot; a later call replaces the earlier one. The source must outlive its use.
     static void SetVideoLoads(VideoLoads* videoLoads);
 
-    float P1Timer() const { return p1_; }
-    float P2Timer() const { return p2_; }
-    float P3Timer() const { return p3_; }
-    float P4Timer() const { return p4_; }
-    float OtherTimer() const { return other_; }
+    float P1Timer() const { return static_cast<float>(p1_.Seconds()); }
+    float P2Timer() const { return static_cast<float>(p2_.Seconds()); }
+    float P3Timer() const { return static_cast<float>(p3_.Seconds()); }
+    float P4Timer() const { return static_cast<float>(p4_.Seconds()); }
+    float OtherTimer() const { return static_cast<float>(other_.Seconds()); }
 
     // Preload pass over one group: its weighted interstitials, then its weighted videos.
     static void AdRequest(const std::string& groupKey);
@@ -59,7 +60,7 @@ class AdRequestTimer : public engine::ComponentOf<AdRequestTimer> {
     void OnDestroy() override;
 
   private:
-    float p1_ = 0, p2_ = 0, p3_ = 0, p4_ = 0, other_ = 0;
+    FrameSeconds p1_, p2_, p3_, p4_, other_;
 };
 
 }  // namespace VantorLib

@@ -1,4 +1,5 @@
 #include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/ad_expiry.h"
 
 #include <fmt/format.h>
 
@@ -6,6 +7,7 @@
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_dispatch.h"
 #include "servicelib/ads/ad_draw.h"
+#include "servicelib/services/log_text.h"
 
 namespace VantorLib {
 
@@ -97,8 +99,8 @@ void AdsManager::SetAdValue(const std::vector<AdItem>& items) {
     auto apply = [](const std::vector<VersionAd>& entries, const char* table, auto&& set) {
         for (const VersionAd& e : entries) {
             if (!IsNetworkNumber(e.i)) {
-                engine::log::Warn("--{} entry \"{}\" with network number {} ignored", table, e.n,
-                                  e.i);
+                engine::log::Warn("--{} entry {} with network number {} ignored", table,
+                                  TextForLog(e.n, 40), e.i);
                 continue;
             }
             set(e);
@@ -186,6 +188,11 @@ void AdsManager::RemoveADBanner() {
 void AdsManager::ShowADInter() {
     currInter = GenInter();
     if (currInter == AD_NONE) return;
+    // A stale ad is loaded again rather than shown; this break goes without.
+    if (!FreshOrReloaded("Inter", currInter)) {
+        currInter = AD_NONE;
+        return;
+    }
     currInterName = AdTypeName(currInter).substr(3, 2);
     if (trackInterShow_) trackInterShow_(currInter);
     dispatch::InterShow(currInter);

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "servicelib/ads/ad_bridge.h"
+#include "servicelib/ads/ad_stats.h"
 
 namespace VantorLib {
 
@@ -37,6 +38,7 @@ void AndroidPluginCallback::onOpened(int adIndex, const std::string& msg) {
 void AndroidPluginCallback::onFailed(int adIndex, const std::string& errorMessage) {
     if (HandOver(Kind::Failed, adIndex, errorMessage)) return;
     engine::log::Info("--callback {}", errorMessage);
+    AdStats::Failed(adIndex, errorMessage);
     if (onRewardFailed_) onRewardFailed_();
 }
 

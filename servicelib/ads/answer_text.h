@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "servicelib/services/log_text.h"
+
 namespace VantorLib {
 
 inline constexpr std::size_t kAnswerMaxBytes = 256 * 1024;
 
-// The start of an answer for a log line, with its full size when it was cut.
+// The start of an answer for a log line: escaped, with its full size when it was cut.
 inline std::string AnswerForLog(std::string_view body) {
-    constexpr std::size_t kShown = 300;
-    if (body.size() <= kShown) return std::string(body);
-    return std::string(body.substr(0, kShown)) + "... (" + std::to_string(body.size()) + " bytes)";
+    return TextForLog(body);
 }
 
 }  // namespace VantorLib

@@ -16,6 +16,7 @@ void Configuration::InitDefaultAdEnable() {
 
 void Configuration::RestoreDefaults() {
     InterShowPeriod = 60;
+    AdExpirySeconds = 3600;
     AFFirstInterTimingName = "MainStart";
     TrackEventVersion = 0;
     TouTiao_Inter = 1;

@@ -36,6 +36,9 @@ class Configuration {
 
     // Defaults that the remote configuration may change for the run.
     static inline float InterShowPeriod = 60;  // seconds between interstitials
+    // A loaded interstitial or video older than this is loaded again before it is shown
+    // (remote key "AdExpiry").
+    static inline int AdExpirySeconds = 3600;
     static inline std::string AFFirstInterTimingName = "MainStart";
     static inline int TrackEventVersion = 0;
     static inline int TouTiao_Inter = 1;

@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/io/web_request.h"
 #include "servicelib/ads/data_save.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -15,7 +16,7 @@ void DataDownload::StartDownload(const std::string& url, const std::string& save
 
 engine::Routine DataDownload::Download(std::string url, std::string saveName, DownloadCallback cb,
                                        std::any info) {
-    auto request = engine::WebRequest::Get(url);
+    auto request = BoundedGet(DownloadKind::Data, url);
     request->Send();
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.

@@ -137,6 +137,8 @@ void InterTiming::AddTimeStore() {
 }
 
 void InterTiming::ResetSaveTime() {
+    // Reset while a break waits for its second: another ad (a video, a feed) was shown.
+    if (isAdBreaking_) otherAdInBreak_ = true;
     engine::Preferences::SetFloat(COUNT_TIME, 0);
     if (!timing) {
         MakeTiming(0);
@@ -147,8 +149,8 @@ void InterTiming::ResetSaveTime() {
 
 bool InterTiming::InterShowTiming(const std::string& interTimingName) {
     if (!timing) return false;
-    const float counter = timing->CurrTime();
-    const float period = Configuration::InterShowPeriod;
+    const double counter = timing->CurrSeconds();
+    const double period = Configuration::InterShowPeriod;
     const bool ready = AdsManager::instance().IsInterReady();
     engine::log::Info("--InterShowTiming {} time {} period {} ready {}", interTimingName, counter,
                       period, ready);
@@ -166,7 +168,13 @@ bool InterTiming::InterShowTiming(const std::string& interTimingName) {
         engine::log::Info("--InterShowTiming {}: a break is already under way", interTimingName);
         return false;
     }
+    // One ad at a time: none over a video (or any full-screen ad) still on screen.
+    if (AdBridge::IsAding()) {
+        engine::log::Info("--InterShowTiming {}: an ad is on screen", interTimingName);
+        return false;
+    }
     ResetSaveTime();
+    otherAdInBreak_ = false;
     engine::SceneObject* adBreak = FindObject(kUiRoot, kAdBreak);
     if (!adBreak) {
         InterShow();
@@ -194,6 +202,15 @@ void InterTiming::InterDelayShow() {
 }
 
 void InterTiming::InterShow() {
+    // The rules are checked again when the break screen has had its second: a video shown
+    // meanwhile, or still on screen, takes the interstitial's place.
+    if (isAdBreaking_ && (otherAdInBreak_ || AdBridge::IsAding())) {
+        engine::log::Info("--break {} ends without its interstitial: {}", timingName,
+                          otherAdInBreak_ ? "another ad was shown" : "an ad is on screen");
+        otherAdInBreak_ = false;
+        AdBreakHidden();
+        return;
+    }
     Timer* timer = Timer::createTimer(world(), "HiddenTimer");
     engine::Handle<InterTiming> self = HandleOf<InterTiming>();
     timer->startTiming(kAdBreakSeconds, [self] {
@@ -206,6 +223,7 @@ void InterTiming::InterShow() {
     if (AdsManager::instance().currInter == AD_NONE) Ading::instance().DelayUnlock();
     TrackEvent::Track("InterAdsPos", "Position", timingName);
     ResetSaveTime();
+    otherAdInBreak_ = false;
 }
 
 void InterTiming::AdBreakHidden() {
@@ -213,6 +231,7 @@ void InterTiming::AdBreakHidden() {
     BreakAfter();
     if (adBreak) adBreak->SetActiveFlag(false);
     isAdBreaking_ = false;
+    otherAdInBreak_ = false;
 }
 
 void InterTiming::OnInterClosed() {
@@ -242,6 +261,10 @@ void InterTiming::OnAdFinished(const std::string& adType) {
         const int group = AdsManager::instance().GetGroupByAdType(*type);
         if (AdRequestTimer::instance) AdRequestTimer::instance->ReseTimerHalfTime(group);
         engine::log::Info("--OnAdFinished {} group {}", AdTypeName(*type), group);
+        // A video closed (watched or skipped): the loading overlay behind it goes at once, not
+        // at the end of its ten-second guard.
+        if (VideoAD* video = VideoAD::instance(); video && *type == VideoAD::videoIndex)
+            video->LoadingInactive();
     }
     if (AdEvent finished = AdsManager::instance().adShowFinished) finished();
 }

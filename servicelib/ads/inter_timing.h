@@ -102,6 +102,7 @@ class InterTiming : public engine::ComponentOf<InterTiming> {
     void FindLogText();
 
     bool isAdBreaking_ = false;
+    bool otherAdInBreak_ = false;  // another ad was shown while the break screen was up
     std::string delayedName_;
 };
 

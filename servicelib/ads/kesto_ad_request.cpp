@@ -12,6 +12,7 @@
 #include "servicelib/ads/config_server.h"
 #include "servicelib/ads/configuration.h"
 #include "servicelib/ads/download_handler_json.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -28,9 +29,7 @@ std::function<void(const std::string&)>& ShowTipSlot() {
 // Sends a GET and waits for it; the answer is read on the main thread once it is done.
 struct Fetch {
     std::shared_ptr<engine::WebRequest> request;
-    explicit Fetch(const std::string& url) : request(engine::WebRequest::Get(url)) {
-        // One byte over the cap is enough to refuse the answer, and nothing more is taken.
-        request->SetMaxBytes(kAnswerMaxBytes + 1);
+    explicit Fetch(const std::string& url) : request(BoundedGet(DownloadKind::Distribution, url)) {
         request->Send();
     }
     bool Done() const { return request->isDone(); }

@@ -12,6 +12,9 @@
 #include "servicelib/ads/download_handler_json.h"
 #include "servicelib/ads/number_text.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/consent.h"
+#include "servicelib/services/download_limits.h"
+#include "servicelib/services/log_text.h"
 
 namespace VantorLib {
 
@@ -31,9 +34,8 @@ bool InRange(const std::optional<int>& v, int lo, int hi) {
 
 void NotANumber(const ConfigItem& item) {
     engine::log::Error(
-        "--config value \"{}\" of \"{}\" is not a number; the rest of the answer "
-        "is not applied",
-        item.conValue, item.conKey);
+        "--config value {} of {} is not a number; the rest of the answer is not applied",
+        TextForLog(item.conValue, 60), TextForLog(item.conKey, 60));
 }
 
 // The load priority keys: v in 1..4 gives the competitor tier 4 - v.
@@ -63,9 +65,7 @@ void KestoConfigRequest::Start() {
 engine::Routine KestoConfigRequest::GetRequest() {
     const std::string url = ConfigServer::Url(RequestPath());
     engine::log::Info("{}", url);
-    auto request = engine::WebRequest::Get(url);
-    // One byte over the cap is enough to refuse the answer, and nothing more is taken.
-    request->SetMaxBytes(kAnswerMaxBytes + 1);
+    auto request = BoundedGet(DownloadKind::Configuration, url);
     request->Send();
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.
@@ -118,6 +118,21 @@ bool KestoConfigRequest::ProcessItemData(const std::vector<ConfigItem>& items) {
             }
             Configuration::InterShowPeriod = *period;
             engine::log::Info("--InterPeriod {}", *period);
+        } else if (key == "AdExpiry") {
+            auto seconds = ParseIntText(value);
+            if (!seconds || *seconds <= 0) {
+                NotANumber(item);
+                return false;
+            }
+            Configuration::AdExpirySeconds = *seconds;
+            engine::log::Info("--AdExpiry {}", *seconds);
+        } else if (key == "ConsentPanel") {
+            auto on = ParseIntText(value);
+            if (!on) {
+                NotANumber(item);
+                return false;
+            }
+            Consent::SetPanelNeeded(*on != 0);
         } else if (key == "AdTest") {
             auto on = ParseIntText(value);
             if (!on) {

@@ -25,12 +25,12 @@ void Timing::Listeners::Raise() const {
 }
 
 void Timing::ResetTiming() {
-    _currTime = 0;
+    _currTime.Set(0);
     _startTiming = false;
 }
 
 void Timing::RestartTiming() {
-    _currTime = 0;
+    _currTime.Set(0);
     _startTiming = true;
 }
 
@@ -40,17 +40,17 @@ void Timing::TickTiming() {
     if (engine::World* world = engine::World::Current())
         if (world->clock().targetFramesPerSecond() > 0)
             fps = world->clock().targetFramesPerSecond();
-    _currTime += 1.0f / static_cast<float>(fps);
+    _currTime.AddFrame(fps);
     saveTiming_.Raise();
     timingHandler_.Raise();
 }
 
 void Timing::UpdateTiming(float deltaTime) {
     if (!_startTiming) return;
-    _currTime += deltaTime;
+    _currTime.AddSeconds(deltaTime);
     saveTiming_.Raise();
-    if (_currTime >= _endTime) {
-        _currTime = _endTime;
+    if (_currTime.Seconds() >= _endTime) {
+        _currTime.Set(_endTime);
         saveTiming_.Raise();
         timingHandler_.Raise();
     }

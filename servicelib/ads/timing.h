@@ -7,6 +7,34 @@
 
 namespace VantorLib {
 
+// Seconds counted as whole frames at a frame rate, plus seconds set or added directly. The
+// frames are kept as a count, so the sum never drifts: 3 600 frames at 60 per second are
+// exactly 60 s, where adding a float 1/60 each frame falls short of it.
+class FrameSeconds {
+  public:
+    double Seconds() const {
+        return base_ + (fps_ > 0 ? static_cast<double>(frames_) / fps_ : 0.0);
+    }
+    void Set(double seconds) {
+        base_ = seconds;
+        frames_ = 0;
+    }
+    void AddSeconds(double seconds) { base_ += seconds; }
+    void AddFrame(int fps) {
+        if (fps != fps_) {
+            base_ = Seconds();
+            frames_ = 0;
+            fps_ = fps;
+        }
+        ++frames_;
+    }
+
+  private:
+    double base_ = 0;
+    long long frames_ = 0;
+    int fps_ = 0;
+};
+
 using TimingListener = std::function<void()>;
 using SetTiming = std::function<void()>;
 
@@ -16,8 +44,10 @@ class Timing {
     // Counter 0, end time `second`, not counting.
     explicit Timing(float second) : _endTime(second) {}
 
-    float CurrTime() const { return _currTime; }
-    void CurrTime(float value) { _currTime = value; }
+    float CurrTime() const { return static_cast<float>(_currTime.Seconds()); }
+    // The counter without rounding to float, for comparisons against a period.
+    double CurrSeconds() const { return _currTime.Seconds(); }
+    void CurrTime(double value) { _currTime.Set(value); }
     float EndTime() const { return _endTime; }
 
     void BeginTiming() { _startTiming = true; }
@@ -56,7 +86,7 @@ class Timing {
     };
 
     bool _startTiming = false;
-    float _currTime = 0;
+    FrameSeconds _currTime;
     float _endTime = 0;
     Listeners timingHandler_;
     Listeners saveTiming_;

@@ -9,9 +9,11 @@
 #include "platform/core/world.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_draw.h"
+#include "servicelib/ads/ad_expiry.h"
 #include "servicelib/ads/ad_request_timer.h"
 #include "servicelib/ads/android_plugin_callback.h"
 #include "servicelib/ads/inter_timing.h"
+#include "servicelib/ads/reward_ledger.h"
 #include "servicelib/ads/timer.h"
 #include "servicelib/ads/video_dispatch.h"
 #include "servicelib/services/track_event.h"
@@ -204,7 +206,10 @@ void VideoAD::ShowADVideo(const std::string& position) {
 
 void VideoAD::CheckAD(const std::string& position) {
     videoIndex = GenRewardVideo();
+    // A stale video is loaded again rather than shown: the player is told none is ready.
+    if (videoIndex != AD_NONE && !FreshOrReloaded("Video", videoIndex)) videoIndex = AD_NONE;
     rewardGranted_ = false;
+    position_ = position;
     if (videoIndex != AD_NONE) {
         currVideoName = AdTypeName(videoIndex).substr(3, 2);
         TrackEvent::TrackVideoShow(videoIndex);
@@ -230,7 +235,9 @@ void VideoAD::RewardedVideoCallback() {
         }
         LoadingInactive();
         rewardGranted_ = true;
+        const int grant = RewardLedger::Open(position_);
         Run(reliveCallback);
+        RewardLedger::Close(grant);
         return;
     }
     if (videoIndex != AD_ADMOB) LoadingInactive();
@@ -241,7 +248,10 @@ void VideoAD::RewardedVideoCallback() {
     engine::log::Info("--exe reward callback");
     LoadingInactive();
     rewardGranted_ = true;
+    // On disk before the game credits it: a process that ends in between credits it next start.
+    const int grant = RewardLedger::Open(position_);
     Run(rewardCallback);
+    RewardLedger::Close(grant);
 }
 
 void VideoAD::RewardVideoFail() {

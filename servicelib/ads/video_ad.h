@@ -91,6 +91,7 @@ class VideoAD : public engine::ComponentOf<VideoAD, CommonUI> {
   private:
     // The reward of the show in progress has been granted (a repeated report is ignored).
     bool rewardGranted_ = false;
+    std::string position_;  // of the video on its way
     // Real seconds the loading overlay has been up; its bar fills over the wait.
     float loadingSeconds_ = 0;
 };

@@ -1,23 +1,28 @@
 #include "servicelib/ads/video_dispatch.h"
 
 #include "platform/core/log.h"
+#include "servicelib/ads/ad_stats.h"
 #include "servicelib/ads/network_adapters.h"
 
 namespace VantorLib::dispatch {
 
 bool VideoReady(int type) {
-    return CallAdapter<&NetworkAdapter::videoReady>(type);
+    const bool ready = CallAdapter<&NetworkAdapter::videoReady>(type);
+    AdStats::Ready(true, type, ready);
+    return ready;
 }
 
 bool VideoShow(int type) {
     const NetworkAdapter* row = AdapterOf(type);
     if (!row || !row->videoShow) return false;
     engine::log::Info("{}", row->videoShowLine);
+    AdStats::Shown(true, type);
     row->videoShow();
     return true;
 }
 
 void VideoPreLoad(int type) {
+    AdStats::Loaded(true, type);
     CallAdapter<&NetworkAdapter::videoPreLoad>(type);
 }
 

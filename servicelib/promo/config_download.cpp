@@ -8,8 +8,10 @@
 #include "servicelib/promo/more_game_data_source.h"
 #include "servicelib/promo/more_game_image_download.h"
 #include "servicelib/promo/more_game_image_loader.h"
+#include "servicelib/promo/more_game_info.h"
 #include "servicelib/promo/web_data_save.h"
 #include "servicelib/services/common_utility.h"
+#include "servicelib/services/log_text.h"
 
 namespace VantorLib {
 
@@ -49,14 +51,21 @@ void ConfigDownload::MoreGameConfigCheck(engine::World& world) {
         cell->appid = info.appid;
         cell->tex = Texture2D::Placeholder();
         // The icon's name comes from the server: it must stay a plain name in the icon folder.
-        if (!engine::io::IsSafeFileName(info.imgcn)) {
-            engine::log::Error("--icon name \"{}\" of {} refused; the row has no icon", info.imgcn,
-                               info.appid);
+        if (!IsIconName(info.imgcn)) {
+            engine::log::Error("--icon name {} of {} refused; the row has no icon",
+                               TextForLog(info.imgcn), TextForLog(info.appid));
+            AddMoreGameCell(cell);
+            continue;
+        }
+        const bool stored = WebDataSave::IsImageExists(info.imgcn);
+        if (!stored && !ConfigServer::IsConfigured()) {
+            // No server to ask: the row keeps its placeholder until a run that has one.
+            engine::log::Info("{} not exist local; no server to download it from", info.imgcn);
             AddMoreGameCell(cell);
             continue;
         }
         engine::SceneObject* holder = world.CreateObject("MoreGameIcon " + info.imgcn);
-        if (WebDataSave::IsImageExists(info.imgcn)) {
+        if (stored) {
             engine::log::Info("{} exist local", info.imgcn);
             holder->Attach<MoreGameImageLoader>()->StartDownload(info.imgcn, AddMoreGameCell, cell);
         } else {

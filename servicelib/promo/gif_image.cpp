@@ -1,12 +1,15 @@
 #include "servicelib/promo/gif_image.h"
 
 #include <filesystem>
+#include <mutex>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/io/gif_layout.h"
 #include "platform/io/paths.h"
 #include "platform/io/web_request.h"
 #include "servicelib/promo/web_answer.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -20,13 +23,17 @@ std::optional<std::string> ShippedFileUrl(const std::string& relative) {
     return engine::FileUrl((root / rel).string());
 }
 
-std::optional<engine::GifAnimation> Decode(std::vector<std::uint8_t> bytes, GifBudget budget) {
+std::optional<engine::GifAnimation> Decode(std::vector<std::uint8_t> bytes, GifBudget budget,
+                                           int fitWidth, int fitHeight) {
     std::string why;
     if (!GifFitsBudget(bytes, budget, &why)) {
         engine::log::Warn("--GIF refused: {}", why);
         return std::nullopt;
     }
-    auto animation = engine::DecodeGif(bytes, &why);
+    // One decode at a time: each holds its GIF's rasters and a full-size picture while it runs.
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> hold(oneAtATime);
+    auto animation = engine::DecodeGif(bytes, &why, fitWidth, fitHeight);
     if (!animation) engine::log::Warn("--GIF not decoded: {}", why);
     return animation;
 }
@@ -53,7 +60,7 @@ void GifImage::SetGifFromUrl(const std::string& url) {
 }
 
 engine::Routine GifImage::Load(std::string address) {
-    auto request = engine::WebRequest::Get(address);
+    auto request = BoundedGet(DownloadKind::Gif, address);
     request->Send();
     const engine::WaitUntil loaded{[request] { return request->isDone(); }};
     co_await loaded;
@@ -64,16 +71,34 @@ engine::Routine GifImage::Load(std::string address) {
     }
     Clear();
     nowState_ = State::Loading;
+    // The frames' share of the promotions' budget is taken before the decode, from the layout.
+    const auto layout = engine::ReadGifLayout(request->data().data(), request->data().size());
+    if (layout) {
+        int w = 0, h = 0;
+        engine::FitGifSize(layout->screenWidth, layout->screenHeight, fitWidth, fitHeight, &w, &h);
+        const std::size_t need =
+            layout->frames.size() * static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        if (need > kFramesBudgetBytes - framesInUse_) {
+            engine::log::Warn(
+                "--GIF {} refused: its frames take {} bytes, the promotions have {} of {} left",
+                address.substr(0, 200), need, kFramesBudgetBytes - framesInUse_,
+                kFramesBudgetBytes);
+            nowState_ = State::None;
+            co_return;
+        }
+        framesHeld_ = need;
+        framesInUse_ += need;
+    }
     if (m_outputDebugLog)
         engine::log::Debug("--decoding {} ({} bytes)", address, request->data().size());
 #ifdef __EMSCRIPTEN__
     // The page has no worker threads: the GIF is decoded within the frame.
-    OnDecoded(Decode(request->data(), budget));
+    OnDecoded(Decode(request->data(), budget, fitWidth, fitHeight));
     co_return;
 #endif
     // Decoding a large GIF takes a while: it runs on a worker thread, the frames wait.
     auto decoding = std::make_shared<std::future<std::optional<engine::GifAnimation>>>(
-        std::async(std::launch::async, Decode, request->data(), budget));
+        std::async(std::launch::async, Decode, request->data(), budget, fitWidth, fitHeight));
     request.reset();
     const engine::WaitUntil decoded{[decoding] {
         return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -85,6 +110,7 @@ engine::Routine GifImage::Load(std::string address) {
 void GifImage::OnDecoded(std::optional<engine::GifAnimation> animation) {
     if (!animation || animation->frames.empty()) {
         engine::log::Error("--Gif texture get error.");
+        ReleaseFrames();
         nowState_ = State::None;
         return;
     }
@@ -171,7 +197,17 @@ void GifImage::Clear() {
     if (auto* image = m_rawImage.Get()) image->sprite = nullptr;
     m_gifTextureList.clear();
     m_gifTextureList.shrink_to_fit();
+    ReleaseFrames();
     nowState_ = State::None;
+}
+
+void GifImage::ReleaseFrames() {
+    framesInUse_ -= std::min(framesHeld_, framesInUse_);
+    framesHeld_ = 0;
+}
+
+void GifImage::OnDestroy() {
+    ReleaseFrames();
 }
 
 }  // namespace VantorLib

@@ -36,6 +36,14 @@ class GifImage : public engine::ComponentOf<GifImage> {
     WrapMode m_wrapMode = WrapMode::Clamp;
     bool m_outputDebugLog = false;
     GifBudget budget;  // what a GIF may cost before it is decoded
+    // The size the frames are kept at (scaled down to fit; 0: as the GIF has them).
+    int fitWidth = 0;
+    int fitHeight = 0;
+
+    // The decoded frames of every GIF together stay within this; a GIF that would pass it is
+    // refused with a log line and the others play on.
+    static constexpr std::size_t kFramesBudgetBytes = 48u << 20;
+    static std::size_t FramesBytesInUse() { return framesInUse_; }
 
     std::vector<GifTexture> m_gifTextureList;
     float m_delayTime = 0;
@@ -56,8 +64,12 @@ class GifImage : public engine::ComponentOf<GifImage> {
     void Clear();
 
     void Update() override;
+    void OnDestroy() override;
 
   private:
+    void ReleaseFrames();
+    static inline std::size_t framesInUse_ = 0;
+    std::size_t framesHeld_ = 0;  // this GIF's share of the budget
     engine::Routine Load(std::string address);
     void OnDecoded(std::optional<engine::GifAnimation> animation);
     void Show(int index);

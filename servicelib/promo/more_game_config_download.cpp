@@ -6,6 +6,7 @@
 #include "servicelib/promo/more_game_info.h"
 #include "servicelib/promo/web_answer.h"
 #include "servicelib/promo/web_data_save.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -17,7 +18,7 @@ void MoreGameConfigDownload::StartDownload(const std::string& url, const std::st
                                            WebDownloadCallback cb) {
     filename = saveName;
     downloadCallBack = std::move(cb);
-    www = engine::WebRequest::Get(url);
+    www = BoundedGet(DownloadKind::MoreGamesList, url);
     www->Send();
     started = true;
 }
@@ -25,7 +26,6 @@ void MoreGameConfigDownload::StartDownload(const std::string& url, const std::st
 void MoreGameConfigDownload::Update() {
     if (!started || !www->isDone()) return;
     started = false;
-    engine::log::Info("--download {} completed!", filename);
     if (auto problem = AnswerProblem(*www)) {
         engine::log::Error("--download {} failed: {}", filename, *problem);
     } else if (!www->data().empty()) {
@@ -36,8 +36,9 @@ void MoreGameConfigDownload::Update() {
                 "--{} from the server is not a more-games list ({}); kept the "
                 "stored one",
                 filename, why);
-        } else if (WebDataSave::SaveJsonToLocal(filename, text) && downloadCallBack) {
-            downloadCallBack(nullptr);
+        } else if (WebDataSave::SaveJsonToLocal(filename, text)) {
+            engine::log::Info("--download {} completed!", filename);
+            if (downloadCallBack) downloadCallBack(nullptr);
         }
     }
     www.reset();

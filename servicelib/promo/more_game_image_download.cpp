@@ -8,6 +8,7 @@
 #include "servicelib/promo/icon_texture.h"
 #include "servicelib/promo/web_answer.h"
 #include "servicelib/promo/web_data_save.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -17,15 +18,25 @@ void MoreGameImageDownload::StartDownload(const std::string& url, const std::str
     filename = saveName;
     downloadCallBack = std::move(cb);
     _cellInfo = std::move(cellInfo);
-    www = engine::WebRequest::Get(url);
-    www->Send();
-    started = true;
+    url_ = url;
+    waiting_ = true;
+    Update();
 }
 
 void MoreGameImageDownload::Update() {
+    // A few icons at a time: forty rows must not hold forty answers in memory at once.
+    if (waiting_) {
+        if (running_ >= kAtOnce) return;
+        waiting_ = false;
+        ++running_;
+        counted_ = true;
+        www = BoundedGet(DownloadKind::Icon, url_);
+        www->Send();
+        started = true;
+    }
     if (!started || !www->isDone()) return;
     started = false;
-    engine::log::Info("--download {} completed!", filename);
+    Finish();
     const auto& data = www->data();
     const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
     std::string why;
@@ -39,6 +50,7 @@ void MoreGameImageDownload::Update() {
     } else {
         auto path = WebDataSave::ImagePath(filename);
         if (path && WebDataSave::SaveImageToLocal(filename, bytes)) {
+            engine::log::Info("--download {} completed!", filename);
             _cellInfo->tex = IconTexture(bytes, *path, filename);
         } else {
             _cellInfo->tex = Texture2D::Placeholder();
@@ -47,6 +59,15 @@ void MoreGameImageDownload::Update() {
     www.reset();
     if (downloadCallBack) downloadCallBack(_cellInfo);
     world().Destroy(sceneObject());
+}
+
+void MoreGameImageDownload::Finish() {
+    if (counted_) --running_;
+    counted_ = false;
+}
+
+void MoreGameImageDownload::OnDestroy() {
+    Finish();
 }
 
 }  // namespace VantorLib

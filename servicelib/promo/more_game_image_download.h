@@ -22,8 +22,18 @@ class MoreGameImageDownload : public engine::ComponentOf<MoreGameImageDownload> 
     void StartDownload(const std::string& url, const std::string& saveName, WebDownloadCallback cb,
                        std::shared_ptr<MoreGameCellInfo> cellInfo);
     void Update() override;
+    void OnDestroy() override;
+
+    // Icon downloads that run at once; the others wait their turn.
+    static constexpr int kAtOnce = 4;
+    static int Running() { return running_; }
 
   private:
+    void Finish();
+    static inline int running_ = 0;
+    std::string url_;
+    bool waiting_ = false;
+    bool counted_ = false;
     std::shared_ptr<MoreGameCellInfo> _cellInfo;
 };
 

@@ -9,6 +9,7 @@
 #include "servicelib/promo/icon_texture.h"
 #include "servicelib/promo/web_answer.h"
 #include "servicelib/promo/web_data_save.h"
+#include "servicelib/services/download_limits.h"
 
 namespace VantorLib {
 
@@ -19,7 +20,7 @@ void MoreGameImageLoader::StartDownload(const std::string& filename, WebDownload
     param = std::move(obj);
     auto path = WebDataSave::ImagePath(filename);
     // The name was checked before the loader was made; a refused one reads as a missing file.
-    www = engine::WebRequest::Get(engine::FileUrl(path ? path->string() : std::string()));
+    www = BoundedGet(DownloadKind::Icon, engine::FileUrl(path ? path->string() : std::string()));
     www->Send();
     started = true;
 }

@@ -4,6 +4,16 @@
 
 namespace VantorLib {
 
+bool IsIconName(std::string_view name) {
+    if (name.empty() || name.size() > kIconNameMaxLength || name.front() == '.') return false;
+    for (char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '.' && c != '-' && c != '_') return false;
+    }
+    return true;
+}
+
 namespace {
 using engine::json::Json;
 using engine::json::ReadInt;

@@ -30,6 +30,11 @@ struct MoreGameInfo {
 inline constexpr std::size_t kMoreGameFileMaxBytes = 256 * 1024;
 inline constexpr std::size_t kMoreGameMaxEntries = 200;
 
+// An icon name from the list: letters, digits, '.', '-' and '_' (ASCII), not starting with a
+// dot, at most kIconNameMaxLength characters. The maker server serves icons by the same rule.
+inline constexpr std::size_t kIconNameMaxLength = 128;
+bool IsIconName(std::string_view name);
+
 // The entries in file order, or nothing (the reason in *error) for a broken, truncated or
 // oversized file.
 std::optional<std::vector<MoreGameInfo>> ReadMoreGameInfos(std::string_view text,

@@ -6,6 +6,8 @@
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
 #include "servicelib/ads/data_save.h"
+#include "servicelib/promo/more_game_info.h"
+#include "servicelib/services/log_text.h"
 
 namespace VantorLib {
 
@@ -18,7 +20,29 @@ bool WebDataSave::SaveJsonToLocal(const std::string& filename, std::string_view 
 }
 
 std::optional<std::filesystem::path> WebDataSave::ImagePath(const std::string& filename) {
-    return engine::io::JoinSafe(IconFolder(), filename);
+    if (!IsIconName(filename)) {
+        engine::log::Error("--icon name {} refused", TextForLog(filename));
+        return std::nullopt;
+    }
+    // The icon folder must be the game's own, inside its cache folder: a link that leads
+    // elsewhere would have the game write and delete files in a folder that is not its own.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(IconFolder().parent_path(), ec);
+    if (ec) return std::nullopt;
+    const bool linked = fs::is_symlink(fs::symlink_status(IconFolder(), ec));
+    const fs::path folder = fs::weakly_canonical(IconFolder(), ec);
+    if (linked || ec || folder != root / kIconFolder) {
+        engine::log::Error("--icon folder {} leads outside the game's folder; icons are not kept",
+                           IconFolder().string());
+        return std::nullopt;
+    }
+    const fs::path path = IconFolder() / filename;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        engine::log::Error("--icon {} is a link; refused", filename);
+        return std::nullopt;
+    }
+    return path;
 }
 
 bool WebDataSave::SaveImageToLocal(const std::string& filename, std::string_view bytes) {

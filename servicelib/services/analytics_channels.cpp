@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "servicelib/services/consent.h"
 
 namespace VantorLib {
 
@@ -66,10 +67,31 @@ std::string Setting(const char* name) {
 
 }  // namespace
 
+// Where measuring is refused (or not answered yet), events go nowhere.
+class SilentGeneral : public GeneralAnalytics {
+  public:
+    void EnableLog(bool) override {}
+    void StartTracking(const std::string&, const std::string&) override {}
+    void StopTracking() override {}
+    void TrackEvent(const std::string&) override {}
+    void TrackEvent(const std::string&, const std::string&, const EventParams&) override {}
+};
+class SilentAttribution : public AttributionAnalytics {
+  public:
+    void SetDevKey(const std::string&) override {}
+    void SetAppId(const std::string&) override {}
+    void Start(const std::string&, const std::string&) override {}
+    void TrackRichEvent(const std::string&, const EventParams&) override {}
+};
+
 GeneralAnalytics& GeneralChannel() {
+    static SilentGeneral silent;
+    if (!Consent::MeasuringAllowed()) return silent;
     return *General();
 }
 AttributionAnalytics& AttributionChannel() {
+    static SilentAttribution silent;
+    if (!Consent::MeasuringAllowed()) return silent;
     return *Attribution();
 }
 

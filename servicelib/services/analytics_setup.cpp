@@ -3,12 +3,22 @@
 #include "platform/core/log.h"
 #include "servicelib/ads/configuration.h"
 #include "servicelib/services/analytics_channels.h"
+#include "servicelib/services/consent.h"
 
 namespace VantorLib {
 
 void Statistics::Wake() {
     instance = this;
-    if (started) return;
+    TryStart();
+}
+
+void Statistics::Update() {
+    // Tracking starts once the player's privacy choice allows measuring.
+    if (!started) TryStart();
+}
+
+void Statistics::TryStart() {
+    if (started || !Consent::MeasuringAllowed()) return;
     GeneralChannel().EnableLog(true);
     engine::log::Info("--Statistics start");
     GeneralChannel().StartTracking(AnalyticsKeys::AppKey(), Configuration::CHANNEL);
@@ -26,6 +36,16 @@ bool AttributionSetup::IsUsableKey(const std::string& devKey) {
 }
 
 void AttributionSetup::Start() {
+    TryStart();
+}
+
+void AttributionSetup::Update() {
+    if (!started_) TryStart();
+}
+
+void AttributionSetup::TryStart() {
+    if (started_ || !Consent::MeasuringAllowed()) return;
+    started_ = true;
     const std::string devKey = AnalyticsKeys::DevKey();
     if (!IsUsableKey(devKey)) return;
     AttributionChannel().SetDevKey(devKey);

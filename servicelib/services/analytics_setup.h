@@ -14,7 +14,11 @@ class Statistics : public engine::ComponentOf<Statistics> {
     static inline bool started = false;
 
     void Wake() override;
+    void Update() override;
     void OnDestroy() override;
+
+  private:
+    void TryStart();
 };
 
 class AttributionSetup : public engine::ComponentOf<AttributionSetup> {
@@ -25,8 +29,13 @@ class AttributionSetup : public engine::ComponentOf<AttributionSetup> {
     std::string appId = "com.vantor.strandix";
 
     void Start() override;
+    void Update() override;
     // Whether a developer key means "start the SDK" ("unused", "none" and empty do not).
     static bool IsUsableKey(const std::string& devKey);
+
+  private:
+    void TryStart();
+    bool started_ = false;
 };
 
 // The social network's analytics set-up: the host activity does the work, so its wake and

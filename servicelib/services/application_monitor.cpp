@@ -12,6 +12,7 @@
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/consent.h"
 
 namespace VantorLib {
 
@@ -23,6 +24,12 @@ void ApplicationMonitor::Wake() {
     // The remote settings start the first loads as soon as they are applied.
     KestoConfigRequest::SetLoadAds(&ApplicationMonitor::LoadAds);
     KestoAdRequest::SetOnLiveSettled(&ApplicationMonitor::OnDistributionSettled);
+    Consent::SetOnAnswered([] {
+        if (adFirstLoadWaitingForConsent) {
+            adFirstLoadWaitingForConsent = false;
+            LoadAds();
+        }
+    });
 }
 
 void ApplicationMonitor::Start() {
@@ -49,9 +56,20 @@ void RequestFirstLoads() {
 
 void ApplicationMonitor::LoadAds() {
     if (adFirstLoaded) return;
-    if (KestoAdRequest::LivePending()) {
-        // Loads now would go to the built-in networks and be lost when the distribution lands.
-        if (!adFirstLoadWaiting) engine::log::Info("--first ad loads wait for the distribution");
+    if (!Consent::AdsMayLoad()) {
+        // Nothing loads before the player's privacy choice; its answer starts the loads.
+        if (!adFirstLoadWaitingForConsent)
+            engine::log::Info("--first ad loads wait for the privacy choice");
+        adFirstLoadWaitingForConsent = true;
+        return;
+    }
+    if (KestoAdRequest::LivePending() && !distributionWaitOver) {
+        // Loads now would go to the built-in networks and be lost when the distribution lands;
+        // but a slow server must not hold the first ads back for long.
+        if (!adFirstLoadWaiting) {
+            engine::log::Info("--first ad loads wait for the distribution");
+            waitStartedAt = std::chrono::steady_clock::now();
+        }
         adFirstLoadWaiting = true;
         return;
     }
@@ -59,6 +77,15 @@ void ApplicationMonitor::LoadAds() {
     adFirstLoadWaiting = false;
     engine::log::Info("--first ad loads");
     RequestFirstLoads();
+}
+
+void ApplicationMonitor::DistributionWaitOver() {
+    distributionWaitOver = true;
+    if (!adFirstLoadWaiting || adFirstLoaded) return;
+    engine::log::Info("--the distribution has not answered in {} s: the first ad loads go on",
+                      DistributionWaitSeconds);
+    adFirstLoadWaiting = false;
+    LoadAds();
 }
 
 void ApplicationMonitor::OnDistributionSettled(bool applied) {
@@ -73,6 +100,12 @@ void ApplicationMonitor::OnDistributionSettled(bool applied) {
 
 void ApplicationMonitor::Update() {
     if (instance != this) return;
+    // The wait is for the network, so it is bounded in the wall clock's seconds, whatever
+    // pace the frames keep.
+    if (adFirstLoadWaiting && !distributionWaitOver &&
+        std::chrono::steady_clock::now() - waitStartedAt >=
+            std::chrono::duration<double>(DistributionWaitSeconds))
+        DistributionWaitOver();
     const float dt = world().clock().frameSeconds();
     TrackIdleTime(dt);
     RefreshBanner(dt);
@@ -96,7 +129,8 @@ void ApplicationMonitor::TrackIdleTime(float dt) {
     }
 }
 
-void ApplicationMonitor::RefreshBanner(float dt) {
+void ApplicationMonitor::RefreshBanner(double dt) {
+    if (!Consent::AdsMayLoad()) return;  // the schedule starts with the privacy choice
     bannerAutoFreshTime += dt;
     const bool autoShow = AdsManager::bannerAutoShow;
     AdsManager& ads = AdsManager::instance();
@@ -112,7 +146,7 @@ void ApplicationMonitor::RefreshBanner(float dt) {
             bannerCheckTwo = 0;
         }
     }
-    if (bannerAutoFreshTime > static_cast<float>(bannerNextFreshTime)) {
+    if (bannerAutoFreshTime > static_cast<double>(bannerNextFreshTime)) {
         bannerAutoFreshTime = 0;
         bannerNextFreshTime = world().random().Range(BannerFreshMin, BannerFreshMax + 1);
         engine::log::Info("--bannerNextFreshTime {}", bannerNextFreshTime);
@@ -139,6 +173,8 @@ void ApplicationMonitor::Reset() {
     bannerCheckTwo = 2;
     adFirstLoaded = false;
     adFirstLoadWaiting = false;
+    distributionWaitOver = false;
+    adFirstLoadWaitingForConsent = false;
 }
 
 }  // namespace VantorLib

@@ -6,6 +6,8 @@
 // refreshes it every three to five minutes, measures how long the screen has been left
 // untouched, and tells the pause handler when the app goes to the background and comes back.
 // One per process, kept across scene loads: a second copy destroys its own object.
+#include <chrono>
+
 #include "platform/core/component.h"
 
 namespace VantorLib {
@@ -24,8 +26,9 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     bool idleStart = false;
     // Seconds since the last touch was released; 0 while a touch is held.
     static inline float screenIdleTime = 0;
-    // Seconds since the last banner refresh, and when the next one is due.
-    float bannerAutoFreshTime = 0;
+    // Seconds since the last banner refresh, and when the next one is due. Summed in double
+    // from the frame clock, so hours of frames do not drift the schedule.
+    double bannerAutoFreshTime = 0;
     int bannerNextFreshTime = BannerFreshMin;
     // Early banner shows still to do (2, then 1, then 0); once per process.
     static inline int bannerCheckTwo = 2;
@@ -34,6 +37,13 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
 
     // The first ad loads asked for while the server's distribution was still on its way.
     static inline bool adFirstLoadWaiting = false;
+    // How long the first loads wait for the distribution; past it they go to the built-in
+    // one, and a distribution that lands later brings its own loads.
+    static constexpr float DistributionWaitSeconds = 5.0f;
+    static inline bool distributionWaitOver = false;
+    // The first ad loads asked for before the player's privacy choice.
+    static inline bool adFirstLoadWaitingForConsent = false;
+    static inline std::chrono::steady_clock::time_point waitStartedAt{};
 
     // The first ad loads; only the first call of the process does anything. While the live
     // distribution request has not answered, the loads wait for it.
@@ -41,6 +51,8 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
     // The live distribution request has answered: loads that waited run now; a distribution
     // applied after the first loads gets its own first loads.
     static void OnDistributionSettled(bool applied);
+    // The wait for the distribution is over: loads that waited run now.
+    static void DistributionWaitOver();
     static float IdleTime() { return screenIdleTime; }
 
     void Wake() override;
@@ -54,7 +66,7 @@ class ApplicationMonitor : public engine::ComponentOf<ApplicationMonitor> {
 
   private:
     void TrackIdleTime(float dt);
-    void RefreshBanner(float dt);
+    void RefreshBanner(double dt);
 };
 
 }  // namespace VantorLib

@@ -13,8 +13,10 @@
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/ads/pomel_setup.h"
 #include "servicelib/ads/video_ad.h"
+#include "servicelib/services/ad_inspector.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/build_date.h"
+#include "servicelib/services/consent.h"
 #include "servicelib/services/fps.h"
 #include "servicelib/services/reset_ad.h"
 
@@ -51,6 +53,8 @@ void VantorDontDestroy::SetPreLoadVideo(std::function<void()> preload) {
 }
 
 void CreateLibraryObjects(engine::World& world) {
+    // The privacy choice a run before made reaches the host before any network starts.
+    Consent::Load();
     // The competitor tiers take the load priorities of the remote settings, so they come first.
     if (!CompetitorSetup::instance)
         world.CreateObject("CompetitorSetup")->Attach<CompetitorSetup>();
@@ -64,6 +68,7 @@ void CreateLibraryObjects(engine::World& world) {
         keep->Attach<VantorDontDestroy>();
         keep->Attach<ResetAD>();
         keep->Attach<FPS>();
+        keep->Attach<AdInspector>();
         keep->Attach<BuildDate>();
     }
     // The remote settings and the ad distribution, fetched once per launch when a server is set;

@@ -8,7 +8,7 @@ foreach(kind fill line)
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}/data")
   execute_process(
-    COMMAND "${STRANDIX}" --headless --data-dir "${dir}/data" --ui-script "${SCRIPTS}/${kind}.ui"
+    COMMAND "${STRANDIX}" --headless --consent allow --data-dir "${dir}/data" --ui-script "${SCRIPTS}/${kind}.ui"
     WORKING_DIRECTORY "${dir}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(log "${out}${err}")
@@ -34,7 +34,7 @@ foreach(kind fill line)
     "wait 30\npress Buttons/Code\nwait 3\npress Make\nwait 3\npress MyBoards\nwait 30\n"
     "key Escape\nwait 3\npress Buttons/Code\nwait 3\ntype ${code}\nkey Return\nwait 10\n")
   execute_process(
-    COMMAND "${STRANDIX}" --headless --data-dir "${dir}/data" --ui-script "${dir}/again.ui"
+    COMMAND "${STRANDIX}" --headless --consent allow --data-dir "${dir}/data" --ui-script "${dir}/again.ui"
     WORKING_DIRECTORY "${dir}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(log "${out}${err}")

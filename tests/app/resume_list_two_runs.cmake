@@ -5,14 +5,14 @@
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 # A returning player: the line tutorial passed, Hard open.
-execute_process(COMMAND "${STRANDIX}" --headless --frames 2 --data-dir "${WORK_DIR}"
+execute_process(COMMAND "${STRANDIX}" --headless --consent allow --frames 2 --data-dir "${WORK_DIR}"
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 file(WRITE "${WORK_DIR}/prefs.json" "{\"LineTeach\": 1, \"Prompt\": 3}")
 file(READ "${WORK_DIR}/LineFileName.json" progress)
 string(JSON progress SET "${progress}" Items 4 Lock false)
 file(WRITE "${WORK_DIR}/LineFileName.json" "${progress}")
 
-execute_process(COMMAND "${STRANDIX}" --headless --data-dir "${WORK_DIR}"
+execute_process(COMMAND "${STRANDIX}" --headless --consent allow --data-dir "${WORK_DIR}"
                         --ui-script "${SCRIPTS}/first_run.ui"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out WORKING_DIRECTORY "${WORK_DIR}")
 if(NOT rc EQUAL 0)
@@ -25,7 +25,7 @@ if(NOT mode STREQUAL "line" OR NOT pack EQUAL 4)
   message(FATAL_ERROR "the first run saved the list ${saved}")
 endif()
 
-execute_process(COMMAND "${STRANDIX}" --headless --data-dir "${WORK_DIR}"
+execute_process(COMMAND "${STRANDIX}" --headless --consent allow --data-dir "${WORK_DIR}"
                         --ui-script "${SCRIPTS}/second_run.ui"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out WORKING_DIRECTORY "${WORK_DIR}")
 if(NOT rc EQUAL 0)

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 # A returning player: the fill tutorial passed, Easy open to level 3.
-execute_process(COMMAND "${STRANDIX}" --headless --frames 2 --data-dir "${WORK_DIR}"
+execute_process(COMMAND "${STRANDIX}" --headless --consent allow --frames 2 --data-dir "${WORK_DIR}"
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 file(WRITE "${WORK_DIR}/prefs.json" "{\"FillTeach\": 1, \"Prompt\": 3}")
 file(READ "${WORK_DIR}/FillFileName.json" progress)
@@ -13,7 +13,7 @@ string(JSON progress SET "${progress}" Items 0 OpenLevel 3)
 string(JSON progress SET "${progress}" Items 0 PassLevel 2)
 file(WRITE "${WORK_DIR}/FillFileName.json" "${progress}")
 
-execute_process(COMMAND "${STRANDIX}" --headless --data-dir "${WORK_DIR}"
+execute_process(COMMAND "${STRANDIX}" --headless --consent allow --data-dir "${WORK_DIR}"
                         --ui-script "${SCRIPTS}/first_run.ui"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out WORKING_DIRECTORY "${WORK_DIR}")
 if(NOT rc EQUAL 0)
@@ -26,7 +26,7 @@ if(NOT cells EQUAL 3 OR NOT level EQUAL 3)
   message(FATAL_ERROR "the first run saved ${cells} cells of level ${level}: ${saved}")
 endif()
 
-execute_process(COMMAND "${STRANDIX}" --headless --data-dir "${WORK_DIR}"
+execute_process(COMMAND "${STRANDIX}" --headless --consent allow --data-dir "${WORK_DIR}"
                         --ui-script "${SCRIPTS}/second_run.ui"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out WORKING_DIRECTORY "${WORK_DIR}")
 if(NOT rc EQUAL 0)

@@ -19,6 +19,7 @@
 #include "platform/io/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_rect.h"
+#include "servicelib/services/consent.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -87,6 +88,8 @@ class UiScriptRun : public ::testing::Test {
         DataManager::ConstData::GameGlobal::ResetForTests();
         LoadDataManager::LoadFileManager::ResetForTests();
         UIManager::ScreenServices::Instance() = {};
+        VantorLib::Consent::Reset();
+        VantorLib::Consent::AnswerForRun({true, true});  // as `--consent allow` does
         engine::Resources::ClearCache();
     }
     void TearDown() override {

@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/data")
 execute_process(
-  COMMAND "${STRANDIX}" --headless --data-dir "${WORK_DIR}/data" --ui-script "${TOUR}"
+  COMMAND "${STRANDIX}" --headless --consent allow --data-dir "${WORK_DIR}/data" --ui-script "${TOUR}"
   WORKING_DIRECTORY "${WORK_DIR}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)

@@ -9,6 +9,7 @@
 #include "platform/host/simulated_host.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "servicelib/ads/video_ad.h"
 
 using namespace app_start_test;
 
@@ -61,6 +62,7 @@ TEST_F(DesktopCards, AnInterstitialIsACardWithItsNetworkACountdownAndAClose) {
     EXPECT_TRUE(world.appPaused()) << "the ad takes the app to the background";
     EXPECT_TRUE(VantorLib::AdBridge::IsAding());
 
+    world.StepFrames(20);  // past the card's first moments, in which it takes no touch
     Tap(Card("InterCardClose"));
     EXPECT_FALSE(Up("InterCard"));
     EXPECT_FALSE(world.appPaused()) << "and back when it closes";
@@ -168,4 +170,97 @@ TEST_F(DesktopCards, ServiceRequestsAnswerWithAToast) {
     }
     world.StepFrames(static_cast<int>(engine::DesktopAdCards::kToastSeconds * 60) + 5);
     EXPECT_FALSE(Up("HostToast"));
+}
+
+// A card a player cannot mis-tap: its buttons take no touch in its first moments and lie away
+// from the button that opened it, so a double tap on the hint offer's "+1" keeps the video.
+TEST_F(DesktopCards, ASecondTapOnTheOpenerOrAnEarlyTapOnTheCardForfeitsNothing) {
+    struct Case {
+        const char* what;
+        bool onOpener;  // the second tap lands where "+1" was, else on the card's own button
+        int framesAfterOpen;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"a double tap on +1", true, 4, false},
+        {"a late second tap on +1", true, 40, false},
+        {"the skip tapped at once", false, 4, false},
+        {"the skip tapped after a moment", false, 40, true},
+    };
+    StartAndPlay(6);
+    ui = UIManager::UserInterfaceManager::instance;
+    ASSERT_NE(ui, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.StepFrames(90);  // ironSource has its next video loaded
+        SetPref(screens_test::ConstDataParameter::RewardVideoTime, 0);  // no cooldown
+        ui->ShowTipsPanel();
+        ui->CountRewardTime();
+        world.StepFrames(30);
+        engine::SceneObject* plusOne = ui->hintOffer.RewardVideoBtn.Get();
+        if (!plusOne || !plusOne->activeWithParents())
+            plusOne = ui->hintOffer.RewardVideoBtn_d.Get();
+        ASSERT_TRUE(plusOne && plusOne->activeWithParents());
+        const engine::Vec2 opener = ScreenCentre(plusOne);
+        Tap(plusOne, 0);
+        ASSERT_TRUE(Up("VideoCard"));
+        world.StepFrames(c.framesAfterOpen);
+        const engine::Vec2 second = c.onOpener ? opener : ScreenCentre(Card("VideoCardSkip"));
+        world.input().InjectDown(0, second);
+        world.Step();
+        world.input().InjectUp(0);
+        world.Step();
+        EXPECT_EQ(!Up("VideoCard"), c.closes);
+        if (c.closes) {
+            auto* video = VantorLib::VideoAD::instance();
+            ASSERT_NE(video, nullptr);
+            world.StepFrames(2);
+            EXPECT_FALSE(video->Loading.Get() && video->Loading->activeWithParents())
+                << "the loading overlay goes with the card, not after its guard";
+            continue;
+        }
+        EXPECT_TRUE(engine::DesktopAdCards::AnyCardUp(world)) << "drawn at the full rate";
+        const int rewarded = desktop->counts().at("Video").rewarded;
+        world.StepFrames(4 * 60 + 10);
+        EXPECT_FALSE(Up("VideoCard"));
+        EXPECT_EQ(desktop->counts().at("Video").rewarded, rewarded + 1) << "the reward came";
+    }
+}
+
+// Loaded ads go stale: one the desktop host has held past the served limit is dropped and
+// loaded again instead of shown; a fresh one shows.
+TEST_F(DesktopCards, AnAdHeldPastTheServedLimitIsLoadedAgainBeforeItIsShown) {
+    struct Case {
+        const char* kind;
+        double aged;
+        bool shown;
+    };
+    StartAndPlay(6);
+    auto count = [&](const std::string& kind) {
+        const auto it = desktop->counts().find(kind);
+        return it == desktop->counts().end() ? engine::SimulatedHost::Counts{} : it->second;
+    };
+    for (Case c : {Case{"Inter", 10, true}, Case{"Inter", 3700, false}, Case{"Video", 3700, false},
+                   Case{"Video", 10, true}}) {
+        SCOPED_TRACE(std::string(c.kind) + " aged " + std::to_string(c.aged));
+        VantorLib::Configuration::InterShowPeriod = 5;
+        VantorLib::AdsManager::instance().PreLoadInter(VantorLib::AD_IRONSRC);
+        world.StepFrames(8 * 60);  // loads settled, the period passed, any card gone
+        if (!Up("InterCard") && !Up("VideoCard")) {
+            desktop->AgeLoadedAds(c.aged);
+            const int shownBefore = count(c.kind).shown;
+            const int loadsBefore = count(c.kind).loadsAsked;
+            auto& screens = UIManager::ScreenServices::Instance();
+            if (std::string(c.kind) == "Inter")
+                screens.InterShowTiming("Complete");
+            else
+                screens.ShowADVideo("get 1 hints", nullptr, nullptr);
+            world.StepFrames(70);
+            EXPECT_EQ(count(c.kind).shown - shownBefore, c.shown ? 1 : 0);
+            if (!c.shown) {
+                EXPECT_GT(count(c.kind).loadsAsked, loadsBefore) << "loaded again";
+            }
+            world.StepFrames(8 * 60);
+        }
+    }
 }

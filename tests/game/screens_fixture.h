@@ -29,6 +29,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/ui_layout.h"
+#include "servicelib/services/consent.h"
 
 namespace screens_test {
 
@@ -48,6 +49,9 @@ class ScreensScene : public ::testing::Test {
         GameGlobal::ResetForTests();
         LoadDataManager::LoadFileManager::ResetForTests();
         UIManager::ScreenServices::Instance() = {};
+        // The privacy choice is answered for the run, as `--consent allow` does.
+        VantorLib::Consent::Reset();
+        VantorLib::Consent::AnswerForRun({true, true});
         // Noon, whatever the machine's clock says: the game opens in the day theme.
         UIManager::MyGameTimer::clockHour = [] { return 12; };
         world.clock().SetFixedStep(1.0f / 60.0f);

@@ -75,6 +75,13 @@ TEST_F(JniHostTest, CallsReachTheActivityWithTheirArguments) {
     EXPECT_EQ(LastCall(), "facebookTrack level_pass 12");
     host.Call("submitScore", {std::string("board"), std::int64_t{1} << 40});
     EXPECT_EQ(LastCall(), "submitScore board 1099511627776");
+    // The privacy choice, and the age of a loaded ad (a whole number) with its drop.
+    host.Call("setConsent", {std::int32_t{0}, std::int32_t{1}});
+    EXPECT_EQ(LastCall(), "setConsent 0 1");
+    EXPECT_EQ(JniHost::SignatureOf("getInterLoadedSeconds", {std::int32_t{3}}), "(I)I");
+    EXPECT_EQ(host.Call("getInterLoadedSeconds", {std::int32_t{3}}), HostValue{std::int32_t{4000}});
+    host.Call("expireInter", {std::int32_t{3}});
+    EXPECT_EQ(LastCall(), "expireInter 3");
 }
 
 TEST_F(JniHostTest, MissingMethodsAndJavaExceptionsDoNothing) {

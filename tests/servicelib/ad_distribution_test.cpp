@@ -59,10 +59,37 @@ TEST_F(AdDistributionTest, NamesAreMatchedExactlyAndBadNumbersAreDropped) {
                                      7]})"));
     EXPECT_EQ(Inter(AD_ADMOB).a, 0);
     EXPECT_EQ(Inter(AD_UNITY).a, 0);
-    // The member of the wrong kind keeps its default: i 0, a 0, and the slot takes them.
-    EXPECT_EQ(Inter(AD_VUNGLE), (VersionAd{0, "vungle", 0, 2}));
+    EXPECT_EQ(Inter(AD_VUNGLE), (VersionAd{5, "vungle", 0, 2})) << "the built-in slot stays";
     EXPECT_TRUE(LoggedContaining("with network number 11 ignored"));
     for (int k = 0; k < AD_NUM; ++k) EXPECT_LE(AdBridge::IsAdEnable(k), 1);
+}
+
+// An entry with a member of the wrong type is left out whole, with a line naming it; the
+// entries beside it still apply. Read as zeros it would switch its network off for the run.
+TEST_F(AdDistributionTest, EntriesWithMembersOfTheWrongTypeAreSkippedAndTheRestApply) {
+    struct Case {
+        const char* entry;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"i":"4","n":"ironsrc","a":"100","g":"1"})",
+         R"(entry inters[0] "ironsrc" skipped: "i" is string)"},
+        {R"({"i":4,"n":"ironsrc","a":100.5,"g":1})", R"("a" is number, not a whole number)"},
+        {R"({"i":4,"n":"ironsrc","a":100,"g":[1]})", R"("g" is array)"},
+        {R"({"i":4,"n":"ironsrc","a":4294967296,"g":1})", R"("a" is out of range)"},
+        {R"({"i":4,"n":7,"a":100,"g":1})", R"(entry inters[0] "" skipped: "n" is number)"},
+        {R"("ironsrc")", "skipped: not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        AdsManager::Reset();
+        ClearLog();
+        ASSERT_TRUE(Apply(std::string(R"({"inters":[)") + c.entry +
+                          R"(,{"i":1,"n":"admob","a":30,"g":2}]})"));
+        EXPECT_TRUE(LoggedContaining(c.logged));
+        EXPECT_EQ(Inter(AD_IRONSRC), (VersionAd{4, "ironsrc", 100, 1})) << "the slot keeps";
+        EXPECT_EQ(Inter(AD_ADMOB), (VersionAd{1, "admob", 30, 2})) << "the rest apply";
+    }
 }
 
 TEST_F(AdDistributionTest, GroupsAreTriedInTheOrderOfTheirText) {
@@ -176,4 +203,20 @@ TEST_F(AdDistributionTest, TheIdsReachTheHostInOrder) {
     EXPECT_EQ(std::string(AdUnitCode::VUNGLE_INTER).size(), 15u);
     EXPECT_EQ(std::string(AdUnitCode::VUNGLE_VIDEO).size(), 16u);
     EXPECT_EQ(std::string(AdUnitCode::FACEBOOK_INTER_ID_LOW).size(), 31u);
+}
+
+// A server's answer reaches the log escaped and cut, its length said: no raw bytes, no
+// line breaks of its own.
+TEST_F(AdDistributionTest, AnAnswerIsLoggedEscapedAndCut) {
+    const std::string body = std::string("\x01\xff\n{", 4) + std::string(500, 'x');
+    EXPECT_FALSE(Apply(body));
+    bool found = false;
+    for (const std::string& line : Logged()) {
+        EXPECT_EQ(line.find('\x01'), std::string::npos) << line;
+        if (line.rfind(R"("\x01\xff\n{xx)", 0) == 0) {
+            found = true;
+            EXPECT_NE(line.find("... (504 bytes)"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(found);
 }

@@ -19,6 +19,7 @@
 #include "platform/io/preferences.h"
 #include "servicelib/ads/ad_bridge.h"
 #include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/ad_stats.h"
 #include "servicelib/ads/ading.h"
 #include "servicelib/ads/ads_manager.h"
 #include "servicelib/ads/android_plugin_callback.h"
@@ -27,6 +28,8 @@
 #include "servicelib/ads/kesto_ad_request.h"
 #include "servicelib/ads/kesto_config_request.h"
 #include "servicelib/services/common.h"
+#include "servicelib/services/consent.h"
+#include "servicelib/services/download_limits.h"
 #include "support/log_capture.h"
 
 class AdsTest : public ::testing::Test {
@@ -74,6 +77,9 @@ class AdsTest : public ::testing::Test {
         AndroidPluginCallback::SetOnRewardFailed(nullptr);
         ConfigServer::SetBaseAddress("");
         Ading::instance().DelayUnlock();
+        ResetStartBudget();
+        Consent::Reset();
+        AdStats::Reset();
     }
 
     std::vector<std::string> Logged() const { return logCapture->Lines(); }

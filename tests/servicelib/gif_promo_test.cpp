@@ -319,3 +319,40 @@ TEST_F(GifPlayer, ASecondPlayerRemovesItselfAndTheFirstOutlivesSceneLoads) {
     EXPECT_EQ(GifPlayManager::Instance, manager);
     EXPECT_EQ(State(0), State::Ready);
 }
+
+// The promotions' frames together stay within one budget: kept at the size they are drawn at,
+// three 2048 x 2048 GIFs of 12 frames take a few megabytes; kept whole, the first alone would
+// pass it, and is refused with a line while a small one still plays.
+TEST_F(GifPromo, LargeGifsAreKeptAtTheirDrawnSizeWithinOneBudget) {
+    const auto big = test_support::MakeTestGif(2048, 2048, std::vector<int>(12, 10), 0);
+    struct Case {
+        int fit;  // the drawn size's side, 0 for the GIF's own
+        bool bigOnesLoad;
+    };
+    for (Case c : {Case{260, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.fit);
+        std::vector<GifImage*> gifs;
+        for (int k = 0; k < 3; ++k) {
+            gifs.push_back(Gif("big" + std::to_string(k) + ".gif", big));
+            gifs.back()->fitWidth = gifs.back()->fitHeight = c.fit;
+        }
+        GifImage* small = Gif("small.gif", test_support::MakeTestGif(8, 8, {10, 10}, 0));
+        for (GifImage* g : gifs) ASSERT_TRUE(Loaded(g));
+        ASSERT_TRUE(Loaded(small));
+        for (GifImage* g : gifs) {
+            EXPECT_EQ(g->nowState() == State::Ready, c.bigOnesLoad);
+            if (c.bigOnesLoad) {
+                EXPECT_EQ(g->width(), 260);
+            }
+        }
+        EXPECT_EQ(small->nowState(), State::Ready) << "the others still play";
+        EXPECT_LE(GifImage::FramesBytesInUse(), GifImage::kFramesBudgetBytes);
+        if (!c.bigOnesLoad) {
+            EXPECT_TRUE(LoggedContaining("refused: its frames take"));
+        }
+        for (GifImage* g : gifs) world.Destroy(g->sceneObject());
+        world.Destroy(small->sceneObject());
+        world.Step();
+        EXPECT_EQ(GifImage::FramesBytesInUse(), 0u) << "a GIF gone gives its share back";
+    }
+}

@@ -316,3 +316,73 @@ TEST_F(InterTimingTest, TheFacadeAsksTheLiveTiming) {
     world.Step();
     EXPECT_FALSE(AdPresentation::InterShowTiming("Complete"));
 }
+
+// The counter keeps whole frames: 3 600 frames of 1/60 s read exactly 60 s, so a break at
+// exactly the period shows (a float adding 1/60 each frame reads 59.999256 and misses it);
+// the preload clocks keep their periods the same way.
+TEST_F(InterTimingTest, ThreeThousandSixHundredFramesAreExactlyTheSixtySecondPeriod) {
+    struct Case {
+        int fps;
+        int frames;
+        bool due;
+    };
+    for (Case c : {Case{60, 3600, true}, Case{60, 3599, false}, Case{30, 1800, true},
+                   Case{144, 8640, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.frames << " frames at " << c.fps);
+        Ading::instance().DelayUnlock();  // the ad of the case before has closed
+        StepSeconds(1);
+        world.clock().SetTargetFramesPerSecond(c.fps);
+        timing->ResetSaveTime();
+        for (int k = 0; k < c.frames; ++k) timing->timing->TickTiming();
+        EXPECT_EQ(timing->timing->CurrSeconds() >= 60.0, c.due) << timing->timing->CurrSeconds();
+        EXPECT_EQ(timing->InterShowTiming("Complete"), c.due);
+        StepSeconds(2.2f);
+    }
+}
+
+TEST_F(InterTimingTest, PreloadClocksPassAtExactlyTheirPeriod) {
+    auto* loads = world.CreateObject("AdRequestTimer")->Attach<AdRequestTimer>();
+    world.Step();
+    const int p1 = AdRequestTimer::adP1CheckTime;
+    world.StepFrames(p1 * 60 - 2);
+    EXPECT_NEAR(loads->P1Timer(), static_cast<float>(p1) - 1.0f / 60, 1e-4f);
+    world.StepFrames(1);
+    EXPECT_EQ(loads->P1Timer(), 0.0f) << "the pass came at exactly " << p1 << " s";
+}
+
+// One ad at a time: the break's rules are checked again when its screen has had its second,
+// so a video shown meanwhile, or an ad still on screen, takes the interstitial's place.
+TEST_F(InterTimingTest, ABreakEndsWithoutItsInterstitialWhenAnotherAdCameMeanwhile) {
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"nothing else", [] {}, true},
+        {"a video shown in the break's second", [this] { timing->ResetSaveTime(); }, false},
+        {"a full-screen ad still on screen", [] { AdBridge::LockAding(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ading::instance().DelayUnlock();
+        StepSeconds(1);
+        const int before = host.CountCalls("showInter");
+        timing->timing->CurrTime(60);
+        ASSERT_TRUE(timing->InterShowTiming("Complete"));
+        StepSeconds(0.5f);
+        c.meanwhile();
+        StepSeconds(0.6f);
+        EXPECT_EQ(host.CountCalls("showInter") - before, c.shown ? 1 : 0);
+        if (!c.shown) {
+            EXPECT_EQ(Screen(), "down+text") << "the screen goes at once";
+        }
+        StepSeconds(1.1f);
+        EXPECT_FALSE(timing->isAdBreaking());
+    }
+    // And a break does not start over an ad on screen.
+    AdBridge::LockAding();
+    timing->timing->CurrTime(60);
+    EXPECT_FALSE(timing->InterShowTiming("Complete"));
+    Ading::instance().DelayUnlock();
+}

@@ -251,7 +251,7 @@ TEST_F(MoreGameList, HostileIconNamesNeverLeaveTheIconFolder) {
         ASSERT_TRUE(Row(id)) << id;
         EXPECT_EQ(Row(id)->tex->width, 4) << id;
     }
-    EXPECT_TRUE(LoggedContaining("--icon name \"../evil.png\" of up refused"));
+    EXPECT_TRUE(LoggedContaining("--icon name \"../evil.png\" of \"up\" refused"));
     EXPECT_FALSE(fs::exists(Data() / "evil.png"));
     EXPECT_EQ(ReadBytes(Data() / "moregame.json"), before);
     EXPECT_TRUE(fs::exists(Icons() / "x.png"));
@@ -436,4 +436,59 @@ TEST_F(MoreGamePanel, AChineseDeviceKeepsTheButtonsOwnLabelAndRowsArriveWhileSho
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown["2"]->titleText.Get()->text, "晚到");
     EXPECT_EQ(Label(shown["1"]), "进入");
+}
+
+// One rule for icon names, the same the maker server serves by: letters, digits, '.', '-' and
+// '_', no leading dot, at most 128 characters.
+TEST(MoreGameInfo, IconNamesFollowOneRule) {
+    struct Case {
+        std::string name;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"a.png", true},
+        {"Icon_2-b.PNG", true},
+        {std::string(128, 'a'), true},
+        {std::string(129, 'a'), false},
+        {"", false},
+        {".hidden.png", false},
+        {"a b.png", false},
+        {"a?.png", false},
+        {"a#.png", false},
+        {"../a.png", false},
+        {"a/b.png", false},
+        {"a%2e.png", false},
+        {"图标.png", false},
+        {std::string("a\0b", 3), false},
+        {"a\n.png", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsIconName(c.name), c.ok) << c.name;
+}
+
+// The icon folder is the data folder's own: a link in its place (or an icon that is a link)
+// is refused, and nothing in the folder it points to is written or removed.
+TEST_F(MoreGameList, ALinkedIconFolderIsRefusedAndWhatItPointsToIsLeftAlone) {
+    const fs::path elsewhere = root / "elsewhere";
+    WriteBytes(elsewhere / "a.png", "half a pic");  // would be removed as an unusable icon
+    fs::create_directories(Icons().parent_path());
+    fs::create_directory_symlink(elsewhere, Icons());
+    WriteBytes(ServerIcon("b.png"), Png(8, 8));
+    WriteBytes(Data() / "moregame.json", List({Entry("a", "a.png"), Entry("b", "b.png")}));
+    Build(2);
+    EXPECT_EQ(ReadBytes(elsewhere / "a.png"), "half a pic");
+    EXPECT_FALSE(fs::exists(elsewhere / "b.png"));
+    EXPECT_TRUE(LoggedContaining("leads outside the game's folder"));
+    for (const char* id : {"a", "b"}) EXPECT_EQ(Row(id)->tex->width, 4) << id;
+}
+
+// With no server set the stored list is shown, and a missing icon is not asked of anyone.
+TEST_F(MoreGameList, WithNoServerSetAMissingIconIsNotDownloaded) {
+    ConfigServer::SetBaseAddress("");
+    ASSERT_FALSE(ConfigServer::IsConfigured());
+    WriteBytes(Data() / "moregame.json", List({Entry("a", "a.png")}));
+    ConfigDownload::MoreGameConfigCheck(world);
+    world.StepFrames(3);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_FALSE(DownloadsRunning()) << "no request to the placeholder address";
+    EXPECT_TRUE(LoggedLine("a.png not exist local; no server to download it from"));
 }

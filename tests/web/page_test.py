@@ -554,6 +554,8 @@ def test_page(page, out, figures):
         assert browser.evaluate(sound) == "suspended", f"sound before a touch: {browser.evaluate(sound)}"
         held = browser.probe("frames")
         assert held["loopsKept"] > 0 and held["loopsPlaying"] == 0, f"the music before a touch: {held}"
+        # A first start asks the privacy choice over every screen (the tap lets sound play too).
+        browser.tap("Box/Allow")
         figures["cpuStartPanel"] = cpu_over(browser, 5)
         # The day's daily row, made by the worker: its two buttons, the streak and calendar.
         daily = browser.wait_for("the daily row ready", lambda: (lambda a: a["found"] and

@@ -32,11 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A plain file name: letters, digits, '-', '_' and '.', not starting with '.'.
+// A plain file name, the game's icon-name rule: ASCII letters, digits, '-', '_' and '.', not
+// starting with '.', at most 128 characters.
 bool PlainName(const std::string& name) {
-    if (name.empty() || name.front() == '.') return false;
+    if (name.empty() || name.size() > 128 || name.front() == '.') return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        return letter || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
     });
 }
 

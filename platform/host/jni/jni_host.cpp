@@ -27,6 +27,12 @@ bool IsQuery(const std::string& method) {
            method.compare(method.size() - 5, 5, "Ready") == 0;
 }
 
+// "getInterLoadedSeconds": a query that answers a whole number.
+bool IsCount(const std::string& method) {
+    return method.rfind("get", 0) == 0 && method.size() > 16 &&
+           method.compare(method.size() - 13, 13, "LoadedSeconds") == 0;
+}
+
 std::string TypeCode(const HostValue& v) {
     struct Visitor {
         std::string operator()(std::monostate) const { return ""; }
@@ -61,7 +67,7 @@ CallbackQueue& JniHost::Queue() {
 std::string JniHost::SignatureOf(const std::string& method, const HostArgs& args) {
     std::string sig = "(";
     for (const auto& a : args) sig += TypeCode(a);
-    return sig + (IsQuery(method) ? ")Z" : ")V");
+    return sig + (IsQuery(method) ? ")Z" : IsCount(method) ? ")I" : ")V");
 }
 
 JniHost::JniHost(JavaVM* vm, jobject activity, std::string shareClass)
@@ -168,6 +174,9 @@ HostValue JniHost::Call(const std::string& method, const HostArgs& args) {
     if (IsQuery(method)) {
         jboolean answer = env->CallBooleanMethodA(activity_, id, jargs.data());
         result = !CheckException(env, method) && answer == JNI_TRUE;
+    } else if (IsCount(method)) {
+        const jint answer = env->CallIntMethodA(activity_, id, jargs.data());
+        if (!CheckException(env, method)) result = static_cast<std::int32_t>(answer);
     } else {
         env->CallVoidMethodA(activity_, id, jargs.data());
         CheckException(env, method);

@@ -13,6 +13,9 @@ public class TestActivity {
     public void StartShock(long[] pattern, int repeat) { calls.add("StartShock " + pattern.length + " " + repeat); }
     public void facebookTrack(String event, Map<String, String> values) { calls.add("facebookTrack " + event + " " + values.get("level")); }
     public void submitScore(String board, long score) { calls.add("submitScore " + board + " " + score); }
+    public void setConsent(int personalised, int measured) { calls.add("setConsent " + personalised + " " + measured); }
+    public int getInterLoadedSeconds(int network) { return network == 3 ? 4000 : -1; }
+    public void expireInter(int network) { calls.add("expireInter " + network); }
     public void broken(int network) { throw new IllegalStateException("broken host"); }
     public PackageManager getPackageManager() { return new PackageManager(); }
     public String getPackageName() { return "com.vantor.strandix"; }
