@@ -59,6 +59,18 @@ rm -rf "$scratch/data"
 (cd "$scratch" && TZ=$(tz_for_hour 12) "$game" --headless --consent allow --seed 1 --data-dir "$scratch/data" \
   --ui-script "$OLDPWD/docs/ui-tour.txt" 2>/dev/null)
 
+# The board maker (fill and line), and a hint asked from a half-drawn path, by day and night.
+for hour in 0 12; do  # night first: its pictures are renamed before the day's are made
+  for ui in maker-fill maker-line; do
+    rm -rf "$scratch/data"
+    (cd "$scratch" && TZ=$(tz_for_hour "$hour") "$game" --headless --consent allow --seed 1 \
+      --data-dir "$scratch/data" --ui-script "$OLDPWD/docs/screenshots/scripts/$ui.ui" 2>/dev/null)
+  done
+  if [ "$hour" -eq 0 ]; then
+    for name in maker-fill maker-line hint-half-drawn; do mv "$scratch/$name.png" "$scratch/$name-night.png"; done
+  fi
+done
+
 # The maker's server on the first free port from 18700; it exits at once where one is taken.
 server=$PWD/$build/tools/maker-server/strandix-maker-server
 for port in $(seq 18700 18799); do
