@@ -145,6 +145,8 @@ void CompletionFlow::SavePass() {
         }
     }
     const char* file = fill ? LoadFileManager::FillFileName : LoadFileManager::LineFileName;
+    engine::log::Info("passed {} level {} of {}", fill ? "fill" : "line", c.CurrentLevel,
+                      host_->DifficultyNames()[static_cast<std::size_t>(pack)]);
     // A replayed level records no pass, but an unlock it made is still written.
     if (!ChangeOrCheckDataManager::SaveChangeData(pack, records, file) && earned_.unlockedNext)
         LoadFileManager::SaveProgress(records, file);
@@ -165,14 +167,25 @@ bool CompletionFlow::Completing() const {
 }
 
 void CompletionFlow::RecordSolve() {
+    // Tutorials and the daily levels (beyond a pack's own levels) keep no stats.
+    if (Const::Instance().CurrentLevel > Const::TotalLevel) {
+        SetTexts(BestTxt, BestTxt_d, "");
+        return;
+    }
+    RecordStats(Const::Instance().CurrentLevel);
+}
+
+void CompletionFlow::RecordEndlessSolve(int number) {
+    RecordStats(number);
+}
+
+void CompletionFlow::RecordStats(int level) {
     SetTexts(BestTxt, BestTxt_d, "");
     const Const& c = Const::Instance();
     auto* clock = host_->Owner().sceneObject()->Get<Stats::LevelClock>();
-    // Tutorials and the daily levels (beyond a pack's own levels) keep no stats.
-    if (c.GameState != Const::GameStyle::Game || !clock || c.CurrentLevel > Const::TotalLevel)
-        return;
+    if (c.GameState != Const::GameStyle::Game || !clock) return;
     const Stats::LevelKey key{c.ModeChoose == Const::Mode::Fill,
-                              static_cast<int>(c.DifficultyChoose), c.CurrentLevel};
+                              static_cast<int>(c.DifficultyChoose), level};
     clock->Sync();
     const Stats::Solve solve{clock->seconds(), clock->moves(), clock->usedHint()};
     const Stats::LevelStats stats =

@@ -40,6 +40,8 @@ class CompletionFlow {
     void Over();
     // Takes the solve into the level stats and shows the level's best on the completion panel.
     void RecordSolve();
+    // The same for level `number` past the pack's 200th (played from the pack's endless slot).
+    void RecordEndlessSolve(int number);
     void GameCompleteEffect(bool play);
     void ReportLeaderboard();
     void LevelTrackEvent();
@@ -62,6 +64,8 @@ class CompletionFlow {
     void BtnGetHintOK();
 
   private:
+    // Takes the solve into the level stats under `level`, and shows the best line.
+    void RecordStats(int level);
     engine::SceneObject* CurrentStar() const;
 
     // What the last SavePass earned, shown by Over a second later.

@@ -95,6 +95,8 @@ void UserInterfaceManager::SaveEndlessPass() {
                       endlessNumber_);
     if (!record.Save())
         engine::log::Warn("the pass of level {} could not be saved", endlessNumber_);
+    // Its time and moves count as a shipped level's do.
+    completion.RecordEndlessSolve(endlessNumber_);
 }
 
 void UserInterfaceManager::EndlessOver() {

@@ -150,6 +150,19 @@ void UserInterfaceManager::CreatePlayPanel() {
     }
     // Every board is laid out here: its buttons are decided here too.
     ShowBoardButtons();
+    {
+        // The player's story in the log: which board is played.
+        const Const& c = Const::Instance();
+        const char* mode = c.ModeChoose == Const::Mode::Fill ? "fill" : "line";
+        const std::string& pack = _difficultyName[static_cast<std::size_t>(c.DifficultyChoose)];
+        if (PlayingDaily())
+            engine::log::Info("playing the daily {} level", mode);
+        else if (PlayingCodeBoard())
+            engine::log::Info("playing the {} board of a code", mode);
+        else
+            engine::log::Info("playing {} level {} of {}", mode,
+                              PlayingEndless() ? endlessNumber_ : c.CurrentLevel, pack);
+    }
     if (!boardHost_)
         boardHost_ = std::make_shared<ScreensBoardHost>(HandleOf<UserInterfaceManager>());
     auto* builder = world().CreateObject("playPanel")->Attach<CtrlManager::DrawPlayGround>();

@@ -44,6 +44,9 @@ void GamePanel(U& u, engine::SceneObject* panel) {
             Ref(Txt(variant, "Title", kTop, {440, 90}, {0, -80}, 46, Ink(night)));
         IconButton(variant, "Pause", "pause", night, kTopRight, {-80, -80}, 100,
                    Call(&u, &U::ShowPausePanel));
+        // The board in play, shared as its puzzle code.
+        IconButton(variant, "Share", "share", night, kTopLeft, {176, -80}, 76,
+                   Call(&u, &U::ShareBoardCode));
         // The row of the board's buttons, above the banner strip.
         const float row = kAboveBanner + 70;
         IconButton(variant, "Restart", "restart", night, kBottom, {-200, row}, 120,

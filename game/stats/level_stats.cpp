@@ -67,7 +67,7 @@ LevelStats LevelStats::FromJson(const engine::json::Json& doc, bool* damaged) {
             }
             key.fill = mode == "fill";
             const bool whole = (mode == "fill" || mode == "line") && key.pack >= 0 &&
-                               key.pack <= 7 && key.level >= 1 && key.level <= 200 &&
+                               key.pack <= 7 && key.level >= 1 && key.level <= kMaxLevel &&
                                best.moves >= 0 && seconds && best.seconds >= 0 && hint;
             // A number from the file is brought into what a solve can take before it is
             // shown or compared (a time of 1e300 seconds would not convert to a count).

@@ -16,10 +16,13 @@ namespace Stats {
 constexpr double kMaxSeconds = 1e7;
 constexpr int kMaxMoves = 1000000;
 
+// The last level number the stats keep: a pack's 200, then the levels made past them.
+inline constexpr int kMaxLevel = 1'000'200;
+
 struct LevelKey {
     bool fill = true;
     int pack = 0;   // 0 to 7
-    int level = 1;  // 1 to 200
+    int level = 1;  // 1 to 200, and past them the levels that never end (up to kMaxLevel)
     auto operator<=>(const LevelKey&) const = default;
 };
 

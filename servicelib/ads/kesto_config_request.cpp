@@ -98,6 +98,7 @@ bool KestoConfigRequest::HandleAnswer(const std::string& error, long status,
         return false;
     }
     if (!ProcessItemData(*items)) return false;
+    engine::log::Info("the maker's configuration applied ({} settings)", items->size());
     if (auto& loadAds = LoadAdsSlot()) loadAds();
     return true;
 }

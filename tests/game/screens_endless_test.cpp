@@ -4,6 +4,7 @@
 #include "app/endless_maker.h"
 #include "game/endless/endless_level.h"
 #include "game/endless/endless_record.h"
+#include "game/stats/level_stats.h"
 #include "level_fixture.h"
 #include "screens_fixture.h"
 
@@ -44,6 +45,7 @@ TEST_F(ScreensEndless, APassedPackGoesOnPastItsTwoHundredthLevel) {
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_EQ(Endless::EndlessRecord::Load().Passed(true, 0), 1) << "on disk with the panel";
+    EXPECT_TRUE(Stats::LevelStats::Load().Best({true, 0, 201})) << "its time and moves kept";
     EXPECT_EQ(Store().FillLevels, progressBefore) << "the packs' progress stays as it was";
 
     ui->NextLevel();
