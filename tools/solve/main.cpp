@@ -9,26 +9,13 @@
 #include "tools/levelgen/lib/fill_board_text.h"
 #include "tools/levelgen/lib/fill_solver.h"
 #include "tools/levelgen/lib/level_json.h"
+#include "tools/levelgen/lib/tool_arguments.h"
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 int UsageError(const std::string& why) {
-    std::fprintf(stderr, "strandix-solve: %s\n", why.substr(0, why.find('\n')).c_str());
-    return kUsageError;
+    return levelgen::ToolUsageError("strandix-solve", why);
 }
-
-// Plain decimal digits only (no sign, 0x or spaces), so that a typo is never read as a number;
-// handed on without leading zeros, which the parser's own reading would take for octal.
-const CLI::Validator kPlainDecimal(
-    [](std::string& text) -> std::string {
-        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-            return "\"" + text + "\" is not a number (plain decimal digits)";
-        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
-        return {};
-    },
-    "DIGITS");
 
 }  // namespace
 
@@ -42,19 +29,11 @@ int main(int argc, char** argv) {
                    "'.' (cell), '#' (hole) and one 'S' (start)")
         ->required();
     app.add_option("--limit", limit, "Count solutions up to this many (default 2)")
-        ->transform(kPlainDecimal)
+        ->transform(levelgen::PlainDecimal())
         ->check(CLI::Range(1, 1'000'000'000));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::printf("%s", app.help().c_str());
-        return 0;
-    } catch (const CLI::CallForVersion&) {
-        std::printf("%s\n", app.version().c_str());
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        return UsageError(std::string(e.what()) + " (see --help)");
-    }
+    if (const int status = levelgen::ParseToolArguments(app, "strandix-solve", argc, argv);
+        status >= 0)
+        return status;
     const auto text = levelgen::ReadWholeFile(file);
     if (!text) return UsageError("cannot read " + file);
     std::string error;
