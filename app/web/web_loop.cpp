@@ -13,6 +13,7 @@
 #include "app/web/page_audio.h"
 #include "game/level/const_data_parameter.h"
 #include "game/main_scene.h"
+#include "game/screens/consent_panel.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/log.h"
@@ -23,6 +24,7 @@
 #include "platform/render/backend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/web/persistent_storage.h"
+#include "servicelib/services/consent.h"
 
 extern "C" void strandix_keep_sdl_helpers();  // app/web/page_library.js
 
@@ -185,8 +187,12 @@ void Begin() {
     InstallDailyWorker();  // the daily levels are made by a worker, off the page's thread
     page.attachment = std::make_unique<engine::BackendAttachment>(page.world, *page.backend);
     page.world.LoadScene([base = app::MainScene()](engine::World& world) {
+        // Nothing is measured or loaded before the player's privacy choice, asked over every
+        // screen at the first start, as in the window.
+        VantorLib::Consent::WillAsk();
         base(world);
         strandix::LoadMainScene(world);
+        UIManager::PlaceConsentPanel(world);
     });
     EM_ASM({ strandixStartup.sceneBuiltMs = performance.now(); });
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
