@@ -59,17 +59,14 @@ void UserInterfaceManager::ShareCode(const std::string& code) {
     engine::log::Info("shared the board as the code {}", code);
     // Where the game is a page, a link opens the board itself.
     const std::string link = CodeLink() ? CodeLink()(code) : std::string();
+    // The code (or link) goes to the clipboard first; a host's share sheet may then take the
+    // whole message, which holds it too.
+    const bool copied = engine::clipboard::Copy(link.empty() ? code : link);
     if (auto* share = world().FindFirstComponent<Share>())
         share->CallShare("Strandix", "A Strandix puzzle",
                          "Can you solve this Strandix puzzle? Its code: " + code +
                              (link.empty() ? "" : " " + link));
-    if (!link.empty() && engine::clipboard::Copy(link)) {
-        ShowTip("Link copied: " + code, "链接已复制：" + code);
-        return;
-    }
-    const bool copied = engine::clipboard::Copy(code);
-    ShowTip((copied ? "Code copied: " : "Code: ") + code,
-            (copied ? "谜题码已复制：" : "谜题码：") + code);
+    ShowTip((copied ? "Shared: " : "Code: ") + code, (copied ? "已分享：" : "谜题码：") + code);
 }
 
 void UserInterfaceManager::OpenLinkedCode(const std::string& code) {

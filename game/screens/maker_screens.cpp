@@ -365,8 +365,9 @@ void UserInterfaceManager::RefreshLattice(bool night) {
                                                              : 14.0f;
         if (auto* rect = dot->sceneObject()->Get<engine::LayoutRect>())
             rect->Place({0.5f, 0.5f}, {size, size});
-        dot->color = p == lineDraft_.picked()          ? picked
-                     : lineDraft_.IsReversing(p)       ? reversing
+        // A reversing node is told by its colour; the picked node by its size.
+        dot->color = lineDraft_.IsReversing(p)         ? reversing
+                     : p == lineDraft_.picked()        ? picked
                      : isNode                          ? node
                      : makerKeys_ && p == makerCursor_ ? engine::Color{1.0f, 0.55f, 0.1f, 1}
                                                        : mark;

@@ -33,13 +33,13 @@ void CodePopup(U& u, engine::SceneObject* canvas) {
         (night ? u.CodeMessageTxt : u.CodeMessageTxt_d) =
             Ref(Txt(b, "Message", kCentre, {540, 56}, {0, -40}, 24, Ink(night)));
         (night ? u.CodePasteTxt : u.CodePasteTxt_d) =
-            Ref(PillButton(b, "Paste", "ui/" + ThemePrefix(night) + "button_alt", {-135, -130},
+            Ref(PillButton(b, "Paste", "ui/" + ThemePrefix(night) + "button_alt", {-135, -110},
                            {240, 84}, Ink(night), Call(&u, &U::PasteCode)));
         (night ? u.CodeOpenTxt : u.CodeOpenTxt_d) =
-            Ref(PillButton(b, "Open", "ui/button", {135, -130}, {240, 84}, engine::Color::White(),
+            Ref(PillButton(b, "Open", "ui/button", {135, -110}, {240, 84}, engine::Color::White(),
                            Call(&u, &U::OpenTypedCode)));
         (night ? u.CodeMakeTxt : u.CodeMakeTxt_d) =
-            Ref(PillButton(b, "Make", "ui/button_gold", {0, -220}, {360, 80},
+            Ref(PillButton(b, "Make", "ui/button_gold", {0, -200}, {360, 80},
                            engine::Color::White(), Call(&u, &U::ShowMaker)));
         engine::Image* close = Img(b, "Close", "icon/" + ThemePrefix(night) + "close", kTopRight,
                                    {80, 80}, {-50, -50});
