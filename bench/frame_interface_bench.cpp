@@ -32,7 +32,7 @@ void BuildPage(World& world) {
     world.CreateObject("Main Camera")->Attach<Camera>()->backgroundColor = Color::White();
     SceneObject* canvas = world.CreateObject("Canvas");
     canvas->Attach<Canvas>();
-    canvas->Attach<CanvasScaler>();
+    canvas->Attach<CanvasFit>();
     SceneObject* dim = world.CreateObject("dim", canvas);
     dim->Attach<LayoutRect>()->Stretch();
     dim->Attach<Image>()->color = {0, 0, 0, 0.4f};

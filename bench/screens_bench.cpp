@@ -28,7 +28,7 @@ void UseTemporaryData() {
     std::filesystem::remove_all(data);
     engine::paths::Configure(data.string(), STRANDIX_BENCH_ASSETS_DIR);
     engine::Preferences::Reload();
-    engine::Preferences::SetInt(ConstDataParameter::FillTeach, 1);
+    engine::Preferences::WriteInt(ConstDataParameter::FillTeach, 1);
     ConstDataParameter::ResetForTests();
     DataManager::ConstData::GameGlobal::ResetForTests();
     LoadDataManager::LoadFileManager::ResetForTests();

@@ -23,11 +23,11 @@ void BM_TweenFrame(benchmark::State& state) {
     auto start = [&] {
         for (auto* cell : objects) {
             auto seq = engine::tweens::NewSequence(world);
-            seq->Append(engine::tweens::Scale(cell->GetChild(1), 1.2f, 0.45f))
-                .Join(engine::tweens::Scale(cell->GetChild(2), 1.6f, 0.5f))
-                .Join(
+            seq->Then(engine::tweens::Scale(cell->GetChild(1), 1.2f, 0.45f))
+                .With(engine::tweens::Scale(cell->GetChild(2), 1.6f, 0.5f))
+                .With(
                     engine::tweens::Fade(cell->GetChild(2)->Get<engine::SpriteView>(), 0.2f, 0.5f));
-            seq->SetLoops(-1);
+            seq->Repeat(-1);
         }
     };
     if (state.range(1)) start();  // 0: the same scene without tweens, for comparison
@@ -44,8 +44,8 @@ void BM_TweenMakeSequence(benchmark::State& state) {
     auto* sprite = part->Attach<engine::SpriteView>();
     for (auto _ : state) {
         auto seq = engine::tweens::NewSequence(world);
-        seq->Append(engine::tweens::Scale(part, 2.0f, 0.4f))
-            .Join(engine::tweens::Fade(sprite, 0.2f, 0.4f));
+        seq->Then(engine::tweens::Scale(part, 2.0f, 0.4f))
+            .With(engine::tweens::Fade(sprite, 0.2f, 0.4f));
         seq->Kill();
         benchmark::DoNotOptimize(seq);
         if (state.iterations() % 1024 == 0) world.Step();  // lets the manager drop killed ones

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
-    engine::Preferences::DeleteKey("AdDistSave");
+    engine::Preferences::Forget("AdDistSave");
     const bool applied =
         VantorLib::KestoAdRequest::HandleAnswer("", 200, std::string(fuzz::Text(data, size)));
-    const std::string kept = engine::Preferences::GetString("AdDistSave");
+    const std::string kept = engine::Preferences::ReadText("AdDistSave");
     if (applied != !kept.empty()) __builtin_trap();
     if (applied && !VantorLib::ReadAdItems(kept, nullptr)) __builtin_trap();
     return 0;

@@ -9,12 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto folder = fuzz::EmptyDataFolder("prefs");
     engine::io::WriteFileAtomic(folder / "prefs.json", fuzz::Text(data, size));
     engine::Preferences::Reload();
-    (void)engine::Preferences::GetInt("GameTimes", 1);
-    (void)engine::Preferences::GetFloat("Volume", 1.0f);
-    (void)engine::Preferences::GetString("AdDistSave");
-    engine::Preferences::SetInt("GameTimes", engine::Preferences::GetInt("GameTimes") + 1);
+    (void)engine::Preferences::ReadInt("GameTimes", 1);
+    (void)engine::Preferences::ReadFloat("Volume", 1.0f);
+    (void)engine::Preferences::ReadText("AdDistSave");
+    engine::Preferences::WriteInt("GameTimes", engine::Preferences::ReadInt("GameTimes") + 1);
     // What was written must read back.
     engine::Preferences::Reload();
-    if (!engine::Preferences::HasKey("GameTimes")) __builtin_trap();
+    if (!engine::Preferences::Has("GameTimes")) __builtin_trap();
     return 0;
 }

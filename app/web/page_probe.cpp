@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void strandix_probe_request_start(const char* url) {
 EMSCRIPTEN_KEEPALIVE const char* strandix_probe_request() {
     if (!g_request || !g_request->isDone()) return Answer({{"done", false}});
     return Answer({{"done", true},
-                   {"status", g_request->responseCode()},
+                   {"status", g_request->httpStatus()},
                    {"error", g_request->error()},
                    {"bytes", g_request->data().size()}});
 }

@@ -61,8 +61,8 @@ void SetColour(SceneObject* part, engine::Color c) {
 std::shared_ptr<engine::Sequence> ScaleAndFade(SceneObject* part, float scale, float alpha,
                                                float seconds) {
     auto seq = tweens::NewSequence(part->world());
-    seq->Append(tweens::Scale(part, scale, seconds))
-        .Join(tweens::Fade(SpriteOf(part), alpha, seconds));
+    seq->Then(tweens::Scale(part, scale, seconds))
+        .With(tweens::Fade(SpriteOf(part), alpha, seconds));
     return seq;
 }
 
@@ -86,12 +86,12 @@ void AnimationManager::FillStartAnimation(SceneObject* startObject) {
     SceneObject* marker = Part(startObject, 2);
     if (!face || !marker) return;
     auto seq = tweens::NewSequence(startObject->world());
-    seq->Append(tweens::Scale(face, 1.2f, 0.45f))
-        .Join(tweens::Scale(marker, 1.6f, 0.5f))
-        .Join(tweens::Fade(SpriteOf(marker), 0.2f, 0.5f));
-    seq->SetLink(startObject);
+    seq->Then(tweens::Scale(face, 1.2f, 0.45f))
+        .With(tweens::Scale(marker, 1.6f, 0.5f))
+        .With(tweens::Fade(SpriteOf(marker), 0.2f, 0.5f));
+    seq->TieTo(startObject);
     engine::Handle<SceneObject> cell = startObject->GetHandle();
-    seq->OnComplete([cell] { FillComplete(cell.Get()); });
+    seq->WhenDone([cell] { FillComplete(cell.Get()); });
 }
 
 void AnimationManager::FillComplete(SceneObject* object) {
@@ -128,10 +128,10 @@ void AnimationManager::FillClickAnimation(SceneObject* clickObject, engine::Colo
     if (!circle) return;
     SetColour(circle, colour);
     auto seq = ScaleAndFade(circle, 2, 0.2f, 0.4f);
-    seq->SetLink(clickObject);
+    seq->TieTo(clickObject);
     if (fillClickCallBack) {
         engine::Handle<SceneObject> copy = clickObject->GetHandle();
-        seq->OnComplete([copy, fillClickCallBack] { fillClickCallBack(copy.Get()); });
+        seq->WhenDone([copy, fillClickCallBack] { fillClickCallBack(copy.Get()); });
     }
 }
 
@@ -160,10 +160,10 @@ void AnimationManager::LineClickAnimation(SceneObject* clickObject,
     SceneObject* circle = Part(clickObject, 0);
     if (!circle) return;
     auto seq = ScaleAndFade(circle, 3, 0.2f, 0.4f);
-    seq->SetLink(clickObject);
+    seq->TieTo(clickObject);
     if (lineClickComplete) {
         engine::Handle<SceneObject> object = clickObject->GetHandle();
-        seq->OnComplete([object, lineClickComplete] { lineClickComplete(object.Get()); });
+        seq->WhenDone([object, lineClickComplete] { lineClickComplete(object.Get()); });
     }
 }
 
@@ -189,7 +189,7 @@ void AnimationManager::RepeatAnimation(SceneObject* moveObject, SceneObject* pos
     // Made once, for this mark; it lives until it is killed or the mark is destroyed.
     auto seq = ScaleAndFade(circle, 2, 0.2f, 1);
     engine::Handle<SceneObject> mark = moveObject->GetHandle();
-    seq->SetLoops(-1).SetId(LoopId).SetLink(moveObject);
+    seq->Repeat(-1).Tag(LoopId).TieTo(moveObject);
     seq->OnUpdate([mark] {
         if (SceneObject* m = mark.Get(); m && !m->activeFlag()) m->SetActiveFlag(true);
     });
@@ -210,9 +210,9 @@ void AnimationManager::FillPromptAnimation(engine::LineView* line, engine::Vec3 
     engine::Handle<engine::LineView> segment = line->HandleOf<engine::LineView>();
     auto t = tweens::Value(line->sceneObject()->world(), start, target, 0.2f,
                            [segment](engine::Vec3 v) { OnUpdate(segment.Get(), v); });
-    t->SetDelay(static_cast<float>(index - 1) * 0.2f)
-        .SetLink(line)
-        .OnComplete([totalTweenCount, index] { OnComplete(totalTweenCount, index); });
+    t->StartAfter(static_cast<float>(index - 1) * 0.2f)
+        .TieTo(line)
+        .WhenDone([totalTweenCount, index] { OnComplete(totalTweenCount, index); });
 }
 
 void AnimationManager::OnUpdate(engine::LineView* line, engine::Vec3 change) {
@@ -229,12 +229,12 @@ void AnimationManager::LinePromptAnimation(SceneObject* poolObject, SceneObject*
     SceneObject* circle = Part(poolObject, 0);
     if (!circle) return;
     auto seq = ScaleAndFade(circle, 2, 0.5f, 0.5f);
-    seq->SetDelay(delay).SetLink(poolObject);
+    seq->StartAfter(delay).TieTo(poolObject);
     if (!linePromptComplete) return;
-    seq->SetLink(realObject);
+    seq->TieTo(realObject);
     engine::Handle<SceneObject> copy = poolObject->GetHandle();
     engine::Handle<SceneObject> real = realObject ? realObject->GetHandle() : nullptr;
-    seq->OnComplete([copy, real, index, linePromptComplete] {
+    seq->WhenDone([copy, real, index, linePromptComplete] {
         linePromptComplete(copy.Get(), real.Get(), index);
     });
 }
@@ -250,8 +250,8 @@ void AnimationManager::LinePormptCallback(SceneObject* poolObject, SceneObject* 
 void AnimationManager::PassAnimation(SceneObject* starObject) {
     if (!starObject) return;
     auto seq = tweens::NewSequence(starObject->world());
-    seq->Append(tweens::Fade(starObject->Get<engine::Image>(), 1, 0.2f))
-        .Join(tweens::Scale(starObject, 1, 0.2f)->SetEase(engine::Ease::Linear));
+    seq->Then(tweens::Fade(starObject->Get<engine::Image>(), 1, 0.2f))
+        .With(tweens::Scale(starObject, 1, 0.2f)->Easing(engine::Ease::Linear));
 }
 
 }  // namespace Tool

@@ -67,11 +67,11 @@ void Show(engine::SpriteView* cue, bool shown) {
 }  // namespace
 
 bool ColourCuesOn() {
-    return engine::Preferences::GetInt(kColourCuesPref, 0) != 0;
+    return engine::Preferences::ReadInt(kColourCuesPref, 0) != 0;
 }
 
 void SetColourCuesOn(bool on) {
-    engine::Preferences::SetInt(kColourCuesPref, on ? 1 : 0);
+    engine::Preferences::WriteInt(kColourCuesPref, on ? 1 : 0);
 }
 
 std::shared_ptr<engine::Sprite> CellPatternSprite(int kind, const engine::Sprite& face) {

@@ -60,7 +60,7 @@ void TotalFillLine::DeleteLine(engine::SceneObject* deleteObject) {
     });
 }
 
-void TotalFillLine::DeleteAll() {
+void TotalFillLine::RemoveAll() {
     for (engine::SceneObject* child : sceneObject()->children()) world().Destroy(child);
     RendererList.clear();
 }
@@ -79,8 +79,8 @@ void TotalFillSquare::RotateOneSquare() {
         if (engine::SceneObject* s = h.Get())
             s->SetRotationInParent(static_cast<float>(static_cast<int>(angle)));
     });
-    t->SetLink(square);
-    t->SetId(sceneObject()->name);
+    t->TieTo(square);
+    t->Tag(sceneObject()->name);
 }
 
 void TotalFillSquare::CancelInvokeMethod() {

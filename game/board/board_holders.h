@@ -43,7 +43,7 @@ class TotalFillLine : public engine::ComponentOf<TotalFillLine> {
     // Removes every segment whose second end is deleteObject's cell.
     void DeleteLine(engine::SceneObject* deleteObject);
     // Destroys every segment.
-    void DeleteAll();
+    void RemoveAll();
 };
 
 // On "TotalSquareManager".

@@ -224,7 +224,7 @@ void BoardView::AddSegment(int from, int to) const {
 }
 
 void BoardView::ClearSegments() const {
-    if (auto* holder = segments()) holder->DeleteAll();
+    if (auto* holder = segments()) holder->RemoveAll();
 }
 
 void BoardView::PaintEdgeDrawn(engine::SceneObject* edge) const {

@@ -96,9 +96,8 @@ void DrawPlayGround::DrawLineBoard() {
     const bool hasReversingNode =
         std::any_of(lineData.Nodes.begin(), lineData.Nodes.end(),
                     [](const Node& n) { return n.IsSpecial() == kReversingNode; });
-    if (host && hasReversingNode &&
-        !engine::Preferences::HasKey(ConstDataParameter::ReverseTeach)) {
-        engine::Preferences::SetInt(ConstDataParameter::ReverseTeach, 1);
+    if (host && hasReversingNode && !engine::Preferences::Has(ConstDataParameter::ReverseTeach)) {
+        engine::Preferences::WriteInt(ConstDataParameter::ReverseTeach, 1);
         host->ShowReversingLesson();
     }
     DrawLinePanel(lineData, nodeHolder_);

@@ -36,7 +36,7 @@ constexpr PreferenceRange kPreferenceRanges[] = {
 };
 
 void DefaultIfMissing(const char* key, int value) {
-    if (!engine::Preferences::HasKey(key)) engine::Preferences::SetInt(key, value);
+    if (!engine::Preferences::Has(key)) engine::Preferences::WriteInt(key, value);
 }
 }  // namespace
 

@@ -17,8 +17,8 @@ std::unique_ptr<GameGlobal>& Slot() {
 GameGlobal::GameGlobal() {
     // The constants record writes the defaults of both keys when they are missing.
     ConstDataParameter::Instance();
-    soundOpen = engine::Preferences::GetInt(ConstDataParameter::MusicType);
-    sceneType = engine::Preferences::GetInt(ConstDataParameter::SceneType);
+    soundOpen = engine::Preferences::ReadInt(ConstDataParameter::MusicType);
+    sceneType = engine::Preferences::ReadInt(ConstDataParameter::SceneType);
 }
 
 GameGlobal& GameGlobal::instance() {

@@ -32,8 +32,8 @@ void LoadingManager::LoadLanguage() {
     // The player's choice in the settings; until there is one, the system's language at each
     // start (LC_ALL, LC_MESSAGES, LANG: Chinese for zh*), so a change of locale is followed.
     ConstDataParameter::Instance().Language =
-        Preferences::HasKey(ConstDataParameter::LanguageSave)
-            ? Preferences::GetInt(ConstDataParameter::LanguageSave)
+        Preferences::Has(ConstDataParameter::LanguageSave)
+            ? Preferences::ReadInt(ConstDataParameter::LanguageSave)
             : VantorLib::isChineseLanguge();
 }
 

@@ -224,11 +224,11 @@ void ClickManager::OfferTakeBack(bool stuck) {
                 o->SetScaleInParent({base.x * s, base.y * s, base.z});
             }
         });
-        pulse->SetLoops(4);
-        pulse->OnComplete([handle, base] {
+        pulse->Repeat(4);
+        pulse->WhenDone([handle, base] {
             if (engine::SceneObject* o = handle.Get()) o->SetScaleInParent(base);
         });
-        pulse->SetLink(object);
+        pulse->TieTo(object);
     }
 }
 

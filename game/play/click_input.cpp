@@ -58,13 +58,13 @@ void ClickManager::Update() {
     if (touches.size() != 1) return;
     const engine::Touch& touch = touches.front();
     switch (touch.phase) {
-        case engine::TouchPhase::Began:
+        case engine::FingerStage::Down:
             OnDown(touch, Tool::IfClick::OverBoard(world(), touch));
             break;
-        case engine::TouchPhase::Moved:
+        case engine::FingerStage::Moving:
             OnMove(touch, Tool::IfClick::OverBoard(world(), touch));
             break;
-        case engine::TouchPhase::Ended:
+        case engine::FingerStage::Up:
             OnUp(Tool::IfClick::OverBoard(world(), touch));
             break;
         default:
@@ -141,10 +141,10 @@ void ClickManager::AnswerRefused(engine::SceneObject* object) {
             o->SetPositionInParent(
                 {base.x + std::sin(k * 6 * kPi) * 0.12f * (1 - k), base.y, base.z});
     });
-    shake->OnComplete([handle, base] {
+    shake->WhenDone([handle, base] {
         if (engine::SceneObject* o = handle.Get()) o->SetPositionInParent(base);
     });
-    shake->SetLink(object);
+    shake->TieTo(object);
     shake_ = shake;
 }
 

@@ -6,10 +6,10 @@
 namespace Tool {
 
 namespace {
-bool OneTouchOverInterface(const engine::World& world, engine::TouchPhase phase) {
+bool OneTouchOverInterface(const engine::World& world, engine::FingerStage phase) {
     const engine::Input& input = world.input();
-    if (input.touchCount() != 1) return false;
-    const engine::Touch& touch = input.GetTouch(0);
+    if (input.fingerCount() != 1) return false;
+    const engine::Touch& touch = input.finger(0);
     return touch.phase == phase && engine::ui_pointer::IsPointerOverElement(world, touch.fingerId);
 }
 
@@ -20,13 +20,13 @@ bool IfClick::OverBoard(const engine::World& world, const engine::Touch& touch) 
 }
 
 bool IfClick::OnClickDown(const engine::World& world) {
-    return OneTouchOverInterface(world, engine::TouchPhase::Began);
+    return OneTouchOverInterface(world, engine::FingerStage::Down);
 }
 bool IfClick::OnClickMove(const engine::World& world) {
-    return OneTouchOverInterface(world, engine::TouchPhase::Moved);
+    return OneTouchOverInterface(world, engine::FingerStage::Moving);
 }
 bool IfClick::OnClickUp(const engine::World& world) {
-    return OneTouchOverInterface(world, engine::TouchPhase::Ended);
+    return OneTouchOverInterface(world, engine::FingerStage::Up);
 }
 
 }  // namespace Tool

@@ -98,7 +98,7 @@ void ForgetSavedBoard() {
 }
 
 bool ResumeEnabled() {
-    return engine::Preferences::GetInt(kResumePref, 1) != 0;
+    return engine::Preferences::ReadInt(kResumePref, 1) != 0;
 }
 
 }  // namespace Resume

@@ -165,7 +165,7 @@ void BoardResume::OpenList() {
     auto& store = LoadFileManager::Instance();
     const auto& record =
         (l.fill ? store.FillLevels : store.LineLevels)[static_cast<std::size_t>(l.pack)];
-    const bool taught = engine::Preferences::HasKey(l.fill ? Const::FillTeach : Const::LineTeach);
+    const bool taught = engine::Preferences::Has(l.fill ? Const::FillTeach : Const::LineTeach);
     if (record.Lock || !taught) {
         // Entering the mode would start its tutorial instead of showing the list.
         engine::log::Warn("saved level list dropped: {} pack {} is {}", l.fill ? "fill" : "line",

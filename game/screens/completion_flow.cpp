@@ -150,10 +150,10 @@ void CompletionFlow::SavePass() {
     // A replayed level records no pass, but an unlock it made is still written.
     if (!ChangeOrCheckDataManager::SaveChangeData(pack, records, file) && earned_.unlockedNext)
         LoadFileManager::SaveProgress(records, file);
-    if (earned_.gift) Preferences::SetInt(Const::Prompt, Preferences::GetInt(Const::Prompt) + 1);
+    if (earned_.gift) Preferences::WriteInt(Const::Prompt, Preferences::ReadInt(Const::Prompt) + 1);
     if (c.DifficultyChoose == Const::Difficulty::Easy && c.CurrentLevel == 1) {
         const char* key = fill ? Const::FillTeach : Const::LineTeach;
-        if (!Preferences::HasKey(key)) Preferences::SetInt(key, 1);
+        if (!Preferences::Has(key)) Preferences::WriteInt(key, 1);
     }
     RecordSolve();
     // The solved board is no longer one to return to.
@@ -223,12 +223,12 @@ void CompletionFlow::Over() {
     LevelTrackEvent();
     AFTrackEvent();
     AFCompleteTrack();
-    const int rated = Preferences::GetInt(Const::isComment);
+    const int rated = Preferences::ReadInt(Const::isComment);
     if (rated >= 0) {
         const int count = rated + 1;
-        Preferences::SetInt(Const::isComment, count);
+        Preferences::WriteInt(Const::isComment, count);
         if (count > 24 && c.CurrentLevel % 10 != 0) {
-            Preferences::SetInt(Const::isComment, 0);
+            Preferences::WriteInt(Const::isComment, 0);
             Show(GameGlobal::instance().IsNight() ? comment : comment_d, true);
         }
     }
@@ -363,7 +363,7 @@ void CompletionFlow::ReturnMain() {
 }
 
 void CompletionFlow::GameOverCommentBtn() {
-    Preferences::SetInt(Const::isComment, -1);
+    Preferences::WriteInt(Const::isComment, -1);
     if (auto& fn = ScreenServices::Instance().RateStar) fn();
     Show(comment, false);
     Show(comment_d, false);
@@ -396,7 +396,7 @@ void CompletionFlow::BtnGet3Hints() {
 }
 
 void CompletionFlow::RewardVideoGetHints() {
-    Preferences::SetInt(Const::Prompt, Preferences::GetInt(Const::Prompt) + 2);
+    Preferences::WriteInt(Const::Prompt, Preferences::ReadInt(Const::Prompt) + 2);
     host_->RefreshHintCount();
     Show(host_->PanelObject(DisplayPanel::GetHintPanel), false);
 }

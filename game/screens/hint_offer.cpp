@@ -19,7 +19,7 @@ using engine::Preferences;
 
 namespace {
 int Hints() {
-    return Preferences::GetInt(Const::Prompt);
+    return Preferences::ReadInt(Const::Prompt);
 }
 // The failure of a rewarded video: the loading overlay goes, the offer stays.
 void VideoFailed() {
@@ -53,7 +53,7 @@ void HintOffer::PressPromptBtn() {
     }
     controller->GetPrompt();
     if (auto* clock = owner.sceneObject()->Get<Stats::LevelClock>()) clock->NoteHint();
-    Preferences::SetInt(Const::Prompt, Hints() - 1);
+    Preferences::WriteInt(Const::Prompt, Hints() - 1);
     SetPromptNumText();
 }
 
@@ -69,7 +69,7 @@ void HintOffer::CloseShowTips() {
 
 void HintOffer::CountRewardTime() {
     const int now = Help::PersonUtlity::GetSecFromSystem();
-    const int t = Preferences::GetInt(Const::RewardVideoTime);
+    const int t = Preferences::ReadInt(Const::RewardVideoTime);
     const bool ready = static_cast<long long>(t) + VideoCooldown < now;
     Show(RewardVideoBtn, ready);
     Show(RewardVideoBtn_d, ready);
@@ -98,8 +98,8 @@ void HintOffer::GetRewardVideo() {
 }
 
 void HintOffer::RewardVideoPrompt() {
-    Preferences::SetInt(Const::Prompt, 1);
-    Preferences::SetInt(Const::RewardVideoTime, Help::PersonUtlity::GetSecFromSystem());
+    Preferences::WriteInt(Const::Prompt, 1);
+    Preferences::WriteInt(Const::RewardVideoTime, Help::PersonUtlity::GetSecFromSystem());
     SetPromptNumText();
     Show(RewardVideoBtn, false);
     Show(RewardVideoBtn_d, false);

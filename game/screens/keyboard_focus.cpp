@@ -100,12 +100,12 @@ int Nearest(const std::vector<Target>& targets, engine::Vec2 from, engine::Vec2 
     return best;
 }
 
-void AddBar(engine::World& world, engine::SceneObject* ring, engine::Vec2 anchorMin,
-            engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 size) {
+void AddBar(engine::World& world, engine::SceneObject* ring, engine::Vec2 pinMin,
+            engine::Vec2 pinMax, engine::Vec2 pivot, engine::Vec2 size) {
     engine::SceneObject* bar = world.CreateObject("Edge", ring);
     auto* rect = bar->Attach<engine::LayoutRect>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
+    rect->pinMin = pinMin;
+    rect->pinMax = pinMax;
     rect->pivot = pivot;
     rect->extraSize = size;
     rect->anchorOffset = {};
@@ -131,7 +131,7 @@ engine::SceneObject* MakeRing(engine::World& world, engine::SceneObject* button)
 // carousel's tap sound.
 void Press(engine::SceneObject& object) {
     if (auto* button = object.Get<engine::Button>()) {
-        button->onClick.CallAll();
+        button->onTap.CallAll();
         return;
     }
     auto* level = object.Get<LevelButton>();
@@ -172,7 +172,7 @@ void KeyFocus::Update() {
     }
     // A finger or the mouse takes over; a panel that hides takes its focus with it.
     const auto* b = button->Get<engine::Button>();
-    if (world().input().touchCount() > 0 || !button->activeWithParents() ||
+    if (world().input().fingerCount() > 0 || !button->activeWithParents() ||
         (b && !b->IsInteractable()))
         Clear();
 }

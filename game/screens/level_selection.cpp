@@ -76,7 +76,7 @@ void LevelSelection::EnterDifficultyPanel(Const::Mode mode) {
 void LevelSelection::SillyOpration(const std::string& kay, Const::Mode mode) {
     Const& c = Const::Instance();
     c.ModeChoose = mode;
-    if (engine::Preferences::HasKey(kay)) {
+    if (engine::Preferences::Has(kay)) {
         c.ShowLevelOrDifficulty = Const::LevelOrDifficulty::Difficulty;
         host_->SwitchPanel(DisplayPanel::SelectPanel, PanelStyle::Skip, true);
         ShowDifficultyPanel();
@@ -133,7 +133,7 @@ void LevelSelection::DifficultyTitleUIEffect(engine::SceneObject* title) {
     auto* rect = RectOf(title);
     if (!rect) return;
     rect->anchorOffset.y = 800;
-    engine::tweens::AnchorPosY(rect, 500, 0.25f)->SetEase(engine::Ease::Linear);
+    engine::tweens::AnchorPosY(rect, 500, 0.25f)->Easing(engine::Ease::Linear);
 }
 
 Const::Star LevelSelection::GetStar(const LoadDataManager::PackProgress& records) {
@@ -190,9 +190,9 @@ void LevelSelection::ShowSingleDifficultyContent(LoadDataManager::PackProgress& 
             Show(Child(item, 3), false);
         }
         if (auto* button = item->Get<engine::Button>()) {
-            button->onClick.RemoveAllListeners();
+            button->onTap.Clear();
             // The record is read at the click: the pack list may be shown again before it.
-            button->onClick.AddListener([this, i] {
+            button->onTap.Add([this, i] {
                 ClickSingleDifficultyBtn(ModeRecords()[static_cast<std::size_t>(i)], i,
                                          Const::Instance().ShowPanel);
             });

@@ -68,11 +68,11 @@ void ConnectLibraryServices(engine::World& world) {
     VantorLib::TrackEvent::Install();
     // A rewarded video whose run ended between the grant and the credit: its hints now.
     VantorLib::RewardLedger::SetCredit([](const std::string& position) {
-        const int hints = engine::Preferences::GetInt(Const::Prompt);
+        const int hints = engine::Preferences::ReadInt(Const::Prompt);
         if (position == "get 1 hints")
-            engine::Preferences::SetInt(Const::Prompt, 1);
+            engine::Preferences::WriteInt(Const::Prompt, 1);
         else if (position == "get 3 hints")
-            engine::Preferences::SetInt(Const::Prompt, hints + 2);
+            engine::Preferences::WriteInt(Const::Prompt, hints + 2);
         else
             return false;
         if (UserInterfaceManager* ui = UserInterfaceManager::instance) ui->SetPromptNumText();

@@ -156,7 +156,7 @@ bool LineKeyLabels::HandleKey(const std::string& key) {
 
 void LineKeyLabels::Update() {
     // A finger or the mouse takes over.
-    if (world().input().touchCount() > 0) {
+    if (world().input().fingerCount() > 0) {
         shown_ = false;
         highlighted_ = -1;
     }

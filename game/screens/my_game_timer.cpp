@@ -40,7 +40,7 @@ void MyGameTimer::Wake() {
     // The game opens in the theme the player chose by hand (kept from an earlier launch), or
     // else in the theme of the hour: the screens show their first panel after this.
     GameGlobal& g = GameGlobal::instance();
-    if (engine::Preferences::GetInt(ThemeByHandPref) == 1) g.chgThemeByHand = true;
+    if (engine::Preferences::ReadInt(ThemeByHandPref) == 1) g.chgThemeByHand = true;
     if (!g.chgThemeByHand) g.sceneType = ThemeNow();
 }
 

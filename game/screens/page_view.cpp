@@ -36,14 +36,14 @@ int PageView::NearestPage(float position) const {
     return nearest;
 }
 
-void PageView::OnBeginDrag(const engine::PointerEvent& /*data*/) {
+void PageView::OnDragStart(const engine::PointerEvent& /*data*/) {
     HorizontalScrollView* scroll = Scroll();
     if (!scroll) return;
     _isDrag = true;
     _startHorizontal = scroll->horizontalNormalizedPosition();
 }
 
-void PageView::OnEndDrag(const engine::PointerEvent& /*data*/) {
+void PageView::OnDragEnd(const engine::PointerEvent& /*data*/) {
     HorizontalScrollView* scroll = Scroll();
     if (!scroll || _posList.empty()) return;
     const float pos = scroll->horizontalNormalizedPosition();

@@ -20,8 +20,8 @@ class HorizontalScrollView {
 };
 
 class PageView : public engine::ComponentOf<PageView>,
-                 public engine::BeginDragHandler,
-                 public engine::EndDragHandler {
+                 public engine::DragStartReceiver,
+                 public engine::DragEndReceiver {
   public:
     static constexpr int PageCount = 5;
     static constexpr float SmootingSpped = 4.0f;
@@ -31,8 +31,8 @@ class PageView : public engine::ComponentOf<PageView>,
 
     void Wake() override;
     void Update() override;
-    void OnBeginDrag(const engine::PointerEvent& data) override;
-    void OnEndDrag(const engine::PointerEvent& data) override;
+    void OnDragStart(const engine::PointerEvent& data) override;
+    void OnDragEnd(const engine::PointerEvent& data) override;
 
     // The page nearest to a normalised position (the lower one on a tie).
     int NearestPage(float position) const;

@@ -334,9 +334,9 @@ UserInterfaceManager* BuildScreens(engine::World& world) {
     engine::SceneObject* canvas = world.CreateObject("Canvas");
     canvas->SetActiveFlag(false);  // the adapter reads its scaler when it wakes
     canvas->Attach<engine::Canvas>();
-    auto* scaler = canvas->Attach<engine::CanvasScaler>();
+    auto* scaler = canvas->Attach<engine::CanvasFit>();
     auto* adapt = canvas->Attach<VantorLib::AdaptScreen>();
-    adapt->canvasScaler = scaler->HandleOf<engine::CanvasScaler>();
+    adapt->canvasScaler = scaler->HandleOf<engine::CanvasFit>();
     if (auto* camera = engine::Camera::Main(world))
         adapt->orthographicsCamera.push_back(camera->HandleOf<engine::Camera>());
 

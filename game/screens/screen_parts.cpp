@@ -57,7 +57,7 @@ engine::Text* Txt(engine::SceneObject* parent, const std::string& name, engine::
 engine::Button* Clicks(engine::SceneObject* object, std::function<void()> fn) {
     if (auto* image = object->Get<engine::Image>()) image->catchesPointer = true;
     auto* button = object->Attach<engine::Button>();
-    button->onClick.AddListener(std::move(fn));
+    button->onTap.Add(std::move(fn));
     return button;
 }
 

@@ -98,7 +98,7 @@ void SettingsPanel::SettingUIEffect() {
     engine::Text* title = SettingTxt.Get();
     if (engine::SceneObject* bar = title ? title->sceneObject()->parent() : nullptr) {
         if (auto* r = RectOf(bar)) r->anchorOffset.y = 800;
-        engine::tweens::AnchorPosY(RectOf(bar), 500, 0.25f)->SetEase(engine::Ease::Linear);
+        engine::tweens::AnchorPosY(RectOf(bar), 500, 0.25f)->Easing(engine::Ease::Linear);
     }
     auto* music = musicBtnImg.Get();
     auto* commentImg = commentBtnImg.Get();
@@ -122,8 +122,8 @@ void SettingsPanel::SettingUIEffect() {
                               place(la, -v, commentY);
                               place(mo, -(v - 140), musicY);
                           })
-        ->SetEase(engine::Ease::Linear)
-        .SetLink(&owner);
+        ->Easing(engine::Ease::Linear)
+        .TieTo(&owner);
 }
 
 void SettingsPanel::ShowSetting() {
@@ -137,7 +137,7 @@ void SettingsPanel::PressBtnFromSettingToStart() {
 void SettingsPanel::RefreshSoundIcons() const {
     const LoadingManager* l = LoadingManager::Instance;
     if (!l) return;
-    const bool on = engine::Preferences::GetInt(Const::MusicType) >= 1;
+    const bool on = engine::Preferences::ReadInt(Const::MusicType) >= 1;
     const auto& icon = on ? (GameGlobal::instance().IsNight() ? l->MusicOn : l->MusicOn_d)
                           : (GameGlobal::instance().IsNight() ? l->MusicOff : l->MusicOff_d);
     for (const ImageRef& img : {musicBtnImg, pauseSoundBtnImg, pauseSoundBtnImg_d})
@@ -145,8 +145,8 @@ void SettingsPanel::RefreshSoundIcons() const {
 }
 
 void SettingsPanel::PressMusic() {
-    const int now = engine::Preferences::GetInt(Const::MusicType) <= 0 ? 1 : 0;
-    engine::Preferences::SetInt(Const::MusicType, now);
+    const int now = engine::Preferences::ReadInt(Const::MusicType) <= 0 ? 1 : 0;
+    engine::Preferences::WriteInt(Const::MusicType, now);
     RefreshSoundIcons();
     if (BgMusicController* music = BgMusicController::instance) {
         if (now == 0)
@@ -158,7 +158,7 @@ void SettingsPanel::PressMusic() {
 }
 
 void SettingsPanel::PressResume() {
-    engine::Preferences::SetInt(Resume::kResumePref, Resume::ResumeEnabled() ? 0 : 1);
+    engine::Preferences::WriteInt(Resume::kResumePref, Resume::ResumeEnabled() ? 0 : 1);
     RefreshResumeSwitch();
 }
 
@@ -207,10 +207,10 @@ void SettingsPanel::ChangeLanguage() {
 void SettingsPanel::ChangeLanguageTo(int language) {
     // A choice here is kept, even of the language the system asked for: from now on the
     // system's language is no longer followed.
-    if (engine::Preferences::HasKey(Const::LanguageSave) && Const::Instance().Language == language)
+    if (engine::Preferences::Has(Const::LanguageSave) && Const::Instance().Language == language)
         return;
-    engine::Preferences::SetInt(Const::LanguageSave, language);
-    Const::Instance().Language = engine::Preferences::GetInt(Const::LanguageSave);
+    engine::Preferences::WriteInt(Const::LanguageSave, language);
+    Const::Instance().Language = engine::Preferences::ReadInt(Const::LanguageSave);
     SetLanguageMarks();
     host_->ReloadTexts();
 }
@@ -235,10 +235,10 @@ void SettingsPanel::ChangeSceneType() {
     const int ofHour = MyGameTimer::ThemeNow();
     const bool backToHour = g.chgThemeByHand && g.sceneType == ofHour;
     g.chgThemeByHand = !backToHour;
-    engine::Preferences::SetInt(MyGameTimer::ThemeByHandPref, backToHour ? 0 : 1);
+    engine::Preferences::WriteInt(MyGameTimer::ThemeByHandPref, backToHour ? 0 : 1);
     const int was = g.sceneType;
     g.sceneType = backToHour ? ofHour : (g.sceneType == 0 ? 1 : 0);
-    engine::Preferences::SetInt(Const::SceneType, g.sceneType);
+    engine::Preferences::WriteInt(Const::SceneType, g.sceneType);
     if (g.sceneType != was)
         host_->ChangeTheme();
     else

@@ -40,7 +40,7 @@ void SoundController::OnDestroy() {
 void SoundController::Update() {
     // Every interface button clicks when it is released, without each handler asking for it.
     const engine::Input& input = world().input();
-    if (input.touchCount() < 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
+    if (input.fingerCount() < 1 || input.finger(0).phase != engine::FingerStage::Up) return;
     engine::SceneObject* selected = engine::ui_pointer::SelectedObject(world());
     if (!selected) return;
     const auto* button = selected->Get<engine::Button>();

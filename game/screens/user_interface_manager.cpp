@@ -40,8 +40,8 @@ void SetAnchoredY(engine::SceneObject* object, float y) {
 void Tween(UserInterfaceManager& owner, float from, float to, float seconds,
            std::function<void(float)> onValue) {
     engine::tweens::Value(owner.world(), from, to, seconds, std::move(onValue))
-        ->SetEase(engine::Ease::Linear)
-        .SetLink(&owner);
+        ->Easing(engine::Ease::Linear)
+        .TieTo(&owner);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void UserInterfaceManager::OnDestroy() {
 }
 
 void UserInterfaceManager::Start() {
-    if (!engine::Preferences::HasKey(Const::Prompt)) engine::Preferences::SetInt(Const::Prompt, 3);
+    if (!engine::Preferences::Has(Const::Prompt)) engine::Preferences::WriteInt(Const::Prompt, 3);
     LoadResourcesAndText();
     Const& c = Const::Instance();
     c.ShowPanel = DisplayPanel::StartPanel;
@@ -192,9 +192,9 @@ void UserInterfaceManager::RotateModeButton() {
                               if (auto* o = night.Get()) o->SetRotationInParent(degrees);
                               if (auto* o = day.Get()) o->SetRotationInParent(degrees);
                           })
-        ->SetId(sceneObject()->name)
-        .SetLink(night.Get())  // linked to the buttons: while both are hidden, nothing to draw
-        .SetLink(day.Get());
+        ->Tag(sceneObject()->name)
+        .TieTo(night.Get())  // linked to the buttons: while both are hidden, nothing to draw
+        .TieTo(day.Get());
 }
 
 void UserInterfaceManager::ClickRankBtn() {

@@ -89,7 +89,7 @@ void PutHandOnNode(const LessonParts& parts, int k) {
 void TraceStroke(const LessonParts& parts, int stroke, int target, const char* id,
                  std::function<void()> done) {
     if (engine::Image* image = StrokeImage(parts.coverLine, stroke))
-        engine::tweens::Fill(image, 1.0f, 1.0f)->SetEase(engine::Ease::Linear).SetId(id);
+        engine::tweens::Fill(image, 1.0f, 1.0f)->Easing(engine::Ease::Linear).Tag(id);
     engine::Vec2 place;
     engine::LayoutRect* rect = Rect(parts.hand);
     if (!rect || !NodePlace(parts.node, target, &place)) {
@@ -97,9 +97,9 @@ void TraceStroke(const LessonParts& parts, int stroke, int target, const char* i
         return;
     }
     engine::tweens::AnchorPos(rect, place, 1.0f)
-        ->SetEase(engine::Ease::Linear)
-        .SetId(id)
-        .OnComplete(std::move(done));
+        ->Easing(engine::Ease::Linear)
+        .Tag(id)
+        .WhenDone(std::move(done));
 }
 
 void StopLesson(engine::Component& lesson, const char* id) {

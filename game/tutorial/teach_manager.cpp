@@ -84,18 +84,18 @@ void TeachManager::Update() {
             RayCast({touch.samples[k].x, touch.samples[k].y, 0}, TouchState::OnMove);
     };
     switch (touch.phase) {
-        case engine::TouchPhase::Began: {
+        case engine::FingerStage::Down: {
             FingerDown();
             const engine::Vec2 down = touch.samples.empty() ? touch.position : touch.samples[0];
             RayCast({down.x, down.y, 0}, TouchState::OnBegan);
             each(1);
             break;
         }
-        case engine::TouchPhase::Moved:
+        case engine::FingerStage::Moving:
             if (touch.samples.empty()) RayCast(touch.position, TouchState::OnMove);
             each(0);
             break;
-        case engine::TouchPhase::Ended:
+        case engine::FingerStage::Up:
             FingerUp();
             break;
         default:
@@ -171,13 +171,13 @@ void TeachManager::FillMoveAnimation() {
         engine::SceneObject* to = view_.CellInOrder(leg.child);
         if (!to) continue;
         if (leg.axis == HandLeg::Axis::X)
-            sequence->Append(engine::tweens::MoveX(hand, to->position().x, leg.duration));
+            sequence->Then(engine::tweens::MoveX(hand, to->position().x, leg.duration));
         else
-            sequence->Append(engine::tweens::MoveY(hand, to->position().y, leg.duration));
+            sequence->Then(engine::tweens::MoveY(hand, to->position().y, leg.duration));
     }
     engine::Handle<TeachManager> self = HandleOf<TeachManager>();
-    sequence->SetLink(hand);
-    sequence->SetId(MoveId).OnComplete([self] {
+    sequence->TieTo(hand);
+    sequence->Tag(MoveId).WhenDone([self] {
         if (TeachManager* t = self.Get()) t->MoveCallBack();
     });
 }
@@ -197,7 +197,7 @@ void TeachManager::SetAnimation() {
     engine::TweenManager::Of(world()).Kill(MoveId);
     hand->SetPosition(start->position());
     engine::Handle<TeachManager> self = HandleOf<TeachManager>();
-    engine::tweens::Move(hand, end->position(), 1.0f)->SetId(MoveId).OnComplete([self] {
+    engine::tweens::Move(hand, end->position(), 1.0f)->Tag(MoveId).WhenDone([self] {
         if (TeachManager* t = self.Get()) t->MoveCallBack();
     });
     _refVector = end->position() - start->position();

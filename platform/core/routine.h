@@ -4,15 +4,15 @@
 //   Routine Blink(SpriteView* s) {
 //       co_await WaitSeconds{0.5f};
 //       s->color.a = 0;
-//       co_await WaitUntil{[&] { return done; }};
+//       co_await WaitFor{[&] { return done; }};
 //   }
 //
 // A routine is started by Component::StartRoutine, runs at once up to its first wait,
 // and is resumed by the world once per frame after the delayed calls.
 //
 // GCC 12 may destroy a temporary awaitable twice when it holds a lambda with captures and is
-// written inside the co_await expression; bind such a WaitUntil to a named local first:
-//     WaitUntil ready{[request] { return request->isDone(); }};
+// written inside the co_await expression; bind such a WaitFor to a named local first:
+//     WaitFor ready{[request] { return request->isDone(); }};
 //     co_await ready;
 #include <coroutine>
 #include <cstdint>
@@ -103,7 +103,7 @@ struct WaitRealSeconds {
     detail::WaitAwaiter operator co_await() const { return {{WaitKind::RealSeconds, seconds, {}}}; }
 };
 // Resume on the first frame on which the condition holds.
-struct WaitUntil {
+struct WaitFor {
     std::function<bool()> condition;
     detail::WaitAwaiter operator co_await() const { return {{WaitKind::Until, 0, condition}}; }
 };

@@ -89,7 +89,7 @@ void SceneObject::ForEachComponentInSubtree(const std::function<void(Component&)
     for (SceneObject* child : kids) child->ForEachComponentInSubtree(fn);
 }
 
-void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
+void SceneObject::MoveUnder(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
     world_->MarkPictureChanged();
     for (SceneObject* p = newParent; p; p = p->parent_)

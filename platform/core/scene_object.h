@@ -51,7 +51,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
     // Hierarchy; children keep their order.
     SceneObject* parent() const { return parent_; }
-    void SetParent(SceneObject* parent, bool keepWorldPosition = true);
+    void MoveUnder(SceneObject* parent, bool keepWorldPosition = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     SceneObject* GetChild(int index) const;
     const std::vector<SceneObject*>& children() const { return children_; }

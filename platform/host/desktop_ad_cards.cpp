@@ -59,7 +59,7 @@ void PillButton(SceneObject* parent, const std::string& name, const std::string&
                 std::function<void()> fn) {
     Image* pill = Box(parent, name, {0.5f, 0.5f}, {360, 96}, at, kAccent);
     pill->catchesPointer = true;
-    pill->sceneObject()->Attach<Button>()->onClick.AddListener(std::move(fn));
+    pill->sceneObject()->Attach<Button>()->onTap.Add(std::move(fn));
     Label(pill->sceneObject(), name + "Text", {0.5f, 0.5f}, {360, 96}, {0, 0}, 38, Color::White())
         ->text = caption;
 }
@@ -118,7 +118,7 @@ void DesktopAdCards::OnDestroy() {
 void DesktopAdCards::Build() {
     SceneObject* root = sceneObject();
     root->Attach<Canvas>()->sortingOrder = 1000;  // above every screen of the game
-    root->Attach<CanvasScaler>();
+    root->Attach<CanvasFit>();
     root->Attach<LayoutRect>()->Stretch();
     SimulatedHost* host = host_;
 

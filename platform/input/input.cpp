@@ -26,11 +26,11 @@ Touch* Input::FindTouch(int fingerId) {
 void Input::BeginFrame() {
     // Fingers lifted last frame are gone; the others are stationary until an event says otherwise.
     std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        return t.phase == FingerStage::Up || t.phase == FingerStage::Lost;
     });
     for (auto& t : touches_) {
-        t.phase = TouchPhase::Stationary;
-        t.deltaPosition = {};
+        t.phase = FingerStage::Still;
+        t.travel = {};
         t.samples.clear();
     }
 
@@ -55,19 +55,19 @@ void Input::BeginFrame() {
         switch (e.kind) {
             case Kind::Down:
                 if (t) {  // a second down for a finger that is down: treat as a move
-                    t->deltaPosition = e.position - t->position;
+                    t->travel = e.position - t->position;
                     t->position = e.position;
-                    t->phase = TouchPhase::Moved;
+                    t->phase = FingerStage::Moving;
                     t->samples.push_back(e.position);
                 } else {
                     touches_.push_back(
-                        {e.fingerId, e.position, {}, TouchPhase::Began, {e.position}});
+                        {e.fingerId, e.position, {}, FingerStage::Down, {e.position}});
                 }
                 changed.push_back(e.fingerId);
                 break;
             case Kind::Move:
                 if (!t) break;
-                if (settled(e.fingerId) && t->phase != TouchPhase::Moved) {
+                if (settled(e.fingerId) && t->phase != FingerStage::Moving) {
                     // Began this frame: a move in the same frame updates the position and adds
                     // its sample after the one it went down at.
                     t->position = e.position;
@@ -75,9 +75,9 @@ void Input::BeginFrame() {
                     break;
                 }
                 if (!(e.position == t->position)) {
-                    t->deltaPosition = t->deltaPosition + (e.position - t->position);
+                    t->travel = t->travel + (e.position - t->position);
                     t->position = e.position;
-                    t->phase = TouchPhase::Moved;
+                    t->phase = FingerStage::Moving;
                     t->samples.push_back(e.position);
                     if (!settled(e.fingerId)) changed.push_back(e.fingerId);
                 }
@@ -85,7 +85,7 @@ void Input::BeginFrame() {
             case Kind::Up:
             case Kind::Cancel:
                 if (!t) break;
-                t->phase = e.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                t->phase = e.kind == Kind::Up ? FingerStage::Up : FingerStage::Lost;
                 changed.push_back(e.fingerId);
                 break;
         }

@@ -9,13 +9,13 @@
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class FingerStage { Down, Moving, Still, Up, Lost };
 
 struct Touch {
     int fingerId = 0;
     Vec2 position;
-    Vec2 deltaPosition;
-    TouchPhase phase = TouchPhase::Began;
+    Vec2 travel;
+    FingerStage phase = FingerStage::Down;
     // Every position the finger reported this frame, in order; the last is `position`. A
     // finger that went down this frame lists where it went down first. Empty when it did not
     // move or go down this frame.
@@ -24,8 +24,8 @@ struct Touch {
 
 class Input {
   public:
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    int fingerCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& finger(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
 
     // Injection: applied at the start of the next frame, in order. A finger changes its phase at

@@ -125,7 +125,7 @@ const json::Json* Find(const json::Json& values, const std::string& key) {
 
 }  // namespace
 
-int Preferences::GetInt(const std::string& key, int defaultValue) {
+int Preferences::ReadInt(const std::string& key, int defaultValue) {
     std::unique_lock<std::mutex> lock;
     Store& s = Loaded(lock);
     const auto* v = Find(s.values, key);
@@ -162,7 +162,7 @@ void Preferences::DeclareRange(const std::string& key, int lowest, int highest) 
     s.ranges[key] = {std::min(lowest, highest), std::max(lowest, highest)};
 }
 
-void Preferences::SetInt(const std::string& key, int value) {
+void Preferences::WriteInt(const std::string& key, int value) {
     Change([&](json::Json& values, const Store& s) {
         if (auto range = s.ranges.find(key); range != s.ranges.end())
             value = std::clamp(value, range->second.first, range->second.second);
@@ -170,7 +170,7 @@ void Preferences::SetInt(const std::string& key, int value) {
     });
 }
 
-float Preferences::GetFloat(const std::string& key, float defaultValue) {
+float Preferences::ReadFloat(const std::string& key, float defaultValue) {
     std::unique_lock<std::mutex> lock;
     const auto* v = Find(Loaded(lock).values, key);
     if (!v || !v->is_number()) return defaultValue;
@@ -181,7 +181,7 @@ float Preferences::GetFloat(const std::string& key, float defaultValue) {
     return static_cast<float>(d);
 }
 
-void Preferences::SetFloat(const std::string& key, float value) {
+void Preferences::WriteFloat(const std::string& key, float value) {
     // JSON has no NaN or infinity; such a value would make the whole file unreadable.
     if (!std::isfinite(value)) {
         log::Warn("preference {}: not storing a non-finite float", key);
@@ -190,27 +190,27 @@ void Preferences::SetFloat(const std::string& key, float value) {
     Change([&](json::Json& values) { values[key] = static_cast<double>(value); });
 }
 
-std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+std::string Preferences::ReadText(const std::string& key, const std::string& defaultValue) {
     std::unique_lock<std::mutex> lock;
     const auto* v = Find(Loaded(lock).values, key);
     if (!v || !v->is_string()) return defaultValue;
     return v->get<std::string>();
 }
 
-void Preferences::SetString(const std::string& key, const std::string& value) {
+void Preferences::WriteText(const std::string& key, const std::string& value) {
     Change([&](json::Json& values) { values[key] = value; });
 }
 
-bool Preferences::HasKey(const std::string& key) {
+bool Preferences::Has(const std::string& key) {
     std::unique_lock<std::mutex> lock;
     return Find(Loaded(lock).values, key) != nullptr;
 }
 
-void Preferences::DeleteKey(const std::string& key) {
+void Preferences::Forget(const std::string& key) {
     Change([&](json::Json& values) { values.erase(key); });
 }
 
-void Preferences::DeleteAll() {
+void Preferences::ForgetAll() {
     Change([](json::Json& values) { values = json::Json::object(); });
 }
 

@@ -7,7 +7,7 @@
 // one data folder keep each other's keys.
 // A truncated, garbage or unreadable file is logged, kept aside as "prefs.json.corrupt" (later
 // ones numbered) and replaced by defaults; one that cannot even be moved aside is never
-// written over. A key holds one type: reading it as another type gives the default (GetFloat also
+// written over. A key holds one type: reading it as another type gives the default (ReadFloat also
 // reads an int, and gives the default for a number no float can hold).
 //
 // A key whose range has been declared (DeclareRange) is read and written within it: a value
@@ -19,17 +19,17 @@ namespace engine {
 
 class Preferences {
   public:
-    static int GetInt(const std::string& key, int defaultValue = 0);
+    static int ReadInt(const std::string& key, int defaultValue = 0);
     // The values `key` may take, from `lowest` to `highest`.
     static void DeclareRange(const std::string& key, int lowest, int highest);
-    static void SetInt(const std::string& key, int value);
-    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
-    static void SetFloat(const std::string& key, float value);
-    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    static void SetString(const std::string& key, const std::string& value);
-    static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
-    static void DeleteAll();
+    static void WriteInt(const std::string& key, int value);
+    static float ReadFloat(const std::string& key, float defaultValue = 0.0f);
+    static void WriteFloat(const std::string& key, float value);
+    static std::string ReadText(const std::string& key, const std::string& defaultValue = "");
+    static void WriteText(const std::string& key, const std::string& value);
+    static bool Has(const std::string& key);
+    static void Forget(const std::string& key);
+    static void ForgetAll();
     // Writes the values again (they are already on disk after each change; kept for callers
     // that save explicitly). True when the file is written.
     static bool Save();

@@ -23,7 +23,7 @@ struct WebRequest::State {
     std::atomic<bool> aborted{false};
     // Written by the worker before `done` is set, read by the main thread after.
     std::string error;
-    long responseCode = 0;
+    long httpStatus = 0;
     std::vector<std::uint8_t> data;
     std::size_t maxBytes = 0;  // set before the worker starts
     std::shared_ptr<TransferBudget> budget;
@@ -63,7 +63,7 @@ void ReadLocalFile(const std::string& path, WebRequest::State& state) {
         return;
     }
     state.data.assign(bytes->begin(), bytes->end());
-    state.responseCode = 200;
+    state.httpStatus = 200;
 }
 
 int HexValue(char c) {
@@ -165,8 +165,8 @@ bool WebRequest::isDone() const {
 const std::string& WebRequest::error() const {
     return state_->error;
 }
-long WebRequest::responseCode() const {
-    return state_->responseCode;
+long WebRequest::httpStatus() const {
+    return state_->httpStatus;
 }
 const std::vector<std::uint8_t>& WebRequest::data() const {
     return state_->data;
@@ -189,7 +189,7 @@ void FetchEnded(emscripten_fetch_t* fetch, bool transferred) {
     auto* job = static_cast<BrowserFetch*>(fetch->userData);
     WebRequest::State& state = *job->state;
     // As on the desktop, any HTTP status is an answer; only no answer at all is an error.
-    state.responseCode = fetch->status;
+    state.httpStatus = fetch->status;
     if (state.maxBytes > 0 && fetch->numBytes > state.maxBytes) {
         state.error = "the answer is larger than " + std::to_string(state.maxBytes) + " bytes";
     } else if (state.budget && !state.budget->Take(fetch->numBytes)) {
@@ -314,7 +314,7 @@ void Fetch(WebRequest::State& stateRef, const std::string& url, const std::strin
                            std::to_string(state->budget->total) + " bytes";
         else if (rc != CURLE_OK)
             state->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->responseCode);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->httpStatus);
         curl_slist_free_all(headerList);
         curl_easy_cleanup(curl);
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // Web requests: the transfer runs on a worker thread; the main thread polls isDone() (for
-// example from a routine: co_await WaitUntil{[r] { return r->isDone(); }}) and then reads the
+// example from a routine: co_await WaitFor{[r] { return r->isDone(); }}) and then reads the
 // answer. "file://" addresses are read from disk on the worker too.
 #include <atomic>
 #include <cstddef>
@@ -53,7 +53,7 @@ class WebRequest {
     bool isDone() const;
     // Valid once done: an empty error means the transfer succeeded (any HTTP status).
     const std::string& error() const;
-    long responseCode() const;
+    long httpStatus() const;
     const std::vector<std::uint8_t>& data() const;
     std::string text() const;
     const std::string& url() const { return url_; }

@@ -20,7 +20,7 @@ BackendAttachment::BackendAttachment(World& world, RenderBackend& backend)
                                         backend.PollInput(world);
                                         // A touch begun, moved, held or lifted.
                                         if (world.input().HasPendingEvents() ||
-                                            world.input().touchCount() > 0)
+                                            world.input().fingerCount() > 0)
                                             world.MarkPictureChanged();
                                     })),
       renderHook_(world.AddFrameHook(FramePhase::Render, [this, &world, &backend] {

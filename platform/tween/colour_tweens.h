@@ -41,7 +41,7 @@ std::shared_ptr<ValueTween<T>> OfComponent(C* component, T to, float duration, G
         if (C* c = h.Get()) set(*c, v);
     };
     auto t = std::make_shared<ValueTween<T>>(getter, to, duration, setter);
-    t->SetLink(component);
+    t->TieTo(component);
     return TweenManager::Of(component->sceneObject()->world()).Add(t);
 }
 }  // namespace detail

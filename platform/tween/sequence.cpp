@@ -32,32 +32,32 @@ void Sequence::Place(double at, const std::shared_ptr<Tween>& tween) {
     duration_ = std::max(duration_, at + tween->Span());
 }
 
-Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
+Sequence& Sequence::Then(const std::shared_ptr<Tween>& tween) {
     if (tween && CanAdd(tween)) Place(duration_, tween);
     return *this;
 }
 
-Sequence& Sequence::Join(const std::shared_ptr<Tween>& tween) {
+Sequence& Sequence::With(const std::shared_ptr<Tween>& tween) {
     if (tween && CanAdd(tween)) Place(lastPlacedAt_, tween);
     return *this;
 }
 
-Sequence& Sequence::Insert(float atSeconds, const std::shared_ptr<Tween>& tween) {
+Sequence& Sequence::At(float atSeconds, const std::shared_ptr<Tween>& tween) {
     if (tween && CanAdd(tween)) Place(std::max(0.0f, atSeconds), tween);
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
+Sequence& Sequence::ThenWait(float seconds) {
     if (CanAdd(nullptr)) duration_ += std::max(0.0f, seconds);
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback fn) {
+Sequence& Sequence::ThenCall(Callback fn) {
     if (CanAdd(nullptr)) items_.push_back({duration_, nullptr, std::move(fn), false});
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, Callback fn) {
+Sequence& Sequence::CallAt(float atSeconds, Callback fn) {
     if (CanAdd(nullptr)) {
         double at = std::max(0.0f, atSeconds);
         items_.push_back({at, nullptr, std::move(fn), false});

@@ -1,10 +1,10 @@
 #pragma once
 // A sequence: tweens and callbacks placed on one time line and played as one tween.
 //
-//   Append   places a tween at the current end of the sequence;
-//   Join     places it at the start of the tween placed last (they run together);
-//   Insert   places it at a given time;
-//   AppendInterval / AppendCallback / InsertCallback add a pause or a call.
+//   Then     places a tween at the current end of the sequence;
+//   With     places it at the start of the tween placed last (they run together);
+//   At       places it at a given time;
+//   ThenWait / ThenCall / CallAt add a pause or a call.
 //
 // The sequence's time is split among its tweens: each one sees the time since its own place,
 // up to its own length, so that a tween reads its start values when its place is reached.
@@ -20,19 +20,17 @@ namespace engine {
 
 class Sequence : public Tween {
   public:
-    Sequence& Append(const std::shared_ptr<Tween>& tween);
-    Sequence& Join(const std::shared_ptr<Tween>& tween);
-    Sequence& Insert(float atSeconds, const std::shared_ptr<Tween>& tween);
+    Sequence& Then(const std::shared_ptr<Tween>& tween);
+    Sequence& With(const std::shared_ptr<Tween>& tween);
+    Sequence& At(float atSeconds, const std::shared_ptr<Tween>& tween);
     // The same for a tween reached through a chain of settings:
-    //   seq->Append(tweens::Scale(part, 2.0f, 0.4f)->SetEase(Ease::Linear));
-    Sequence& Append(Tween& tween) { return Append(tween.shared_from_this()); }
-    Sequence& Join(Tween& tween) { return Join(tween.shared_from_this()); }
-    Sequence& Insert(float atSeconds, Tween& tween) {
-        return Insert(atSeconds, tween.shared_from_this());
-    }
-    Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(Callback fn);
-    Sequence& InsertCallback(float atSeconds, Callback fn);
+    //   seq->Then(tweens::Scale(part, 2.0f, 0.4f)->Easing(Ease::Linear));
+    Sequence& Then(Tween& tween) { return Then(tween.shared_from_this()); }
+    Sequence& With(Tween& tween) { return With(tween.shared_from_this()); }
+    Sequence& At(float atSeconds, Tween& tween) { return At(atSeconds, tween.shared_from_this()); }
+    Sequence& ThenWait(float seconds);
+    Sequence& ThenCall(Callback fn);
+    Sequence& CallAt(float atSeconds, Callback fn);
 
     double Duration() const override { return duration_; }
     bool TargetsAlive() const override;

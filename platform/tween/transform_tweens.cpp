@@ -22,7 +22,7 @@ std::shared_ptr<ValueTween<T>> OfObject(SceneObject* object, T to, float duratio
         if (SceneObject* o = h.Get()) set(*o, v);
     };
     auto t = std::make_shared<ValueTween<T>>(getter, to, duration, setter);
-    t->SetLink(object);
+    t->TieTo(object);
     return TweenManager::Of(object->world()).Add(t);
 }
 

@@ -12,27 +12,27 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-Tween& Tween::SetId(std::string id) {
+Tween& Tween::Tag(std::string id) {
     id_ = std::move(id);
     return *this;
 }
 
-Tween& Tween::SetDelay(float seconds) {
+Tween& Tween::StartAfter(float seconds) {
     delay_ = std::max(0.0f, seconds);
     return *this;
 }
 
-Tween& Tween::SetLoops(int loops) {
+Tween& Tween::Repeat(int loops) {
     loops_ = loops < 0 ? -1 : std::max(1, loops);
     return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) {
+Tween& Tween::Easing(Ease ease) {
     ease_ = ease;
     return *this;
 }
 
-Tween& Tween::SetIgnoreTimeScale(bool ignore) {
+Tween& Tween::UseRealTime(bool ignore) {
     ignoreTimeScale_ = ignore;
     return *this;
 }
@@ -42,30 +42,30 @@ Tween& Tween::OnUpdate(Callback fn) {
     return *this;
 }
 
-Tween& Tween::OnStepComplete(Callback fn) {
+Tween& Tween::WhenLoopEnds(Callback fn) {
     onStepComplete_ = std::move(fn);
     return *this;
 }
 
-Tween& Tween::OnComplete(Callback fn) {
+Tween& Tween::WhenDone(Callback fn) {
     onComplete_ = std::move(fn);
     return *this;
 }
 
-Tween& Tween::SetAutoKill(bool autoKill) {
+Tween& Tween::ReleaseWhenDone(bool autoKill) {
     autoKill_ = autoKill;
     return *this;
 }
 
-Tween& Tween::SetLink(SceneObject* object) {
+Tween& Tween::TieTo(SceneObject* object) {
     if (object) linkedObjects_.push_back(object->GetHandle());
     return *this;
 }
 
-Tween& Tween::SetLink(Component* component) {
+Tween& Tween::TieTo(Component* component) {
     if (component) {
         linkedComponents_.push_back(component->HandleOf<Component>());
-        SetLink(component->sceneObject());
+        TieTo(component->sceneObject());
     }
     return *this;
 }

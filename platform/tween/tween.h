@@ -33,24 +33,24 @@ class Tween : public std::enable_shared_from_this<Tween> {
     virtual ~Tween() = default;
 
     // Settings; each returns the tween so that they chain.
-    Tween& SetId(std::string id);
-    Tween& SetDelay(float seconds);
+    Tween& Tag(std::string id);
+    Tween& StartAfter(float seconds);
     // Number of loops; -1 repeats for ever. Each loop restarts from the beginning. Inside a
     // sequence a tween that repeats for ever plays once.
-    Tween& SetLoops(int loops);
+    Tween& Repeat(int loops);
     // Leaf tweens only; a sequence runs its own time linearly. Default: kDefaultEase (out-quad).
-    Tween& SetEase(Ease ease);
+    Tween& Easing(Ease ease);
     // Real time ignores the world's time scale; scaled time (the default) follows it.
-    Tween& SetIgnoreTimeScale(bool ignore);
-    Tween& OnUpdate(Callback fn);        // after every advance, the last one included
-    Tween& OnStepComplete(Callback fn);  // at the end of every loop but the last
-    Tween& OnComplete(Callback fn);      // once, when the last loop ends; never when killed
+    Tween& UseRealTime(bool ignore);
+    Tween& OnUpdate(Callback fn);      // after every advance, the last one included
+    Tween& WhenLoopEnds(Callback fn);  // at the end of every loop but the last
+    Tween& WhenDone(Callback fn);      // once, when the last loop ends; never when killed
     // With auto-kill off, a finished tween stays with its manager (neither active nor playing)
     // so that Restart, by reference or by id, can play it again; Kill lets it go.
-    Tween& SetAutoKill(bool autoKill);
+    Tween& ReleaseWhenDone(bool autoKill);
     // Kill this tween once the object or component is destroyed.
-    Tween& SetLink(SceneObject* object);
-    Tween& SetLink(Component* component);
+    Tween& TieTo(SceneObject* object);
+    Tween& TieTo(Component* component);
 
     const std::string& id() const { return id_; }
     Ease ease() const { return ease_; }

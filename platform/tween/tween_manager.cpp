@@ -102,7 +102,7 @@ int TweenManager::PauseAll() {
 int TweenManager::PlayAll() {
     return ForEach(nullptr, false, [](Tween& t) { t.Play(); });
 }
-int TweenManager::KillAll(bool complete) {
+int TweenManager::StopAll(bool complete) {
     return ForEach(nullptr, true, [complete](Tween& t) { t.Kill(complete); });
 }
 int TweenManager::RestartAll() {

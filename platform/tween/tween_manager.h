@@ -37,7 +37,7 @@ class TweenManager : public ComponentOf<TweenManager> {
     int Restart(const std::string& id);
     int PauseAll();
     int PlayAll();
-    int KillAll(bool complete = false);
+    int StopAll(bool complete = false);
     int RestartAll();
 
     // Whether a tween with this id is active (neither complete nor killed); with alsoPlaying,

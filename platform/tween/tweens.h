@@ -2,9 +2,9 @@
 // Everything needed to make and control tweens.
 //
 //   auto seq = engine::tweens::NewSequence(world);
-//   seq->Append(engine::tweens::Scale(part, 2.0f, 0.4f))
-//       .Join(engine::tweens::Fade(sprite, 0.2f, 0.4f)->SetEase(engine::Ease::Linear));
-//   seq->SetId("pulse").SetLoops(-1).OnComplete([] { ... });
+//   seq->Then(engine::tweens::Scale(part, 2.0f, 0.4f))
+//       .With(engine::tweens::Fade(sprite, 0.2f, 0.4f)->Easing(engine::Ease::Linear));
+//   seq->Tag("pulse").Repeat(-1).WhenDone([] { ... });
 //   engine::TweenManager::Of(world).Pause("pulse");
 //
 // Tweens play in the world's Tweens frame phase from the frame after they are made; the

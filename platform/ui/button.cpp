@@ -7,16 +7,16 @@ Color Button::CurrentTint() const {
     return pressed_ ? pressedColor : normalColor;
 }
 
-void Button::OnPointerDown(const PointerEvent&) {
+void Button::OnPress(const PointerEvent&) {
     if (IsInteractable()) pressed_ = true;
 }
 
-void Button::OnPointerUp(const PointerEvent&) {
+void Button::OnRelease(const PointerEvent&) {
     pressed_ = false;
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) onClick.CallAll();
+void Button::OnTap(const PointerEvent&) {
+    if (IsInteractable()) onTap.CallAll();
 }
 
 }  // namespace engine

@@ -10,10 +10,10 @@
 
 namespace engine {
 
-class ClickListeners {
+class TapListeners {
   public:
-    void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
-    void RemoveAllListeners() { listeners_.clear(); }
+    void Add(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+    void Clear() { listeners_.clear(); }
     void CallAll() const {
         auto copy = listeners_;  // a listener may change the list
         for (auto& fn : copy) fn();
@@ -25,12 +25,12 @@ class ClickListeners {
 };
 
 class Button : public ComponentOf<Button>,
-               public PointerDownHandler,
-               public PointerUpHandler,
-               public PointerClickHandler {
+               public PressReceiver,
+               public ReleaseReceiver,
+               public TapReceiver {
   public:
     bool interactable = true;
-    ClickListeners onClick;
+    TapListeners onTap;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -40,9 +40,9 @@ class Button : public ComponentOf<Button>,
     // The tint of the button's image now.
     Color CurrentTint() const;
 
-    void OnPointerDown(const PointerEvent& data) override;
-    void OnPointerUp(const PointerEvent& data) override;
-    void OnPointerClick(const PointerEvent& data) override;
+    void OnPress(const PointerEvent& data) override;
+    void OnRelease(const PointerEvent& data) override;
+    void OnTap(const PointerEvent& data) override;
     void OnDisable() override { pressed_ = false; }
 
   private:

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-float CanvasScaler::ScaleFactor(float w, float h) const {
+float CanvasFit::ScaleFactor(float w, float h) const {
     if (referenceSize.x <= 0 || referenceSize.y <= 0 || w <= 0 || h <= 0) return 1;
     float m = std::clamp(widthHeightMatch, 0.0f, 1.0f);
     float logW = std::log2(w / referenceSize.x);
@@ -19,7 +19,7 @@ float CanvasScaler::ScaleFactor(float w, float h) const {
 
 float Canvas::ScaleFactor() const {
     const World& w = world();
-    if (auto* scaler = sceneObject()->Get<CanvasScaler>())
+    if (auto* scaler = sceneObject()->Get<CanvasFit>())
         return scaler->ScaleFactor(static_cast<float>(w.screenWidth()),
                                    static_cast<float>(w.screenHeight()));
     return 1.0f;

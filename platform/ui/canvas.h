@@ -17,7 +17,7 @@ class Canvas : public ComponentOf<Canvas> {
     void Listed(bool on) override;
 };
 
-class CanvasScaler : public ComponentOf<CanvasScaler> {
+class CanvasFit : public ComponentOf<CanvasFit> {
   public:
     Vec2 referenceSize{750, 1334};
     float widthHeightMatch = 0;  // 0 width, 1 height

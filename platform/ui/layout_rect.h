@@ -11,22 +11,22 @@ namespace engine {
 
 class LayoutRect : public ComponentOf<LayoutRect> {
   public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pinMin{0.5f, 0.5f};
+    Vec2 pinMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 extraSize{100, 100};
     Vec2 anchorOffset;
 
     // Fills the parent (anchors at its corners, no extra size).
     void Stretch() {
-        anchorMin = {0, 0};
-        anchorMax = {1, 1};
+        pinMin = {0, 0};
+        pinMax = {1, 1};
         extraSize = {0, 0};
         anchorOffset = {0, 0};
     }
     // A fixed-size rectangle anchored at one point of the parent.
     void Place(Vec2 anchor, Vec2 size, Vec2 position = {}) {
-        anchorMin = anchorMax = anchor;
+        pinMin = pinMax = anchor;
         extraSize = size;
         anchorOffset = position;
     }

@@ -17,35 +17,35 @@ struct PointerEvent {
     bool dragging = false;
 };
 
-class PointerDownHandler {
+class PressReceiver {
   public:
-    virtual ~PointerDownHandler() = default;
-    virtual void OnPointerDown(const PointerEvent& data) = 0;
+    virtual ~PressReceiver() = default;
+    virtual void OnPress(const PointerEvent& data) = 0;
 };
-class PointerUpHandler {
+class ReleaseReceiver {
   public:
-    virtual ~PointerUpHandler() = default;
-    virtual void OnPointerUp(const PointerEvent& data) = 0;
+    virtual ~ReleaseReceiver() = default;
+    virtual void OnRelease(const PointerEvent& data) = 0;
 };
-class PointerClickHandler {
+class TapReceiver {
   public:
-    virtual ~PointerClickHandler() = default;
-    virtual void OnPointerClick(const PointerEvent& data) = 0;
+    virtual ~TapReceiver() = default;
+    virtual void OnTap(const PointerEvent& data) = 0;
 };
-class BeginDragHandler {
+class DragStartReceiver {
   public:
-    virtual ~BeginDragHandler() = default;
-    virtual void OnBeginDrag(const PointerEvent& data) = 0;
+    virtual ~DragStartReceiver() = default;
+    virtual void OnDragStart(const PointerEvent& data) = 0;
 };
-class DragHandler {
+class DragMoveReceiver {
   public:
-    virtual ~DragHandler() = default;
-    virtual void OnDrag(const PointerEvent& data) = 0;
+    virtual ~DragMoveReceiver() = default;
+    virtual void OnDragMove(const PointerEvent& data) = 0;
 };
-class EndDragHandler {
+class DragEndReceiver {
   public:
-    virtual ~EndDragHandler() = default;
-    virtual void OnEndDrag(const PointerEvent& data) = 0;
+    virtual ~DragEndReceiver() = default;
+    virtual void OnDragEnd(const PointerEvent& data) = 0;
 };
 
 }  // namespace engine

@@ -123,7 +123,7 @@ void TableView::Layout() {
             cell->row = r;
             std::erase_if(waiting_,
                           [&](const Handle<SceneObject>& h) { return h.Get() == object; });
-            object->SetParent(sceneObject(), false);
+            object->MoveUnder(sceneObject(), false);
             object->SetActiveFlag(true);
             cells_[r] = object->GetHandle();
             source->TableViewCellVisibilityChanged(r, true);
@@ -131,8 +131,8 @@ void TableView::Layout() {
         // Across the view's width, `top` below the view's top edge, scrolled.
         auto* rt = object->Get<LayoutRect>();
         if (!rt) rt = object->Attach<LayoutRect>();
-        rt->anchorMin = {0, 1};
-        rt->anchorMax = {1, 1};
+        rt->pinMin = {0, 1};
+        rt->pinMax = {1, 1};
         rt->pivot = {0.5f, 1};
         rt->extraSize = {0, bottom - top};
         rt->anchorOffset = {0, scrollY - top};
@@ -151,12 +151,12 @@ void TableView::AfterUpdate() {
     Layout();
 }
 
-void TableView::OnBeginDrag(const PointerEvent&) {
+void TableView::OnDragStart(const PointerEvent&) {
     dragging_ = true;
     velocity_ = 0;
 }
 
-void TableView::OnDrag(const PointerEvent& data) {
+void TableView::OnDragMove(const PointerEvent& data) {
     // A finger moving up (screen y grows) shows later rows.
     float d = data.delta.y / PixelScale();
     scrollY += d;
@@ -165,7 +165,7 @@ void TableView::OnDrag(const PointerEvent& data) {
     Layout();
 }
 
-void TableView::OnEndDrag(const PointerEvent&) {
+void TableView::OnDragEnd(const PointerEvent&) {
     dragging_ = false;
 }
 

@@ -38,9 +38,9 @@ class TableViewDataSource {
 };
 
 class TableView : public ComponentOf<TableView>,
-                  public BeginDragHandler,
-                  public DragHandler,
-                  public EndDragHandler {
+                  public DragStartReceiver,
+                  public DragMoveReceiver,
+                  public DragEndReceiver {
   public:
     // The component that serves the rows (it implements TableViewDataSource).
     Handle<Component> dataSource;
@@ -59,9 +59,9 @@ class TableView : public ComponentOf<TableView>,
     // Rows that have a cell now, first to last.
     std::vector<int> VisibleRows() const;
 
-    void OnBeginDrag(const PointerEvent& data) override;
-    void OnDrag(const PointerEvent& data) override;
-    void OnEndDrag(const PointerEvent& data) override;
+    void OnDragStart(const PointerEvent& data) override;
+    void OnDragMove(const PointerEvent& data) override;
+    void OnDragEnd(const PointerEvent& data) override;
 
   private:
     TableViewDataSource* Source() const;

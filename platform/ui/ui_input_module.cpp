@@ -59,18 +59,18 @@ void UiInputModule::Update() {
         PointerEvent data;
         data.fingerId = t.fingerId;
         data.position = t.position;
-        data.delta = t.deltaPosition;
+        data.delta = t.travel;
         Pointer* p = Find(t.fingerId);
-        if (t.phase == TouchPhase::Began ||
-            (!p && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)) {
+        if (t.phase == FingerStage::Down ||
+            (!p && t.phase != FingerStage::Up && t.phase != FingerStage::Lost)) {
             if (p)
                 std::erase_if(pointers_,
                               [&](const Pointer& q) { return q.fingerId == t.fingerId; });
             data.hit = HitObject(w, t.position);
             data.pressPosition = t.position;
-            SceneObject* press = HandlerFor<PointerDownHandler>(data.hit);
-            if (!press) press = HandlerFor<PointerClickHandler>(data.hit);
-            SceneObject* drag = HandlerFor<DragHandler>(data.hit);
+            SceneObject* press = HandlerFor<PressReceiver>(data.hit);
+            if (!press) press = HandlerFor<TapReceiver>(data.hit);
+            SceneObject* drag = HandlerFor<DragMoveReceiver>(data.hit);
             Pointer np{t.fingerId,
                        press ? press->GetHandle() : nullptr,
                        drag ? drag->GetHandle() : nullptr,
@@ -80,12 +80,12 @@ void UiInputModule::Update() {
             pointers_.push_back(np);
             SceneObject* button = press && press->Get<Button>() ? press : nullptr;
             SetSelected(button);
-            Send<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+            Send<PressReceiver>(press, [&](PressReceiver& h) { h.OnPress(data); });
             continue;
         }
         if (!p) continue;
         data.pressPosition = p->pressPosition;
-        if (t.phase == TouchPhase::Moved) {
+        if (t.phase == FingerStage::Moving) {
             data.hit = HitObject(w, t.position);
             SceneObject* drag = p->drag.Get();
             Vec2 moved = t.position - p->pressPosition;
@@ -93,33 +93,30 @@ void UiInputModule::Update() {
                 p->dragging = true;
                 data.dragging = true;
                 if (SceneObject* press = p->press.Get(); press && press != drag) {
-                    Send<PointerUpHandler>(press,
-                                           [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+                    Send<ReleaseReceiver>(press, [&](ReleaseReceiver& h) { h.OnRelease(data); });
                     p->press = nullptr;
                 }
-                Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+                Send<DragStartReceiver>(drag, [&](DragStartReceiver& h) { h.OnDragStart(data); });
             }
             if (p->dragging) {
                 data.dragging = true;
-                Send<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(data); });
+                Send<DragMoveReceiver>(drag, [&](DragMoveReceiver& h) { h.OnDragMove(data); });
             }
             p->lastPosition = t.position;
             continue;
         }
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+        if (t.phase == FingerStage::Up || t.phase == FingerStage::Lost) {
             data.hit = HitObject(w, t.position);
             data.dragging = p->dragging;
             Pointer ended = *p;
             std::erase_if(pointers_, [&](const Pointer& q) { return q.fingerId == t.fingerId; });
             SceneObject* press = ended.press.Get();
-            Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
-            if (t.phase == TouchPhase::Ended && press &&
-                HandlerFor<PointerClickHandler>(data.hit) == press)
-                Send<PointerClickHandler>(press,
-                                          [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+            Send<ReleaseReceiver>(press, [&](ReleaseReceiver& h) { h.OnRelease(data); });
+            if (t.phase == FingerStage::Up && press && HandlerFor<TapReceiver>(data.hit) == press)
+                Send<TapReceiver>(press, [&](TapReceiver& h) { h.OnTap(data); });
             if (ended.dragging)
-                Send<EndDragHandler>(ended.drag.Get(),
-                                     [&](EndDragHandler& h) { h.OnEndDrag(data); });
+                Send<DragEndReceiver>(ended.drag.Get(),
+                                      [&](DragEndReceiver& h) { h.OnDragEnd(data); });
         }
     }
     // Fingers that vanished without an end (the touch model was reset).

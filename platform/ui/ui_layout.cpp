@@ -62,10 +62,8 @@ UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child) {
     Vec2 pMin{parent.LocalLeft(), parent.LocalBottom()};
     Vec2 pivotAt;
     if (const auto* rt = child.Get<LayoutRect>()) {
-        Vec2 aMin{pMin.x + rt->anchorMin.x * parent.size.x,
-                  pMin.y + rt->anchorMin.y * parent.size.y};
-        Vec2 aMax{pMin.x + rt->anchorMax.x * parent.size.x,
-                  pMin.y + rt->anchorMax.y * parent.size.y};
+        Vec2 aMin{pMin.x + rt->pinMin.x * parent.size.x, pMin.y + rt->pinMin.y * parent.size.y};
+        Vec2 aMax{pMin.x + rt->pinMax.x * parent.size.x, pMin.y + rt->pinMax.y * parent.size.y};
         f.size = {aMax.x - aMin.x + rt->extraSize.x, aMax.y - aMin.y + rt->extraSize.y};
         f.pivot = rt->pivot;
         pivotAt = {aMin.x + (aMax.x - aMin.x) * rt->pivot.x + rt->anchorOffset.x,

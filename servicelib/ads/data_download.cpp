@@ -20,14 +20,14 @@ engine::Routine DataDownload::Download(std::string url, std::string saveName, Do
     request->Send();
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.
-    const engine::WaitUntil done{[request] { return request->isDone(); }};
+    const engine::WaitFor done{[request] { return request->isDone(); }};
     co_await done;
-    const bool ok = request->error().empty() && request->responseCode() >= 200 &&
-                    request->responseCode() <= 299;
+    const bool ok =
+        request->error().empty() && request->httpStatus() >= 200 && request->httpStatus() <= 299;
     if (!ok) {
         engine::log::Error("--download {} failed: {}", saveName,
                            request->error().empty()
-                               ? "HTTP status " + std::to_string(request->responseCode())
+                               ? "HTTP status " + std::to_string(request->httpStatus())
                                : request->error());
     } else {
         engine::log::Info("--download {} completed!", saveName);

@@ -122,13 +122,13 @@ void InterTiming::Update() {
 void InterTiming::SaveTime() {
     if (!timing) return;
     const float counter = timing->CurrTime();
-    if (counter - engine::Preferences::GetFloat(COUNT_TIME, 0) > kSaveLagSeconds)
-        engine::Preferences::SetFloat(COUNT_TIME, counter);
+    if (counter - engine::Preferences::ReadFloat(COUNT_TIME, 0) > kSaveLagSeconds)
+        engine::Preferences::WriteFloat(COUNT_TIME, counter);
 }
 
 void InterTiming::AddTimeStore() {
-    if (!engine::Preferences::HasKey(COUNT_TIME)) engine::Preferences::SetFloat(COUNT_TIME, 0);
-    const float saved = engine::Preferences::GetFloat(COUNT_TIME, 0);
+    if (!engine::Preferences::Has(COUNT_TIME)) engine::Preferences::WriteFloat(COUNT_TIME, 0);
+    const float saved = engine::Preferences::ReadFloat(COUNT_TIME, 0);
     engine::log::Info("--AddTimeStore {}", saved);
     if (!timing)
         MakeTiming(saved);
@@ -139,7 +139,7 @@ void InterTiming::AddTimeStore() {
 void InterTiming::ResetSaveTime() {
     // Reset while a break waits for its second: another ad (a video, a feed) was shown.
     if (isAdBreaking_) otherAdInBreak_ = true;
-    engine::Preferences::SetFloat(COUNT_TIME, 0);
+    engine::Preferences::WriteFloat(COUNT_TIME, 0);
     if (!timing) {
         MakeTiming(0);
         return;

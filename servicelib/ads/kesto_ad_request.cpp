@@ -87,10 +87,10 @@ engine::Routine KestoAdRequest::LiveRequest() {
     auto fetch = std::make_shared<Fetch>(ConfigServer::Url(LivePath()));
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.
-    const engine::WaitUntil done{[fetch] { return fetch->Done(); }};
+    const engine::WaitFor done{[fetch] { return fetch->Done(); }};
     co_await done;
     const bool applied =
-        HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+        HandleAnswer(fetch->request->error(), fetch->request->httpStatus(), fetch->Body());
     livePending_ = false;
     if (auto settled = LiveSettledSlot()) settled(applied);
 }
@@ -101,10 +101,10 @@ engine::Routine KestoAdRequest::TestRequest() {
     auto fetch = std::make_shared<Fetch>(url);
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.
-    const engine::WaitUntil done{[fetch] { return fetch->Done(); }};
+    const engine::WaitFor done{[fetch] { return fetch->Done(); }};
     co_await done;
     const bool applied =
-        HandleAnswer(fetch->request->error(), fetch->request->responseCode(), fetch->Body());
+        HandleAnswer(fetch->request->error(), fetch->request->httpStatus(), fetch->Body());
     // A garbage answer applied nothing, so it is shown as a failure too.
     const std::string result = applied ? "success" : "fail";
     if (!adTestGet) co_return;
@@ -143,7 +143,7 @@ bool KestoAdRequest::HandleAnswer(const std::string& error, long status, const s
         return false;
     }
     // Only an answer that reads as a distribution is kept for the next start.
-    engine::Preferences::SetString(AD_DIST_SAVE, wrapped);
+    engine::Preferences::WriteText(AD_DIST_SAVE, wrapped);
     AdsManager::instance().SetAdValue(*items);
     return true;
 }

@@ -69,11 +69,11 @@ engine::Routine KestoConfigRequest::GetRequest() {
     request->Send();
     // A named awaitable: a temporary one in the co_await expression is destroyed twice by
     // some compilers.
-    const engine::WaitUntil done{[request] { return request->isDone(); }};
+    const engine::WaitFor done{[request] { return request->isDone(); }};
     co_await done;
     const std::string body =
         request->error().empty() ? DownloadHandlerJson::GetContent(*request) : std::string();
-    HandleAnswer(request->error(), request->responseCode(), body);
+    HandleAnswer(request->error(), request->httpStatus(), body);
 }
 
 bool KestoConfigRequest::HandleAnswer(const std::string& error, long status,

@@ -23,8 +23,8 @@ void RewardProgress::Start() {
     const float seconds = world().random().Range(kMinFlightSeconds, kMaxFlightSeconds);
     engine::Handle<engine::SceneObject> self = sceneObject()->GetHandle();
     engine::tweens::Move(sceneObject(), targetPosition, seconds)
-        ->SetEase(engine::Ease::InOutQuart)
-        .OnComplete([self] {
+        ->Easing(engine::Ease::InOutQuart)
+        .WhenDone([self] {
             if (engine::SceneObject* token = self.Get()) token->world().Destroy(token);
         });
 }

@@ -14,7 +14,7 @@ namespace VantorLib {
 class AdaptScreen : public engine::ComponentOf<AdaptScreen> {
   public:
     std::vector<engine::Handle<engine::Camera>> orthographicsCamera;
-    engine::Handle<engine::CanvasScaler> canvasScaler;
+    engine::Handle<engine::CanvasFit> canvasScaler;
     // The engine has no perspective cameras; nothing here stands for `perspectiveCamera`.
 
     void Wake() override;

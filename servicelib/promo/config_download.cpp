@@ -49,7 +49,7 @@ void ConfigDownload::MoreGameConfigCheck(engine::World& world) {
         cell->title = chinese ? info.titlecn : info.titleen;
         cell->subTitle = chinese ? info.subtitlecn : info.subtitleen;
         cell->appid = info.appid;
-        cell->tex = Texture2D::Placeholder();
+        cell->tex = Picture::Placeholder();
         // The icon's name comes from the server: it must stay a plain name in the icon folder.
         if (!IsIconName(info.imgcn)) {
             engine::log::Error("--icon name {} of {} refused; the row has no icon",

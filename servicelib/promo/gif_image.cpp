@@ -62,7 +62,7 @@ void GifImage::SetGifFromUrl(const std::string& url) {
 engine::Routine GifImage::Load(std::string address) {
     auto request = BoundedGet(DownloadKind::Gif, address);
     request->Send();
-    const engine::WaitUntil loaded{[request] { return request->isDone(); }};
+    const engine::WaitFor loaded{[request] { return request->isDone(); }};
     co_await loaded;
     if (auto problem = AnswerProblem(*request)) {
         engine::log::Error("--File load error.\n{}", *problem);
@@ -100,7 +100,7 @@ engine::Routine GifImage::Load(std::string address) {
     auto decoding = std::make_shared<std::future<std::optional<engine::GifAnimation>>>(
         std::async(std::launch::async, Decode, request->data(), budget, fitWidth, fitHeight));
     request.reset();
-    const engine::WaitUntil decoded{[decoding] {
+    const engine::WaitFor decoded{[decoding] {
         return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }};
     co_await decoded;

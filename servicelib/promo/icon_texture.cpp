@@ -37,9 +37,9 @@ bool IsUsableIcon(std::string_view bytes, std::string* why) {
     return true;
 }
 
-std::shared_ptr<Texture2D> IconTexture(std::string_view bytes, const std::filesystem::path& file,
-                                       const std::string& name) {
-    auto tex = Texture2D::Placeholder();
+std::shared_ptr<Picture> IconTexture(std::string_view bytes, const std::filesystem::path& file,
+                                     const std::string& name) {
+    auto tex = Picture::Placeholder();
     std::string why;
     if (!IsUsableIcon(bytes, &why)) {
         engine::log::Warn("--icon {} is not usable: {}", name, why);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "servicelib/promo/texture2d.h"
+#include "servicelib/promo/picture.h"
 
 namespace VantorLib {
 
@@ -22,7 +22,7 @@ bool IsUsableIcon(std::string_view bytes, std::string* why);
 // The texture of an icon whose bytes are (or will be) stored at `file`: the picture's size and
 // file, or the placeholder when the bytes are not a usable icon. A GIF icon is decoded here
 // (its first frame, as pixels) by the decoder its check was made for.
-std::shared_ptr<Texture2D> IconTexture(std::string_view bytes, const std::filesystem::path& file,
-                                       const std::string& name);
+std::shared_ptr<Picture> IconTexture(std::string_view bytes, const std::filesystem::path& file,
+                                     const std::string& name);
 
 }  // namespace VantorLib

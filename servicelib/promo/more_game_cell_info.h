@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "servicelib/promo/texture2d.h"
+#include "servicelib/promo/picture.h"
 
 namespace VantorLib {
 
@@ -12,7 +12,7 @@ struct MoreGameCellInfo {
     std::string title;
     std::string subTitle;
     std::string appid;
-    std::shared_ptr<Texture2D> tex;  // the icon
+    std::shared_ptr<Picture> tex;  // the icon
 };
 
 // The finished row (null for the list file's download).

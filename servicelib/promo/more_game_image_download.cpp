@@ -42,18 +42,18 @@ void MoreGameImageDownload::Update() {
     std::string why;
     if (auto problem = AnswerProblem(*www)) {
         engine::log::Error("--download {} failed: {}", filename, *problem);
-        _cellInfo->tex = Texture2D::Placeholder();
+        _cellInfo->tex = Picture::Placeholder();
     } else if (!IsUsableIcon(bytes, &why)) {
         engine::log::Error("--icon {} from the server is not usable ({}); not stored", filename,
                            why);
-        _cellInfo->tex = Texture2D::Placeholder();
+        _cellInfo->tex = Picture::Placeholder();
     } else {
         auto path = WebDataSave::ImagePath(filename);
         if (path && WebDataSave::SaveImageToLocal(filename, bytes)) {
             engine::log::Info("--download {} completed!", filename);
             _cellInfo->tex = IconTexture(bytes, *path, filename);
         } else {
-            _cellInfo->tex = Texture2D::Placeholder();
+            _cellInfo->tex = Picture::Placeholder();
         }
     }
     www.reset();

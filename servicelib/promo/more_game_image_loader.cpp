@@ -34,12 +34,12 @@ void MoreGameImageLoader::Update() {
     std::string why;
     if (auto problem = AnswerProblem(*www)) {
         engine::log::Error("--stored icon {} can't be read: {}", filename_, *problem);
-        param->tex = Texture2D::Placeholder();
+        param->tex = Picture::Placeholder();
     } else if (!path || !IsUsableIcon(bytes, &why)) {
         engine::log::Error("--stored icon {} is not usable ({}); removed", filename_, why);
         std::error_code ec;
         if (path) std::filesystem::remove(*path, ec);
-        param->tex = Texture2D::Placeholder();
+        param->tex = Picture::Placeholder();
     } else {
         param->tex = IconTexture(bytes, *path, filename_);
     }

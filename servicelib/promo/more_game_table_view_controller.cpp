@@ -63,7 +63,7 @@ engine::TableViewCell* MoreGameTableViewController::GetCellForRowInTableView(
             engine::Handle<MoreGameTableViewController> self =
                 HandleOf<MoreGameTableViewController>();
             engine::Handle<engine::SceneObject> sender = button->sceneObject()->GetHandle();
-            button->onClick.AddListener([self, sender] {
+            button->onTap.Add([self, sender] {
                 if (auto* controller = self.Get()) controller->EnterButtonOnClick(sender.Get());
             });
         }

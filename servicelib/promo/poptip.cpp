@@ -19,8 +19,8 @@ void PoptipMove::OnEnable() {
         engine::Handle<engine::SceneObject> h = tip->GetHandle();
         const engine::Vec2 home = rect->anchorOffset;
         engine::tweens::AnchorPosY(rect, home.y + InterfaceRise, kRiseSeconds)
-            ->SetEase(engine::Ease::InSine)
-            .OnComplete([h, home] {
+            ->Easing(engine::Ease::InSine)
+            .WhenDone([h, home] {
                 engine::SceneObject* o = h.Get();
                 if (!o) return;
                 if (auto* r = o->Get<engine::LayoutRect>()) r->anchorOffset = home;
@@ -32,8 +32,8 @@ void PoptipMove::OnEnable() {
     engine::Handle<engine::SceneObject> h = tip->GetHandle();
     const engine::Vec3 home = backupPos;
     engine::tweens::Move(tip, {home.x, home.y + 3.0f, home.z}, kRiseSeconds)
-        ->SetEase(engine::Ease::InSine)
-        .OnComplete([h, home] {
+        ->Easing(engine::Ease::InSine)
+        .WhenDone([h, home] {
             if (engine::SceneObject* o = h.Get()) {
                 o->SetPosition(home);
                 o->SetActiveFlag(false);
@@ -43,7 +43,7 @@ void PoptipMove::OnEnable() {
 
 void PoptipAlfa::OnEnable() {
     if (auto* text = sceneObject()->Get<engine::Text>())
-        engine::tweens::Fade(text, 0.0f, kFadeSeconds)->SetEase(engine::Ease::InSine);
+        engine::tweens::Fade(text, 0.0f, kFadeSeconds)->Easing(engine::Ease::InSine);
 }
 
 void PoptipAlfa::OnDisable() {

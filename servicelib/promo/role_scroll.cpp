@@ -132,17 +132,17 @@ engine::Vec2 RoleScroll::ToCanvas(engine::Vec2 screen) const {
     return screen;
 }
 
-void RoleScroll::OnPointerDown(const engine::PointerEvent& data) {
+void RoleScroll::OnPress(const engine::PointerEvent& data) {
     _pressed = true;
     mouseDownPos = data.position;
 }
 
-void RoleScroll::OnBeginDrag(const engine::PointerEvent& data) {
+void RoleScroll::OnDragStart(const engine::PointerEvent& data) {
     _pressed = true;
     startPoint = ToCanvas(data.pressPosition);
 }
 
-void RoleScroll::OnDrag(const engine::PointerEvent& data) {
+void RoleScroll::OnDragMove(const engine::PointerEvent& data) {
     _pressed = true;
     endPoint = ToCanvas(data.position);
     move.XMoveMove(static_cast<int>(startPoint.x - endPoint.x));
@@ -150,11 +150,11 @@ void RoleScroll::OnDrag(const engine::PointerEvent& data) {
     startPoint = endPoint;
 }
 
-void RoleScroll::OnEndDrag(const engine::PointerEvent& /*data*/) {
+void RoleScroll::OnDragEnd(const engine::PointerEvent& /*data*/) {
     _pressed = false;
 }
 
-void RoleScroll::OnPointerUp(const engine::PointerEvent& data) {
+void RoleScroll::OnRelease(const engine::PointerEvent& data) {
     _pressed = false;
     move.XMoveUp();
     if (static_cast<int>(std::fabs(data.position.x - mouseDownPos.x)) > TapSlop) return;

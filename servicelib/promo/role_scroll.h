@@ -46,11 +46,11 @@ class PageChangedEvent {
 };
 
 class RoleScroll : public engine::ComponentOf<RoleScroll>,
-                   public engine::PointerDownHandler,
-                   public engine::PointerUpHandler,
-                   public engine::BeginDragHandler,
-                   public engine::DragHandler,
-                   public engine::EndDragHandler {
+                   public engine::PressReceiver,
+                   public engine::ReleaseReceiver,
+                   public engine::DragStartReceiver,
+                   public engine::DragMoveReceiver,
+                   public engine::DragEndReceiver {
   public:
     static constexpr int TapSlop = 30;  // screen pixels between press and release of a tap
 
@@ -78,11 +78,11 @@ class RoleScroll : public engine::ComponentOf<RoleScroll>,
     int SelectedRoleIndex() const;
     bool pressed() const { return _pressed; }
 
-    void OnPointerDown(const engine::PointerEvent& data) override;
-    void OnPointerUp(const engine::PointerEvent& data) override;
-    void OnBeginDrag(const engine::PointerEvent& data) override;
-    void OnDrag(const engine::PointerEvent& data) override;
-    void OnEndDrag(const engine::PointerEvent& data) override;
+    void OnPress(const engine::PointerEvent& data) override;
+    void OnRelease(const engine::PointerEvent& data) override;
+    void OnDragStart(const engine::PointerEvent& data) override;
+    void OnDragMove(const engine::PointerEvent& data) override;
+    void OnDragEnd(const engine::PointerEvent& data) override;
 
     // The page that shows a level (1-based): 40 levels a page, five pages.
     static int PageOfLevel(int level);

@@ -4,8 +4,8 @@ namespace VantorLib {
 
 std::optional<std::string> AnswerProblem(const engine::WebRequest& request) {
     if (!request.error().empty()) return request.error();
-    if (request.responseCode() < 200 || request.responseCode() > 299)
-        return "HTTP status " + std::to_string(request.responseCode());
+    if (request.httpStatus() < 200 || request.httpStatus() > 299)
+        return "HTTP status " + std::to_string(request.httpStatus());
     return std::nullopt;
 }
 

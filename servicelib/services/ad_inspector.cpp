@@ -61,7 +61,7 @@ std::string AdInspector::Text() {
 void AdInspector::Wake() {
     engine::SceneObject* canvas = world().CreateObject("AdInspectorCanvas", sceneObject());
     canvas->Attach<engine::Canvas>()->sortingOrder = kSortingOrder;
-    canvas->Attach<engine::CanvasScaler>();
+    canvas->Attach<engine::CanvasFit>();
     engine::SceneObject* card = world().CreateObject("AdInspector", canvas);
     // Under the frame rate and the interstitial overlay lines at the top.
     card->Attach<engine::LayoutRect>()->Place({0.5f, 1}, {720, 700}, {0, -560});

@@ -114,14 +114,14 @@ void ApplicationMonitor::Update() {
 void ApplicationMonitor::TrackIdleTime(float dt) {
     if (idleStart) screenIdleTime += dt;
     const engine::Input& input = world().input();
-    if (input.touchCount() == 0) return;
-    switch (input.GetTouch(0).phase) {
-        case engine::TouchPhase::Began:
+    if (input.fingerCount() == 0) return;
+    switch (input.finger(0).phase) {
+        case engine::FingerStage::Down:
             idleStart = false;
             screenIdleTime = 0;
             break;
-        case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Canceled:
+        case engine::FingerStage::Up:
+        case engine::FingerStage::Lost:
             idleStart = true;
             break;
         default:

@@ -27,7 +27,7 @@ void FPS::Wake() {
     // The display: a canvas of its own over the interface, hidden until the switch is on.
     engine::SceneObject* canvas = world().CreateObject("FPSCanvas", sceneObject());
     canvas->Attach<engine::Canvas>()->sortingOrder = kDisplaySortingOrder;
-    canvas->Attach<engine::CanvasScaler>();
+    canvas->Attach<engine::CanvasFit>();
     engine::SceneObject* label = world().CreateObject("FPSText", canvas);
     auto* rect = label->Attach<engine::LayoutRect>();
     rect->pivot = {0, 1};

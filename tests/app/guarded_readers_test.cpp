@@ -95,7 +95,7 @@ TEST_F(GuardedReaders, AFifoDevZeroAFolderOrAHugeFileIsRefusedByEveryReader) {
         {"preferences", "prefs.json", true, engine::io::kMaxReadBytes,
          [](const fs::path&) {
              Fresh();
-             return engine::Preferences::GetInt("Prompt", 7) == 7;
+             return engine::Preferences::ReadInt("Prompt", 7) == 7;
          }},
         {"progress", LoadFileManager::FillFileName, true, engine::io::kMaxReadBytes,
          [](const fs::path&) {
@@ -152,7 +152,7 @@ TEST_F(GuardedReaders, WritesAndDeletesStayInsideTheDataFolderThroughSymbolicLin
              Resume::SaveBoard({true, 0, 3, {1, 2}, 7, 0});
          }},
         {"forgotten board", Resume::kResumeFile, [] { Resume::ForgetSavedBoard(); }},
-        {"preferences", "prefs.json", [] { engine::Preferences::SetInt("Prompt", 5); }},
+        {"preferences", "prefs.json", [] { engine::Preferences::WriteInt("Prompt", 5); }},
         {"progress", LoadFileManager::FillFileName,
          [] {
              LoadDataManager::PackProgress records{};

@@ -82,8 +82,8 @@ class UiScriptRun : public ::testing::Test {
         engine::paths::Configure(dir_.string(), std::string(STRANDIX_SOURCE_DIR) + "/assets");
         engine::Preferences::Reload();
         // A player who has passed both tutorials: line mode opens its packs.
-        engine::Preferences::SetInt(DataManager::ConstData::ConstDataParameter::LineTeach, 1);
-        engine::Preferences::SetInt(DataManager::ConstData::ConstDataParameter::FillTeach, 1);
+        engine::Preferences::WriteInt(DataManager::ConstData::ConstDataParameter::LineTeach, 1);
+        engine::Preferences::WriteInt(DataManager::ConstData::ConstDataParameter::FillTeach, 1);
         DataManager::ConstData::ConstDataParameter::ResetForTests();
         DataManager::ConstData::GameGlobal::ResetForTests();
         LoadDataManager::LoadFileManager::ResetForTests();

@@ -173,7 +173,7 @@ TEST_F(AnimationManagerTest, ThePulseShowsAHiddenMarkAndEndsWithItsMark) {
     EXPECT_GT(ScaleOf(next, 0), 1);
 
     // Killing every tween ends the pulse too; the next call builds it anew.
-    tweens().KillAll();
+    tweens().StopAll();
     AnimationManager::RepeatAnimation(next, nullptr);
     EXPECT_EQ(tweens().ActiveCount(), 1);
 }

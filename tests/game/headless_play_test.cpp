@@ -172,9 +172,9 @@ TEST_F(HeadlessCommand, TheLevelOpensThroughTheScreensAndItsPassIsRecorded) {
         EXPECT_TRUE(px > 20 && px < 430 && py > 100 && py < 605)
             << "node " << n["index"] << " at pixel " << px << ", " << py;
     }
-    const int hintsBefore = engine::Preferences::GetInt(ConstDataParameter::Prompt, 3);
+    const int hintsBefore = engine::Preferences::ReadInt(ConstDataParameter::Prompt, 3);
     ASSERT_EQ(Run(play, WriteScript("hint.txt", "hint\nwait 5\n"), false, false, &out), 0);
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt, 3), hintsBefore - 1)
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt, 3), hintsBefore - 1)
         << "the hint line pressed the game panel's hint button";
     const std::string solve = SolutionScript(*board, 10000);
     ASSERT_EQ(Run(play, WriteScript("solve.txt", solve + "wait 90\n"), false, false, &out), 0);

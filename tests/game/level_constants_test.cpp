@@ -12,27 +12,27 @@ class ConstantsTest : public test_support::LevelDataTest {};
 }  // namespace
 
 TEST_F(ConstantsTest, FirstCreationWritesTheMissingDefaultsOnly) {
-    Preferences::SetInt("isComment", -1);
-    Preferences::SetInt("sceneType", 0);
+    Preferences::WriteInt("isComment", -1);
+    Preferences::WriteInt("sceneType", 0);
     const auto& c = ConstDataParameter::Instance();
-    EXPECT_EQ(Preferences::GetInt("sceneType", 9), 0);
-    EXPECT_EQ(Preferences::GetInt("musicType", 9), 1);
-    EXPECT_EQ(Preferences::GetInt("isComment", 9), -1);
+    EXPECT_EQ(Preferences::ReadInt("sceneType", 9), 0);
+    EXPECT_EQ(Preferences::ReadInt("musicType", 9), 1);
+    EXPECT_EQ(Preferences::ReadInt("isComment", 9), -1);
     EXPECT_EQ(c.CurrentLevel, -1);
-    EXPECT_FALSE(Preferences::HasKey("languageSave"));
-    EXPECT_FALSE(Preferences::HasKey("Prompt"));
+    EXPECT_FALSE(Preferences::Has("languageSave"));
+    EXPECT_FALSE(Preferences::Has("Prompt"));
 }
 
 TEST_F(ConstantsTest, FirstStartWithEmptyPreferences) {
     ConstDataParameter::Instance();
-    EXPECT_EQ(Preferences::GetInt("sceneType", 9), 1);
-    EXPECT_EQ(Preferences::GetInt("musicType", 9), 1);
-    EXPECT_EQ(Preferences::GetInt("isComment", 9), 0);
+    EXPECT_EQ(Preferences::ReadInt("sceneType", 9), 1);
+    EXPECT_EQ(Preferences::ReadInt("musicType", 9), 1);
+    EXPECT_EQ(Preferences::ReadInt("isComment", 9), 0);
 }
 
 TEST_F(ConstantsTest, GameGlobalTakesSoundAndThemeFromThePreferences) {
-    Preferences::SetInt("musicType", 0);
-    Preferences::SetInt("sceneType", 0);
+    Preferences::WriteInt("musicType", 0);
+    Preferences::WriteInt("sceneType", 0);
     auto& g = GameGlobal::instance();
     EXPECT_EQ(g.soundOpen, 0);
     EXPECT_EQ(g.sceneType, 0);

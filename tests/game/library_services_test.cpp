@@ -101,12 +101,12 @@ TEST_F(LibraryServices, AWatchedVideoGrantsAHintWhenTheHostReportsTheReward) {
     ASSERT_TRUE(PanelShown(DisplayPanel::PromptPanel));
     Tap(At(PanelObject(DisplayPanel::PromptPanel), "Panel_d/Card/Video"));
     ASSERT_EQ(host.CountCalls("showVideo"), 1);
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 0) << "not before the host";
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 0) << "not before the host";
     host.Raise(engine::CallbackQueue::Kind::Opened, kIronSource);
     host.Raise(engine::CallbackQueue::Kind::Rewarded, kIronSource);
     host.Raise(engine::CallbackQueue::Kind::Closed, kIronSource);
     world.StepFrames(5);
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 1);
     EXPECT_FALSE(PanelShown(DisplayPanel::PromptPanel));
 }
 

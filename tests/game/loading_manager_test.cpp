@@ -91,13 +91,13 @@ TEST_F(LoadingManagerTest, TheLanguageComesFromTheLocaleOnlyWhenNotSaved) {
                           {"en_US.UTF-8", 1, 1}};
     for (const auto& c : cases) {
         LocaleScope locale(c.lang);
-        Preferences::DeleteAll();
-        if (c.saved) Preferences::SetInt("languageSave", *c.saved);
+        Preferences::ForgetAll();
+        if (c.saved) Preferences::WriteInt("languageSave", *c.saved);
         engine::World w;
         strandix::LoadMainScene(w);
         EXPECT_EQ(ConstDataParameter::Instance().Language, c.language) << c.lang;
         // Only a choice is stored: without one the next start asks the locale again.
-        EXPECT_EQ(Preferences::GetInt("languageSave", -1), c.saved.value_or(-1)) << c.lang;
+        EXPECT_EQ(Preferences::ReadInt("languageSave", -1), c.saved.value_or(-1)) << c.lang;
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(LoadingManagerTest, LevelFilesAreInTheStoreOnceTheFirstFrameIsOut) {
 TEST_F(LoadingManagerTest, ResourcesComeFromTheShippedFolderAndFollowTheLanguage) {
     UseAssets(std::filesystem::path(STRANDIX_SOURCE_DIR) / "assets");
     engine::Resources::ClearCache();
-    Preferences::SetInt("languageSave", 1);
+    Preferences::WriteInt("languageSave", 1);
     auto* loader = StartScene();
     ASSERT_TRUE(loader->Arrow);
     ASSERT_TRUE(loader->LineMat);

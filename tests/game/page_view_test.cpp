@@ -33,9 +33,9 @@ class PageViewTest : public ::testing::Test {
     // A finger drags the view from one position to another and lets go.
     void Drag(float from, float to) {
         scroll->position = from;
-        pager->OnBeginDrag({});
+        pager->OnDragStart({});
         scroll->position = to;
-        pager->OnEndDrag({});
+        pager->OnDragEnd({});
     }
 
     engine::World world;
@@ -65,11 +65,11 @@ TEST_F(PageViewTest, ADragIsCarriedOnByItsMomentumToTheNearestPage) {
 
 TEST_F(PageViewTest, TheSnapGlidesForAQuarterSecondThenNamesThePage) {
     scroll->position = 0.25f;
-    pager->OnBeginDrag({});
+    pager->OnDragStart({});
     scroll->position = 0.3f;
     world.StepFrames(10);
     EXPECT_FLOAT_EQ(scroll->position, 0.3f) << "the view stays under the finger while dragging";
-    pager->OnEndDrag({});
+    pager->OnDragEnd({});
     world.StepFrames(10);
     EXPECT_GT(scroll->position, 0.3f);
     EXPECT_LT(scroll->position, 0.5f);
@@ -87,8 +87,8 @@ TEST_F(PageViewTest, WithoutAScrollViewDragsDoNothing) {
     int raised = 0;
     lone->PageChanged.Subscribe([&](int) { ++raised; });
     world.Step();
-    lone->OnBeginDrag({});
-    lone->OnEndDrag({});
+    lone->OnDragStart({});
+    lone->OnDragEnd({});
     world.StepFrames(30);
     EXPECT_EQ(raised, 0);
 }

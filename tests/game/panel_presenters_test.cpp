@@ -129,7 +129,7 @@ TEST_F(Presenters, WithNoHintLeftTheHintButtonOpensTheOfferAndSpendsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.switches.clear();
-        engine::Preferences::SetInt(ConstDataParameter::Prompt, c.hints);
+        engine::Preferences::WriteInt(ConstDataParameter::Prompt, c.hints);
         ConstDataParameter& k = ConstDataParameter::Instance();
         k.GameState = c.state;
         k.CanPress = c.canPress;
@@ -137,7 +137,7 @@ TEST_F(Presenters, WithNoHintLeftTheHintButtonOpensTheOfferAndSpendsNothing) {
         GameGlobal::instance().isPromptOver = c.solutionShown;
         offer.SetPromptNumText();
         offer.PressPromptBtn();
-        EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), c.hints);
+        EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), c.hints);
         EXPECT_EQ(offer.AnswerTxt->text, c.hints > 0 ? std::to_string(c.hints) : "+");
         if (c.offers) {
             ASSERT_EQ(host.switches.size(), 1u);

@@ -42,7 +42,7 @@ TEST_F(ScreensColourCues, TheSettingsSwitchTurnsThemOnForTheBoardsPlayedAndResum
     engine::SceneObject* settings = PanelObject(DisplayPanel::SettingPanel);
     EXPECT_EQ(Label(), "Colour cues: off");
     Tap(At(settings, "ColourCues"));
-    EXPECT_EQ(engine::Preferences::GetInt(CtrlManager::kColourCuesPref, 0), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(CtrlManager::kColourCuesPref, 0), 1);
     EXPECT_EQ(Label(), "Colour cues: on");
     ui->ChangeLanguageToChinese();
     world.StepFrames(2);

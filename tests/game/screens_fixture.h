@@ -64,7 +64,7 @@ class ScreensScene : public ::testing::Test {
     }
 
     // Preferences written before the scene starts (a returning player).
-    void SetPref(const char* key, int value) { engine::Preferences::SetInt(key, value); }
+    void SetPref(const char* key, int value) { engine::Preferences::WriteInt(key, value); }
 
     void StartScene() {
         // The game exactly as the command starts it.

@@ -23,7 +23,7 @@ class ScreensFlow : public ScreensScene {};
 TEST_F(ScreensFlow, FirstEntryOfAModeStartsItsTutorialLevelAtOnce) {
     StartScene();
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 3);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 3);
     Tap(StartButton("Modes/FillMode"));
     EXPECT_TRUE(PanelShown(DisplayPanel::GamePanel));
     EXPECT_FALSE(PanelShown(DisplayPanel::SelectPanel));
@@ -163,7 +163,7 @@ TEST_F(ScreensFlow, PassingLevelHundredOpensTheNextPackAndTheTenthGivesAHint) {
     EXPECT_TRUE(ui->completion.NextLevelOpenTxt_d->sceneObject()->activeFlag());
     EXPECT_FALSE(Store().FillLevels[1].Lock);
     EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 4);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 4);
     Tap(At(PanelObject(DisplayPanel::GetHintPanel), "Panel_d/Card/Claim"));
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
     EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "4");
@@ -214,7 +214,7 @@ TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     engine::SceneObject* game = Shown(DisplayPanel::GamePanel);
     EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "1");
     Tap(At(game, "Hint"));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 0);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 0);
     EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "+");
     world.StepFrames(120);  // the hint strokes grow, then touches come back
     ASSERT_TRUE(Const().CanPress);
@@ -237,7 +237,7 @@ TEST_F(ScreensFlow, HintsAreSpentThenOfferedForAVideo) {
     };
     Tap(At(PanelObject(DisplayPanel::PromptPanel), "Panel_d/Card/Video"));
     EXPECT_EQ(positions, std::vector<std::string>{"get 1 hints"});
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 1);
     EXPECT_FALSE(PanelShown(DisplayPanel::PromptPanel));
     EXPECT_EQ(Const().ShowPanel, DisplayPanel::GamePanel);
     EXPECT_EQ(ui->hintOffer.CountTimeTxt_d->text.substr(0, 3), "00:");
@@ -287,7 +287,7 @@ TEST_F(ScreensFlow, TheRatingPromptComesOnTheTwentyFifthCompletionButNotOnATenth
         ui->Over();
         EXPECT_EQ(ui->completion.comment_d->activeFlag(), c.prompt)
             << c.countBefore << " at " << c.level;
-        EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::isComment), c.countAfter);
+        EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::isComment), c.countAfter);
         ui->SwitchPanel(DisplayPanel::GamePanel, ui->Panel, ConstDataParameter::PanelStyle::Float,
                         false);
     }
@@ -346,8 +346,8 @@ TEST_F(ScreensFlow, PassingTheFirstTutorialLevelWritesOnlyItsModesKey) {
     SolveFillBoard();      // along the demonstrated path
     world.StepFrames(70);
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::FillTeach), 1);
-    EXPECT_FALSE(engine::Preferences::HasKey(ConstDataParameter::LineTeach));
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::FillTeach), 1);
+    EXPECT_FALSE(engine::Preferences::Has(ConstDataParameter::LineTeach));
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Home"));
     world.StepFrames(30);
     EXPECT_EQ(world.FindFirstComponent<CtrlManager::TeachManager>(), nullptr);
@@ -455,7 +455,7 @@ TEST_F(ScreensFlow, TheReversingLessonPopsUpOnceOnTheFirstLevelWithAReversingNod
             EXPECT_EQ(ui->rvTitleText_d->text, "Reversing");
             EXPECT_FALSE(ui->rvLessonText_d->text.empty());
             EXPECT_TRUE(At(shown, "Panel_d/Box/arrow")->activeWithParents());
-            EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::ReverseTeach), 1);
+            EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::ReverseTeach), 1);
             Tap(At(shown, "Panel_d/Box/OK"));
             EXPECT_FALSE(lessons->activeWithParents());
         }
@@ -558,10 +558,10 @@ TEST_F(ScreensFlow, TheTenthLevelGivesOneHintAtOnceAndTwoMoreForAVideoOnlyTheFir
     world.StepFrames(2);
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 4);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 4);
     Tap(At(PanelObject(DisplayPanel::GetHintPanel), "Panel_d/Card/Video"));
     EXPECT_EQ(positions, std::vector<std::string>{"get 3 hints"});
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 6);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 6);
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
     EXPECT_EQ(ui->hintOffer.AnswerTxt_d->text, "6");
 
@@ -570,7 +570,7 @@ TEST_F(ScreensFlow, TheTenthLevelGivesOneHintAtOnceAndTwoMoreForAVideoOnlyTheFir
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_FALSE(PanelShown(DisplayPanel::GetHintPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), 6);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), 6);
 }
 
 TEST_F(ScreensFlow, ASceneLoadKeepsTheOneSoundControllerAndShowsTheStartPanelAgain) {
@@ -724,7 +724,7 @@ TEST_F(ScreensFlow, ALevelThatCannotBePlayedShowsLockedAndOpensNoBoard) {
     auto& store = Store();
     store.FillDatas[0][4].Fills = {{12, 1}};  // level 5: one cell
     store.CheckPack(LoadDataManager::LevelFileKind::Fill, 0);
-    const int hints = engine::Preferences::GetInt(ConstDataParameter::Prompt);
+    const int hints = engine::Preferences::ReadInt(ConstDataParameter::Prompt);
     OpenFillPack(0);
     EXPECT_EQ(LevelButton(5)->Get<engine::Image>()->color,
               LevelButton(11)->Get<engine::Image>()->color)
@@ -745,7 +745,7 @@ TEST_F(ScreensFlow, ALevelThatCannotBePlayedShowsLockedAndOpensNoBoard) {
     world.StepFrames(2);
     EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), hints);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), hints);
 }
 
 }  // namespace

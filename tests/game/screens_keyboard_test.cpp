@@ -147,7 +147,7 @@ TEST_F(ScreensKeyboard, ANewPlayerGetsThroughTheFillLessonsByTheArrows) {
         Key("N");
         world.StepFrames(30);
     }
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::FillTeach), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::FillTeach), 1);
     ASSERT_EQ(Const().CurrentLevel, 3);
     EXPECT_EQ(world.FindFirstComponent<CtrlManager::TeachManager>(), nullptr);
     for (const std::string& key : SolutionKeys()) Key(key);

@@ -39,7 +39,7 @@ TEST_F(ScreensLimits, EveryIntPreferenceAtItsTypesLimitsPlaysToTheGiftAndTheProm
         SolveAndWaitForCompletion();
         ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel)) << c.value;
         EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel)) << c.value;
-        EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), c.hintsAfterGift);
+        EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), c.hintsAfterGift);
         ui->BtnGetHintOK();
 
         ui->NextLevel();
@@ -50,7 +50,7 @@ TEST_F(ScreensLimits, EveryIntPreferenceAtItsTypesLimitsPlaysToTheGiftAndTheProm
         const bool shown =
             ui->completion.comment->activeFlag() || ui->completion.comment_d->activeFlag();
         EXPECT_EQ(shown, c.prompt) << c.value;
-        EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::isComment), c.prompt ? 0 : -1);
+        EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::isComment), c.prompt ? 0 : -1);
         EXPECT_EQ(Store().FillLevels[0].PassLevel, 11);
         world.LoadScene([](engine::World&) {});
         world.Step();

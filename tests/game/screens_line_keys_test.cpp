@@ -260,7 +260,7 @@ TEST_F(ScreensLineKeys, TheFirstLessonFromTheKeys) {
     EXPECT_TRUE(lesson->isPass());
     world.StepFrames(70);
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::LineTeach), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::LineTeach), 1);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     const auto label = [&] { return ui->settings.settingLabels_d.back()->text; };
     EXPECT_EQ(label(), "Resume: on");
     Tap(At(settings, "Resume"));
-    EXPECT_EQ(engine::Preferences::GetInt(Resume::kResumePref, 1), 0);
+    EXPECT_EQ(engine::Preferences::ReadInt(Resume::kResumePref, 1), 0);
     EXPECT_EQ(label(), "Resume: off");
     ui->ChangeLanguageToChinese();
     world.StepFrames(2);
@@ -180,14 +180,14 @@ TEST_F(ScreensResume, TheHintsOfAResumedBoardAreShownAgainWithoutCharge) {
     const std::size_t hinted = Controller()->promptObjects().size();
     ASSERT_GT(hinted, 0u);
     DrawCells(path, 3);
-    const int hintsLeft = engine::Preferences::GetInt(ConstDataParameter::Prompt);
+    const int hintsLeft = engine::Preferences::ReadInt(ConstDataParameter::Prompt);
     ASSERT_EQ(Resume::LoadSavedBoard()->hints, 1);
 
     Relaunch();
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(Controller()->promptObjects().size(), hinted);
     EXPECT_EQ(Controller()->BoardPath(), std::vector<int>(path.begin(), path.begin() + 3));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::Prompt), hintsLeft);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), hintsLeft);
     world.StepFrames(120);
     EXPECT_EQ(Controller()->BoardPath(), std::vector<int>(path.begin(), path.begin() + 3));
 }

@@ -45,7 +45,7 @@ TEST_F(ScreensTheme, TheThemeButtonSwitchesEveryTwinAndIsRemembered) {
     Tap(Setting("Theme"));
     EXPECT_EQ(GameGlobal::instance().sceneType, 0);
     EXPECT_TRUE(GameGlobal::instance().chgThemeByHand);
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::SceneType), 0);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::SceneType), 0);
     EXPECT_TRUE(ui->settings.SettingTxt->sceneObject()->activeFlag());
     EXPECT_FALSE(ui->settings.SettingTxt_d->sceneObject()->activeFlag());
     EXPECT_EQ(SpritePath(ui->settings.musicBtnImg), "Sprites/icon/n_soundon");
@@ -128,7 +128,7 @@ TEST_F(ScreensTheme, TheHourPicksTheThemeUntilThePlayerDoes) {
             << c.hour;
     }
     // The automatic theme is not stored.
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::SceneType), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::SceneType), 1);
     // A check that finds the theme right raises nothing.
     int raised = 0;
     timer->ChangeTheme.emplace_back([&] { ++raised; });
@@ -189,7 +189,7 @@ TEST_F(ScreensTheme, ChineseChangesTextsInBothTwinsAndTheLogo) {
     EXPECT_FALSE(ui->settings.languageDotCn_d->activeFlag());
     Tap(At(popup, "Box/Chinese"));
     EXPECT_EQ(Const().Language, 1);
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::LanguageSave), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::LanguageSave), 1);
     EXPECT_TRUE(ui->settings.languageDotCn_d->activeFlag());
     EXPECT_TRUE(popup->activeWithParents());  // the pop-up stays open
     for (const UIManager::TextRef& t : {ui->settings.SettingTxt, ui->settings.SettingTxt_d})
@@ -227,7 +227,7 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     EXPECT_EQ(sound->playedCount(), before);
     Tap(Setting("Music"));
     EXPECT_TRUE(music->playing());
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::MusicType), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::MusicType), 1);
     EXPECT_EQ(GameGlobal::instance().soundOpen, 1);
     EXPECT_EQ(SpritePath(ui->settings.musicBtnImg), "Sprites/icon/d_soundon");
     const int on = sound->playedCount();
@@ -241,7 +241,7 @@ TEST_F(ScreensTheme, TheSoundSwitchStopsMusicAndEffects) {
     comment->interactable = true;
     Tap(Setting("Music"));
     EXPECT_FALSE(music->playing());
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::MusicType), 0);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::MusicType), 0);
 }
 
 TEST_F(ScreensTheme, AThemeSwitchDuringAFillLevelRecoloursTheBoard) {

@@ -59,7 +59,7 @@ TEST_F(SystemLanguage, AChoiceInTheSettingsHoldsOverTheLocale) {
     ASSERT_EQ(Const().Language, 1);
     PickInSettings("Box/English");
     EXPECT_EQ(Const().Language, 0);
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::LanguageSave), 0);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::LanguageSave), 0);
     EXPECT_EQ(ui->settings.SettingTxt_d->text, "Settings");
 
     StartWithLang("zh_TW.UTF-8");

@@ -109,7 +109,7 @@ TEST_F(TutorialCommand, TheScriptPlaysInTheWindowSizeGivenAndPressesButtonsByNam
     // after which there is no OK to press.
     std::string out;
     const auto lessonToCome = [] {
-        engine::Preferences::DeleteKey(ConstDataParameter::ReverseTeach);
+        engine::Preferences::Forget(ConstDataParameter::ReverseTeach);
         engine::Preferences::Save();
     };
     lessonToCome();

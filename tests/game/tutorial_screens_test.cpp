@@ -27,7 +27,7 @@ TEST_F(TutorialScreens, CompletingTheTutorialContinuesTheFlow) {
     SolveFillBoard();
     world.StepFrames(70);
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    EXPECT_EQ(engine::Preferences::GetInt(ConstDataParameter::FillTeach), 1);
+    EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::FillTeach), 1);
     EXPECT_EQ(Store().FillLevels[0].PassLevel, 1);
 
     Tap(OverButton("Replay"));

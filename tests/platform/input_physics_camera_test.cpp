@@ -14,19 +14,19 @@ TEST(TouchModel, PhasesFollowDownMoveStillAndUp) {
     Input& in = world.input();
     in.InjectDown(0, {10, 10});
     world.Step();
-    ASSERT_EQ(in.touchCount(), 1);
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_EQ(in.fingerCount(), 1);
+    EXPECT_EQ(in.finger(0).phase, FingerStage::Down);
     world.Step();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(in.finger(0).phase, FingerStage::Still);
     in.InjectMove(0, {15, 12});
     world.Step();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(in.GetTouch(0).deltaPosition, (Vec2{5, 2}));
+    EXPECT_EQ(in.finger(0).phase, FingerStage::Moving);
+    EXPECT_EQ(in.finger(0).travel, (Vec2{5, 2}));
     in.InjectUp(0);
     world.Step();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(in.finger(0).phase, FingerStage::Up);
     world.Step();
-    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(in.fingerCount(), 0);
 }
 
 TEST(TouchModel, DownAndUpInOneFrameShowBeganThenEnded) {
@@ -34,31 +34,31 @@ TEST(TouchModel, DownAndUpInOneFrameShowBeganThenEnded) {
     world.input().InjectDown(0, {1, 1});
     world.input().InjectUp(0);
     world.Step();
-    ASSERT_EQ(world.input().touchCount(), 1);
-    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_EQ(world.input().fingerCount(), 1);
+    EXPECT_EQ(world.input().finger(0).phase, FingerStage::Down);
     world.Step();
-    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(world.input().finger(0).phase, FingerStage::Up);
 }
 
 TEST(TouchModel, EverySampleOfAFrameIsKeptInOrder) {
     World world;
     Input& in = world.input();
-    const auto samples = [&] { return in.GetTouch(0).samples; };
+    const auto samples = [&] { return in.finger(0).samples; };
     // Down and two moves in one frame: where it went down first.
     in.InjectDown(0, {1, 1});
     in.InjectMove(0, {2, 1});
     in.InjectMove(0, {3, 2});
     world.Step();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.finger(0).phase, FingerStage::Down);
     EXPECT_EQ(samples(), (std::vector<Vec2>{{1, 1}, {2, 1}, {3, 2}}));
     // Three moves, one of them to where the finger already is: the two that moved, in order.
     in.InjectMove(0, {4, 2});
     in.InjectMove(0, {4, 2});
     in.InjectMove(0, {4, 5});
     world.Step();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(in.finger(0).phase, FingerStage::Moving);
     EXPECT_EQ(samples(), (std::vector<Vec2>{{4, 2}, {4, 5}}));
-    EXPECT_EQ(in.GetTouch(0).position, (Vec2{4, 5}));
+    EXPECT_EQ(in.finger(0).position, (Vec2{4, 5}));
     world.Step();
     EXPECT_TRUE(samples().empty()) << "a still frame has none";
     in.InjectMove(0, {6, 6});
@@ -74,14 +74,14 @@ TEST(TouchModel, SeveralFingersAreCountedSeparately) {
     world.input().InjectDown(1, {5, 5});
     world.input().InjectMove(0, {2, 2});
     world.Step();
-    ASSERT_EQ(world.input().touchCount(), 2);
-    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(world.input().GetTouch(1).phase, TouchPhase::Began);
+    ASSERT_EQ(world.input().fingerCount(), 2);
+    EXPECT_EQ(world.input().finger(0).phase, FingerStage::Moving);
+    EXPECT_EQ(world.input().finger(1).phase, FingerStage::Down);
     world.input().InjectUp(0);
     world.Step();
     world.Step();
-    ASSERT_EQ(world.input().touchCount(), 1);
-    EXPECT_EQ(world.input().GetTouch(0).fingerId, 1);
+    ASSERT_EQ(world.input().fingerCount(), 1);
+    EXPECT_EQ(world.input().finger(0).fingerId, 1);
 }
 
 TEST(ColliderQuery, FindsTheBoxUnderThePointWithScaleAndSkipsInactiveOrDisabled) {

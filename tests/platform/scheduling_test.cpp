@@ -100,7 +100,7 @@ TEST_F(SchedulingTest, RoutineRunsToItsFirstWaitAtOnceThenOncePerFrame) {
 TEST_F(SchedulingTest, WaitUntilResumesOnTheFrameTheConditionHolds) {
     bool flag = false, done = false;
     owner->StartRoutine([](bool& f, bool& d) -> Routine {
-        co_await WaitUntil{[&f] { return f; }};
+        co_await WaitFor{[&f] { return f; }};
         d = true;
     }(flag, done));
     world.StepFrames(3);

@@ -12,8 +12,8 @@ class TweenControlTest : public TweenTest {
         TweenTest::SetUp();
         for (int i = 0; i < 3; ++i)
             tweens::Value(world, 0.0f, 1.0f, 1.0f, [this, i](float x) { v[i] = x; })
-                ->SetEase(Ease::Linear)
-                .SetId(i < 2 ? "a" : "b");
+                ->Easing(Ease::Linear)
+                .Tag(i < 2 ? "a" : "b");
         world.StepFrames(30);
     }
     float v[3] = {0, 0, 0};
@@ -64,7 +64,7 @@ TEST_F(TweenControlTest, PausePlayKillAndRestartAll) {
     EXPECT_FLOAT_EQ(v[0], 0);
     world.StepFrames(6);
     EXPECT_NEAR(v[1], 0.1f, 1e-3);
-    EXPECT_EQ(tweens().KillAll(), 3);
+    EXPECT_EQ(tweens().StopAll(), 3);
     EXPECT_FALSE(tweens().IsTweening("a"));
     EXPECT_EQ(tweens().ActiveCount(), 0);
 }
@@ -73,8 +73,8 @@ TEST_F(TweenTest, RestartOfASequenceRestoresTheFirstStartOfEachValue) {
     auto* o = world.CreateObject("o");
     o->SetPositionInParent({1, 0});
     auto seq = tweens::NewSequence(world);
-    seq->Append(tweens::LocalMoveX(o, 3, 0.5f)).Append(tweens::LocalMoveX(o, 8, 0.5f));
-    seq->SetId("move");
+    seq->Then(tweens::LocalMoveX(o, 3, 0.5f)).Then(tweens::LocalMoveX(o, 8, 0.5f));
+    seq->Tag("move");
     world.StepFrames(45);
     tweens().Restart("move");
     EXPECT_FLOAT_EQ(o->positionInParent().x, 1);
@@ -87,7 +87,7 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedIsKilledWithoutCallbacks) {
     bool done = false;
     int updates = 0;
     auto t = tweens::LocalMoveX(o, 10, 1.0f);
-    t->OnUpdate([&] { ++updates; }).OnComplete([&] { done = true; }).SetId("mark");
+    t->OnUpdate([&] { ++updates; }).WhenDone([&] { done = true; }).Tag("mark");
     world.StepFrames(10);
     world.Destroy(o);  // marked now, freed at the end of the next frame
     world.StepFrames(60);
@@ -118,10 +118,10 @@ TEST_F(TweenTest, ASequenceStopsAsAWholeWhenOneTargetDies) {
     d->atFrame = 20;
     bool done = false, called = false;
     auto seq = tweens::NewSequence(world);
-    seq->Append(tweens::Scale(keep, 2.0f, 0.5f))
-        .Join(tweens::Fade(sprite, 0.0f, 0.5f))
-        .AppendCallback([&] { called = true; });
-    seq->OnComplete([&] { done = true; });
+    seq->Then(tweens::Scale(keep, 2.0f, 0.5f)).With(tweens::Fade(sprite, 0.0f, 0.5f)).ThenCall([&] {
+        called = true;
+    });
+    seq->WhenDone([&] { done = true; });
     world.StepFrames(19);
     float scaleWhenKilled = keep->scaleInParent().x;
     world.StepFrames(60);
@@ -144,7 +144,7 @@ TEST_F(TweenTest, AComponentTargetDestroyedAloneKillsItsTween) {
 TEST_F(TweenTest, HelpersGivenNoTargetReturnAStoppedTween) {
     auto t = tweens::Move(nullptr, {1, 1}, 1);
     auto f = tweens::Fade(static_cast<SpriteView*>(nullptr), 0.5f, 1);
-    t->SetId("x").SetLoops(3);
+    t->Tag("x").Repeat(3);
     EXPECT_TRUE(t->IsKilled());
     EXPECT_TRUE(f->IsKilled());
     EXPECT_FALSE(tweens().IsTweening("x"));
@@ -152,7 +152,7 @@ TEST_F(TweenTest, HelpersGivenNoTargetReturnAStoppedTween) {
 
 TEST_F(TweenTest, TheManagerKeepsItsObjectAcrossSceneLoads) {
     float v = 0;
-    tweens::Value(world, 0.0f, 1.0f, 1.0f, [&](float x) { v = x; })->SetId("keep");
+    tweens::Value(world, 0.0f, 1.0f, 1.0f, [&](float x) { v = x; })->Tag("keep");
     world.LoadScene(nullptr);
     world.StepFrames(60);
     EXPECT_FLOAT_EQ(v, 1);
@@ -183,7 +183,7 @@ TEST_F(TweenTest, AFinishedTweenKeptForRestartsPlaysAgainById) {
     auto* hand = world.CreateObject("hand");
     int completes = 0;
     auto t = tweens::Move(hand, {4, 0, 0}, 0.5f);
-    t->SetId("move").SetAutoKill(false).OnComplete([&] { ++completes; });
+    t->Tag("move").ReleaseWhenDone(false).WhenDone([&] { ++completes; });
     world.StepFrames(30);
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(tweens().IsTweening("move")) << "finished: no longer active";
@@ -198,7 +198,7 @@ TEST_F(TweenTest, AFinishedTweenKeptForRestartsPlaysAgainById) {
 
     // With auto-kill on (the default) a finished tween is gone too.
     auto once = tweens::Move(hand, {0, 0, 0}, 0.1f);
-    once->SetId("once");
+    once->Tag("once");
     world.StepFrames(6);
     EXPECT_EQ(tweens().Restart("once"), 0);
     once->Restart();

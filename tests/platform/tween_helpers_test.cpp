@@ -52,7 +52,7 @@ TEST_F(TweenTest, ScalesAndRotates) {
     parent->SetRotationInParent(30);
     auto* a = world.CreateObject("a", parent);
     auto* b = world.CreateObject("b", parent);
-    tweens::Scale(a, {2, 3, 1}, 0.5f)->SetEase(Ease::Linear);
+    tweens::Scale(a, {2, 3, 1}, 0.5f)->Easing(Ease::Linear);
     tweens::Scale(b, 0.0f, 0.5f);
     auto r = tweens::Rotate(a, 90, 0.5f);
     tweens::LocalRotate(b, -45, 0.5f);
@@ -74,8 +74,8 @@ TEST_F(TweenTest, FadeChangesOnlyTheAlphaAndColourEverything) {
     auto* image = o->Attach<FilledImage>();
     sprite->color = {0.2f, 0.4f, 0.6f, 1};
     text->color = {1, 1, 1, 0};
-    tweens::Fade(sprite, 0.2f, 0.5f)->SetEase(Ease::Linear);
-    tweens::Colour(text, Color{0, 0.5f, 1, 1}, 0.5f)->SetEase(Ease::Linear);
+    tweens::Fade(sprite, 0.2f, 0.5f)->Easing(Ease::Linear);
+    tweens::Colour(text, Color{0, 0.5f, 1, 1}, 0.5f)->Easing(Ease::Linear);
     tweens::Colour(image, Color::Clear(), 0.5f);
     world.StepFrames(15);
     EXPECT_NEAR(sprite->color.a, 0.6f, 1e-3);
@@ -90,7 +90,7 @@ TEST_F(TweenTest, FadeChangesOnlyTheAlphaAndColourEverything) {
 TEST_F(TweenTest, FillAmountOfAnImage) {
     auto* image = world.CreateObject("o")->Attach<FilledImage>();
     image->fillAmount = 0;
-    tweens::Fill(image, 1, 1)->SetEase(Ease::Linear);
+    tweens::Fill(image, 1, 1)->Easing(Ease::Linear);
     world.StepFrames(30);
     EXPECT_NEAR(image->fillAmount, 0.5f, 1e-3);
     world.StepFrames(30);
@@ -102,10 +102,10 @@ TEST_F(TweenTest, VectorAndColourValueTweens) {
     Color k;
     tweens::Value(world, Vec3{0, 0, 0}, Vec3{2, 4, 6}, 0.5f, [&](Vec3 v) {
         p = v;
-    })->SetEase(Ease::Linear);
+    })->Easing(Ease::Linear);
     tweens::Value(world, Color::Black(), Color::White(), 0.5f, [&](Color c) {
         k = c;
-    })->SetEase(Ease::Linear);
+    })->Easing(Ease::Linear);
     world.StepFrames(15);
     ExpectVec(p, {1, 2, 3});
     EXPECT_NEAR(k.r, 0.5f, 1e-3);
@@ -121,9 +121,9 @@ TEST_F(TweenTest, InterfaceImagesTextsAndPlaces) {
     image->fillAmount = 0;
     label->color = {0.2f, 0.2f, 0.2f, 1};
     rect->anchorOffset = {-550, 800};
-    tweens::Fill(image, 1, 1)->SetEase(Ease::Linear);
-    tweens::Fade(label, 0, 1)->SetEase(Ease::InSine);
-    tweens::AnchorPosY(rect, 500, 0.25f)->SetEase(Ease::Linear);
+    tweens::Fill(image, 1, 1)->Easing(Ease::Linear);
+    tweens::Fade(label, 0, 1)->Easing(Ease::InSine);
+    tweens::AnchorPosY(rect, 500, 0.25f)->Easing(Ease::Linear);
     tweens::AnchorPosX(rect, -60, 0.5f);
     world.StepFrames(15);
     EXPECT_EQ(rect->anchorOffset.y, 500);

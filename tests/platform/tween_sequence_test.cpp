@@ -11,7 +11,7 @@ namespace {
 std::shared_ptr<ValueTween<float>> Track(World& world, float& v, float from, float to,
                                          float duration) {
     auto t = tweens::Value(world, from, to, duration, [&v](float x) { v = x; });
-    t->SetEase(Ease::Linear);
+    t->Easing(Ease::Linear);
     return t;
 }
 }  // namespace
@@ -20,10 +20,10 @@ TEST_F(TweenTest, AppendPlaysOneAfterAnotherAndJoinAlongside) {
     float a = 0, b = 0, c = 0;
     bool done = false;
     auto seq = tweens::NewSequence(world);
-    seq->Append(Track(world, a, 0, 1, 0.5f))
-        .Join(Track(world, b, 0, 1, 0.25f))
-        .Append(Track(world, c, 0, 1, 0.5f));
-    seq->OnComplete([&] { done = true; });
+    seq->Then(Track(world, a, 0, 1, 0.5f))
+        .With(Track(world, b, 0, 1, 0.25f))
+        .Then(Track(world, c, 0, 1, 0.5f));
+    seq->WhenDone([&] { done = true; });
     EXPECT_DOUBLE_EQ(seq->Duration(), 1.0);
     EXPECT_EQ(tweens().ActiveCount(), 1) << "placed tweens belong to the sequence";
 
@@ -45,12 +45,12 @@ TEST_F(TweenTest, InsertIntervalAndCallbacksKeepTheirTimes) {
     std::vector<std::string> calls;
     float v = 0;
     auto seq = tweens::NewSequence(world);
-    seq->AppendInterval(0.5f)
-        .AppendCallback([&] { calls.push_back("after interval"); })
-        .Insert(0.25f, Track(world, v, 0, 1, 0.5f))
-        .InsertCallback(0.1f, [&] { calls.push_back("at 0.1"); })
-        .AppendCallback([&] { calls.push_back("end"); });
-    seq->OnComplete([&] { calls.push_back("complete"); });
+    seq->ThenWait(0.5f)
+        .ThenCall([&] { calls.push_back("after interval"); })
+        .At(0.25f, Track(world, v, 0, 1, 0.5f))
+        .CallAt(0.1f, [&] { calls.push_back("at 0.1"); })
+        .ThenCall([&] { calls.push_back("end"); });
+    seq->WhenDone([&] { calls.push_back("complete"); });
     EXPECT_DOUBLE_EQ(seq->Duration(), 0.75);
 
     world.StepFrames(6);
@@ -67,7 +67,7 @@ TEST_F(TweenTest, InsertIntervalAndCallbacksKeepTheirTimes) {
 TEST_F(TweenTest, APlacedTweenReadsItsStartWhenItsPlaceIsReached) {
     auto* o = world.CreateObject("o");
     auto seq = tweens::NewSequence(world);
-    seq->Append(tweens::LocalMoveX(o, 2, 0.5f)).Append(tweens::LocalMoveX(o, 5, 0.5f));
+    seq->Then(tweens::LocalMoveX(o, 2, 0.5f)).Then(tweens::LocalMoveX(o, 5, 0.5f));
     world.StepFrames(30);
     EXPECT_FLOAT_EQ(o->positionInParent().x, 2);
     world.StepFrames(30);
@@ -78,10 +78,8 @@ TEST_F(TweenTest, ALoopingSequenceRestartsItsTweensAndCallbacks) {
     auto* o = world.CreateObject("o");
     int calls = 0, updates = 0;
     auto seq = tweens::NewSequence(world);
-    seq->Append(tweens::Scale(o, 2.0f, 1.0f)->SetEase(Ease::Linear)).AppendCallback([&] {
-        ++calls;
-    });
-    seq->SetLoops(-1).OnUpdate([&] { ++updates; });
+    seq->Then(tweens::Scale(o, 2.0f, 1.0f)->Easing(Ease::Linear)).ThenCall([&] { ++calls; });
+    seq->Repeat(-1).OnUpdate([&] { ++updates; });
     world.StepFrames(30);
     EXPECT_NEAR(o->scaleInParent().x, 1.5f, 1e-3);
     world.StepFrames(31);
@@ -97,10 +95,10 @@ TEST_F(TweenTest, APlacedTweenCannotBePlacedTwiceNorAfterTheStart) {
     auto inner = Track(world, v, 0, 1, 0.5f);
     auto first = tweens::NewSequence(world);
     auto second = tweens::NewSequence(world);
-    first->Append(inner);
-    second->Append(inner);
+    first->Then(inner);
+    second->Then(inner);
     EXPECT_DOUBLE_EQ(second->Duration(), 0);
     world.Step();
-    first->Append(Track(world, v, 0, 1, 5));
+    first->Then(Track(world, v, 0, 1, 5));
     EXPECT_DOUBLE_EQ(first->Duration(), 0.5);
 }

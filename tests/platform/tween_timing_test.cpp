@@ -10,8 +10,8 @@ TEST_F(TweenTest, ATweenMadeBetweenFramesEndsAfterItsDurationWithEase) {
     float v = -1;
     bool done = false;
     tweens::Value(world, 0.0f, 10.0f, 1.0f, [&](float x) { v = x; })
-        ->SetEase(Ease::Linear)
-        .OnComplete([&] { done = true; });
+        ->Easing(Ease::Linear)
+        .WhenDone([&] { done = true; });
     EXPECT_EQ(v, -1) << "nothing is written before the first frame";
     world.StepFrames(30);
     EXPECT_NEAR(v, 5, 1e-3);
@@ -42,7 +42,7 @@ class Starter : public ComponentOf<Starter> {
         started_ = true;
         tweens::Value(world(), 0.0f, 1.0f, 0.5f, [v = value](float x) {
             *v = x;
-        })->OnComplete([d = done] { *d = true; });
+        })->WhenDone([d = done] { *d = true; });
     }
 
   private:
@@ -66,7 +66,7 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNext) {
 
 TEST_F(TweenTest, DelayWaitsBeforeTheStartValueIsRead) {
     auto* o = world.CreateObject("o");
-    tweens::LocalMoveX(o, 10, 0.5f)->SetDelay(0.5f).SetEase(Ease::Linear);
+    tweens::LocalMoveX(o, 10, 0.5f)->StartAfter(0.5f).Easing(Ease::Linear);
     world.StepFrames(15);
     o->SetPositionInParent({4, 0});  // moved during the delay: the tween starts from here
     world.StepFrames(15);
@@ -82,13 +82,13 @@ TEST_F(TweenTest, LoopsRestartFromTheBeginningAndCountDown) {
     int steps = 0, completes = 0;
     float v = 0;
     tweens::Value(world, 0.0f, 1.0f, 0.5f, [&](float x) { v = x; })
-        ->SetLoops(3)
-        .SetEase(Ease::Linear)
-        .OnStepComplete([&] {
+        ->Repeat(3)
+        .Easing(Ease::Linear)
+        .WhenLoopEnds([&] {
             ++steps;
             ends.push_back(v);
         })
-        .OnComplete([&] { ++completes; });
+        .WhenDone([&] { ++completes; });
     world.StepFrames(31);
     EXPECT_EQ(steps, 1);
     EXPECT_NEAR(v, 1.0f / 30, 1e-3) << "the second loop starts again from 0";
@@ -103,7 +103,7 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     int steps = 0;
     bool done = false;
     auto t = tweens::Value(world, 0.0f, 1.0f, 0.25f, nullptr);
-    t->SetLoops(-1).OnStepComplete([&] { ++steps; }).OnComplete([&] { done = true; });
+    t->Repeat(-1).WhenLoopEnds([&] { ++steps; }).WhenDone([&] { done = true; });
     world.StepFrames(Frames(10));
     EXPECT_EQ(steps, 40);
     EXPECT_FALSE(done);
@@ -112,10 +112,10 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
 
 TEST_F(TweenTest, ScaledTimeFollowsTheTimeScaleAndRealTimeIgnoresIt) {
     float scaled = 0, real = 0;
-    tweens::Value(world, 0.0f, 1.0f, 1.0f, [&](float x) { scaled = x; })->SetEase(Ease::Linear);
+    tweens::Value(world, 0.0f, 1.0f, 1.0f, [&](float x) { scaled = x; })->Easing(Ease::Linear);
     tweens::Value(world, 0.0f, 1.0f, 1.0f, [&](float x) { real = x; })
-        ->SetEase(Ease::Linear)
-        .SetIgnoreTimeScale(true);
+        ->Easing(Ease::Linear)
+        .UseRealTime(true);
     world.clock().SetTimeScale(0.5f);
     world.StepFrames(30);
     EXPECT_NEAR(scaled, 0.25f, 1e-3);
@@ -130,10 +130,10 @@ TEST_F(TweenTest, UpdateRunsEveryFrameAfterTheSetterAndOnceMoreBeforeComplete) {
     std::vector<std::string> calls;
     float v = 0;
     tweens::Value(world, 0.0f, 1.0f, 3 * kStep, [&](float x) { v = x; })
-        ->SetEase(Ease::Linear)
+        ->Easing(Ease::Linear)
         .OnUpdate(
             [&] { calls.push_back("update " + std::to_string(static_cast<int>(v * 3 + 0.5f))); })
-        .OnComplete([&] { calls.push_back("complete"); });
+        .WhenDone([&] { calls.push_back("complete"); });
     world.StepFrames(5);
     EXPECT_EQ(calls, (std::vector<std::string>{"update 1", "update 2", "update 3", "complete"}));
 }
@@ -143,8 +143,8 @@ TEST_F(TweenTest, ACallbackMayKillItsOwnTweenOrAllTweens) {
     bool done = false;
     auto t = tweens::Value(world, 0.0f, 1.0f, 1.0f, nullptr);
     t->OnUpdate([&] {
-         if (++updates == 3) tweens().KillAll();
-     }).OnComplete([&] { done = true; });
+         if (++updates == 3) tweens().StopAll();
+     }).WhenDone([&] { done = true; });
     world.StepFrames(Frames(2));
     EXPECT_EQ(updates, 3);
     EXPECT_FALSE(done);

@@ -20,13 +20,13 @@ Adapted AdaptOn(int width, int height) {
     World world;
     world.SetScreenSize(width, height);
     auto* camera = world.CreateObject("Main Camera")->Attach<Camera>();
-    auto* scaler = world.CreateObject("Canvas")->Attach<CanvasScaler>();
+    auto* scaler = world.CreateObject("Canvas")->Attach<CanvasFit>();
     scaler->widthHeightMatch = 0.5f;
     SceneObject* adapter = world.CreateObject("adapter");
     adapter->SetActiveFlag(false);  // filled in before it wakes, as scene data would be
     auto* adapt = adapter->Attach<VantorLib::AdaptScreen>();
     adapt->orthographicsCamera = {camera->HandleOf<Camera>()};
-    adapt->canvasScaler = scaler->HandleOf<CanvasScaler>();
+    adapt->canvasScaler = scaler->HandleOf<CanvasFit>();
     adapter->SetActiveFlag(true);
     return {camera->baseHalfHeight, scaler->widthHeightMatch};
 }

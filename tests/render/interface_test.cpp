@@ -23,7 +23,7 @@ class InterfaceTest : public RenderTest {
         RenderTest::SetUp();
         canvasObject = world.CreateObject("Canvas");
         canvasObject->Attach<Canvas>();
-        canvasObject->Attach<CanvasScaler>();  // 450 px wide: 0.6 px per canvas unit
+        canvasObject->Attach<CanvasFit>();  // 450 px wide: 0.6 px per canvas unit
     }
 
     SceneObject* AddElement(const char* name, Vec2 size, Vec2 position = {},
@@ -50,7 +50,7 @@ TEST_F(InterfaceTest, LayoutRectsPlaceElementsInTheScaledCanvas) {
     // Lower-left corner, 100 x 100 canvas units = 60 x 60 pixels.
     SceneObject* corner = world.CreateObject("corner", canvasObject);
     auto* rt = corner->Attach<LayoutRect>();
-    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pinMin = rt->pinMax = {0, 0};
     rt->pivot = {0, 0};
     rt->extraSize = {100, 100};
     auto* image = corner->Attach<Image>();
@@ -59,7 +59,7 @@ TEST_F(InterfaceTest, LayoutRectsPlaceElementsInTheScaledCanvas) {
     SceneObject* half = world.CreateObject("half", corner);
     auto* hrt = half->Attach<LayoutRect>();
     hrt->Stretch();
-    hrt->anchorMin = {0, 0.5f};
+    hrt->pinMin = {0, 0.5f};
     half->Attach<Image>()->color = Color{0, 0, 1, 1};
     RgbaImage frame = Frame();
     EXPECT_TRUE(Near(frame.At(10, 795), kRed));               // lower part: the parent
@@ -168,7 +168,7 @@ TEST_F(InterfaceTest, ButtonClicksOnPressAndReleaseOverItWhileInteractable) {
     obj->Attach<Image>()->color = kRed;
     auto* button = obj->Attach<Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onTap.Add([&] { ++clicks; });
     Input& in = world.input();
     const Vec2 centre{225, 400}, outside{225, 600};
 
@@ -250,7 +250,7 @@ TEST_F(InterfaceTest, ButtonsOfAPersistentCanvasStillClickAfterASceneLoad) {
     SceneObject* obj = AddElement("button", {300, 150});
     obj->Attach<Image>();
     int clicks = 0;
-    obj->Attach<Button>()->onClick.AddListener([&] { ++clicks; });
+    obj->Attach<Button>()->onTap.Add([&] { ++clicks; });
     world.LoadScene([](World&) {});
     world.input().InjectDown(0, {225, 400});
     world.Step();

@@ -35,7 +35,7 @@ TEST_F(RenderTest, PixelSpritesDrawTheirPixels) {
     constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
     SceneObject* canvas = world.CreateObject("Canvas");
     canvas->Attach<Canvas>();
-    canvas->Attach<CanvasScaler>();
+    canvas->Attach<CanvasFit>();
     SceneObject* picture = world.CreateObject("Picture", canvas);
     picture->Attach<LayoutRect>()->Place({0.5f, 0.5f}, {400, 200});
     auto* image = picture->Attach<Image>();

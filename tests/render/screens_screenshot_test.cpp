@@ -75,7 +75,7 @@ TEST_F(ScreensDrawn, StartPanelInBothThemesAndALevelToItsCompletion) {
     Frame("prompt_night");
     ui->CloseShowTips();
     Const().Language = 1;
-    engine::Preferences::SetInt(ConstDataParameter::LanguageSave, 1);
+    engine::Preferences::WriteInt(ConstDataParameter::LanguageSave, 1);
     ui->LoadResourcesAndText();
     ui->BackToLevel();
     ui->PressDifficultyPanelBackBtn();

@@ -46,7 +46,7 @@ class TableViewTest : public RenderTest {
         RenderTest::SetUp();
         SceneObject* canvas = world.CreateObject("Canvas");
         canvas->Attach<Canvas>();
-        canvas->Attach<CanvasScaler>();  // 0.6 pixels per canvas unit
+        canvas->Attach<CanvasFit>();  // 0.6 pixels per canvas unit
         // A 600 x 500 view in the middle: pixels 45..405 across, 250..550 down.
         SceneObject* viewObject = world.CreateObject("list", canvas);
         viewObject->Attach<LayoutRect>()->Place({0.5f, 0.5f}, {600, 500});

@@ -67,23 +67,23 @@ class WindowInputTest : public RenderTest {
 TEST_F(WindowInputTest, MouseDragBecomesOneTouchFromTheLowerLeft) {
     PushMouse(SDL_MOUSEBUTTONDOWN, 100, 700);
     world.Step();
-    ASSERT_EQ(world.input().touchCount(), 1);
-    const Touch& t = world.input().GetTouch(0);
+    ASSERT_EQ(world.input().fingerCount(), 1);
+    const Touch& t = world.input().finger(0);
     EXPECT_EQ(t.fingerId, 0);
-    EXPECT_EQ(t.phase, TouchPhase::Began);
+    EXPECT_EQ(t.phase, FingerStage::Down);
     EXPECT_EQ(t.position, (Vec2{100, 100}));
     PushMouse(SDL_MOUSEMOTION, 150, 650);
     world.Step();
-    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(world.input().GetTouch(0).position, (Vec2{150, 150}));
+    EXPECT_EQ(world.input().finger(0).phase, FingerStage::Moving);
+    EXPECT_EQ(world.input().finger(0).position, (Vec2{150, 150}));
     PushMouse(SDL_MOUSEBUTTONUP, 150, 650);
     world.Step();
-    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(world.input().finger(0).phase, FingerStage::Up);
     world.Step();
-    EXPECT_EQ(world.input().touchCount(), 0);
+    EXPECT_EQ(world.input().fingerCount(), 0);
     PushMouse(SDL_MOUSEMOTION, 10, 10);  // moving without a button is no touch
     world.Step();
-    EXPECT_EQ(world.input().touchCount(), 0);
+    EXPECT_EQ(world.input().fingerCount(), 0);
 }
 
 TEST_F(WindowInputTest, FingersAreSeparateTouchesWithSmallIds) {
@@ -91,19 +91,19 @@ TEST_F(WindowInputTest, FingersAreSeparateTouchesWithSmallIds) {
     PushFinger(SDL_FINGERDOWN, 42, 0.0f, 1.0f);
     world.Step();
     world.Step();
-    ASSERT_EQ(world.input().touchCount(), 2);
-    EXPECT_EQ(world.input().GetTouch(0).fingerId, 0);
-    EXPECT_EQ(world.input().GetTouch(0).position, (Vec2{225, 600}));
-    EXPECT_EQ(world.input().GetTouch(1).fingerId, 1);
-    EXPECT_EQ(world.input().GetTouch(1).position, (Vec2{0, 0}));
+    ASSERT_EQ(world.input().fingerCount(), 2);
+    EXPECT_EQ(world.input().finger(0).fingerId, 0);
+    EXPECT_EQ(world.input().finger(0).position, (Vec2{225, 600}));
+    EXPECT_EQ(world.input().finger(1).fingerId, 1);
+    EXPECT_EQ(world.input().finger(1).position, (Vec2{0, 0}));
     PushFinger(SDL_FINGERUP, 9001, 0.5f, 0.25f);
     world.StepFrames(2);
     PushFinger(SDL_FINGERDOWN, 7, 1.0f, 0.0f);  // takes the lowest free id again
     world.Step();
-    ASSERT_EQ(world.input().touchCount(), 2);
-    EXPECT_EQ(world.input().GetTouch(0).fingerId, 1);
-    EXPECT_EQ(world.input().GetTouch(1).fingerId, 0);
-    EXPECT_EQ(world.input().GetTouch(1).position, (Vec2{450, 800}));
+    ASSERT_EQ(world.input().fingerCount(), 2);
+    EXPECT_EQ(world.input().finger(0).fingerId, 1);
+    EXPECT_EQ(world.input().finger(1).fingerId, 0);
+    EXPECT_EQ(world.input().finger(1).position, (Vec2{450, 800}));
 }
 
 TEST_F(WindowInputTest, MinimisingOrLosingFocusPausesAndRestoringResumes) {
@@ -114,7 +114,7 @@ TEST_F(WindowInputTest, MinimisingOrLosingFocusPausesAndRestoringResumes) {
     PushWindow(SDL_WINDOWEVENT_MINIMIZED);
     world.Step();
     EXPECT_TRUE(world.appPaused());
-    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Canceled);  // a drag does not hang on
+    EXPECT_EQ(world.input().finger(0).phase, FingerStage::Lost);  // a drag does not hang on
     PushWindow(SDL_WINDOWEVENT_RESTORED);
     world.Step();
     EXPECT_FALSE(world.appPaused());
@@ -160,7 +160,7 @@ TEST(SdlTouchInput, DenseDisplaysAndLetterboxedWindowsMapToGameAreaPixels) {
         e.button.y = c.mouseY;
         EXPECT_TRUE(input.Handle(e, world, layout, c.windowW, c.windowH));
         world.Step();
-        ASSERT_EQ(world.input().touchCount(), 1) << c.what;
-        EXPECT_EQ(world.input().GetTouch(0).position, c.touch) << c.what;
+        ASSERT_EQ(world.input().fingerCount(), 1) << c.what;
+        EXPECT_EQ(world.input().finger(0).position, c.touch) << c.what;
     }
 }

@@ -128,7 +128,7 @@ TEST_F(AdDistributionTest, OnlyACheckedAnswerIsKeptUnderAdDistSave) {
         SCOPED_TRACE(c.name);
         ClearLog();
         EXPECT_FALSE(Apply(c.body));
-        EXPECT_FALSE(engine::Preferences::HasKey("AdDistSave"));
+        EXPECT_FALSE(engine::Preferences::Has("AdDistSave"));
         EXPECT_TRUE(LoggedContaining("--ad distribution answer is not a distribution record"));
         for (const auto& line : Logged()) EXPECT_LT(line.size(), 1000u);
     }
@@ -139,7 +139,7 @@ TEST_F(AdDistributionTest, OnlyACheckedAnswerIsKeptUnderAdDistSave) {
     EXPECT_EQ(host.CountCalls("initAds"), 0);
 
     ASSERT_TRUE(Apply(good));
-    EXPECT_EQ(engine::json::Parse(engine::Preferences::GetString("AdDistSave")),
+    EXPECT_EQ(engine::json::Parse(engine::Preferences::ReadText("AdDistSave")),
               engine::json::Parse("{\"Items\":[" + good + "]}"));
 }
 

@@ -17,7 +17,7 @@ class InterTimingTest : public AdShowTest {
         timing = MakeInterTiming();
         InterReady();
     }
-    float Saved() const { return engine::Preferences::GetFloat(InterTiming::COUNT_TIME, -1); }
+    float Saved() const { return engine::Preferences::ReadFloat(InterTiming::COUNT_TIME, -1); }
     // Every break screen's state at once, for readable failures.
     std::string Screen() const {
         return std::string(adBreak->activeFlag() ? "up" : "down") +
@@ -202,7 +202,7 @@ TEST_F(InterTimingTest, TheSavedValueIsWrittenOnlyPastTwentySecondsAheadOfIt) {
     for (Case c : {Case{0, 20.0f, false}, Case{0, 20.02f, true}, Case{30, 50.0f, false},
                    Case{30, 50.5f, true}}) {
         SCOPED_TRACE(c.counter);
-        engine::Preferences::SetFloat(InterTiming::COUNT_TIME, c.saved);
+        engine::Preferences::WriteFloat(InterTiming::COUNT_TIME, c.saved);
         timing->timing->CurrTime(c.counter);
         timing->SaveTime();
         EXPECT_FLOAT_EQ(Saved(), c.written ? c.counter : c.saved);
@@ -232,7 +232,7 @@ TEST_F(InterTimingTest, TheConfigurationCarriesTheSavedCounterIntoTheNewRun) {
 }
 
 TEST_F(InterTimingTest, CarryingOverBeforeTheStartSeedsTheCounterAndAMissingKeyIsZero) {
-    engine::Preferences::SetFloat(InterTiming::COUNT_TIME, 42);
+    engine::Preferences::WriteFloat(InterTiming::COUNT_TIME, 42);
     world.Destroy(timing->sceneObject());
     world.Step();
     auto* fresh = world.CreateObject("InterTiming")->Attach<InterTiming>();
@@ -240,9 +240,9 @@ TEST_F(InterTimingTest, CarryingOverBeforeTheStartSeedsTheCounterAndAMissingKeyI
     world.Step();
     EXPECT_NEAR(fresh->GetCurrTime(), 42.0f + 1.0f / 60, 1e-4f) << "the start keeps the counter";
 
-    engine::Preferences::DeleteKey(InterTiming::COUNT_TIME);
+    engine::Preferences::Forget(InterTiming::COUNT_TIME);
     fresh->AddTimeStore();
-    EXPECT_TRUE(engine::Preferences::HasKey(InterTiming::COUNT_TIME));
+    EXPECT_TRUE(engine::Preferences::Has(InterTiming::COUNT_TIME));
     EXPECT_EQ(Saved(), 0.0f);
 }
 

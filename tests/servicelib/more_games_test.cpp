@@ -323,7 +323,7 @@ class MoreGamePanel : public MoreGameList {
         world.SetScreenSize(750, 1334);
         engine::SceneObject* canvas = world.CreateObject("Canvas");
         canvas->Attach<engine::Canvas>();
-        canvas->Attach<engine::CanvasScaler>();
+        canvas->Attach<engine::CanvasFit>();
         panel = world.CreateObject("MoreGameUI", canvas);
         panel->Attach<engine::LayoutRect>()->Stretch();
         panel->SetActiveFlag(false);
@@ -360,7 +360,7 @@ class MoreGamePanel : public MoreGameList {
             row->appid = "app" + std::to_string(i);
             row->title = "Game " + std::to_string(i);
             row->subTitle = "Sub " + std::to_string(i);
-            row->tex = Texture2D::Placeholder();
+            row->tex = Picture::Placeholder();
             ConfigDownload::AddMoreGameCell(row);
         }
         ConfigDownload::AddMoreGameCell(nullptr);  // ignored
@@ -411,11 +411,11 @@ TEST_F(MoreGamePanel, CellsShowTheirRowsAlsoWhenReused) {
 
     // The enter button reports the game of its own row.
     MoreGameCell* five = shown["5"];
-    five->enterButton.Get()->onClick.CallAll();
+    five->enterButton.Get()->onTap.CallAll();
     EXPECT_TRUE(LoggedLine("--on clicked app5"));
     EXPECT_EQ(host.CountCalls("facebookTrack"), 0);  // the click is only logged
     EXPECT_FALSE(LoggedContaining("click_moregame"));
-    ASSERT_EQ(five->enterButton.Get()->onClick.listenerCount(), 1u);
+    ASSERT_EQ(five->enterButton.Get()->onTap.listenerCount(), 1u);
 
     controller->CloseMoreGame();
     EXPECT_FALSE(panel->activeFlag());

@@ -93,7 +93,7 @@ class Carousel : public ::testing::Test {
         world.SetScreenSize(750, 1334);  // one pixel per canvas unit
         engine::SceneObject* canvas = world.CreateObject("Canvas");
         canvas->Attach<engine::Canvas>();
-        canvas->Attach<engine::CanvasScaler>();
+        canvas->Attach<engine::CanvasFit>();
         engine::SceneObject* area = world.CreateObject("Scroll", canvas);
         area->Attach<engine::LayoutRect>()->Stretch();
         area->Attach<engine::Image>()->color = engine::Color::Clear();

@@ -1,8 +1,8 @@
-#include "servicelib/promo/texture2d.h"
+#include "servicelib/promo/picture.h"
 
 namespace VantorLib {
 
-std::shared_ptr<Texture2D> Texture2D::Placeholder() {
+std::shared_ptr<Picture> Picture::Placeholder() {
     static const auto pixels = [] {
         auto p = std::make_shared<engine::PixelData>();
         p->width = 4;
@@ -10,12 +10,12 @@ std::shared_ptr<Texture2D> Texture2D::Placeholder() {
         p->rgba.assign(4 * 4 * 4, 0xDD);
         return std::shared_ptr<const engine::PixelData>(p);
     }();
-    auto tex = std::make_shared<Texture2D>();
+    auto tex = std::make_shared<Picture>();
     tex->pixels = pixels;
     return tex;
 }
 
-std::shared_ptr<engine::Sprite> Texture2D::MakeSprite(const std::string& name) const {
+std::shared_ptr<engine::Sprite> Picture::MakeSprite(const std::string& name) const {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->path = name;
     sprite->file = file;

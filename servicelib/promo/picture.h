@@ -8,14 +8,14 @@
 
 namespace VantorLib {
 
-struct Texture2D {
+struct Picture {
     int width = 4;
     int height = 4;
     std::string file;  // the picture file; empty for pixels
     std::shared_ptr<const engine::PixelData> pixels;
 
     // The 4 x 4 placeholder: light grey pixels.
-    static std::shared_ptr<Texture2D> Placeholder();
+    static std::shared_ptr<Picture> Placeholder();
     // A sprite of the whole texture with its pivot in the centre.
     std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name) const;
 };
