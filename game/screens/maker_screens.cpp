@@ -88,6 +88,8 @@ void UserInterfaceManager::ShowMaker() {
     Show(MakerPanel, true);
     SetSceneType(MakerPanel.Get());
     savedShown_ = -1;
+    // The saved list is read once here; Save keeps the count in step.
+    savedBoards_ = Maker::MyBoards::Load().codes().size();
     MakerChanged();
 }
 
@@ -205,6 +207,7 @@ void UserInterfaceManager::MakerSave() {
     Maker::MyBoards boards = Maker::MyBoards::Load();
     boards.Add(code);
     if (boards.Save()) {
+        savedBoards_ = boards.codes().size();
         engine::log::Info("kept the board {} in My boards", code);
         ShowTip("Kept in My boards", "已保存到“我的谜题”");
     } else {
@@ -251,7 +254,7 @@ void UserInterfaceManager::RefreshMaker() {
     SetText(MakerPlayTxt, Pick("Play", "试玩"));
     SetText(MakerSaveTxt, Pick("Save", "保存"));
     SetText(MakerShareTxt, Pick("Share", "分享"));
-    const std::size_t saved = Maker::MyBoards::Load().codes().size();
+    const std::size_t saved = savedBoards_;
     SetText(MakerBoardsTxt, fmt::format("{} ({})", Pick("My boards", "我的谜题"), saved));
 
     SetText(MakerModeTxt,

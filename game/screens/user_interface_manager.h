@@ -329,8 +329,9 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     bool makerLine_ = false;  // the maker shows the line figure (else the fill board)
     bool startTool_ = false;  // a tap on the maker's grid moves the start (else: a hole)
     int makerCursor_ = 0;
-    bool makerKeys_ = false;  // the cursor shows once the keys are used
-    int savedShown_ = -1;     // which saved board My boards showed last
+    bool makerKeys_ = false;       // the cursor shows once the keys are used
+    int savedShown_ = -1;          // which saved board My boards showed last
+    std::size_t savedBoards_ = 0;  // how many My boards holds, read when the maker opens
     void MakerChanged();
     void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
