@@ -1,7 +1,5 @@
 #include "tools/levelgen/lib/line_count.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <random>
 #include <unordered_set>
@@ -153,7 +151,6 @@ std::vector<int> FirstSolution(const LineGraph& g, Counter& counter, int start) 
     return path;
 }
 
-
 constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t SaturatingMultiply(std::uint64_t a, std::uint64_t b) {
@@ -175,8 +172,7 @@ class SplitCounter {
     SplitCounter(const LineGraph& g, std::int64_t budget) : _g(g), _budget(budget) {
         for (std::uint64_t e = g.OneWayEdges(); e; e &= e - 1) {
             const int k = __builtin_ctzll(e);
-            if (!g.Reversing(g.EdgeEnd(k, 0)) && !g.Reversing(g.EdgeEnd(k, 1)))
-                _fixed |= 1ull << k;
+            if (!g.Reversing(g.EdgeEnd(k, 0)) && !g.Reversing(g.EdgeEnd(k, 1))) _fixed |= 1ull << k;
         }
     }
 
@@ -263,7 +259,6 @@ class SplitCounter {
                 count = SaturatingAdd(count, CountAfter(s, moves[i]));
         }
         if (_outOfBudget) return 0;
-        if (getenv("LC_DEBUG")) { static long z = 0, t = 0; ++t; z += count == 0; if (t % 100000 == 0) fprintf(stderr, "states %ld zero %ld\n", t, z); }
         _memo.Insert(s.drawn, s.cur, {count, 0.0});
         return count;
     }

@@ -23,7 +23,6 @@ LineAnalysis CountLineStrokes(const LineLevel& level, std::int64_t stateBudget =
 // The same figures over the stroke states alone, with no split: the count and the share
 // exact, or decided false past stateBudget states. Kept as the reference the split count is
 // checked against.
-LineAnalysis CountLineStrokesByState(const LineLevel& level,
-                                     std::int64_t stateBudget = 4'000'000);
+LineAnalysis CountLineStrokesByState(const LineLevel& level, std::int64_t stateBudget = 4'000'000);
 
 }  // namespace levelgen

@@ -61,8 +61,8 @@ class FigureBuilder {
     // About three grid places for every two edges, on a grid as square as the lattice allows.
     void PlaceNodes(int edges) {
         const int wanted = std::max(6, edges + 4);
-        const int columns = std::clamp(static_cast<int>(std::lround(std::sqrt(wanted * 1.1))), 3,
-                                       kMaxColumns);
+        const int columns =
+            std::clamp(static_cast<int>(std::lround(std::sqrt(wanted * 1.1))), 3, kMaxColumns);
         const int rows = std::clamp((wanted + columns - 1) / columns, 3, kMaxRows);
         // The grid's box is centred on the lattice's drawing area.
         const double width = (columns - 0.5) * kColumnStep, height = (rows - 1) * kRowStep;

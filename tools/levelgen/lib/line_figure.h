@@ -15,7 +15,6 @@ namespace levelgen {
 
 // A drawing of exactly `edges` edges with the features of the targets (their edge range is not
 // looked at), or nothing when the trail got stuck. Deterministic for a given seed.
-std::optional<LineLevel> BuildLineFigure(const LineTargets& targets, int edges,
-                                         std::uint64_t seed);
+std::optional<LineLevel> BuildLineFigure(const LineTargets& targets, int edges, std::uint64_t seed);
 
 }  // namespace levelgen
