@@ -129,7 +129,6 @@ class Counter {
     const LineGraph& _g;
     std::int64_t _budget;
     bool _outOfBudget = false;
-    std::uint64_t _fixed = 0;  // one-way edges between two nodes that do not reverse
     TallyTable _memo;
 };
 
@@ -292,6 +291,7 @@ class SplitCounter {
             finish = __builtin_ctzll(odd & ~(1ull << s.cur));
         }
         const std::uint64_t ends = 1ull << s.cur | 1ull << finish;
+        if (finish != s.cur && SplitBetweenEnds(s, neighbours, degree, finish, count)) return true;
         struct Part {
             int from;
             int loops;  // its joins to v, two to a loop
@@ -364,6 +364,78 @@ class SplitCounter {
             count = SaturatingMultiply(count, ways);
         }
         return true;
+    }
+
+    // A node v that every way from the stroke's end to its finish passes, splits the undrawn
+    // figure into the pieces without v: the stroke first draws its way in the piece it is in
+    // until it reaches v, then loops from v into the pieces (its own piece, the finish's
+    // piece and pieces with neither), and at last draws its way to the finish. Each piece's
+    // own stroke is counted on its own, and the loops of all pieces go in any order that
+    // keeps each piece's own: L! / (loops of each piece !) ways for L loops.
+    bool SplitBetweenEnds(const LineState& s, const std::uint64_t* neighbours, const int* degree,
+                          int finish, std::uint64_t& count) {
+        const std::uint64_t undrawn = _g.All() & ~s.drawn;
+        for (int v = 0; v < _g.NodeCount(); ++v) {
+            if (v == s.cur || v == finish || degree[v] < 2) continue;
+            if (_g.Reversing(v) && (_g.Incident(v) & undrawn & _g.OneWayEdges())) continue;
+            // The end's piece first: v splits nothing when it holds the finish too.
+            const std::uint64_t own = PieceWithout(neighbours, s.cur, v);
+            if (own >> finish & 1) continue;
+            std::uint64_t pieceEdges[64];
+            int loops[64], pieces = 0, first = -1;
+            std::uint64_t seen = 1ull << v;
+            for (std::uint64_t w = neighbours[v]; w; w &= w - 1) {
+                const int start = __builtin_ctzll(w);
+                if (seen >> start & 1) continue;
+                const std::uint64_t piece = PieceWithout(neighbours, start, v);
+                seen |= piece;
+                std::uint64_t edges = 0;
+                for (std::uint64_t p = piece; p; p &= p - 1)
+                    edges |= _g.Incident(__builtin_ctzll(p)) & undrawn;
+                const int joins = Bits(edges & _g.Incident(v));
+                if (piece >> s.cur & 1) first = pieces;
+                // The end's and the finish's pieces have a way in or out besides their loops.
+                loops[pieces] =
+                    (piece & (1ull << s.cur | 1ull << finish)) ? (joins - 1) / 2 : joins / 2;
+                pieceEdges[pieces++] = edges;
+            }
+            count = 1;
+            for (int i = 0; i < pieces && count != 0 && !_outOfBudget; ++i) {
+                LineState part = s;
+                part.drawn = _g.All() & ~pieceEdges[i];
+                part.cur = i == first ? s.cur : v;
+                count = SaturatingMultiply(count, CountPart(part));
+            }
+            // L! / (l1! l2! ...) as a product of binomial coefficients.
+            int placed = 0;
+            for (int i = 0; i < pieces && count != 0; ++i) {
+                placed += loops[i];
+                count = SaturatingMultiply(count, Binomial(placed, loops[i]));
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // n choose k, for the few loops at one node.
+    static std::uint64_t Binomial(int n, int k) {
+        std::uint64_t r = 1;
+        for (int j = 1; j <= k; ++j)
+            r = r * static_cast<std::uint64_t>(n - k + j) / static_cast<std::uint64_t>(j);
+        return r;
+    }
+
+    // The nodes reached from start without passing v.
+    static std::uint64_t PieceWithout(const std::uint64_t* neighbours, int start, int v) {
+        std::uint64_t piece = 1ull << start, frontier = piece;
+        while (frontier) {
+            const int u = __builtin_ctzll(frontier);
+            frontier &= frontier - 1;
+            const std::uint64_t fresh = neighbours[u] & ~piece & ~(1ull << v);
+            piece |= fresh;
+            frontier |= fresh;
+        }
+        return piece;
     }
 
     const LineGraph& _g;
