@@ -218,6 +218,8 @@ class SplitCounter {
             odd ^= 1ull << _g.EdgeEnd(k, 0) ^ 1ull << _g.EdgeEnd(k, 1);
         }
         if (odd != 0 && (Bits(odd) != 2 || !(odd >> s.cur & 1))) return false;
+        // With no fixed one-way edge left this is the connection the moves already check.
+        if ((_fixed & undrawn) == 0) return true;
         const int finish = odd ? __builtin_ctzll(odd & ~(1ull << s.cur)) : s.cur;
         return Covers(undrawn, s.cur, 0) && Covers(undrawn, finish, 1);
     }
@@ -291,7 +293,10 @@ class SplitCounter {
             finish = __builtin_ctzll(odd & ~(1ull << s.cur));
         }
         const std::uint64_t ends = 1ull << s.cur | 1ull << finish;
-        if (finish != s.cur && SplitBetweenEnds(s, neighbours, degree, finish, count)) return true;
+        // Only a node whose removal cuts the undrawn figure can split it.
+        const std::uint64_t cuts = CutNodes(neighbours, s.cur);
+        if (cuts == 0) return false;
+        if (finish != s.cur && SplitBetweenEnds(s, neighbours, cuts, finish, count)) return true;
         struct Part {
             int from;
             int loops;  // its joins to v, two to a loop
@@ -300,7 +305,8 @@ class SplitCounter {
         Part parts[32];
         int partCount = 0, hanging[64] = {};
         std::uint64_t partEdges = 0;
-        for (int v = 0; v < nodes && partCount < 32; ++v) {
+        for (std::uint64_t c = cuts; c && partCount < 32; c &= c - 1) {
+            const int v = __builtin_ctzll(c);
             if (degree[v] < 3) continue;
             if (_g.Reversing(v) && (_g.Incident(v) & undrawn & _g.OneWayEdges())) continue;
             const std::uint64_t atV = _g.Incident(v) & undrawn;
@@ -372,11 +378,12 @@ class SplitCounter {
     // piece and pieces with neither), and at last draws its way to the finish. Each piece's
     // own stroke is counted on its own, and the loops of all pieces go in any order that
     // keeps each piece's own: L! / (loops of each piece !) ways for L loops.
-    bool SplitBetweenEnds(const LineState& s, const std::uint64_t* neighbours, const int* degree,
-                          int finish, std::uint64_t& count) {
+    bool SplitBetweenEnds(const LineState& s, const std::uint64_t* neighbours,
+                          std::uint64_t cuts, int finish, std::uint64_t& count) {
         const std::uint64_t undrawn = _g.All() & ~s.drawn;
-        for (int v = 0; v < _g.NodeCount(); ++v) {
-            if (v == s.cur || v == finish || degree[v] < 2) continue;
+        for (; cuts; cuts &= cuts - 1) {
+            const int v = __builtin_ctzll(cuts);
+            if (v == s.cur || v == finish) continue;
             if (_g.Reversing(v) && (_g.Incident(v) & undrawn & _g.OneWayEdges())) continue;
             // The end's piece first: v splits nothing when it holds the finish too.
             const std::uint64_t own = PieceWithout(neighbours, s.cur, v);
@@ -415,6 +422,44 @@ class SplitCounter {
             return true;
         }
         return false;
+    }
+
+    // The nodes whose removal disconnects the undrawn figure (reached from root), by the
+    // depth-first search's lowest reachable discovery time.
+    static std::uint64_t CutNodes(const std::uint64_t* neighbours, int root) {
+        struct Frame {
+            int node, parent;
+            std::uint64_t left;  // neighbours not looked at yet
+        };
+        int discovery[64] = {}, low[64] = {}, time = 0, rootChildren = 0;
+        Frame stack[64];
+        int depth = 0;
+        std::uint64_t cuts = 0;
+        discovery[root] = low[root] = ++time;
+        stack[depth++] = {root, -1, neighbours[root]};
+        while (depth > 0) {
+            Frame& f = stack[depth - 1];
+            if (f.left) {
+                const int w = __builtin_ctzll(f.left);
+                f.left &= f.left - 1;
+                if (w == f.parent) continue;
+                if (discovery[w]) {
+                    low[f.node] = std::min(low[f.node], discovery[w]);
+                } else {
+                    discovery[w] = low[w] = ++time;
+                    if (f.node == root) ++rootChildren;
+                    stack[depth++] = {w, f.node, neighbours[w]};
+                }
+                continue;
+            }
+            const int u = f.node, parent = f.parent;
+            --depth;
+            if (parent < 0) break;
+            low[parent] = std::min(low[parent], low[u]);
+            if (parent != root && low[u] >= discovery[parent]) cuts |= 1ull << parent;
+        }
+        if (rootChildren > 1) cuts |= 1ull << root;
+        return cuts;
     }
 
     // n choose k, for the few loops at one node.
