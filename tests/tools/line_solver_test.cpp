@@ -21,6 +21,8 @@ namespace levelgen {
 namespace {
 
 constexpr int A = 1, B = 2, C = 3, D = 4;
+// A share budget of no states: the count always splits the figure.
+constexpr std::int64_t kSplitAlways = 0;
 
 // A level of the nodes its edges name, in increasing logic index.
 LineLevel Level(std::vector<LineEdge> edges, std::vector<int> reversing = {}) {
@@ -153,6 +155,8 @@ TEST(LineSolver, ExactCountAgreesWithTheGameOnRandomBoards) {
         const LineAnalysis full = AnalyseLine(level);
         ASSERT_TRUE(exact.decided) << board;
         EXPECT_EQ(exact.solutions, game.solutions) << "board " << board;
+        EXPECT_EQ(CountLineStrokes(level, 4'000'000, kSplitAlways).solutions, game.solutions)
+            << "board " << board << " (split count)";
         EXPECT_NEAR(exact.randomSuccess, game.success, 1e-12) << "board " << board;
         EXPECT_EQ(exact.solution, full.solution) << "board " << board;
         solvable += exact.solvable;
@@ -243,9 +247,11 @@ TEST(LineCount, CountsAFortyEightEdgeFigureOfKnownCount) {
             << k << " squares";
     const LineLevel level = Necklace(12);
     ASSERT_EQ(level.edges.size(), 48u);
-    const LineAnalysis a = CountLineStrokes(level);
-    EXPECT_TRUE(a.decided);
-    EXPECT_EQ(a.solutions, std::uint64_t{12} << 14);
+    for (const LineAnalysis& a :
+         {CountLineStrokes(level, 4'000'000, kSplitAlways), CountLineStrokes(level)}) {
+        EXPECT_TRUE(a.decided);
+        EXPECT_EQ(a.solutions, std::uint64_t{12} << 14);
+    }
 }
 
 // Loops hanging from one node: the count takes each loop on its own and multiplies in the ways
@@ -281,11 +287,10 @@ TEST(LineCount, PartsHangingFromANodeCountAsThePlayedStrokes) {
     };
     for (const auto& c : cases) {
         const GameTally game = PlayEveryStroke(c.level);
-        const LineAnalysis a = CountLineStrokes(c.level);
+        const LineAnalysis a = CountLineStrokes(c.level, 4'000'000, kSplitAlways);
         ASSERT_TRUE(a.decided) << c.name;
         EXPECT_GT(game.solutions, 0u) << c.name;
         EXPECT_EQ(a.solutions, game.solutions) << c.name;
-        EXPECT_NEAR(a.randomSuccess, game.success, 1e-12) << c.name;
         EXPECT_EQ(a.solution, AnalyseLine(c.level).solution) << c.name;
     }
 }
@@ -306,12 +311,12 @@ TEST(LineCount, SplitCountAgreesWithTheStateCountOnRandomFigures) {
                 if (!level) continue;
                 const std::string name =
                     std::to_string(edges) + " edges, seed " + std::to_string(seed);
-                const LineAnalysis split = CountLineStrokes(*level);
+                const LineAnalysis split = CountLineStrokes(*level, 4'000'000, kSplitAlways);
                 const LineAnalysis full = CountLineStrokesByState(*level);
                 ASSERT_TRUE(split.decided && full.decided) << name;
                 EXPECT_EQ(split.solutions, full.solutions) << name;
                 EXPECT_EQ(split.solution, full.solution) << name;
-                EXPECT_NEAR(split.randomSuccess, full.randomSuccess, 1e-12) << name;
+                EXPECT_EQ(split.everyStrokeWins, full.everyStrokeWins) << name;
                 counted += split.solutions > 0;
             }
     EXPECT_GT(counted, 40);  // the builder's drawings can be completed
@@ -328,8 +333,7 @@ TEST(LineCount, SplitCountAgreesWithTheStateCountOnTheShippedLevels) {
         ASSERT_TRUE(levels) << error;
         for (size_t k = 0; k < levels->size(); ++k) {
             const LineLevel& level = (*levels)[k];
-            // The share is the state count's own: only the count and the stroke are compared.
-            const LineAnalysis split = CountLineStrokes(level, 4'000'000, 0);
+            const LineAnalysis split = CountLineStrokes(level, 4'000'000, kSplitAlways);
             const LineAnalysis full = CountLineStrokesByState(level);
             const std::string name =
                 "pack " + std::to_string(pack) + " level " + std::to_string(k + 1);

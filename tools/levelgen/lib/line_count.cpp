@@ -1,7 +1,7 @@
 #include "tools/levelgen/lib/line_count.h"
 
+#include <algorithm>
 #include <limits>
-#include <random>
 #include <unordered_set>
 #include <vector>
 
@@ -378,8 +378,8 @@ class SplitCounter {
     // piece and pieces with neither), and at last draws its way to the finish. Each piece's
     // own stroke is counted on its own, and the loops of all pieces go in any order that
     // keeps each piece's own: L! / (loops of each piece !) ways for L loops.
-    bool SplitBetweenEnds(const LineState& s, const std::uint64_t* neighbours,
-                          std::uint64_t cuts, int finish, std::uint64_t& count) {
+    bool SplitBetweenEnds(const LineState& s, const std::uint64_t* neighbours, std::uint64_t cuts,
+                          int finish, std::uint64_t& count) {
         const std::uint64_t undrawn = _g.All() & ~s.drawn;
         for (; cuts; cuts &= cuts - 1) {
             const int v = __builtin_ctzll(cuts);
@@ -509,7 +509,7 @@ std::vector<int> FirstSplitSolution(const LineGraph& g, SplitCounter& counter, i
 }
 
 // Some stroke gets stuck before the end: a search for a state with no move that is not the
-// end, over at most budget states. True when one is found or the search runs out.
+// end, over at most budget states. True only when one is found.
 bool SomeStrokeGetsStuck(const LineGraph& g, std::int64_t budget) {
     std::unordered_set<LineState, LineStateHash> seen;
     std::vector<LineState> stack;
@@ -524,7 +524,7 @@ bool SomeStrokeGetsStuck(const LineGraph& g, std::int64_t budget) {
         const LineState s = stack.back();
         stack.pop_back();
         if (s.drawn == g.All() || !seen.insert(s).second) continue;
-        if (static_cast<std::int64_t>(seen.size()) > budget) return true;
+        if (static_cast<std::int64_t>(seen.size()) > budget) return false;
         const int n = g.Moves(s, moves);
         if (n == 0) return true;
         for (int i = 0; i < n; ++i) stack.push_back(g.Apply(s, moves[i]));
@@ -566,6 +566,11 @@ LineAnalysis CountLineStrokesByState(const LineLevel& level, std::int64_t stateB
 
 LineAnalysis CountLineStrokes(const LineLevel& level, std::int64_t stateBudget,
                               std::int64_t successBudget) {
+    // While the stroke states are few, one tally over them gives every figure exactly.
+    if (successBudget > 0) {
+        LineAnalysis byState = CountLineStrokesByState(level, std::min(successBudget, stateBudget));
+        if (byState.decided) return byState;
+    }
     LineAnalysis out;
     const LineGraph g(level);
     if (!g.Valid()) return out;
@@ -584,22 +589,12 @@ LineAnalysis CountLineStrokes(const LineLevel& level, std::int64_t stateBudget,
         return out;
     }
     out.solvable = firstStart >= 0;
-    if (out.solvable)
-        for (int node : FirstSplitSolution(g, counter, firstStart))
-            out.solution.push_back(g.Logic(node));
-    // The random player's share over the stroke states, while they are few enough.
-    const LineAnalysis byState =
-        out.solvable ? CountLineStrokesByState(level, successBudget) : LineAnalysis{};
-    if (!out.solvable) {
-        out.randomSuccess = 0.0;
-    } else if (byState.decided) {
-        out.randomSuccess = byState.randomSuccess;
-        out.everyStrokeWins = byState.everyStrokeWins;
-    } else {
-        out.successExact = false;
-        out.randomSuccess = SimulateRandomStrokes(level, 4000, 7);
-        out.everyStrokeWins = out.randomSuccess == 1.0 && !SomeStrokeGetsStuck(g, successBudget);
-    }
+    if (!out.solvable) return out;  // no stroke completes: the share is 0, exactly
+    for (int node : FirstSplitSolution(g, counter, firstStart))
+        out.solution.push_back(g.Logic(node));
+    out.successExact = false;
+    out.randomSuccess = SimulateRandomStrokes(level, 4000, 7);
+    out.everyStrokeWins = out.randomSuccess == 1.0 && !SomeStrokeGetsStuck(g, stateBudget);
     return out;
 }
 
