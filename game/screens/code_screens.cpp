@@ -6,7 +6,7 @@
 
 #include "game/codes/code_board.h"
 #include "game/level/game_global.h"
-#include "game/screens/code_keys.h"
+#include "game/screens/keys/code_keys.h"
 #include "game/screens/share.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"

@@ -13,7 +13,7 @@
 #include "game/maker/draft_check.h"
 #include "game/maker/my_boards.h"
 #include "game/screens/builders/screen_parts.h"
-#include "game/screens/maker_keys.h"
+#include "game/screens/keys/maker_keys.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/log.h"
