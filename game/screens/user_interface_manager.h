@@ -135,44 +135,14 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     // Level selection.
     void EnterFillMode() { selection.EnterFillMode(); }
     void EnterLineMode() { selection.EnterLineMode(); }
-    void EnterDifficultyPanel(Const::Mode mode) { selection.EnterDifficultyPanel(mode); }
-    void SillyOpration(const std::string& kay, Const::Mode mode) {
-        selection.SillyOpration(kay, mode);
-    }
-    void ShowDifficultyPanel() { selection.ShowDifficultyPanel(); }
-    static engine::Vec3 GetStartPos(engine::SceneObject* object, int index) {
-        return LevelSelection::GetStartPos(object, index);
-    }
-    static engine::Vec3 SetStartPos(engine::SceneObject* object, int index) {
-        return LevelSelection::SetStartPos(object, index);
-    }
-    void DifficultyTitleUIEffect(engine::SceneObject* title) {
-        LevelSelection::DifficultyTitleUIEffect(title);
-    }
-    static Const::Star GetStar(const LoadDataManager::PackProgress& records) {
-        return LevelSelection::GetStar(records);
-    }
-    void ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
-        selection.ShowSingleDifficultyContent(records);
-    }
-    static void ShowGetPass(engine::Text* text, const LevelRecord& record) {
-        LevelSelection::ShowGetPass(text, record);
-    }
     void ClickSingleDifficultyBtn(const LevelRecord& record, int index,
                                   std::optional<DisplayPanel> displayPanel) {
         selection.ClickSingleDifficultyBtn(record, index, displayPanel);
-    }
-    void SetSentences(engine::SceneObject* superParent, int index) {
-        selection.SetSentences(superParent, index);
-    }
-    static std::string MakeNewLine(const std::string& text) {
-        return LevelSelection::MakeNewLine(text);
     }
     void CloseUnLock() { selection.CloseUnLock(); }
     void ShowLevelPanel(engine::SceneObject* parent, int index, const LevelRecord& record) {
         selection.ShowLevelPanel(parent, index, record);
     }
-    void PageChanged(int index) { selection.PageChanged(index); }
     void PressDifficultyPanelBackBtn() { selection.PressDifficultyPanelBackBtn(); }
     void OpenLevelAsFromList(Const::Mode mode, int pack, int level) {
         selection.OpenLevelAsFromList(mode, pack, level);
@@ -310,8 +280,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void CountRewardTime() { hintOffer.CountRewardTime(); }
     void GetRewardVideo() { hintOffer.GetRewardVideo(); }
 
-    // The records of the chosen mode.
-    static LoadDataManager::PackProgress& ModeRecords() { return UIManager::ModeRecords(); }
     // The variant of a themed panel that the current theme shows, or nullptr.
     static engine::SceneObject* ThemeVariant(engine::SceneObject* panel) {
         return UIManager::ThemeVariant(panel);
