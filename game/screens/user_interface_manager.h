@@ -4,12 +4,12 @@
 // with its board, the tutorial pop-up and the daily puzzle. The selection, completion, hint and
 // settings panels are presenters of their own (level_selection.h, completion_flow.h,
 // hint_offer.h, settings_panel.h), which reach the controller only through PresenterHost; the
-// controller's operations of those panels are thin calls into them, so every button and caller
-// keeps one name.
+// controller's operations of those panels that buttons and outside callers use are thin calls
+// into them, so every button and caller keeps one name.
 //
-// The panels are built by ScreenBuilder, which fills the fields below and the presenters'; the
-// operations only rely on the structure it promises (first child night, second child day;
-// "Panel_n" and "Panel_d" for the floating panels).
+// The panels are built by BuildScreens (builders/screen_builder.h), which fills the fields below
+// and the presenters'; the operations only rely on the structure it promises (first child
+// night, second child day; "Panel_n" and "Panel_d" for the floating panels).
 #include <array>
 #include <functional>
 #include <memory>
