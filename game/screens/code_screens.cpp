@@ -82,7 +82,7 @@ void UserInterfaceManager::OpenLinkedCode(const std::string& code) {
     }
     engine::log::Info("opened the code {} of a link", code);
     CloseCodePanel();
-    CloseMaker();
+    maker.Close();
     if (Completing()) return;
     RemoveBoardController();
     EnterCodeBoard(std::get<DecodedBoard>(read));

@@ -40,7 +40,7 @@ void CodePopup(U& u, engine::SceneObject* canvas) {
                            Call(&u, &U::OpenTypedCode)));
         (night ? u.CodeMakeTxt : u.CodeMakeTxt_d) =
             Ref(PillButton(b, "Make", "ui/button_gold", {0, -200}, {360, 80},
-                           engine::Color::White(), Call(&u, &U::ShowMaker)));
+                           engine::Color::White(), CallOn(&u, &U::maker, &BoardMakerPanel::Show)));
         engine::Image* close = Img(b, "Close", "icon/" + ThemePrefix(night) + "close", kTopRight,
                                    {80, 80}, {-50, -50});
         Clicks(close->sceneObject(), Call(&u, &U::CloseCodePanel));

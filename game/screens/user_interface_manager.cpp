@@ -52,6 +52,7 @@ std::shared_ptr<engine::Component> UserInterfaceManager::Clone() const {
     copy->completion.Rebind(*copy);
     copy->hintOffer.Rebind(*copy);
     copy->settings.Rebind(*copy);
+    copy->maker.Rebind(*copy);
     return copy;
 }
 

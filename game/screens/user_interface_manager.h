@@ -19,8 +19,7 @@
 #include <vector>
 
 #include "game/level/board_code.h"
-#include "game/maker/fill_draft.h"
-#include "game/maker/line_draft.h"
+#include "game/screens/board_maker_panel.h"
 #include "game/screens/completion_flow.h"
 #include "game/screens/hint_offer.h"
 #include "game/screens/level_selection.h"
@@ -48,10 +47,6 @@ namespace Endless {
 class EndlessRequest;
 }
 
-namespace Maker {
-class DraftCheck;
-}
-
 namespace UIManager {
 
 class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
@@ -68,6 +63,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     CompletionFlow completion{*this};
     HintOffer hintOffer{*this};
     SettingsPanel settings{*this};
+    BoardMakerPanel maker{*this};
 
     // Panels and scene.
     std::array<Obj, PanelCount> Panel;
@@ -228,20 +224,20 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
     // board and its completion.
     void ShareBoardCode();
-    void ShareCode(const std::string& code);
+    void ShareCode(const std::string& code) override;
     // A code that came with the page's address (…/#CODE): its board opened, or the pop-up
     // saying what is wrong with it.
     void OpenLinkedCode(const std::string& code);
     // Where the game has an address of its own (the page), the link that opens a code.
     static void SetCodeLink(std::function<std::string(const std::string&)> link);
     void ShowCodePanel();
-    void CloseCodePanel();
+    void CloseCodePanel() override;
     bool CodePanelShown() const;
     void TypeCode(std::string_view text);
     void CodeBackspace();
     void PasteCode();
     void OpenTypedCode();
-    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board);
+    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board) override;
     bool PlayingCodeBoard() const override;
     void CodeBoardOver() override;
     // Levels past a pack's 200th (endless_screens.cpp): the level grid's "More levels", the
@@ -259,43 +255,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     Obj MoreLevelsBtn, MoreLevelsBtn_d;
     TextRef MoreLevelsTxt, MoreLevelsTxt_d;
     engine::Handle<Endless::EndlessRequest> endlessRequest;
-    // The board maker (maker_screens.cpp): a fill board made cell by cell, checked by the
-    // solver, played, kept or shared.
-    void ShowMaker();
-    void CloseMaker();
-    bool MakerShown() const;
-    void MakerTapCell(int index);
-    void MakerSmaller();
-    void MakerLarger();
-    void MakerToggleTool();
-    void MakerToggleMode();
-    void MakerTapPoint(int point);
-    void MakerTapEdge(int index);
-    void MakerClearFigure();
-    bool makerLine() const { return makerLine_; }
-    const Maker::LineDraft& lineDraft() const { return lineDraft_; }
-    void MakerMoveCursor(int dx, int dy);
-    int MakerCursorCell() const { return makerCursor_; }
-    void MakerKeysUsed() { makerKeys_ = true; }
-    void MakerPlay();
-    void MakerSave();
-    void MakerShare();
-    void MakerNextSavedBoard();
-    void RefreshMaker();
-    void RefreshLattice(bool night);
-    // The code of the board being made, once the solver found exactly one solution.
-    std::string MakerCode() const;
-    const Maker::FillDraft& draft() const { return draft_; }
-    Obj MakerPanel;
-    TextRef MakerTitleTxt, MakerSizeTxt, MakerToolTxt, MakerAnswerTxt, MakerSmallerTxt,
-        MakerLargerTxt, MakerPlayTxt, MakerSaveTxt, MakerShareTxt, MakerBoardsTxt;
-    std::array<ImageRef, Maker::kMaxSide * Maker::kMaxSide> MakerCells;
-    std::array<ImageRef, Maker::kMaxDraftEdges> MakerEdges;
-    std::array<ImageRef, Maker::kLatticePoints> MakerPoints;
-    Obj MakerGrid, MakerLattice, MakerFillTools, MakerLineTools;
-    TextRef MakerModeTxt, MakerClearTxt, MakerHelpTxt;
-    ImageRef MakerCursor;
-    engine::Handle<Maker::DraftCheck> draftCheck;
     // The code pop-up: the typed code and what is wrong with it.
     Obj CodePanel;
     TextRef CodeFieldTxt, CodeFieldTxt_d, CodeMessageTxt, CodeMessageTxt_d;
@@ -324,15 +283,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
   private:
     std::string typedCode_;
     int endlessNumber_ = 0;  // the level number of the endless level in play
-    Maker::FillDraft draft_;
-    Maker::LineDraft lineDraft_;
-    bool makerLine_ = false;  // the maker shows the line figure (else the fill board)
-    bool startTool_ = false;  // a tap on the maker's grid moves the start (else: a hole)
-    int makerCursor_ = 0;
-    bool makerKeys_ = false;       // the cursor shows once the keys are used
-    int savedShown_ = -1;          // which saved board My boards showed last
-    std::size_t savedBoards_ = 0;  // how many My boards holds, read when the maker opens
-    void MakerChanged();
     void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }
