@@ -9,10 +9,10 @@
 #include "game/level/person_utlity.h"
 #include "game/maker/draft_check.h"
 #include "game/maker/my_boards.h"
+#include "game/screens/board_maker_panel.h"
 #include "game/screens/maker_keys.h"
 #include "game/screens/screen_parts.h"
 #include "game/screens/ui_helpers.h"
-#include "game/screens/board_maker_panel.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -149,8 +149,7 @@ void BoardMakerPanel::ClearFigure() {
 
 void BoardMakerPanel::MoveCursor(int dx, int dy) {
     if (line_) {
-        int row = cursor_ / Maker::kLatticeColumns,
-            col = cursor_ % Maker::kLatticeColumns;
+        int row = cursor_ / Maker::kLatticeColumns, col = cursor_ % Maker::kLatticeColumns;
         row = std::clamp(row + dy, 0, Maker::kLatticeRows - 1);
         col = std::clamp(col + dx, 0, Maker::kLatticeColumns - 1);
         cursor_ = row * Maker::kLatticeColumns + col;
@@ -247,7 +246,7 @@ void BoardMakerPanel::Refresh() {
     SetText(TitleTxt, Pick("Make a board", "制作谜题"));
     SetText(SizeTxt, fmt::format("{} × {}", draft_.side(), draft_.side()));
     SetText(ToolTxt, startTool_ ? Pick("Tap: the start", "点按：设起点")
-                                     : Pick("Tap: holes", "点按：设空洞"));
+                                : Pick("Tap: holes", "点按：设空洞"));
     SetText(SmallerTxt, "−");
     SetText(LargerTxt, "+");
     SetText(PlayTxt, Pick("Play", "试玩"));
@@ -256,11 +255,10 @@ void BoardMakerPanel::Refresh() {
     const std::size_t saved = savedBoards_;
     SetText(BoardsTxt, fmt::format("{} ({})", Pick("My boards", "我的谜题"), saved));
 
-    SetText(ModeTxt,
-            line_ ? Pick("Line figure", "连线图形") : Pick("Fill board", "填格棋盘"));
+    SetText(ModeTxt, line_ ? Pick("Line figure", "连线图形") : Pick("Fill board", "填格棋盘"));
     SetText(ClearTxt, Pick("Clear", "清空"));
     SetText(HelpTxt, Pick("Tap points to place and join nodes; tap an edge to change it",
-                               "点按格点放置并连接节点；点按连线改变类型"));
+                          "点按格点放置并连接节点；点按连线改变类型"));
     if (engine::Text* help = HelpTxt.Get()) help->color = ink;
     UIManager::Show(FillTools, !line_);
     UIManager::Show(Grid, !line_);
@@ -361,18 +359,18 @@ void BoardMakerPanel::RefreshLattice(bool night) {
         engine::Image* dot = Points[static_cast<std::size_t>(p)].Get();
         if (!dot) continue;
         const bool isNode = lineDraft_.HasNode(p);
-        const float size = p == lineDraft_.picked()          ? 48.0f
-                           : isNode                          ? 36.0f
-                           : keys_ && p == cursor_ ? 26.0f
-                                                             : 14.0f;
+        const float size = p == lineDraft_.picked() ? 48.0f
+                           : isNode                 ? 36.0f
+                           : keys_ && p == cursor_  ? 26.0f
+                                                    : 14.0f;
         if (auto* rect = dot->sceneObject()->Get<engine::LayoutRect>())
             rect->Place({0.5f, 0.5f}, {size, size});
         // A reversing node is told by its colour; the picked node by its size.
-        dot->color = lineDraft_.IsReversing(p)         ? reversing
-                     : p == lineDraft_.picked()        ? picked
-                     : isNode                          ? node
-                     : keys_ && p == cursor_ ? engine::Color{1.0f, 0.55f, 0.1f, 1}
-                                                       : mark;
+        dot->color = lineDraft_.IsReversing(p)  ? reversing
+                     : p == lineDraft_.picked() ? picked
+                     : isNode                   ? node
+                     : keys_ && p == cursor_    ? engine::Color{1.0f, 0.55f, 0.1f, 1}
+                                                : mark;
     }
     const auto& edges = lineDraft_.edges();
     for (int k = 0; k < Maker::kMaxDraftEdges; ++k) {

@@ -71,7 +71,7 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         IconButton(top, "Setting", "settings", night, kBottom, {130, kAboveBanner + 55}, 110,
                    Call(&u, &U::ShowSetting));
         IconButton(top, "Code", "code", night, kBottom, {0, kAboveBanner + 55}, 110,
-                   Call(&u, &U::ShowCodePanel));
+                   CallOn(&u, &U::codeEntry, &CodeEntryPanel::Show));
         engine::SceneObject* modes = Fill(variant, "Modes");
         Fill(modes, "Shadow");
         Fill(modes, "Glow");

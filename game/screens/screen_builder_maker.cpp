@@ -33,20 +33,20 @@ void MakerPopup(U& u, engine::SceneObject* canvas) {
     const engine::Color white = engine::Color::White();
     u.maker.TitleTxt = Ref(Txt(body, "Title", kCentre, {600, 70}, {0, 545}, 44, white));
     u.maker.ModeTxt = Ref(PillButton(body, "Mode", "ui/button_gold", {0, 462}, {340, 76}, white,
-                                    CallOn(&u, &U::maker, &M::ToggleMode)));
+                                     CallOn(&u, &U::maker, &M::ToggleMode)));
     // The fill board's side and tool; the line figure's clearing in their place.
     engine::SceneObject* fillRows = Fill(body, "FillTools");
     u.maker.SmallerTxt = Ref(PillButton(fillRows, "Smaller", "ui/button", {-230, 375}, {120, 76},
-                                       white, CallOn(&u, &U::maker, &M::Smaller)));
+                                        white, CallOn(&u, &U::maker, &M::Smaller)));
     u.maker.SizeTxt = Ref(Txt(fillRows, "Size", kCentre, {300, 70}, {0, 375}, 36, white));
-    u.maker.LargerTxt = Ref(PillButton(fillRows, "Larger", "ui/button", {230, 375}, {120, 76}, white,
-                                      CallOn(&u, &U::maker, &M::Larger)));
+    u.maker.LargerTxt = Ref(PillButton(fillRows, "Larger", "ui/button", {230, 375}, {120, 76},
+                                       white, CallOn(&u, &U::maker, &M::Larger)));
     u.maker.ToolTxt = Ref(PillButton(fillRows, "Tool", "ui/button", {0, 292}, {380, 76}, white,
-                                    CallOn(&u, &U::maker, &M::ToggleTool)));
+                                     CallOn(&u, &U::maker, &M::ToggleTool)));
     u.maker.FillTools = Ref(fillRows);
     engine::SceneObject* lineRows = Fill(body, "LineTools");
     u.maker.ClearTxt = Ref(PillButton(lineRows, "Clear", "ui/button", {0, 375}, {240, 76}, white,
-                                     CallOn(&u, &U::maker, &M::ClearFigure)));
+                                      CallOn(&u, &U::maker, &M::ClearFigure)));
     u.maker.HelpTxt = Ref(Txt(lineRows, "Help", kCentre, {640, 60}, {0, 300}, 22, white));
     u.maker.LineTools = Ref(lineRows);
 
@@ -92,17 +92,17 @@ void MakerPopup(U& u, engine::SceneObject* canvas) {
     }
     // The keyboard's cursor: a ring drawn over the cell it is on.
     u.maker.Cursor = Ref(Img(grid, "Cursor", "", kCentre, {40, 40}, {0, 0},
-                            engine::Color{1.0f, 0.55f, 0.1f, 0.55f}));
+                             engine::Color{1.0f, 0.55f, 0.1f, 0.55f}));
     u.maker.Grid = Ref(grid);
     u.maker.AnswerTxt = Ref(Txt(body, "Answer", kCentre, {620, 90}, {0, -370}, 28, white));
     u.maker.PlayTxt = Ref(PillButton(body, "Play", "ui/button", {-220, -460}, {200, 84}, white,
-                                    CallOn(&u, &U::maker, &M::Play)));
+                                     CallOn(&u, &U::maker, &M::Play)));
     u.maker.SaveTxt = Ref(PillButton(body, "Save", "ui/button", {0, -460}, {200, 84}, white,
-                                    CallOn(&u, &U::maker, &M::Save)));
+                                     CallOn(&u, &U::maker, &M::Save)));
     u.maker.ShareTxt = Ref(PillButton(body, "Share", "ui/button", {220, -460}, {200, 84}, white,
-                                     CallOn(&u, &U::maker, &M::Share)));
+                                      CallOn(&u, &U::maker, &M::Share)));
     u.maker.BoardsTxt = Ref(PillButton(body, "MyBoards", "ui/button_gold", {0, -550}, {360, 76},
-                                      white, CallOn(&u, &U::maker, &M::NextSavedBoard)));
+                                       white, CallOn(&u, &U::maker, &M::NextSavedBoard)));
     engine::Image* close = Img(body, "Close", "icon/d_close", kCentre, {80, 80}, {290, 545});
     Clicks(close->sceneObject(), CallOn(&u, &U::maker, &M::Close));
     u.maker.Panel = Ref(panel);

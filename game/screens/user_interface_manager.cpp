@@ -53,6 +53,7 @@ std::shared_ptr<engine::Component> UserInterfaceManager::Clone() const {
     copy->hintOffer.Rebind(*copy);
     copy->settings.Rebind(*copy);
     copy->maker.Rebind(*copy);
+    copy->codeEntry.Rebind(*copy);
     return copy;
 }
 

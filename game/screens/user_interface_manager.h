@@ -20,6 +20,7 @@
 
 #include "game/level/board_code.h"
 #include "game/screens/board_maker_panel.h"
+#include "game/screens/code_entry_panel.h"
 #include "game/screens/completion_flow.h"
 #include "game/screens/hint_offer.h"
 #include "game/screens/level_selection.h"
@@ -64,6 +65,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     HintOffer hintOffer{*this};
     SettingsPanel settings{*this};
     BoardMakerPanel maker{*this};
+    CodeEntryPanel codeEntry{*this};
 
     // Panels and scene.
     std::array<Obj, PanelCount> Panel;
@@ -230,13 +232,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void OpenLinkedCode(const std::string& code);
     // Where the game has an address of its own (the page), the link that opens a code.
     static void SetCodeLink(std::function<std::string(const std::string&)> link);
-    void ShowCodePanel();
     void CloseCodePanel() override;
-    bool CodePanelShown() const;
-    void TypeCode(std::string_view text);
-    void CodeBackspace();
-    void PasteCode();
-    void OpenTypedCode();
     void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board) override;
     bool PlayingCodeBoard() const override;
     void CodeBoardOver() override;
@@ -255,11 +251,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     Obj MoreLevelsBtn, MoreLevelsBtn_d;
     TextRef MoreLevelsTxt, MoreLevelsTxt_d;
     engine::Handle<Endless::EndlessRequest> endlessRequest;
-    // The code pop-up: the typed code and what is wrong with it.
-    Obj CodePanel;
-    TextRef CodeFieldTxt, CodeFieldTxt_d, CodeMessageTxt, CodeMessageTxt_d;
-    TextRef CodeTitleTxt, CodeTitleTxt_d, CodePasteTxt, CodePasteTxt_d, CodeOpenTxt, CodeOpenTxt_d;
-    TextRef CodeMakeTxt, CodeMakeTxt_d;
 
     // Hints.
     void SetPromptNumText() { hintOffer.SetPromptNumText(); }
@@ -281,9 +272,7 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     std::shared_ptr<CtrlManager::BoardHost> boardHost() const { return boardHost_; }
 
   private:
-    std::string typedCode_;
     int endlessNumber_ = 0;  // the level number of the endless level in play
-    void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }
     engine::SceneObject* PanelObject(DisplayPanel panel) const override {

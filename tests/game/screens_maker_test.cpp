@@ -33,7 +33,7 @@ class ScreensMaker : public ScreensScene {
     }
     void OpenMaker() {
         Tap(StartButton("Buttons/Code"));
-        Tap(At(ui->CodePanel.Get(), "Panel_d/Box/Make"));
+        Tap(At(ui->codeEntry.Panel.Get(), "Panel_d/Box/Make"));
         ASSERT_TRUE(ui->maker.Shown());
     }
 };
