@@ -66,7 +66,7 @@ void UserInterfaceManager::OpenLinkedCode(const std::string& code) {
     engine::log::Info("opened the code {} of a link", code);
     codeEntry.Close();
     maker.Close();
-    if (Completing()) return;
+    if (completion.Completing()) return;
     RemoveBoardController();
     EnterCodeBoard(std::get<DecodedBoard>(read));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What a panel's presenter (level selection, completion flow, hint offer, settings) may ask of
+// What a panel's presenter (level selection, completion flow, hint offer, settings, the board
+// maker, the code pop-up) may ask of
 // the screen controller: the panel table and its one switch, the theme of a panel, a tip, an
 // interstitial at a break, and the few steps of the flow that another panel owns. A presenter
 // sees nothing else of the controller, so it can be driven on its own by a stand-in host.

@@ -1,11 +1,11 @@
 #pragma once
 // The screen controller: owns the eight panels and the one switch between them, applies the day
 // and night themes and both languages, runs the start panel, the pause panel, the game panel
-// with its board, the tutorial pop-up and the daily puzzle. The selection, completion, hint and
-// settings panels are presenters of their own (level_selection.h, completion_flow.h,
-// hint_offer.h, settings_panel.h), which reach the controller only through PresenterHost; the
-// controller's operations of those panels are thin calls into them, so every button and caller
-// keeps one name.
+// with its board, the tutorial pop-up and the daily puzzle. The selection, completion, hint,
+// settings, board maker and code panels are presenters of their own (level_selection.h,
+// completion_flow.h, hint_offer.h, settings_panel.h, board_maker_panel.h, code_entry_panel.h),
+// which reach the controller only through PresenterHost; buttons and callers call the presenter
+// itself (`ui.settings.ShowSetting()`), not the controller.
 //
 // The panels are built by ScreenBuilder, which fills the fields below and the presenters'; the
 // operations only rely on the structure it promises (first child night, second child day;
@@ -116,66 +116,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ClosePausePanel();
     void ReturnMainPanel();
 
-    // The settings panel.
-    void ShowSetting() { settings.ShowSetting(); }
-    void PressBtnFromSettingToStart() { settings.PressBtnFromSettingToStart(); }
-    void PressMusic() { settings.PressMusic(); }
-    void PressResume() { settings.PressResume(); }
-    void PressColourCues() { settings.PressColourCues(); }
-    void PressRating() { settings.PressRating(); }
-    void PressShare() { settings.PressShare(); }
-    void ChangeLanguage() { settings.ChangeLanguage(); }
-    void ChangeLanguageToEnglish() { settings.ChangeLanguageToEnglish(); }
-    void ChangeLanguageToChinese() { settings.ChangeLanguageToChinese(); }
-    void LanguagePanelClose() { settings.LanguagePanelClose(); }
-    void ChangeSceneType() { settings.ChangeSceneType(); }
-
-    // Level selection.
-    void EnterFillMode() { selection.EnterFillMode(); }
-    void EnterLineMode() { selection.EnterLineMode(); }
-    void EnterDifficultyPanel(Const::Mode mode) { selection.EnterDifficultyPanel(mode); }
-    void SillyOpration(const std::string& kay, Const::Mode mode) {
-        selection.SillyOpration(kay, mode);
-    }
-    void ShowDifficultyPanel() { selection.ShowDifficultyPanel(); }
-    static engine::Vec3 GetStartPos(engine::SceneObject* object, int index) {
-        return LevelSelection::GetStartPos(object, index);
-    }
-    static engine::Vec3 SetStartPos(engine::SceneObject* object, int index) {
-        return LevelSelection::SetStartPos(object, index);
-    }
-    void DifficultyTitleUIEffect(engine::SceneObject* title) {
-        LevelSelection::DifficultyTitleUIEffect(title);
-    }
-    static Const::Star GetStar(const LoadDataManager::PackProgress& records) {
-        return LevelSelection::GetStar(records);
-    }
-    void ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
-        selection.ShowSingleDifficultyContent(records);
-    }
-    static void ShowGetPass(engine::Text* text, const LevelRecord& record) {
-        LevelSelection::ShowGetPass(text, record);
-    }
-    void ClickSingleDifficultyBtn(const LevelRecord& record, int index,
-                                  std::optional<DisplayPanel> displayPanel) {
-        selection.ClickSingleDifficultyBtn(record, index, displayPanel);
-    }
-    void SetSentences(engine::SceneObject* superParent, int index) {
-        selection.SetSentences(superParent, index);
-    }
-    static std::string MakeNewLine(const std::string& text) {
-        return LevelSelection::MakeNewLine(text);
-    }
-    void CloseUnLock() { selection.CloseUnLock(); }
-    void ShowLevelPanel(engine::SceneObject* parent, int index, const LevelRecord& record) {
-        selection.ShowLevelPanel(parent, index, record);
-    }
-    void PageChanged(int index) { selection.PageChanged(index); }
-    void PressDifficultyPanelBackBtn() { selection.PressDifficultyPanelBackBtn(); }
-    void OpenLevelAsFromList(Const::Mode mode, int pack, int level) {
-        selection.OpenLevelAsFromList(mode, pack, level);
-    }
-
     // Level start and the game panel.
     void SingleLevelBtn(int openLevelNumber, int thisNumber,
                         std::optional<DisplayPanel> displayPanel);
@@ -201,16 +141,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
         if (Const::Instance().GameState == Const::GameStyle::Game) levelPlayedSinceAd_ = true;
         completion.OnGameOver();
     }
-    void Over() { completion.Over(); }
-    void GameCompleteEffect(bool play) { completion.GameCompleteEffect(play); }
-    void NextLevel() { completion.NextLevel(); }
-    void RetryLevel() { completion.RetryLevel(); }
-    void ReturnMain() { completion.ReturnMain(); }
-    void GameOverCommentBtn() { completion.GameOverCommentBtn(); }
-    void GameOverCommentNoBtn() { completion.GameOverCommentNoBtn(); }
-    bool Completing() const { return completion.Completing(); }
-    void BtnGet3Hints() { completion.BtnGet3Hints(); }
-    void BtnGetHintOK() { completion.BtnGetHintOK(); }
 
     // The daily puzzle (daily_screens.cpp).
     void EnterDailyFill() { EnterDaily(true); }
@@ -223,8 +153,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void SaveDailySolve() override;
     void ShowDailyState();
 
-    // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
-    // board and its completion.
+    // Puzzle codes (code_screens.cpp): sharing the board as a code, a code's board and its
+    // completion.
     void ShareBoardCode();
     void ShareCode(const std::string& code) override;
     // A code that came with the page's address (…/#CODE): its board opened, or the pop-up
@@ -252,20 +182,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     TextRef MoreLevelsTxt, MoreLevelsTxt_d;
     engine::Handle<Endless::EndlessRequest> endlessRequest;
 
-    // Hints.
-    void SetPromptNumText() { hintOffer.SetPromptNumText(); }
-    void PressPromptBtn() { hintOffer.PressPromptBtn(); }
-    void ShowTipsPanel() { hintOffer.ShowTipsPanel(); }
-    void CloseShowTips() { hintOffer.CloseShowTips(); }
-    void CountRewardTime() { hintOffer.CountRewardTime(); }
-    void GetRewardVideo() { hintOffer.GetRewardVideo(); }
-
-    // The records of the chosen mode.
-    static LoadDataManager::PackProgress& ModeRecords() { return UIManager::ModeRecords(); }
-    // The variant of a themed panel that the current theme shows, or nullptr.
-    static engine::SceneObject* ThemeVariant(engine::SceneObject* panel) {
-        return UIManager::ThemeVariant(panel);
-    }
     // A short notice in the pop-up tip, in the player's language.
     void ShowTip(const std::string& english, const std::string& chinese) const override;
     // The board host of the current level (the builder hands it to the controller).

@@ -56,7 +56,7 @@ TEST_F(ScreensCodes, ATypedCodeOpensItsBoardWhichPlaysToTheEnd) {
     SolveAndWaitForCompletion();
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_EQ(Store().FillLevels, progressBefore) << "a code's board is no pack's level";
-    ui->NextLevel();
+    ui->completion.NextLevel();
     world.StepFrames(5);
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
 }
