@@ -1,9 +1,9 @@
 #pragma once
 // What a panel's presenter (level selection, completion flow, hint offer, settings, the board
-// maker, the code pop-up) may ask of
-// the screen controller: the panel table and its one switch, the theme of a panel, a tip, an
-// interstitial at a break, and the few steps of the flow that another panel owns. A presenter
-// sees nothing else of the controller, so it can be driven on its own by a stand-in host.
+// maker, the code pop-up) may ask of the screen controller: the panel table and its one switch,
+// the theme of a panel, a tip, an interstitial at a break, and the few steps of the flow that
+// another panel owns. A presenter sees nothing else of the controller, so it can be driven on
+// its own by a stand-in host.
 #include <array>
 #include <initializer_list>
 #include <optional>
