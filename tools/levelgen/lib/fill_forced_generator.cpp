@@ -204,7 +204,8 @@ class ForcedAnnealer {
 
   private:
     int Rand(int n) { return static_cast<int>(_rng() % static_cast<std::uint64_t>(n)); }
-    double Uniform() { return std::uniform_real_distribution<double>(0, 1)(_rng); }
+    // The top 53 bits as a fraction: the same draw under every standard library.
+    double Uniform() { return static_cast<double>(_rng() >> 11) * 0x1.0p-53; }
     static size_t At(int i) { return static_cast<size_t>(i); }
 
     int GridNeighbours(int pos, int* out) const {
