@@ -17,9 +17,6 @@ namespace {
 // Line levels of more than this many edges may count strokes up to their state budget, about
 // 110 MB of states while they are counted; smaller ones stay within a few MB.
 constexpr int kHeavyLineEdges = 24;
-// Workers that take such levels: at most this many are counted at once, whatever the thread
-// count, so the peak memory does not grow with the machine.
-constexpr int kHeavyWorkers = 2;
 
 // Hands the freed pages of a finished level back to the system: every worker's heap would
 // otherwise stay at the largest level it ever made.
@@ -32,7 +29,8 @@ void ReleaseFreedMemory() {
 }  // namespace
 
 GeneratedSet GenerateAll(int threads, const std::vector<int>& packsIn,
-                         const std::function<void(const std::string&)>& progress) {
+                         const std::function<void(const std::string&)>& progress,
+                         const GenerateMemory& memory) {
     std::vector<int> packs = packsIn;
     if (packs.empty())
         for (int p = 0; p < kPackCount; ++p) packs.push_back(p);
@@ -40,12 +38,14 @@ GeneratedSet GenerateAll(int threads, const std::vector<int>& packsIn,
         int mode, pack, slot;
     };
     // The hardest packs first, so the slow levels do not end up last on one worker; the large
-    // line levels in a queue of their own that only the first workers take.
+    // line levels in a queue of their own that only the first workers take (with no bound on
+    // them, one queue).
     std::vector<Job> heavy, light;
     for (auto it = packs.rbegin(); it != packs.rend(); ++it)
         for (int mode = 0; mode < 2; ++mode)
             for (int slot = 0; slot < kLevelsPerPack; ++slot) {
-                const bool big = mode == 1 && LineTargetsFor(*it, slot).maxEdges > kHeavyLineEdges;
+                const bool big = memory.heavyWorkers > 0 && mode == 1 &&
+                                 LineTargetsFor(*it, slot).maxEdges > kHeavyLineEdges;
                 (big ? heavy : light).push_back({mode, *it, slot});
             }
     const size_t total = heavy.size() + light.size();
@@ -60,10 +60,13 @@ GeneratedSet GenerateAll(int threads, const std::vector<int>& packsIn,
     std::atomic<int> done{0};
     std::mutex progressMutex;
     const int workers = std::max(1, threads);
+    // The first heavyWorkers workers take the large line levels: at most that many are counted
+    // at once, whatever the thread count, so the peak memory does not grow with the machine.
+    const int heavyWorkers = memory.heavyWorkers;
     const auto worker = [&](int index) {
         for (;;) {
             const Job* job = nullptr;
-            if (index < kHeavyWorkers)
+            if (index < heavyWorkers)
                 if (const size_t j = nextHeavy.fetch_add(1); j < heavy.size()) job = &heavy[j];
             if (!job)
                 if (const size_t j = nextLight.fetch_add(1); j < light.size()) job = &light[j];
@@ -74,7 +77,7 @@ GeneratedSet GenerateAll(int threads, const std::vector<int>& packsIn,
             else
                 line[static_cast<size_t>(job->pack)][static_cast<size_t>(job->slot)] =
                     MakeLineSlot(job->pack, job->slot);
-            if (job->mode == 1) ReleaseFreedMemory();
+            if (job->mode == 1 && memory.releaseFreed) ReleaseFreedMemory();
             const int count = ++done;
             if (progress && count % 100 == 0) {
                 std::lock_guard<std::mutex> lock(progressMutex);
