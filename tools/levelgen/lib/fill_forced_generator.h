@@ -18,9 +18,10 @@
 
 namespace levelgen {
 
-// Deterministic for a given seed. Keeps the width, density and box of the targets; the
-// decision points are relaxed one by one when the attempts cannot reach them.
-// targets.iterations and targets.maxAttempts are not used (this generator sets its own).
+// Deterministic for a given seed. Keeps the width, density and box of the targets; when four
+// attempts prove boards that all fall short of the decision points, the one with the most is
+// taken (the density and box give way only if 64 attempts prove nothing). A width below 2 is
+// taken as 2. targets.iterations and targets.maxAttempts are not used.
 FillResult GenerateForcedFillLevel(const FillTargets& targets, std::uint64_t seed);
 
 }  // namespace levelgen
