@@ -389,7 +389,7 @@ std::optional<FillLevel> ProvedLevel(int w, const std::vector<int>& path) {
 FillResult GenerateForcedFillLevel(const FillTargets& targetsIn, std::uint64_t seed) {
     FillTargets targets = targetsIn;
     targets.width = std::max(2, targets.width);  // one cell has no far end to prove
-    constexpr int kAttemptsPerDecision = 4;
+    constexpr int kAttemptsPerDecision = 16;
     constexpr int kAttemptsBeforeShape = 64;
     std::optional<FillResult> best;
     for (int attempt = 0;; ++attempt) {

@@ -18,7 +18,7 @@
 
 namespace levelgen {
 
-// Deterministic for a given seed. Keeps the width, density and box of the targets; when four
+// Deterministic for a given seed. Keeps the width, density and box of the targets; when 16
 // attempts prove boards that all fall short of the decision points, the one with the most is
 // taken (the density and box give way only if 64 attempts prove nothing). A width below 2 is
 // taken as 2. targets.iterations and targets.maxAttempts are not used.
