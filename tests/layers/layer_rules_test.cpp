@@ -191,7 +191,7 @@ TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
         {"platform/core/world.cpp", "servicelib/services/fps.h", false, false},
         {"platform/render/backend.cpp", "platform/sdl/sdl_backend.h", false, false},
         {"platform/sdl/sdl_backend.cpp", "platform/render/backend.h", false, true},
-        {"game/screens/hints.cpp", "servicelib/ads/ads_manager.h", false, true},
+        {"game/screens/hints.cpp", "servicelib/ads/mediation/ads_manager.h", false, true},
         {"game/screens/hints.cpp", "app/scenes.h", false, false},
         {"game/board/draw_play_ground.cpp", "game/level/game_global.h", false, true},
         {"game/board/draw_play_ground.cpp", "game/play/click_manager.h", false, false},

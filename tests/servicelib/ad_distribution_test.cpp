@@ -7,8 +7,8 @@
 #include "ads_fixture.h"
 #include "platform/io/json.h"
 #include "platform/io/web_request.h"
-#include "servicelib/ads/ad_distribution_json.h"
-#include "servicelib/ads/ad_unit_code.h"
+#include "servicelib/ads/wire/ad_distribution_json.h"
+#include "servicelib/ads/wire/ad_unit_code.h"
 
 using namespace VantorLib;
 

@@ -1,7 +1,7 @@
 // The mediation core: switching networks on, the group walk and the weighted draw among ready
 // networks (seeded), banners, and the readiness questions.
 #include "ads_fixture.h"
-#include "servicelib/ads/banner_show.h"
+#include "servicelib/ads/presentation/banner_show.h"
 
 using namespace VantorLib;
 

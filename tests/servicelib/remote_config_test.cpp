@@ -8,7 +8,7 @@
 
 #include "ads_fixture.h"
 #include "platform/io/web_request.h"
-#include "servicelib/ads/number_text.h"
+#include "servicelib/ads/wire/number_text.h"
 
 using namespace VantorLib;
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ads_fixture.h"
-#include "servicelib/services/analytics_channels.h"
-#include "servicelib/services/analytics_setup.h"
-#include "servicelib/services/track_event.h"
+#include "servicelib/services/analytics/analytics_channels.h"
+#include "servicelib/services/analytics/analytics_setup.h"
+#include "servicelib/services/analytics/track_event.h"
 
 namespace {
 

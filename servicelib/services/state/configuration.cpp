@@ -1,0 +1,30 @@
+#include "servicelib/services/state/configuration.h"
+
+#include "servicelib/ads/bridges/ad_bridge.h"
+
+namespace VantorLib {
+
+Configuration& Configuration::instance() {
+    static Configuration configuration;
+    return configuration;
+}
+
+void Configuration::InitDefaultAdEnable() {
+    for (int i = 0; i < AD_NUM; ++i)
+        AdBridge::SetAdEnable(i, adEnableAdnroid[static_cast<std::size_t>(i)]);
+}
+
+void Configuration::RestoreDefaults() {
+    InterShowPeriod = 60;
+    AdExpirySeconds = 3600;
+    AFFirstInterTimingName = "MainStart";
+    TrackEventVersion = 0;
+    TouTiao_Inter = 1;
+    TouTiao_Video = 1;
+    TouTiao_DrawType = 1;
+    logColor = engine::Color{1, 0, 0, 1};
+    adEnableAdnroid = kDefaultAdEnable;
+    adEnableiOS = kDefaultAdEnable;
+}
+
+}  // namespace VantorLib
