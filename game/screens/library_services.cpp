@@ -65,7 +65,6 @@ void ConnectLibraryServices(engine::World& world) {
 
     VantorLib::SocialShare::SetLanguage(
         [] { return DataManager::ConstData::ConstDataParameter::Instance().Language; });
-    VantorLib::TrackEvent::Install();
     // A rewarded video whose run ended between the grant and the credit: its hints now.
     VantorLib::RewardLedger::SetCredit([](const std::string& position) {
         const int hints = engine::Preferences::ReadInt(Const::Prompt);

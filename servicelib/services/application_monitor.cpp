@@ -4,6 +4,7 @@
 #include "platform/core/persistent.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "servicelib/ads/bridges/ad_bridge.h"
 #include "servicelib/ads/mediation/ads_manager.h"
 #include "servicelib/ads/requests/ad_request_timer.h"
 #include "servicelib/ads/requests/kesto_ad_request.h"
@@ -11,7 +12,6 @@
 #include "servicelib/ads/wire/ad_unit_code.h"
 #include "servicelib/services/state/app_pause_handler.h"
 #include "servicelib/services/state/common.h"
-#include "servicelib/services/state/configuration.h"
 #include "servicelib/services/state/consent.h"
 
 namespace VantorLib {
@@ -20,7 +20,7 @@ void ApplicationMonitor::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
     Common::instance();
     AdUnitCode::InitAdUnitCode();
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     // The remote settings start the first loads as soon as they are applied.
     KestoConfigRequest::SetLoadAds(&ApplicationMonitor::LoadAds);
     KestoAdRequest::SetOnLiveSettled(&ApplicationMonitor::OnDistributionSettled);

@@ -144,7 +144,7 @@ TEST_F(AdDistributionTest, OnlyACheckedAnswerIsKeptUnderAdDistSave) {
 }
 
 TEST_F(AdDistributionTest, WithoutADistributionNoInterstitialIsChosen) {
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     ReadyFor("isInterReady", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     AdsManager::instance().ShowADInter();
     EXPECT_EQ(AdsManager::instance().currInter, AD_NONE);

@@ -257,7 +257,7 @@ TEST_F(LibraryObjectsTest, TheDebugSwitchStartsTheTestDistributionOnlyWithTheTes
 }
 
 TEST_F(LibraryObjectsTest, PreloadsGoToTheCoreAndTheVideoController) {
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     VantorDontDestroy::PreLoadInter();
     EXPECT_TRUE(LoggedLine("--start preload inter"));
     const std::vector<int> loads = NetworksOf("loadInter");

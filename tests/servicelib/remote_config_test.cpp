@@ -255,7 +255,7 @@ TEST_F(RemoteConfigTest, AnUnreachableServerIsLoggedOnce) {
 }
 
 TEST_F(RemoteConfigTest, StartUpSwitchesAreAdMobChartboostAndVungle) {
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     const std::array<int, AD_NUM> expected = {0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0};
     EXPECT_EQ(AdBridge::instance().adEnableAndroid, expected);
 }

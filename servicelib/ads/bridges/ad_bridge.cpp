@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/host/host_activity.h"
 #include "servicelib/services/state/ading.h"
+#include "servicelib/services/state/configuration.h"
 
 namespace VantorLib {
 
@@ -26,6 +27,11 @@ void AdBridge::SetAdEnable(int adTypeIndex, int val) {
 int AdBridge::IsAdEnable(int adTypeIndex) {
     if (!IsNetworkNumber(adTypeIndex)) return 0;
     return instance().adEnableAndroid[static_cast<std::size_t>(adTypeIndex)];
+}
+
+void AdBridge::InitDefaultAdEnable() {
+    for (int i = 0; i < AD_NUM; ++i)
+        SetAdEnable(i, Configuration::adEnableAdnroid[static_cast<std::size_t>(i)]);
 }
 
 void AdBridge::LockAding() {

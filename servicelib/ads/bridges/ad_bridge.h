@@ -19,6 +19,9 @@ class AdBridge {
     // A number outside 0..10 is ignored (set) or reads as switched off (query).
     static void SetAdEnable(int adTypeIndex, int val);
     static int IsAdEnable(int adTypeIndex);
+    // Sets the switches to the start-up ones of the configuration, before any network is
+    // initialised.
+    static void InitDefaultAdEnable();
 
     static void LockAding();
     static void UnlockAding();

@@ -7,8 +7,6 @@
 #include "servicelib/ads/bridges/ad_bridge.h"
 #include "servicelib/ads/wire/ad_type.h"
 #include "servicelib/ads/wire/ad_unit_code.h"
-#include "servicelib/services/analytics/ad_multi_track_event.h"
-#include "servicelib/services/analytics/track_event.h"
 
 namespace VantorLib {
 
@@ -16,8 +14,6 @@ void CompetitorSetup::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
     AdBridge::SetInterLoadPriorityTarget(&CompetitorSetup::SetInterLoadPriority);
     AdBridge::SetVideoLoadPriorityTarget(&CompetitorSetup::SetVideoLoadPriority);
-    TrackEvent::SetCompetitorInterTrack(&AdMultiTrackEvent::CompetitorInterTrack);
-    TrackEvent::SetCompetitorVideoTrack(&AdMultiTrackEvent::CompetitorVideoTrack);
 }
 
 void CompetitorSetup::OnDestroy() {
@@ -25,8 +21,6 @@ void CompetitorSetup::OnDestroy() {
     instance = nullptr;
     AdBridge::SetInterLoadPriorityTarget(nullptr);
     AdBridge::SetVideoLoadPriorityTarget(nullptr);
-    TrackEvent::SetCompetitorInterTrack(nullptr);
-    TrackEvent::SetCompetitorVideoTrack(nullptr);
 }
 
 bool CompetitorSetup::Disable() {

@@ -2,14 +2,12 @@
 
 #include "platform/core/log.h"
 #include "platform/host/host_activity.h"
-#include "servicelib/ads/mediation/ads_manager.h"
-#include "servicelib/ads/presentation/video_ad.h"
 #include "servicelib/ads/wire/ad_type.h"
 #include "servicelib/services/state/configuration.h"
 
 namespace VantorLib {
 
-bool FreshOrReloaded(const std::string& kind, int network) {
+bool FreshOrDropped(const std::string& kind, int network) {
     if (network < 0) return true;
     engine::HostActivity& host = engine::HostActivity::Current();
     const engine::HostValue age = host.Call("get" + kind + "LoadedSeconds", {network});
@@ -18,10 +16,6 @@ bool FreshOrReloaded(const std::string& kind, int network) {
     engine::log::Info("--{} {} loaded {} s ago, past its {} s: loaded again", kind,
                       AdTypeName(network), *seconds, Configuration::AdExpirySeconds);
     host.Call("expire" + kind, {network});
-    if (kind == "Inter")
-        AdsManager::instance().PreLoadInter(network);
-    else
-        VideoAD::PreLoadVideo(network);
     return false;
 }
 

@@ -9,7 +9,7 @@
 namespace VantorLib {
 
 // True when the network's loaded ad of the kind ("Inter" or "Video") may be shown; false when
-// it was past its age, after it has been dropped and a fresh load asked for.
-bool FreshOrReloaded(const std::string& kind, int network);
+// it was past its age and has been dropped: the caller asks for a fresh load.
+bool FreshOrDropped(const std::string& kind, int network);
 
 }  // namespace VantorLib

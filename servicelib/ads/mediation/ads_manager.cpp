@@ -8,6 +8,7 @@
 #include "servicelib/ads/bridges/ad_dispatch.h"
 #include "servicelib/ads/mediation/ad_draw.h"
 #include "servicelib/ads/wire/log_text.h"
+#include "servicelib/services/analytics/track_event.h"
 
 namespace VantorLib {
 
@@ -71,16 +72,19 @@ void AdsManager::Reset() {
     m.adShowStarted = nullptr;
     m.adShowFinished = nullptr;
     m.videoRegroup_ = nullptr;
-    m.trackInterShow_ = nullptr;
     bannerAutoShow = true;
     m.GenVersionAdGroup();
 }
 
+std::string AdsManager::InterReadySuffix() {
+    if (!IsInterReady()) return "_NO";
+    if (IsInterGroupReady("1")) return "_G1";
+    if (IsInterGroupReady("2")) return "_G2";
+    return "_GO";
+}
+
 void AdsManager::SetVideoRegroup(std::function<void()> regroup) {
     instance().videoRegroup_ = std::move(regroup);
-}
-void AdsManager::SetTrackInterShow(std::function<void(AdType)> track) {
-    instance().trackInterShow_ = std::move(track);
 }
 
 void AdsManager::InitAd() {
@@ -189,12 +193,13 @@ void AdsManager::ShowADInter() {
     currInter = GenInter();
     if (currInter == AD_NONE) return;
     // A stale ad is loaded again rather than shown; this break goes without.
-    if (!FreshOrReloaded("Inter", currInter)) {
+    if (!FreshOrDropped("Inter", currInter)) {
+        PreLoadInter(currInter);
         currInter = AD_NONE;
         return;
     }
     currInterName = AdTypeName(currInter).substr(3, 2);
-    if (trackInterShow_) trackInterShow_(currInter);
+    TrackEvent::TrackInterShow(currInter);
     dispatch::InterShow(currInter);
 }
 

@@ -73,6 +73,9 @@ class AdsManager {
     // Some network is ready and carries interstitial weight.
     bool IsInterReady();
     bool IsInterGroupReady(const std::string& groupKey);
+    // "_NO" without a ready interstitial, else "_G1", "_G2" or "_GO" by the first ready group
+    // (the attribution events of a due break carry it).
+    std::string InterReadySuffix();
     bool IsInterGroupContainsAdType(const std::string& groupKey, AdType type) const;
     int GetInterAmount(int type) const;
     int GetBannerAmount(int type) const;
@@ -93,11 +96,9 @@ class AdsManager {
     void PrintBannerValue() const;
     void PrintInterValue() const;
 
-    // What the core drives elsewhere (one slot each; a later call replaces the earlier, a
-    // missing one is skipped): the video controller's regrouping after a new distribution,
-    // and the analytics report of an interstitial shown.
+    // The video controller's regrouping after a new distribution (one slot; a later call
+    // replaces the earlier, a missing one is skipped).
     static void SetVideoRegroup(std::function<void()> regroup);
-    static void SetTrackInterShow(std::function<void(AdType)> track);
 
     // Back to the state at creation, with the built-in distribution (tests, a fresh run).
     static void Reset();
@@ -105,7 +106,6 @@ class AdsManager {
   private:
     AdsManager();
     std::function<void()> videoRegroup_;
-    std::function<void(AdType)> trackInterShow_;
 };
 
 }  // namespace VantorLib

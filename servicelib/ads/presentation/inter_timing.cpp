@@ -156,9 +156,10 @@ bool InterTiming::InterShowTiming(const std::string& interTimingName) {
                       period, ready);
     timingName = interTimingName;
     if (counter >= period) {
-        TrackEvent::AFTrackCommonInterShow(interTimingName);
+        const std::string suffix = AdsManager::instance().InterReadySuffix();
+        TrackEvent::AFTrackCommonInterShow(interTimingName, suffix);
         if (isPlayFirstInter && interTimingName == Configuration::AFFirstInterTimingName) {
-            TrackEvent::AFTrackplayFirstInterShow(interTimingName);
+            TrackEvent::AFTrackplayFirstInterShow(interTimingName, suffix);
             isPlayFirstInter = false;
         }
     }

@@ -207,7 +207,10 @@ void VideoAD::ShowADVideo(const std::string& position) {
 void VideoAD::CheckAD(const std::string& position) {
     videoIndex = GenRewardVideo();
     // A stale video is loaded again rather than shown: the player is told none is ready.
-    if (videoIndex != AD_NONE && !FreshOrReloaded("Video", videoIndex)) videoIndex = AD_NONE;
+    if (videoIndex != AD_NONE && !FreshOrDropped("Video", videoIndex)) {
+        PreLoadVideo(videoIndex);
+        videoIndex = AD_NONE;
+    }
     rewardGranted_ = false;
     position_ = position;
     if (videoIndex != AD_NONE) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "servicelib/ads/bridges/ad_bridge.h"
-#include "servicelib/ads/mediation/ads_manager.h"
+#include "servicelib/services/analytics/ad_multi_track_event.h"
 #include "servicelib/services/state/configuration.h"
 
 namespace VantorLib {
@@ -11,19 +11,13 @@ namespace {
 
 constexpr const char* kHostMethod = "facebookTrack";
 
-TrackEvent::CompetitorTrack& CompetitorInter() {
-    static TrackEvent::CompetitorTrack track;
-    return track;
-}
+// The competitor network reports each of its ready tiers instead of itself.
+using CompetitorTrack = void (*)(const std::string& eventName, const std::string& paramName,
+                                 const std::string& version);
 
-TrackEvent::CompetitorTrack& CompetitorVideo() {
-    static TrackEvent::CompetitorTrack track;
-    return track;
-}
-
-void TrackShow(AdType type, const std::string& eventId, const TrackEvent::CompetitorTrack& own) {
+void TrackShow(AdType type, const std::string& eventId, CompetitorTrack own) {
     if (type == AD_COMPETITOR) {
-        if (own) own(eventId, "ad_name", TrackEvent::VersionText());
+        own(eventId, "ad_name", TrackEvent::VersionText());
         return;
     }
     TrackEvent::Track(eventId, "ad_name", AdTypeName(type) + TrackEvent::VersionText());
@@ -75,33 +69,28 @@ void TrackEvent::AFTrack(const std::string& eventId) {
 }
 
 void TrackEvent::AFTrackInterShow(const std::string& eventName1, const std::string& eventName2,
-                                  const std::string& /*timingName*/) {
+                                  const std::string& /*timingName*/,
+                                  const std::string& readySuffix) {
     AFTrack(eventName1);
-    AFTrack(eventName2 + InterReadySuffix());
+    AFTrack(eventName2 + readySuffix);
 }
 
-void TrackEvent::AFTrackCommonInterShow(const std::string& timingName) {
-    AFTrackInterShow("InterShouldShow", "InterShow", timingName);
+void TrackEvent::AFTrackCommonInterShow(const std::string& timingName,
+                                        const std::string& readySuffix) {
+    AFTrackInterShow("InterShouldShow", "InterShow", timingName, readySuffix);
 }
 
-void TrackEvent::AFTrackplayFirstInterShow(const std::string& timingName) {
-    AFTrackInterShow("InterFirstShouldShow", "InterFirstShow", timingName);
-}
-
-std::string TrackEvent::InterReadySuffix() {
-    AdsManager& ads = AdsManager::instance();
-    if (!ads.IsInterReady()) return "_NO";
-    if (ads.IsInterGroupReady("1")) return "_G1";
-    if (ads.IsInterGroupReady("2")) return "_G2";
-    return "_GO";
+void TrackEvent::AFTrackplayFirstInterShow(const std::string& timingName,
+                                           const std::string& readySuffix) {
+    AFTrackInterShow("InterFirstShouldShow", "InterFirstShow", timingName, readySuffix);
 }
 
 void TrackEvent::TrackInterShow(AdType type) {
-    TrackShow(type, "show_inter", CompetitorInter());
+    TrackShow(type, "show_inter", &AdMultiTrackEvent::CompetitorInterTrack);
 }
 
 void TrackEvent::TrackVideoShow(AdType type) {
-    TrackShow(type, "show_video", CompetitorVideo());
+    TrackShow(type, "show_video", &AdMultiTrackEvent::CompetitorVideoTrack);
 }
 
 void TrackEvent::TrackVideoShow(AdType type, const std::string& placement) {
@@ -130,18 +119,6 @@ void TrackEvent::TrackReceiveGift() {
 std::string TrackEvent::VersionText() {
     return std::string(Configuration::APP_VERSION) + "_" +
            std::to_string(Configuration::AD_INTER_VERSION);
-}
-
-void TrackEvent::SetCompetitorInterTrack(CompetitorTrack track) {
-    CompetitorInter() = std::move(track);
-}
-
-void TrackEvent::SetCompetitorVideoTrack(CompetitorTrack track) {
-    CompetitorVideo() = std::move(track);
-}
-
-void TrackEvent::Install() {
-    AdsManager::SetTrackInterShow([](AdType type) { TrackInterShow(type); });
 }
 
 }  // namespace VantorLib

@@ -29,12 +29,14 @@ class TrackEvent {
 
     // Attribution events: {eventId: "1"}.
     static void AFTrack(const std::string& eventId);
+    // A due break: eventName1, then eventName2 with the mediation's readiness suffix
+    // ("_NO", "_G1", "_G2", "_GO": AdsManager::InterReadySuffix).
     static void AFTrackInterShow(const std::string& eventName1, const std::string& eventName2,
-                                 const std::string& timingName);
-    static void AFTrackCommonInterShow(const std::string& timingName);
-    static void AFTrackplayFirstInterShow(const std::string& timingName);
-    // "_NO" without a ready interstitial, else "_G1", "_G2" or "_GO" by the first ready group.
-    static std::string InterReadySuffix();
+                                 const std::string& timingName, const std::string& readySuffix);
+    static void AFTrackCommonInterShow(const std::string& timingName,
+                                       const std::string& readySuffix);
+    static void AFTrackplayFirstInterShow(const std::string& timingName,
+                                          const std::string& readySuffix);
 
     static void TrackInterShow(AdType type);
     static void TrackVideoShow(AdType type);
@@ -46,16 +48,6 @@ class TrackEvent {
 
     // The app version, "_" and the distribution's version number ("0.1.0_2").
     static std::string VersionText();
-
-    // The competitor network's own show reports (its setup registers them; a later call
-    // replaces the earlier one, a missing one is skipped).
-    using CompetitorTrack = std::function<void(
-        const std::string& eventName, const std::string& paramName, const std::string& version)>;
-    static void SetCompetitorInterTrack(CompetitorTrack track);
-    static void SetCompetitorVideoTrack(CompetitorTrack track);
-
-    // Connects the mediation core's interstitial-shown report to TrackInterShow.
-    static void Install();
 };
 
 }  // namespace VantorLib

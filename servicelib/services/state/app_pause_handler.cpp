@@ -1,7 +1,7 @@
 #include "servicelib/services/state/app_pause_handler.h"
 
 #include "platform/core/log.h"
-#include "servicelib/ads/bridges/ad_bridge.h"
+#include "servicelib/services/state/ading.h"
 
 namespace VantorLib {
 
@@ -14,7 +14,7 @@ void AppPauseHandler::SaveBGScene() {
     bgState = 0;
     if (unPlaying && unPlaying()) bgState += UNPLAYING;
     if (popUpPanel && popUpPanel()) bgState += POPUPPANEL;
-    if (AdBridge::IsAding()) bgState += ADING;
+    if (Ading::instance().ading()) bgState += ADING;
 }
 
 void AppPauseHandler::BGSceneBack() {

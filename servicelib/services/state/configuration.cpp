@@ -1,17 +1,10 @@
 #include "servicelib/services/state/configuration.h"
 
-#include "servicelib/ads/bridges/ad_bridge.h"
-
 namespace VantorLib {
 
 Configuration& Configuration::instance() {
     static Configuration configuration;
     return configuration;
-}
-
-void Configuration::InitDefaultAdEnable() {
-    for (int i = 0; i < AD_NUM; ++i)
-        AdBridge::SetAdEnable(i, adEnableAdnroid[static_cast<std::size_t>(i)]);
 }
 
 void Configuration::RestoreDefaults() {

@@ -50,8 +50,6 @@ class Configuration {
     static inline std::array<int, AD_NUM> adEnableAdnroid = kDefaultAdEnable;
     static inline std::array<int, AD_NUM> adEnableiOS = kDefaultAdEnable;
 
-    // Writes the start-up switches into the bridge facade, before any network is initialised.
-    static void InitDefaultAdEnable();
     // Back to the built-in defaults, as at process start.
     static void RestoreDefaults();
 
