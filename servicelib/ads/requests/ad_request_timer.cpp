@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "servicelib/ads/mediation/ads_manager.h"
 #include "servicelib/ads/wire/ad_type.h"
+#include "servicelib/ads/wire/served_settings.h"
 #include "servicelib/services/state/consent.h"
 
 namespace VantorLib {
@@ -20,6 +21,12 @@ bool Due(FrameSeconds& clock, int period) {
     return true;
 }
 }  // namespace
+
+void AdRequestTimer::ApplyServed(const ServedSettings& served) {
+    int* periods[] = {&adP1CheckTime, &adP2CheckTime, &adP3CheckTime, &adP4CheckTime};
+    for (std::size_t group = 0; group < served.preloadSeconds.size(); ++group)
+        if (served.preloadSeconds[group]) *periods[group] = *served.preloadSeconds[group];
+}
 
 void AdRequestTimer::RestoreDefaultPeriods() {
     adP1CheckTime = 45;

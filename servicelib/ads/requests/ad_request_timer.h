@@ -13,6 +13,8 @@
 
 namespace VantorLib {
 
+struct ServedSettings;
+
 // The rewarded-video side of the preload passes: the video controller's groups, weights and
 // loads over the video table. Without one the passes load interstitials only.
 class VideoLoads {
@@ -35,6 +37,8 @@ class AdRequestTimer : public engine::ComponentOf<AdRequestTimer> {
     static inline int adP4CheckTime = 60;
     static inline int adOthersCheckTime = 60;
     static void RestoreDefaultPeriods();
+    // Takes the served periods "AdTimer_P1".."AdTimer_P4".
+    static void ApplyServed(const ServedSettings& served);
 
     // One slot; a later call replaces the earlier one. The source must outlive its use.
     static void SetVideoLoads(VideoLoads* videoLoads);

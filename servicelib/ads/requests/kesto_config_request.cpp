@@ -9,8 +9,7 @@
 #include "servicelib/ads/wire/answer_text.h"
 #include "servicelib/ads/wire/config_server.h"
 #include "servicelib/ads/wire/download_handler_json.h"
-#include "servicelib/ads/wire/log_text.h"
-#include "servicelib/ads/wire/number_text.h"
+#include "servicelib/ads/wire/served_settings.h"
 #include "servicelib/services/state/common.h"
 #include "servicelib/services/state/configuration.h"
 #include "servicelib/services/state/consent.h"
@@ -26,24 +25,6 @@ std::function<void()>& LoadAdsSlot() {
 std::function<void()>& AddTimeStoreSlot() {
     static std::function<void()> slot;
     return slot;
-}
-
-bool InRange(const std::optional<int>& v, int lo, int hi) {
-    return v && *v >= lo && *v <= hi;
-}
-
-void NotANumber(const ConfigItem& item) {
-    engine::log::Error(
-        "--config value {} of {} is not a number; the rest of the answer is not applied",
-        TextForLog(item.conValue, 60), TextForLog(item.conKey, 60));
-}
-
-// The load priority keys: v in 1..4 gives the competitor tier 4 - v.
-void ApplyPriority(const ConfigItem& item, void (*apply)(int)) {
-    auto v = ParseIntText(item.conValue);
-    if (!v) return;
-    engine::log::Info("--{} {}", item.conKey, *v);
-    if (InRange(v, 1, 4)) apply(4 - *v);
 }
 }  // namespace
 
@@ -104,73 +85,23 @@ bool KestoConfigRequest::HandleAnswer(const std::string& error, long status,
 }
 
 bool KestoConfigRequest::ProcessItemData(const std::vector<ConfigItem>& items) {
-    for (const ConfigItem& item : items) {
-        const std::string& key = item.conKey;
-        const std::string& value = item.conValue;
-        if (key == "shutdown") {
-            Shutdown = value;
-        } else if (key == "marketid") {
-            MarketId = value;
-        } else if (key == "InterPeriod") {
-            auto period = ParseFloatText(value);
-            if (!period) {
-                NotANumber(item);
-                return false;
-            }
-            Configuration::InterShowPeriod = *period;
-            engine::log::Info("--InterPeriod {}", *period);
-        } else if (key == "AdExpiry") {
-            auto seconds = ParseIntText(value);
-            if (!seconds || *seconds <= 0) {
-                NotANumber(item);
-                return false;
-            }
-            Configuration::AdExpirySeconds = *seconds;
-            engine::log::Info("--AdExpiry {}", *seconds);
-        } else if (key == "ConsentPanel") {
-            auto on = ParseIntText(value);
-            if (!on) {
-                NotANumber(item);
-                return false;
-            }
-            Consent::SetPanelNeeded(*on != 0);
-        } else if (key == "AdTest") {
-            auto on = ParseIntText(value);
-            if (!on) {
-                NotANumber(item);
-                return false;
-            }
-            Common::instance().adTestOpen = *on > 0;
-            engine::log::Info("--AdTest {}", *on > 0 ? "True" : "False");
-        } else if (key == "AdTimeStore") {
-            auto on = ParseIntText(value);
-            if (!on) {
-                NotANumber(item);
-                return false;
-            }
-            if (*on > 0) {
-                engine::log::Info("--AdTimeStore true");
-                if (auto& addTimeStore = AddTimeStoreSlot()) addTimeStore();
-            }
-        } else if (key == "Inter_Load_Priority") {
-            ApplyPriority(item, &AdBridge::SetInterLoadPriority);
-        } else if (key == "Video_Load_Priority") {
-            ApplyPriority(item, &AdBridge::SetVideoLoadPriority);
-        } else if (key == "AdTimer_P1" || key == "AdTimer_P2" || key == "AdTimer_P3" ||
-                   key == "AdTimer_P4") {
-            auto seconds = ParseIntText(value);
-            if (!InRange(seconds, 30, 120)) continue;
-            int* periods[] = {&AdRequestTimer::adP1CheckTime, &AdRequestTimer::adP2CheckTime,
-                              &AdRequestTimer::adP3CheckTime, &AdRequestTimer::adP4CheckTime};
-            *periods[key.back() - '1'] = *seconds;
-        } else if (key == "TouTiao_Inter" || key == "TouTiao_Video") {
-            auto v = ParseIntText(value);
-            if (!InRange(v, 0, 4)) continue;
-            (key == "TouTiao_Inter" ? Configuration::TouTiao_Inter : Configuration::TouTiao_Video) =
-                *v;
-        }
-    }
-    return true;
+    const ServedRead read = ReadServedSettings(items);
+    Apply(read.settings);
+    return read.complete;
+}
+
+void KestoConfigRequest::Apply(const ServedSettings& served) {
+    if (served.shutdown) Shutdown = *served.shutdown;
+    if (served.marketId) MarketId = *served.marketId;
+    Configuration::ApplyServed(served);
+    Common::instance().ApplyServed(served);
+    Consent::ApplyServed(served);
+    AdRequestTimer::ApplyServed(served);
+    // The competitor tiers own their load priorities; the facade hands them on.
+    if (served.interLoadPriority) AdBridge::SetInterLoadPriority(*served.interLoadPriority);
+    if (served.videoLoadPriority) AdBridge::SetVideoLoadPriority(*served.videoLoadPriority);
+    if (served.addTimeStore)
+        if (auto& addTimeStore = AddTimeStoreSlot()) addTimeStore();
 }
 
 }  // namespace VantorLib

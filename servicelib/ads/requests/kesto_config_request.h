@@ -8,6 +8,7 @@
 
 #include "platform/core/component.h"
 #include "servicelib/ads/wire/config_item.h"
+#include "servicelib/ads/wire/served_settings.h"
 
 namespace VantorLib {
 
@@ -22,10 +23,15 @@ class KestoConfigRequest : public engine::ComponentOf<KestoConfigRequest> {
 
     void Start() override;
 
-    // Applies the items in order; a later item with the same key wins. False when a value of
-    // "InterPeriod", "AdTest" or "AdTimeStore" is not a number: the items before it stay
-    // applied and the rest of the answer is dropped.
+    // Reads the items into one value of served settings (a later item with the same key wins)
+    // and applies it. False when a value of "InterPeriod", "AdExpiry", "ConsentPanel", "AdTest"
+    // or "AdTimeStore" is not a number: the items before it stay applied and the rest of the
+    // answer is dropped.
     static bool ProcessItemData(const std::vector<ConfigItem>& items);
+    // Hands each setting to the part that owns it: the configuration's defaults, the test
+    // switch, the privacy panel, the preload periods, the competitor tiers' load priorities
+    // (through the bridge facade) and the interstitial timing's carried-over clock.
+    static void Apply(const ServedSettings& served);
 
     // Reads a finished request: applies the answer and then starts the first ad loads. False
     // (with a log line) for a failed transfer, a status other than 2xx or a garbage answer.

@@ -2,12 +2,17 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "servicelib/ads/wire/served_settings.h"
 
 namespace VantorLib {
 
 Common& Common::instance() {
     static Common common;
     return common;
+}
+
+void Common::ApplyServed(const ServedSettings& served) {
+    if (served.adTest) adTestOpen = *served.adTest;
 }
 
 engine::SceneObject* Common::FindObject(const std::string& parentName, const std::string& name) {

@@ -10,12 +10,17 @@ class SceneObject;
 
 namespace VantorLib {
 
+struct ServedSettings;
+
 class Common {
   public:
     static Common& instance();
 
     bool logOpen = false;
     bool adTestOpen = false;
+
+    // Takes the served test switch "AdTest".
+    void ApplyServed(const ServedSettings& served);
 
     // The first object called `name` below the active object called `parentName` in the
     // current world (or below `parent`), searched depth first, hidden objects included; the

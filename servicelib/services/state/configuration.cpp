@@ -1,10 +1,19 @@
 #include "servicelib/services/state/configuration.h"
 
+#include "servicelib/ads/wire/served_settings.h"
+
 namespace VantorLib {
 
 Configuration& Configuration::instance() {
     static Configuration configuration;
     return configuration;
+}
+
+void Configuration::ApplyServed(const ServedSettings& served) {
+    if (served.interPeriod) InterShowPeriod = *served.interPeriod;
+    if (served.adExpirySeconds) AdExpirySeconds = *served.adExpirySeconds;
+    if (served.touTiaoInter) TouTiao_Inter = *served.touTiaoInter;
+    if (served.touTiaoVideo) TouTiao_Video = *served.touTiaoVideo;
 }
 
 void Configuration::RestoreDefaults() {

@@ -9,6 +9,8 @@
 
 namespace VantorLib {
 
+struct ServedSettings;
+
 class Configuration {
   public:
     static Configuration& instance();
@@ -50,6 +52,8 @@ class Configuration {
     static inline std::array<int, AD_NUM> adEnableAdnroid = kDefaultAdEnable;
     static inline std::array<int, AD_NUM> adEnableiOS = kDefaultAdEnable;
 
+    // Takes the served interstitial period, ad expiry and the two ByteDance values.
+    static void ApplyServed(const ServedSettings& served);
     // Back to the built-in defaults, as at process start.
     static void RestoreDefaults();
 

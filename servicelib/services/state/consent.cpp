@@ -5,6 +5,7 @@
 #include "platform/io/file_io.h"
 #include "platform/io/json.h"
 #include "platform/io/paths.h"
+#include "servicelib/ads/wire/served_settings.h"
 
 namespace VantorLib {
 
@@ -59,6 +60,10 @@ void Consent::Answer(Choice choice) {
 void Consent::AnswerForRun(Choice choice) {
     forRun_ = true;
     Answer(choice);
+}
+
+void Consent::ApplyServed(const ServedSettings& served) {
+    if (served.consentPanel) SetPanelNeeded(*served.consentPanel);
 }
 
 void Consent::SetPanelNeeded(bool needed) {

@@ -13,6 +13,8 @@
 
 namespace VantorLib {
 
+struct ServedSettings;
+
 class Consent {
   public:
     static constexpr const char* kFileName = "Consent.json";
@@ -38,6 +40,7 @@ class Consent {
     static void AnswerForRun(Choice choice);
     // The served "ConsentPanel" key (0: not needed here).
     static void SetPanelNeeded(bool needed);
+    static void ApplyServed(const ServedSettings& served);
 
     // Reads the stored answer (at start) and hands it to the host.
     static void Load();
