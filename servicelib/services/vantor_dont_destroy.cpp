@@ -22,13 +22,6 @@
 
 namespace VantorLib {
 
-namespace {
-std::function<void()>& PreLoadVideoSlot() {
-    static std::function<void()> slot;
-    return slot;
-}
-}  // namespace
-
 void VantorDontDestroy::Wake() {
     if (!engine::ClaimPersistentInstance(Instance, this)) return;
 }
@@ -42,14 +35,7 @@ void VantorDontDestroy::PreLoadInter() {
 }
 
 void VantorDontDestroy::PreLoadVideo() {
-    if (auto& preload = PreLoadVideoSlot())
-        preload();
-    else
-        engine::log::Warn("--video preload skipped: no video controller");
-}
-
-void VantorDontDestroy::SetPreLoadVideo(std::function<void()> preload) {
-    PreLoadVideoSlot() = std::move(preload);
+    VideoAD::PreLoadVideo();
 }
 
 void CreateLibraryObjects(engine::World& world) {
@@ -84,7 +70,6 @@ void CreateLibraryObjects(engine::World& world) {
                               ConfigServer::kEnvironmentVariable);
         }
     }
-    VantorDontDestroy::SetPreLoadVideo([] { VideoAD::PreLoadVideo(); });
     // A feed ad, like an interstitial, starts the ad-free play time again.
     PomelSetup::SetOnFeedShown([] {
         if (InterTiming* timing = InterTiming::Instance) timing->ResetSaveTime();

@@ -262,12 +262,10 @@ TEST_F(LibraryObjectsTest, PreloadsGoToTheCoreAndTheVideoController) {
     EXPECT_TRUE(LoggedLine("--start preload inter"));
     const std::vector<int> loads = NetworksOf("loadInter");
     EXPECT_NE(std::find(loads.begin(), loads.end(), AD_ADMOB), loads.end());
-    int videoPreloads = 0;
-    VantorDontDestroy::PreLoadVideo();  // no controller: only logged
-    VantorDontDestroy::SetPreLoadVideo([&] { ++videoPreloads; });
     VantorDontDestroy::PreLoadVideo();
-    VantorDontDestroy::SetPreLoadVideo(nullptr);
-    EXPECT_EQ(videoPreloads, 1);
+    EXPECT_TRUE(LoggedLine("--start preload video"));
+    const std::vector<int> videoLoads = NetworksOf("loadVideo");
+    EXPECT_NE(std::find(videoLoads.begin(), videoLoads.end(), AD_ADMOB), videoLoads.end());
 }
 
 TEST(BuildDate, TheMomentIsReadBackFromTheVersion) {
