@@ -357,16 +357,16 @@ class SplitCounter {
         for (int v = 0; v < nodes && count != 0; ++v) {
             if (hanging[v] == 0) continue;
             const int others = degree[v] - 2 * hanging[v];
-            const std::uint64_t stays = static_cast<std::uint64_t>(
-                (others + (v == s.cur ? 1 : 0) + (v == finish ? 1 : 0)) / 2);
-            // The product is built a factor at a time, dividing as soon as the quotient is
-            // whole: stays x ... x (stays + L - 1) / L! is a binomial coefficient times L!.
-            std::uint64_t ways = 1;
-            for (int m = 0; m < hanging[v]; ++m)
-                ways = SaturatingMultiply(ways, stays + static_cast<std::uint64_t>(m));
-            for (int i = 0; i < partCount && ways != kSaturated; ++i)
-                if (parts[i].from == v)
-                    for (int m = 2; m <= parts[i].loops; ++m) ways /= static_cast<std::uint64_t>(m);
+            const int stays = (others + (v == s.cur ? 1 : 0) + (v == finish ? 1 : 0)) / 2;
+            // (S + L - 1)! / ((S - 1)! L!) ways to share the loops among the stays, times
+            // L! / (loops of each part !) orders of the loops.
+            std::uint64_t ways = Binomial(stays + hanging[v] - 1, hanging[v]);
+            int placed = 0;
+            for (int i = 0; i < partCount; ++i) {
+                if (parts[i].from != v) continue;
+                placed += parts[i].loops;
+                ways = SaturatingMultiply(ways, Binomial(placed, parts[i].loops));
+            }
             count = SaturatingMultiply(count, ways);
         }
         return true;
@@ -463,11 +463,16 @@ class SplitCounter {
     }
 
     // n choose k, for the few loops at one node.
+    // Each step's quotient is itself a binomial coefficient, so it divides evenly; the
+    // product before the division is kept in 128 bits (n is at most 64).
     static std::uint64_t Binomial(int n, int k) {
-        std::uint64_t r = 1;
-        for (int j = 1; j <= k; ++j)
-            r = r * static_cast<std::uint64_t>(n - k + j) / static_cast<std::uint64_t>(j);
-        return r;
+        __extension__ typedef unsigned __int128 Wide;
+        Wide r = 1;
+        for (int j = 1; j <= k; ++j) {
+            r = r * static_cast<Wide>(n - k + j) / static_cast<Wide>(j);
+            if (r > kSaturated) return kSaturated;
+        }
+        return static_cast<std::uint64_t>(r);
     }
 
     // The nodes reached from start without passing v.
