@@ -167,10 +167,12 @@ void GifImage::DecodeForShow() {
     engine::FitGifSize(layout->screenWidth, layout->screenHeight, fitW, fitH, &w, &h);
     // The frames' share of the budget is taken before the decode.
     const std::size_t need = FramesBytes(layout->frames.size(), w, h);
-    if (need > kFramesBudgetBytes - (framesInUse_ - framesHeld_)) {
+    const std::size_t used = framesInUse_ - framesHeld_ + keptBytes_;
+    const std::size_t left = used < kFramesBudgetBytes ? kFramesBudgetBytes - used : 0;
+    if (need > left) {
         engine::log::Warn(
             "--GIF refused: its frames take {} bytes, the promotions have {} of {} left", need,
-            kFramesBudgetBytes - (framesInUse_ - framesHeld_), kFramesBudgetBytes);
+            left, kFramesBudgetBytes);
         Clear();
         return;
     }
