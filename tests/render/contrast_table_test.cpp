@@ -228,6 +228,16 @@ class ContrastTable : public DrawnScreens {
             {where, "node, edge drawn / backdrop", Strongest(image, nodeAt, 6, backdrop), 3});
         pairs.push_back(
             {where, "edge drawn / edge not drawn", CtrlManager::ContrastRatio(node, edge), 3});
+        // The arrow of a one-way edge not drawn, on the core of its edge.
+        for (std::size_t k = 0; k < level.ends.size(); ++k) {
+            const engine::SceneObject* oneWay = edges->LineObjects[k].Get();
+            const engine::SceneObject* arrow = oneWay->FindChild("Arrow");
+            if (paired[k] || !arrow) continue;
+            const engine::Color core = Pixel(image, OnScreen(ClearOfArrows(oneWay, {oneWay})));
+            pairs.push_back({where, "arrow / edge not drawn",
+                             Strongest(image, OnScreen(arrow->position()), 6, core), 3});
+            break;
+        }
         Leave();
     }
 
