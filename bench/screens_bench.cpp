@@ -62,10 +62,11 @@ static void BM_ShowLevelGrid(benchmark::State& state) {
     engine::World world;
     StartScene(world);
     UIManager::UserInterfaceManager* ui = UIManager::UserInterfaceManager::instance;
-    ui->EnterFillMode();
+    ui->selection.EnterFillMode();
     auto& easy = LoadDataManager::LoadFileManager::Instance().FillLevels[0];
     for (auto _ : state) {
-        ui->ClickSingleDifficultyBtn(easy, 0, ConstDataParameter::DisplayPanel::SelectPanel);
+        ui->selection.ClickSingleDifficultyBtn(easy, 0,
+                                               ConstDataParameter::DisplayPanel::SelectPanel);
         world.Step();
     }
 }
@@ -86,9 +87,10 @@ static void BM_LevelGridFrameSoftwareRenderer(benchmark::State& state) {
     engine::BackendAttachment attachment(world, *backend);
     StartScene(world);
     UIManager::UserInterfaceManager* ui = UIManager::UserInterfaceManager::instance;
-    ui->EnterFillMode();
-    ui->ClickSingleDifficultyBtn(LoadDataManager::LoadFileManager::Instance().FillLevels[0], 0,
-                                 ConstDataParameter::DisplayPanel::SelectPanel);
+    ui->selection.EnterFillMode();
+    ui->selection.ClickSingleDifficultyBtn(
+        LoadDataManager::LoadFileManager::Instance().FillLevels[0], 0,
+        ConstDataParameter::DisplayPanel::SelectPanel);
     world.StepFrames(30);
     for (auto _ : state) world.Step();
 }

@@ -33,15 +33,15 @@ bool HandleBackKey(UserInterfaceManager& ui) {
     auto open = [](const Obj& o) { return o.Get() && o->activeWithParents(); };
     // The pop-ups first, the top one of each panel before what lies under it.
     if (open(ui.settings.languageChangePanel) || open(ui.settings.languageChangePanel_d)) {
-        ui.LanguagePanelClose();
+        ui.settings.LanguagePanelClose();
         return true;
     }
     if (open(ui.completion.comment) || open(ui.completion.comment_d)) {
-        ui.GameOverCommentNoBtn();
+        ui.completion.GameOverCommentNoBtn();
         return true;
     }
     if (Shown(ui, DisplayPanel::GetHintPanel)) {
-        ui.BtnGetHintOK();  // the free hint is the player's already
+        ui.completion.BtnGetHintOK();  // the free hint is the player's already
         return true;
     }
     if (open(ui.TeachingPanel)) {
@@ -49,7 +49,7 @@ bool HandleBackKey(UserInterfaceManager& ui) {
         return true;
     }
     if (Shown(ui, DisplayPanel::PromptPanel)) {
-        ui.CloseShowTips();
+        ui.hintOffer.CloseShowTips();
         return true;
     }
     if (Shown(ui, DisplayPanel::PausePanel)) {
@@ -65,17 +65,17 @@ bool HandleBackKey(UserInterfaceManager& ui) {
         return true;
     }
     if (Shown(ui, DisplayPanel::SettingPanel)) {
-        ui.PressBtnFromSettingToStart();
+        ui.settings.PressBtnFromSettingToStart();
         return true;
     }
     if (Shown(ui, DisplayPanel::SelectPanel)) {
-        engine::SceneObject* variant = UserInterfaceManager::ThemeVariant(
+        engine::SceneObject* variant = UIManager::ThemeVariant(
             ui.Panel[static_cast<std::size_t>(DisplayPanel::SelectPanel)].Get());
         engine::SceneObject* locked = variant ? variant->FindChild("Locked") : nullptr;
         if (locked && locked->activeFlag())
-            ui.CloseUnLock();
+            ui.selection.CloseUnLock();
         else
-            ui.PressDifficultyPanelBackBtn();
+            ui.selection.PressDifficultyPanelBackBtn();
         return true;
     }
     // The start panel has nothing to go back to.
@@ -89,7 +89,7 @@ bool HandleGameKey(engine::World& world, const std::string& key) {
     if (!Shown(*ui, DisplayPanel::GamePanel)) return false;
     if (Shown(*ui, DisplayPanel::OverPanel)) {
         if (key != "N" && key != "Return" && key != "Space") return false;
-        ui->NextLevel();
+        ui->completion.NextLevel();
         return true;
     }
     if (Shown(*ui, DisplayPanel::PausePanel)) return false;
@@ -106,7 +106,7 @@ bool HandleGameKey(engine::World& world, const std::string& key) {
         return true;
     }
     if (key == "H") {
-        ui->PressPromptBtn();
+        ui->hintOffer.PressPromptBtn();
         return true;
     }
     const engine::Vec2 directions[4] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};

@@ -75,7 +75,8 @@ void ConnectLibraryServices(engine::World& world) {
             engine::Preferences::WriteInt(Const::Prompt, hints + 2);
         else
             return false;
-        if (UserInterfaceManager* ui = UserInterfaceManager::instance) ui->SetPromptNumText();
+        if (UserInterfaceManager* ui = UserInterfaceManager::instance)
+            ui->hintOffer.SetPromptNumText();
         return true;
     });
     VantorLib::RewardLedger::CreditOpenGrants();

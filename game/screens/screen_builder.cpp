@@ -69,15 +69,16 @@ void StartPanel(U& u, engine::SceneObject* panel) {
         IconButton(top, "Rank", "rank", night, kBottom, {-130, kAboveBanner + 55}, 110,
                    Call(&u, &U::ClickRankBtn));
         IconButton(top, "Setting", "settings", night, kBottom, {130, kAboveBanner + 55}, 110,
-                   Call(&u, &U::ShowSetting));
+                   CallOn(&u, &U::settings, &SettingsPanel::ShowSetting));
         IconButton(top, "Code", "code", night, kBottom, {0, kAboveBanner + 55}, 110,
-                   Call(&u, &U::ShowCodePanel));
+                   CallOn(&u, &U::codeEntry, &CodeEntryPanel::Show));
         engine::SceneObject* modes = Fill(variant, "Modes");
         Fill(modes, "Shadow");
         Fill(modes, "Glow");
         const char* art[2] = {"ui/mode_fill", "ui/mode_line"};
-        const std::function<void()> enter[2] = {Call(&u, &U::EnterFillMode),
-                                                Call(&u, &U::EnterLineMode)};
+        const std::function<void()> enter[2] = {
+            CallOn(&u, &U::selection, &LevelSelection::EnterFillMode),
+            CallOn(&u, &U::selection, &LevelSelection::EnterLineMode)};
         for (int m = 0; m < 2; ++m) {
             engine::SceneObject* button = Node(modes, m == 0 ? "FillMode" : "LineMode", kCentre,
                                                {250, 330}, {m == 0 ? -136.0f : 136.0f, -90});
@@ -115,19 +116,26 @@ void SettingPanel(U& u, engine::SceneObject* panel) {
         return Ref(i);
     };
     u.settings.backBtnImg = Ref(Img(panel, "Back", "", kTopLeft, {100, 100}, {80, -80}));
-    Clicks(u.settings.backBtnImg->sceneObject(), Call(&u, &U::PressBtnFromSettingToStart));
-    u.settings.musicBtnImg = image("Music", -210, 200, Call(&u, &U::PressMusic));
-    u.settings.commentBtnImg = image("Comment", -70, 200, Call(&u, &U::PressRating));
-    u.settings.languageBtnImg = image("Language", 70, 200, Call(&u, &U::ChangeLanguage));
+    Clicks(u.settings.backBtnImg->sceneObject(),
+           CallOn(&u, &U::settings, &SettingsPanel::PressBtnFromSettingToStart));
+    u.settings.musicBtnImg =
+        image("Music", -210, 200, CallOn(&u, &U::settings, &SettingsPanel::PressMusic));
+    u.settings.commentBtnImg =
+        image("Comment", -70, 200, CallOn(&u, &U::settings, &SettingsPanel::PressRating));
+    u.settings.languageBtnImg =
+        image("Language", 70, 200, CallOn(&u, &U::settings, &SettingsPanel::ChangeLanguage));
     u.settings.moreGameBtnImg =
         image("MoreGame", 210, 200, [w = &panel->world()] { OpenMoreGames(*w); });
     u.settings.moreGameBtnImg->sceneObject()->Attach<VantorLib::MoreGame>();
-    u.settings.themedIcons.emplace_back(image("Share", -70, 40, Call(&u, &U::PressShare)), "share");
-    u.settings.themedIcons.emplace_back(image("Theme", 70, 40, Call(&u, &U::ChangeSceneType)),
-                                        "theme");
-    u.settings.resumeBtnImg = image("Resume", 210, 40, Call(&u, &U::PressResume));
+    u.settings.themedIcons.emplace_back(
+        image("Share", -70, 40, CallOn(&u, &U::settings, &SettingsPanel::PressShare)), "share");
+    u.settings.themedIcons.emplace_back(
+        image("Theme", 70, 40, CallOn(&u, &U::settings, &SettingsPanel::ChangeSceneType)), "theme");
+    u.settings.resumeBtnImg =
+        image("Resume", 210, 40, CallOn(&u, &U::settings, &SettingsPanel::PressResume));
     u.settings.themedIcons.emplace_back(u.settings.resumeBtnImg, "play");
-    u.settings.cuesBtnImg = image("ColourCues", -210, 40, Call(&u, &U::PressColourCues));
+    u.settings.cuesBtnImg =
+        image("ColourCues", -210, 40, CallOn(&u, &U::settings, &SettingsPanel::PressColourCues));
     AddConsentSettingsEntry(panel);
     // A switch that is off is struck through, not only faded.
     for (const ImageRef& onOff : {u.settings.cuesBtnImg, u.settings.resumeBtnImg}) {
@@ -165,8 +173,9 @@ void SettingPanel(U& u, engine::SceneObject* panel) {
             engine::Image* row =
                 Img(box, k == 0 ? "English" : "Chinese", "ui/" + ThemePrefix(night) + "button_alt",
                     kCentre, {420, 96}, {0, k == 0 ? 30.0f : -90.0f});
-            Clicks(row->sceneObject(), k == 0 ? Call(&u, &U::ChangeLanguageToEnglish)
-                                              : Call(&u, &U::ChangeLanguageToChinese));
+            Clicks(row->sceneObject(),
+                   k == 0 ? CallOn(&u, &U::settings, &SettingsPanel::ChangeLanguageToEnglish)
+                          : CallOn(&u, &U::settings, &SettingsPanel::ChangeLanguageToChinese));
             Txt(row->sceneObject(), "Text", kCentre, {300, 80}, {-30, 0}, 34, Ink(night));
             row->sceneObject()->GetChild(0)->Get<engine::Text>()->text = labels[k];
             engine::Image* mark =
@@ -177,7 +186,7 @@ void SettingPanel(U& u, engine::SceneObject* panel) {
             field = Ref(mark->sceneObject());
         }
         IconButton(box, "Close", "close", night, kTopRight, {-40, -40}, 72,
-                   Call(&u, &U::LanguagePanelClose));
+                   CallOn(&u, &U::settings, &SettingsPanel::LanguagePanelClose));
         (night ? u.settings.languageChangePanel : u.settings.languageChangePanel_d) = Ref(popup);
         popup->SetActiveFlag(false);
     }
@@ -219,7 +228,7 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
                    : u.selection.AllDifficultyArray_d)[static_cast<std::size_t>(i)] = Ref(o);
         }
         IconButton(list, "Back", "back", night, kTopLeft, {80, -80}, 100,
-                   Call(&u, &U::PressDifficultyPanelBackBtn));
+                   CallOn(&u, &U::selection, &LevelSelection::PressDifficultyPanelBackBtn));
 
         // The level grid of one pack on the carousel.
         engine::SceneObject* grid = Fill(variant, "LevelGrid");
@@ -265,7 +274,7 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
             (night ? u.selection.PageArray : u.selection.PageArray_d)[static_cast<std::size_t>(k)] =
                 Ref(Img(dots, "Dot", "ui/dot", kCentre, {24, 24}, {(k - 2) * 44.0f, 0}));
         IconButton(grid, "Back", "back", night, kTopLeft, {80, -80}, 100,
-                   Call(&u, &U::PressDifficultyPanelBackBtn));
+                   CallOn(&u, &U::selection, &LevelSelection::PressDifficultyPanelBackBtn));
         // Past the pack's 200th level: its levels go on ("More levels"), shown once all passed.
         engine::SceneObject* more = Node(grid, "MoreLevels", kTopRight, {200, 76}, {-120, -80});
         (night ? u.MoreLevelsTxt : u.MoreLevelsTxt_d) =
@@ -285,7 +294,7 @@ void SelectPanel(U& u, engine::SceneObject* panel) {
         Txt(box, "Message", kCentre, {520, 170}, {0, 20}, 32, Ink(night));
         (night ? u.selection.UnlockBtnText : u.selection.UnlockBtnText_d) =
             Ref(PillButton(box, "OK", "ui/button", {0, -140}, {240, 84}, engine::Color::White(),
-                           Call(&u, &U::CloseUnLock)));
+                           CallOn(&u, &U::selection, &LevelSelection::CloseUnLock)));
         message->SetActiveFlag(false);
     }
 }

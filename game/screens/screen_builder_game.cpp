@@ -56,7 +56,7 @@ void GamePanel(U& u, engine::SceneObject* panel) {
             ->sceneObject()
             ->SetActiveFlag(false);
         engine::Image* hint = IconButton(variant, "Hint", "hint", night, kBottom, {200, row}, 120,
-                                         Call(&u, &U::PressPromptBtn));
+                                         CallOn(&u, &U::hintOffer, &HintOffer::PressPromptBtn));
         engine::Image* badge =
             Img(hint->sceneObject(), "Badge", "ui/badge", kCentre, {52, 52}, {42, 42});
         (night ? u.hintOffer.AnswerTxt : u.hintOffer.AnswerTxt_d) = Ref(Txt(
@@ -73,7 +73,7 @@ void PromptPanel(U& u, engine::SceneObject* panel) {
         engine::SceneObject* card = Card(panel, night, {560, 620});
         Img(card, "Bulb", "icon/" + ThemePrefix(night) + "hint", kCentre, {180, 180}, {0, 110});
         engine::Image* video = Img(card, "Video", "ui/button_gold", kCentre, {300, 100}, {0, -130});
-        Clicks(video->sceneObject(), Call(&u, &U::GetRewardVideo));
+        Clicks(video->sceneObject(), CallOn(&u, &U::hintOffer, &HintOffer::GetRewardVideo));
         Img(video->sceneObject(), "Play", "icon/d_play", kCentre, {70, 70}, {-70, 0});
         Txt(video->sceneObject(), "One", kCentre, {120, 80}, {40, 2}, 40, kOnGold)->text = "+1";
         (night ? u.hintOffer.RewardVideoBtn : u.hintOffer.RewardVideoBtn_d) =
@@ -81,7 +81,7 @@ void PromptPanel(U& u, engine::SceneObject* panel) {
         (night ? u.hintOffer.CountTimeTxt : u.hintOffer.CountTimeTxt_d) =
             Ref(Txt(card, "Cooldown", kCentre, {300, 100}, {0, -130}, 48, Ink(night)));
         IconButton(card, "Close", "close", night, kTopRight, {-50, -50}, 80,
-                   Call(&u, &U::CloseShowTips));
+                   CallOn(&u, &U::hintOffer, &HintOffer::CloseShowTips));
     }
 }
 
@@ -92,7 +92,7 @@ void PausePanel(U& u, engine::SceneObject* panel) {
         IconButton(card, "Resume", "play", night, kCentre, {0, 90}, 170,
                    Call(&u, &U::ClosePausePanel));
         engine::Image* sound = Img(card, "Sound", "", kCentre, {120, 120}, {-130, -120});
-        Clicks(sound->sceneObject(), Call(&u, &U::PressMusic));
+        Clicks(sound->sceneObject(), CallOn(&u, &U::settings, &SettingsPanel::PressMusic));
         (night ? u.settings.pauseSoundBtnImg : u.settings.pauseSoundBtnImg_d) = Ref(sound);
         IconButton(card, "Home", "home", night, kCentre, {130, -120}, 120,
                    Call(&u, &U::ReturnMainPanel));
@@ -114,11 +114,12 @@ void OverPanel(U& u, engine::SceneObject* panel) {
             Ref(Txt(card, "Best", kCentre, {540, 40}, {0, -14}, 28, SoftInk(night)));
         (night ? u.completion.NextLevelTxt : u.completion.NextLevelTxt_d) =
             Ref(PillButton(card, "Next", "ui/button", {0, -90}, {320, 104}, engine::Color::White(),
-                           Call(&u, &U::NextLevel)));
-        (night ? u.completion.RetryTxt : u.completion.RetryTxt_d) =
-            Ref(PillButton(card, "Replay", "ui/" + ThemePrefix(night) + "button_alt", {0, -215},
-                           {320, 104}, Ink(night), Call(&u, &U::RetryLevel)));
-        IconButton(card, "Home", "home", night, kTopLeft, {70, -70}, 90, Call(&u, &U::ReturnMain));
+                           CallOn(&u, &U::completion, &CompletionFlow::NextLevel)));
+        (night ? u.completion.RetryTxt : u.completion.RetryTxt_d) = Ref(PillButton(
+            card, "Replay", "ui/" + ThemePrefix(night) + "button_alt", {0, -215}, {320, 104},
+            Ink(night), CallOn(&u, &U::completion, &CompletionFlow::RetryLevel)));
+        IconButton(card, "Home", "home", night, kTopLeft, {70, -70}, 90,
+                   CallOn(&u, &U::completion, &CompletionFlow::ReturnMain));
         IconButton(card, "Share", "share", night, kTopRight, {-70, -70}, 90,
                    Call(&u, &U::ShareBoardCode));
 
@@ -138,12 +139,13 @@ void OverPanel(U& u, engine::SceneObject* panel) {
             Ref(en->sceneObject());
         (night ? u.completion.commentTextCH : u.completion.commentTextCH_d) =
             Ref(ch->sceneObject());
-        (night ? u.completion.commentText : u.completion.commentText_d) =
-            Ref(PillButton(box, "Rate", "ui/button", {-135, -120}, {240, 84},
-                           engine::Color::White(), Call(&u, &U::GameOverCommentBtn)));
+        (night ? u.completion.commentText : u.completion.commentText_d) = Ref(
+            PillButton(box, "Rate", "ui/button", {-135, -120}, {240, 84}, engine::Color::White(),
+                       CallOn(&u, &U::completion, &CompletionFlow::GameOverCommentBtn)));
         (night ? u.completion.commentNoThankText : u.completion.commentNoThankText_d) =
             Ref(PillButton(box, "NoThanks", "ui/" + t + "button_alt", {135, -120}, {240, 84},
-                           Ink(night), Call(&u, &U::GameOverCommentNoBtn)));
+                           Ink(night),
+                           CallOn(&u, &U::completion, &CompletionFlow::GameOverCommentNoBtn)));
         (night ? u.completion.comment : u.completion.comment_d) = Ref(prompt);
         prompt->SetActiveFlag(false);
     }
@@ -158,10 +160,10 @@ void GetHintPanel(U& u, engine::SceneObject* panel) {
         Img(card, "Gift", night ? "icon/gift" : "icon/gift_d", kCentre, {170, 170}, {0, 80});
         (night ? u.completion.btn_getHitText : u.completion.btn_getHitText_d) =
             Ref(PillButton(card, "Video", "ui/button_gold", {0, -100}, {320, 104}, kOnGold,
-                           Call(&u, &U::BtnGet3Hints)));
-        (night ? u.completion.btn_OKText : u.completion.btn_OKText_d) =
-            Ref(PillButton(card, "Claim", "ui/button", {0, -225}, {320, 104},
-                           engine::Color::White(), Call(&u, &U::BtnGetHintOK)));
+                           CallOn(&u, &U::completion, &CompletionFlow::BtnGet3Hints)));
+        (night ? u.completion.btn_OKText : u.completion.btn_OKText_d) = Ref(
+            PillButton(card, "Claim", "ui/button", {0, -225}, {320, 104}, engine::Color::White(),
+                       CallOn(&u, &U::completion, &CompletionFlow::BtnGetHintOK)));
     }
 }
 

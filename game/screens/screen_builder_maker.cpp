@@ -16,6 +16,7 @@ namespace UIManager {
 
 using namespace parts;
 using U = UserInterfaceManager;
+using M = BoardMakerPanel;
 
 namespace build {
 
@@ -30,24 +31,24 @@ void MakerPopup(U& u, engine::SceneObject* canvas) {
     }
     engine::SceneObject* body = Fill(panel, "Body");
     const engine::Color white = engine::Color::White();
-    u.MakerTitleTxt = Ref(Txt(body, "Title", kCentre, {600, 70}, {0, 545}, 44, white));
-    u.MakerModeTxt = Ref(PillButton(body, "Mode", "ui/button_gold", {0, 462}, {340, 76}, white,
-                                    Call(&u, &U::MakerToggleMode)));
+    u.maker.TitleTxt = Ref(Txt(body, "Title", kCentre, {600, 70}, {0, 545}, 44, white));
+    u.maker.ModeTxt = Ref(PillButton(body, "Mode", "ui/button_gold", {0, 462}, {340, 76}, white,
+                                     CallOn(&u, &U::maker, &M::ToggleMode)));
     // The fill board's side and tool; the line figure's clearing in their place.
     engine::SceneObject* fillRows = Fill(body, "FillTools");
-    u.MakerSmallerTxt = Ref(PillButton(fillRows, "Smaller", "ui/button", {-230, 375}, {120, 76},
-                                       white, Call(&u, &U::MakerSmaller)));
-    u.MakerSizeTxt = Ref(Txt(fillRows, "Size", kCentre, {300, 70}, {0, 375}, 36, white));
-    u.MakerLargerTxt = Ref(PillButton(fillRows, "Larger", "ui/button", {230, 375}, {120, 76}, white,
-                                      Call(&u, &U::MakerLarger)));
-    u.MakerToolTxt = Ref(PillButton(fillRows, "Tool", "ui/button", {0, 292}, {380, 76}, white,
-                                    Call(&u, &U::MakerToggleTool)));
-    u.MakerFillTools = Ref(fillRows);
+    u.maker.SmallerTxt = Ref(PillButton(fillRows, "Smaller", "ui/button", {-230, 375}, {120, 76},
+                                        white, CallOn(&u, &U::maker, &M::Smaller)));
+    u.maker.SizeTxt = Ref(Txt(fillRows, "Size", kCentre, {300, 70}, {0, 375}, 36, white));
+    u.maker.LargerTxt = Ref(PillButton(fillRows, "Larger", "ui/button", {230, 375}, {120, 76},
+                                       white, CallOn(&u, &U::maker, &M::Larger)));
+    u.maker.ToolTxt = Ref(PillButton(fillRows, "Tool", "ui/button", {0, 292}, {380, 76}, white,
+                                     CallOn(&u, &U::maker, &M::ToggleTool)));
+    u.maker.FillTools = Ref(fillRows);
     engine::SceneObject* lineRows = Fill(body, "LineTools");
-    u.MakerClearTxt = Ref(PillButton(lineRows, "Clear", "ui/button", {0, 375}, {240, 76}, white,
-                                     Call(&u, &U::MakerClearFigure)));
-    u.MakerHelpTxt = Ref(Txt(lineRows, "Help", kCentre, {640, 60}, {0, 300}, 22, white));
-    u.MakerLineTools = Ref(lineRows);
+    u.maker.ClearTxt = Ref(PillButton(lineRows, "Clear", "ui/button", {0, 375}, {240, 76}, white,
+                                      CallOn(&u, &U::maker, &M::ClearFigure)));
+    u.maker.HelpTxt = Ref(Txt(lineRows, "Help", kCentre, {640, 60}, {0, 300}, 22, white));
+    u.maker.LineTools = Ref(lineRows);
 
     // The line figure's lattice: the points, and over them the edges as thin bars that stop
     // short of their nodes, so a tap on a bar changes the edge and a tap on a node the node.
@@ -61,50 +62,50 @@ void MakerPopup(U& u, engine::SceneObject* canvas) {
                                     engine::Color::Clear());
         target->catchesPointer = true;
         Clicks(target->sceneObject(), [h = u.HandleOf<U>(), p] {
-            if (U* ui = h.Get()) ui->MakerTapPoint(p);
+            if (U* ui = h.Get()) ui->maker.TapPoint(p);
         });
-        u.MakerPoints[static_cast<std::size_t>(p)] =
+        u.maker.Points[static_cast<std::size_t>(p)] =
             Ref(Img(target->sceneObject(), "Mark", "ui/dot", kCentre, {14, 14}));
     }
     for (int k = 0; k < Maker::kMaxDraftEdges; ++k) {
         engine::Image* edge = Img(lattice, fmt::format("Edge_{}", k), "", kCentre, {10, 10});
         edge->catchesPointer = true;
         Clicks(edge->sceneObject(), [h = u.HandleOf<U>(), k] {
-            if (U* ui = h.Get()) ui->MakerTapEdge(k);
+            if (U* ui = h.Get()) ui->maker.TapEdge(k);
         });
         engine::Text* arrow =
             Txt(edge->sceneObject(), "Arrow", kCentre, {40, 40}, {0, 2}, 30, white);
         arrow->text.assign(1, '>');
         edge->sceneObject()->SetActiveFlag(false);
-        u.MakerEdges[static_cast<std::size_t>(k)] = Ref(edge);
+        u.maker.Edges[static_cast<std::size_t>(k)] = Ref(edge);
     }
-    u.MakerLattice = Ref(lattice);
+    u.maker.Lattice = Ref(lattice);
 
     engine::SceneObject* grid = Node(body, "Grid", kCentre, {560, 560}, {0, -30});
     for (int k = 0; k < Maker::kMaxSide * Maker::kMaxSide; ++k) {
         engine::Image* cell = Img(grid, fmt::format("Cell_{}", k), "", kCentre, {40, 40});
         cell->catchesPointer = true;
         Clicks(cell->sceneObject(), [h = u.HandleOf<U>(), k] {
-            if (U* ui = h.Get()) ui->MakerTapCell(k);
+            if (U* ui = h.Get()) ui->maker.TapCell(k);
         });
-        u.MakerCells[static_cast<std::size_t>(k)] = Ref(cell);
+        u.maker.Cells[static_cast<std::size_t>(k)] = Ref(cell);
     }
     // The keyboard's cursor: a ring drawn over the cell it is on.
-    u.MakerCursor = Ref(Img(grid, "Cursor", "", kCentre, {40, 40}, {0, 0},
-                            engine::Color{1.0f, 0.55f, 0.1f, 0.55f}));
-    u.MakerGrid = Ref(grid);
-    u.MakerAnswerTxt = Ref(Txt(body, "Answer", kCentre, {620, 90}, {0, -370}, 28, white));
-    u.MakerPlayTxt = Ref(PillButton(body, "Play", "ui/button", {-220, -460}, {200, 84}, white,
-                                    Call(&u, &U::MakerPlay)));
-    u.MakerSaveTxt = Ref(PillButton(body, "Save", "ui/button", {0, -460}, {200, 84}, white,
-                                    Call(&u, &U::MakerSave)));
-    u.MakerShareTxt = Ref(PillButton(body, "Share", "ui/button", {220, -460}, {200, 84}, white,
-                                     Call(&u, &U::MakerShare)));
-    u.MakerBoardsTxt = Ref(PillButton(body, "MyBoards", "ui/button_gold", {0, -550}, {360, 76},
-                                      white, Call(&u, &U::MakerNextSavedBoard)));
+    u.maker.Cursor = Ref(Img(grid, "Cursor", "", kCentre, {40, 40}, {0, 0},
+                             engine::Color{1.0f, 0.55f, 0.1f, 0.55f}));
+    u.maker.Grid = Ref(grid);
+    u.maker.AnswerTxt = Ref(Txt(body, "Answer", kCentre, {620, 90}, {0, -370}, 28, white));
+    u.maker.PlayTxt = Ref(PillButton(body, "Play", "ui/button", {-220, -460}, {200, 84}, white,
+                                     CallOn(&u, &U::maker, &M::Play)));
+    u.maker.SaveTxt = Ref(PillButton(body, "Save", "ui/button", {0, -460}, {200, 84}, white,
+                                     CallOn(&u, &U::maker, &M::Save)));
+    u.maker.ShareTxt = Ref(PillButton(body, "Share", "ui/button", {220, -460}, {200, 84}, white,
+                                      CallOn(&u, &U::maker, &M::Share)));
+    u.maker.BoardsTxt = Ref(PillButton(body, "MyBoards", "ui/button_gold", {0, -550}, {360, 76},
+                                       white, CallOn(&u, &U::maker, &M::NextSavedBoard)));
     engine::Image* close = Img(body, "Close", "icon/d_close", kCentre, {80, 80}, {290, 545});
-    Clicks(close->sceneObject(), Call(&u, &U::CloseMaker));
-    u.MakerPanel = Ref(panel);
+    Clicks(close->sceneObject(), CallOn(&u, &U::maker, &M::Close));
+    u.maker.Panel = Ref(panel);
     panel->SetActiveFlag(false);
 }
 

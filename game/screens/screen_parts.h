@@ -66,6 +66,15 @@ std::function<void()> Call(UserInterfaceManager* screens, Method method) {
     };
 }
 
+// The same for an operation of one of its presenters.
+template <class Part, class Method>
+std::function<void()> CallOn(UserInterfaceManager* screens, Part UserInterfaceManager::*part,
+                             Method method) {
+    return [h = screens->HandleOf<UserInterfaceManager>(), part, method] {
+        if (UserInterfaceManager* s = h.Get()) ((s->*part).*method)();
+    };
+}
+
 template <class C>
 engine::Handle<C> Ref(C* component) {
     return component ? component->template HandleOf<C>() : engine::Handle<C>{};

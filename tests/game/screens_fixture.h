@@ -98,7 +98,7 @@ class ScreensScene : public ::testing::Test {
     }
     // The variant of a panel the current theme shows.
     engine::SceneObject* Shown(DisplayPanel p) const {
-        return UserInterfaceManager::ThemeVariant(PanelObject(p));
+        return UIManager::ThemeVariant(PanelObject(p));
     }
     // A descendant by a path of child names ("PackList/Pack3").
     static engine::SceneObject* At(engine::SceneObject* root, const std::string& path) {

@@ -264,13 +264,13 @@ TEST_F(ScreensKeyboard, TheBackKeysCloseThePopUpOnTopOrGoBackOnePanel) {
         {"language pop-up",
          [&] {
              Tap(StartButton("Buttons/Setting"), 30);
-             ui->ChangeLanguage();
+             ui->settings.ChangeLanguage();
          },
          "Escape", DisplayPanel::SettingPanel, [&] { return !settingsPopUp(); }},
         {"settings", [] {}, "Backspace", DisplayPanel::StartPanel, [] { return true; }},
         {"locked-pack message",
          [&] {
-             ui->EnterFillMode();
+             ui->selection.EnterFillMode();
              world.StepFrames(20);
              Tap(Select("PackList/Pack1"));
          },
@@ -281,7 +281,7 @@ TEST_F(ScreensKeyboard, TheBackKeysCloseThePopUpOnTopOrGoBackOnePanel) {
         {"level", [&] { OpenFillLevel(3); }, "Escape", DisplayPanel::PausePanel,
          [] { return true; }},
         {"pause panel", [] {}, "AC Back", DisplayPanel::GamePanel, [] { return true; }},
-        {"hint panel", [&] { ui->ShowTipsPanel(); }, "Escape", DisplayPanel::GamePanel,
+        {"hint panel", [&] { ui->hintOffer.ShowTipsPanel(); }, "Escape", DisplayPanel::GamePanel,
          [] { return Const().CanPress; }},
         {"rating prompt",
          [&] {

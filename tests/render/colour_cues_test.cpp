@@ -214,7 +214,7 @@ TEST_F(ColourCues, VisitedCellsAndDrawnEdgesShowTheirPackPatternInGreyscale) {
     StartScene();
     constexpr int kLevel = 12;
     for (bool night : {false, true}) {
-        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        if (GameGlobal::instance().IsNight() != night) ui->settings.ChangeSceneType();
         std::vector<Signature> cellPatterns, nodeShapes;
         for (int pack = 0; pack < 8; ++pack) {
             const std::string what = fmt::format("pack {} {}", pack, night ? "night" : "day");
@@ -330,12 +330,12 @@ TEST_F(ColourCues, TheSettingAndTheThemeRepaintAnOpenBoard) {
     for (const auto* cue : cues())
         EXPECT_EQ(cue->color, CtrlManager::InkOn(CtrlManager::CurrentBoardPalette().pack));
 
-    ui->ChangeSceneType();
+    ui->settings.ChangeSceneType();
     world.StepFrames(2);
     ASSERT_TRUE(GameGlobal::instance().IsNight());
     for (const auto* cue : cues())
         EXPECT_EQ(cue->color, CtrlManager::InkOn(CtrlManager::CurrentBoardPalette().pack));
-    ui->ChangeSceneType();
+    ui->settings.ChangeSceneType();
     world.StepFrames(2);
 
     CtrlManager::SetColourCuesOn(false);
@@ -353,7 +353,7 @@ TEST_F(ColourCues, AHintNumberTakesTheNodeShapesPlace) {
     SetPref(CtrlManager::kColourCuesPref, 1);
     StartScene();
     OpenLevel(ConstDataParameter::Mode::Line, 1, 12);
-    ui->PressPromptBtn();
+    ui->hintOffer.PressPromptBtn();
     world.StepFrames(300);  // every numbered disc has come
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
     ASSERT_NE(nodes, nullptr);

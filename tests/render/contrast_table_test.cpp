@@ -137,7 +137,7 @@ class ContrastTable : public DrawnScreens {
         // The hint from a clean board: its stroke over the cells and across the gaps.
         ui->Restart();
         world.StepFrames(2);
-        ui->PressPromptBtn();
+        ui->hintOffer.PressPromptBtn();
         world.StepFrames(150);
         image = Frame(where + "-fill-hint");
         const engine::Vec2 a = OnScreen(FillCell(path[1])->position());
@@ -340,7 +340,7 @@ class ContrastTable : public DrawnScreens {
         Text(image, where, "Replay on its button", At(card, "Replay/Text"));
         Text(image, where, "best line on the card", At(card, "Best"));
         Tap(At(card, "Home"), 30);
-        ui->ShowSetting();
+        ui->settings.ShowSetting();
         world.StepFrames(40);
         image = Frame(where + "-settings");
         engine::SceneObject* labels = At(PanelObject(DisplayPanel::SettingPanel),
@@ -348,16 +348,16 @@ class ContrastTable : public DrawnScreens {
         Text(image, where, "settings label", At(labels, "Label0"));
         Icon(image, where, "switch off (colour cues)",
              At(PanelObject(DisplayPanel::SettingPanel), "ColourCues"));
-        ui->PressBtnFromSettingToStart();
+        ui->settings.PressBtnFromSettingToStart();
         world.StepFrames(40);
-        ui->EnterFillMode();
+        ui->selection.EnterFillMode();
         world.StepFrames(40);
         image = Frame(where + "-packs");
         Text(image, where, "pack count",
              At(Shown(DisplayPanel::SelectPanel), "PackList/Pack0/Pass"));
         Text(image, where, "stars of the mode",
              At(Shown(DisplayPanel::SelectPanel), "PackList/Title/Stars"));
-        ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
+        ui->selection.ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
         world.StepFrames(40);
         image = Frame(where + "-grid");
         // The newest open level, on the page the grid opens at, in the pack colour.
@@ -369,11 +369,11 @@ class ContrastTable : public DrawnScreens {
         world.StepFrames(20);
         // The gold buttons of the hint panel and of a tenth level's gift.
         OpenLevel(ConstDataParameter::Mode::Fill, 0, 4);
-        ui->ShowTipsPanel();
+        ui->hintOffer.ShowTipsPanel();
         world.StepFrames(20);
         image = Frame(where + "-hint-panel");
         Text(image, where, "+1 on gold", At(Shown(DisplayPanel::PromptPanel), "Card/Video/One"));
-        ui->CloseShowTips();
+        ui->hintOffer.CloseShowTips();
         engine::SceneObject* gift = PanelObject(DisplayPanel::GetHintPanel);
         UIManager::Show(gift, true);
         ui->SetSceneType(gift);

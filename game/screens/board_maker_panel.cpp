@@ -1,6 +1,3 @@
-// The board maker on the screens: a fill board made cell by cell (holes, the start, the side),
-// the solver's answer to it shown as soon as it is ready, and the board played, kept in
-// "My boards" or shared as its code.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +9,7 @@
 #include "game/level/person_utlity.h"
 #include "game/maker/draft_check.h"
 #include "game/maker/my_boards.h"
+#include "game/screens/board_maker_panel.h"
 #include "game/screens/maker_keys.h"
 #include "game/screens/screen_parts.h"
 #include "game/screens/ui_helpers.h"
@@ -76,111 +74,111 @@ std::optional<Maker::LineDraft> LineDraftOfCode(const std::string& code) {
 
 }  // namespace
 
-void UserInterfaceManager::ShowMaker() {
-    CloseCodePanel();
-    if (!draftCheck.Get()) {
-        auto* check = world().CreateObject("DraftCheck")->Attach<Maker::DraftCheck>();
-        draftCheck = check->HandleOf<Maker::DraftCheck>();
-        check->onAnswer = [h = HandleOf<UserInterfaceManager>()] {
-            if (UserInterfaceManager* ui = h.Get()) ui->RefreshMaker();
+void BoardMakerPanel::Show() {
+    host_->CloseCodePanel();
+    if (!check_.Get()) {
+        engine::Component& owner = host_->Owner();
+        auto* check = owner.world().CreateObject("DraftCheck")->Attach<Maker::DraftCheck>();
+        check_ = check->HandleOf<Maker::DraftCheck>();
+        check->onAnswer = [h = owner.HandleOf<engine::Component>(), this] {
+            if (h.Get()) Refresh();
         };
     }
-    Show(MakerPanel, true);
-    SetSceneType(MakerPanel.Get());
+    UIManager::Show(Panel, true);
+    host_->SetSceneType(Panel.Get());
     savedShown_ = -1;
     // The saved list is read once here; Save keeps the count in step.
     savedBoards_ = Maker::MyBoards::Load().codes().size();
-    MakerChanged();
+    Changed();
 }
 
-void UserInterfaceManager::CloseMaker() {
-    Show(MakerPanel, false);
+void BoardMakerPanel::Close() {
+    UIManager::Show(Panel, false);
 }
 
-bool UserInterfaceManager::MakerShown() const {
-    const engine::SceneObject* panel = MakerPanel.Get();
+bool BoardMakerPanel::Shown() const {
+    const engine::SceneObject* panel = Panel.Get();
     return panel && panel->activeWithParents();
 }
 
-void UserInterfaceManager::MakerTapCell(int index) {
-    makerCursor_ = index;
+void BoardMakerPanel::TapCell(int index) {
+    cursor_ = index;
     if (startTool_)
         draft_.SetStart(index);
     else
         draft_.ToggleHole(index);
-    MakerChanged();
+    Changed();
 }
 
-void UserInterfaceManager::MakerSmaller() {
+void BoardMakerPanel::Smaller() {
     draft_.Resize(draft_.side() - 1);
-    MakerChanged();
+    Changed();
 }
 
-void UserInterfaceManager::MakerLarger() {
+void BoardMakerPanel::Larger() {
     draft_.Resize(draft_.side() + 1);
-    MakerChanged();
+    Changed();
 }
 
-void UserInterfaceManager::MakerToggleTool() {
+void BoardMakerPanel::ToggleTool() {
     startTool_ = !startTool_;
-    RefreshMaker();
+    Refresh();
 }
 
-void UserInterfaceManager::MakerToggleMode() {
-    makerLine_ = !makerLine_;
-    makerCursor_ = 0;
-    MakerChanged();
+void BoardMakerPanel::ToggleMode() {
+    line_ = !line_;
+    cursor_ = 0;
+    Changed();
 }
 
-void UserInterfaceManager::MakerTapPoint(int point) {
-    makerCursor_ = point;
+void BoardMakerPanel::TapPoint(int point) {
+    cursor_ = point;
     lineDraft_.TapPoint(point);
-    MakerChanged();
+    Changed();
 }
 
-void UserInterfaceManager::MakerTapEdge(int index) {
+void BoardMakerPanel::TapEdge(int index) {
     lineDraft_.TapEdge(index);
-    MakerChanged();
+    Changed();
 }
 
-void UserInterfaceManager::MakerClearFigure() {
+void BoardMakerPanel::ClearFigure() {
     lineDraft_.Clear();
-    MakerChanged();
+    Changed();
 }
 
-void UserInterfaceManager::MakerMoveCursor(int dx, int dy) {
-    if (makerLine_) {
-        int row = makerCursor_ / Maker::kLatticeColumns,
-            col = makerCursor_ % Maker::kLatticeColumns;
+void BoardMakerPanel::MoveCursor(int dx, int dy) {
+    if (line_) {
+        int row = cursor_ / Maker::kLatticeColumns, col = cursor_ % Maker::kLatticeColumns;
         row = std::clamp(row + dy, 0, Maker::kLatticeRows - 1);
         col = std::clamp(col + dx, 0, Maker::kLatticeColumns - 1);
-        makerCursor_ = row * Maker::kLatticeColumns + col;
-        RefreshMaker();
+        cursor_ = row * Maker::kLatticeColumns + col;
+        Refresh();
         return;
     }
     const int side = draft_.side();
-    int row = makerCursor_ / side, col = makerCursor_ % side;
+    int row = cursor_ / side, col = cursor_ % side;
     row = std::clamp(row + dy, 0, side - 1);
     col = std::clamp(col + dx, 0, side - 1);
-    makerCursor_ = row * side + col;
-    RefreshMaker();
+    cursor_ = row * side + col;
+    Refresh();
 }
 
-void UserInterfaceManager::MakerChanged() {
-    const int cells = makerLine_ ? Maker::kLatticePoints : draft_.side() * draft_.side();
-    makerCursor_ = std::clamp(makerCursor_, 0, cells - 1);
-    if (Maker::DraftCheck* check = draftCheck.Get()) {
-        if (makerLine_)
+void BoardMakerPanel::Changed() {
+    const int cells = line_ ? Maker::kLatticePoints : draft_.side() * draft_.side();
+    cursor_ = std::clamp(cursor_, 0, cells - 1);
+    if (Maker::DraftCheck* check = check_.Get()) {
+        if (line_)
             check->Ask(lineDraft_);
         else
             check->Ask(draft_);
     }
-    RefreshMaker();
+    Refresh();
 }
 
-std::string UserInterfaceManager::MakerCode() const {
-    const Maker::DraftCheck* check = draftCheck.Get();
-    if (makerLine_) {
+std::string BoardMakerPanel::Code() const {
+    const Maker::DraftCheck* check = check_.Get();
+    if (line_) {
         if (!check || !check->answered() || !(check->lineDraft() == lineDraft_) ||
             check->lineAnswer().strokes == 0)
             return {};
@@ -194,34 +192,34 @@ std::string UserInterfaceManager::MakerCode() const {
     return level ? EncodeFillCode(*level) : std::string();
 }
 
-void UserInterfaceManager::MakerPlay() {
-    const std::string code = MakerCode();
+void BoardMakerPanel::Play() {
+    const std::string code = Code();
     if (code.empty()) return;
-    CloseMaker();
-    EnterCodeBoard(std::get<DecodedBoard>(DecodeBoardCode(code)));
+    Close();
+    host_->EnterCodeBoard(std::get<DecodedBoard>(DecodeBoardCode(code)));
 }
 
-void UserInterfaceManager::MakerSave() {
-    const std::string code = MakerCode();
+void BoardMakerPanel::Save() {
+    const std::string code = Code();
     if (code.empty()) return;
     Maker::MyBoards boards = Maker::MyBoards::Load();
     boards.Add(code);
     if (boards.Save()) {
         savedBoards_ = boards.codes().size();
         engine::log::Info("kept the board {} in My boards", code);
-        ShowTip("Kept in My boards", "已保存到“我的谜题”");
+        host_->ShowTip("Kept in My boards", "已保存到“我的谜题”");
     } else {
-        ShowTip("The board could not be kept", "无法保存");
+        host_->ShowTip("The board could not be kept", "无法保存");
     }
-    RefreshMaker();
+    Refresh();
 }
 
-void UserInterfaceManager::MakerShare() {
-    const std::string code = MakerCode();
-    if (!code.empty()) ShareCode(code);
+void BoardMakerPanel::Share() {
+    const std::string code = Code();
+    if (!code.empty()) host_->ShareCode(code);
 }
 
-void UserInterfaceManager::MakerNextSavedBoard() {
+void BoardMakerPanel::NextSavedBoard() {
     const Maker::MyBoards boards = Maker::MyBoards::Load();
     const auto& codes = boards.codes();
     if (codes.empty()) return;
@@ -231,45 +229,44 @@ void UserInterfaceManager::MakerNextSavedBoard() {
     engine::log::Info("brought back the saved board {}", code);
     if (const auto draft = DraftOfCode(code)) {
         draft_ = *draft;
-        makerLine_ = false;
-        MakerChanged();
+        line_ = false;
+        Changed();
     } else if (const auto figure = LineDraftOfCode(code)) {
         lineDraft_ = *figure;
-        makerLine_ = true;
-        MakerChanged();
+        line_ = true;
+        Changed();
     }
 }
 
-void UserInterfaceManager::RefreshMaker() {
+void BoardMakerPanel::Refresh() {
     const bool night = GameGlobal::instance().IsNight();
     const engine::Color ink = parts::Ink(night);
-    for (const TextRef& t : {MakerTitleTxt, MakerSizeTxt, MakerAnswerTxt})
+    for (const TextRef& t : {TitleTxt, SizeTxt, AnswerTxt})
         if (engine::Text* text = t.Get()) text->color = ink;
-    SetText(MakerTitleTxt, Pick("Make a board", "制作谜题"));
-    SetText(MakerSizeTxt, fmt::format("{} × {}", draft_.side(), draft_.side()));
-    SetText(MakerToolTxt, startTool_ ? Pick("Tap: the start", "点按：设起点")
-                                     : Pick("Tap: holes", "点按：设空洞"));
-    SetText(MakerSmallerTxt, "−");
-    SetText(MakerLargerTxt, "+");
-    SetText(MakerPlayTxt, Pick("Play", "试玩"));
-    SetText(MakerSaveTxt, Pick("Save", "保存"));
-    SetText(MakerShareTxt, Pick("Share", "分享"));
+    SetText(TitleTxt, Pick("Make a board", "制作谜题"));
+    SetText(SizeTxt, fmt::format("{} × {}", draft_.side(), draft_.side()));
+    SetText(ToolTxt, startTool_ ? Pick("Tap: the start", "点按：设起点")
+                                : Pick("Tap: holes", "点按：设空洞"));
+    SetText(SmallerTxt, "−");
+    SetText(LargerTxt, "+");
+    SetText(PlayTxt, Pick("Play", "试玩"));
+    SetText(SaveTxt, Pick("Save", "保存"));
+    SetText(ShareTxt, Pick("Share", "分享"));
     const std::size_t saved = savedBoards_;
-    SetText(MakerBoardsTxt, fmt::format("{} ({})", Pick("My boards", "我的谜题"), saved));
+    SetText(BoardsTxt, fmt::format("{} ({})", Pick("My boards", "我的谜题"), saved));
 
-    SetText(MakerModeTxt,
-            makerLine_ ? Pick("Line figure", "连线图形") : Pick("Fill board", "填格棋盘"));
-    SetText(MakerClearTxt, Pick("Clear", "清空"));
-    SetText(MakerHelpTxt, Pick("Tap points to place and join nodes; tap an edge to change it",
-                               "点按格点放置并连接节点；点按连线改变类型"));
-    if (engine::Text* help = MakerHelpTxt.Get()) help->color = ink;
-    Show(MakerFillTools, !makerLine_);
-    Show(MakerGrid, !makerLine_);
-    Show(MakerLineTools, makerLine_);
-    Show(MakerLattice, makerLine_);
-    const Maker::DraftCheck* check = draftCheck.Get();
+    SetText(ModeTxt, line_ ? Pick("Line figure", "连线图形") : Pick("Fill board", "填格棋盘"));
+    SetText(ClearTxt, Pick("Clear", "清空"));
+    SetText(HelpTxt, Pick("Tap points to place and join nodes; tap an edge to change it",
+                          "点按格点放置并连接节点；点按连线改变类型"));
+    if (engine::Text* help = HelpTxt.Get()) help->color = ink;
+    UIManager::Show(FillTools, !line_);
+    UIManager::Show(Grid, !line_);
+    UIManager::Show(LineTools, line_);
+    UIManager::Show(Lattice, line_);
+    const Maker::DraftCheck* check = check_.Get();
     std::string answer;
-    if (makerLine_) {
+    if (line_) {
         const bool loose =
             std::any_of(lineDraft_.nodes().begin(), lineDraft_.nodes().end(), [&](int p) {
                 return std::none_of(
@@ -307,10 +304,10 @@ void UserInterfaceManager::RefreshMaker() {
     else
         answer = Pick("More than one solution: add holes or move the start",
                       "多个解：增加空洞或移动起点");
-    SetText(MakerAnswerTxt, answer);
+    SetText(AnswerTxt, answer);
     RefreshLattice(night);
-    const bool ready = !MakerCode().empty();
-    for (const TextRef& t : {MakerPlayTxt, MakerSaveTxt, MakerShareTxt})
+    const bool ready = !Code().empty();
+    for (const TextRef& t : {PlayTxt, SaveTxt, ShareTxt})
         if (engine::Text* text = t.Get())
             if (auto* pill = text->sceneObject()->parent()->Get<engine::Image>())
                 pill->color = engine::Color{1, 1, 1, ready ? 1.0f : 0.35f};
@@ -324,7 +321,7 @@ void UserInterfaceManager::RefreshMaker() {
                                            : engine::Color{0.20f, 0.22f, 0.27f, 0.85f};
     const engine::Color startColour = Help::PersonUtlity::BgTableColor(Codes::kCodePack + 1);
     for (int k = 0; k < Maker::kMaxSide * Maker::kMaxSide; ++k) {
-        engine::Image* cell = MakerCells[static_cast<std::size_t>(k)].Get();
+        engine::Image* cell = Cells[static_cast<std::size_t>(k)].Get();
         if (!cell) continue;
         const bool used = k < side * side;
         cell->sceneObject()->SetActiveFlag(used);
@@ -337,17 +334,17 @@ void UserInterfaceManager::RefreshMaker() {
                       : draft_.IsHole(k)  ? holeColour
                                           : cellColour;
     }
-    if (engine::Image* cursor = MakerCursor.Get()) {
+    if (engine::Image* cursor = Cursor.Get()) {
         if (auto* rect = cursor->sceneObject()->Get<engine::LayoutRect>()) {
-            const int row = makerCursor_ / side, col = makerCursor_ % side;
+            const int row = cursor_ / side, col = cursor_ % side;
             rect->Place({0.5f, 0.5f}, {step * 0.4f, step * 0.4f},
                         {(col - (side - 1) / 2.0f) * step, ((side - 1) / 2.0f - row) * step});
         }
-        cursor->sceneObject()->SetActiveFlag(makerKeys_);
+        cursor->sceneObject()->SetActiveFlag(keys_);
     }
 }
 
-void UserInterfaceManager::RefreshLattice(bool night) {
+void BoardMakerPanel::RefreshLattice(bool night) {
     const engine::Color mark =
         night ? engine::Color{0.6f, 0.64f, 0.72f, 1} : engine::Color{0.55f, 0.58f, 0.64f, 1};
     const engine::Color node = parts::Ink(night);
@@ -359,25 +356,25 @@ void UserInterfaceManager::RefreshLattice(bool night) {
                             ((Maker::kLatticeRows - 1) / 2.0f - row) * 62.0f};
     };
     for (int p = 0; p < Maker::kLatticePoints; ++p) {
-        engine::Image* dot = MakerPoints[static_cast<std::size_t>(p)].Get();
+        engine::Image* dot = Points[static_cast<std::size_t>(p)].Get();
         if (!dot) continue;
         const bool isNode = lineDraft_.HasNode(p);
-        const float size = p == lineDraft_.picked()          ? 48.0f
-                           : isNode                          ? 36.0f
-                           : makerKeys_ && p == makerCursor_ ? 26.0f
-                                                             : 14.0f;
+        const float size = p == lineDraft_.picked() ? 48.0f
+                           : isNode                 ? 36.0f
+                           : keys_ && p == cursor_  ? 26.0f
+                                                    : 14.0f;
         if (auto* rect = dot->sceneObject()->Get<engine::LayoutRect>())
             rect->Place({0.5f, 0.5f}, {size, size});
         // A reversing node is told by its colour; the picked node by its size.
-        dot->color = lineDraft_.IsReversing(p)         ? reversing
-                     : p == lineDraft_.picked()        ? picked
-                     : isNode                          ? node
-                     : makerKeys_ && p == makerCursor_ ? engine::Color{1.0f, 0.55f, 0.1f, 1}
-                                                       : mark;
+        dot->color = lineDraft_.IsReversing(p)  ? reversing
+                     : p == lineDraft_.picked() ? picked
+                     : isNode                   ? node
+                     : keys_ && p == cursor_    ? engine::Color{1.0f, 0.55f, 0.1f, 1}
+                                                : mark;
     }
     const auto& edges = lineDraft_.edges();
     for (int k = 0; k < Maker::kMaxDraftEdges; ++k) {
-        engine::Image* bar = MakerEdges[static_cast<std::size_t>(k)].Get();
+        engine::Image* bar = Edges[static_cast<std::size_t>(k)].Get();
         if (!bar) continue;
         const bool used = k < static_cast<int>(edges.size());
         bar->sceneObject()->SetActiveFlag(used);
@@ -401,44 +398,45 @@ void UserInterfaceManager::RefreshLattice(bool night) {
 }
 
 bool HandleMakerKey(const std::string& key) {
-    UserInterfaceManager* ui = UserInterfaceManager::instance;
-    if (!ui || !ui->MakerShown()) return false;
-    ui->MakerKeysUsed();
+    UserInterfaceManager* screens = UserInterfaceManager::instance;
+    if (!screens || !screens->maker.Shown()) return false;
+    BoardMakerPanel* ui = &screens->maker;
+    ui->KeysUsed();
     if (key == "Escape" || key == "Backspace")
-        ui->CloseMaker();
+        ui->Close();
     else if (key == "Left")
-        ui->MakerMoveCursor(-1, 0);
+        ui->MoveCursor(-1, 0);
     else if (key == "Right")
-        ui->MakerMoveCursor(1, 0);
+        ui->MoveCursor(1, 0);
     else if (key == "Up")
-        ui->MakerMoveCursor(0, -1);
+        ui->MoveCursor(0, -1);
     else if (key == "Down")
-        ui->MakerMoveCursor(0, 1);
-    else if ((key == "Space" || key == "Return") && ui->makerLine())
-        ui->MakerTapPoint(ui->MakerCursorCell());
+        ui->MoveCursor(0, 1);
+    else if ((key == "Space" || key == "Return") && ui->line())
+        ui->TapPoint(ui->CursorCell());
     else if (key == "Space" || key == "Return")
-        ui->MakerTapCell(ui->MakerCursorCell());
-    else if (key == "E" && ui->makerLine()) {
+        ui->TapCell(ui->CursorCell());
+    else if (key == "E" && ui->line()) {
         // The edge between the picked node and the cursor's changes kind.
         const auto& edges = ui->lineDraft().edges();
         for (std::size_t k = 0; k < edges.size(); ++k)
             if (std::minmax(edges[k].a, edges[k].b) ==
-                std::minmax(ui->lineDraft().picked(), ui->MakerCursorCell())) {
-                ui->MakerTapEdge(static_cast<int>(k));
+                std::minmax(ui->lineDraft().picked(), ui->CursorCell())) {
+                ui->TapEdge(static_cast<int>(k));
                 break;
             }
     } else if (key == "M")
-        ui->MakerToggleMode();
+        ui->ToggleMode();
     else if (key == "T")
-        ui->MakerToggleTool();
+        ui->ToggleTool();
     else if (key == "=" || key == "+" || key == "Keypad +")
-        ui->MakerLarger();
+        ui->Larger();
     else if (key == "-" || key == "Keypad -")
-        ui->MakerSmaller();
+        ui->Smaller();
     else if (key == "P")
-        ui->MakerPlay();
+        ui->Play();
     else if (key == "S")
-        ui->MakerSave();
+        ui->Save();
     else if (key == "Tab" || key == "Shift+Tab")
         return false;  // the focus ring walks the maker's buttons
     return true;
