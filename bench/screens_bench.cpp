@@ -11,7 +11,7 @@
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/main_scene.h"
-#include "game/screens/screen_builder.h"
+#include "game/screens/builders/screen_builder.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"

@@ -2,7 +2,7 @@
 #include <variant>
 
 #include "game/screens/code_entry_panel.h"
-#include "game/screens/code_keys.h"
+#include "game/screens/keys/code_keys.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/log.h"

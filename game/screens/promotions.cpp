@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "game/screens/screen_parts.h"
+#include "game/screens/builders/screen_parts.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/layout_rect.h"

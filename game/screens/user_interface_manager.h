@@ -7,9 +7,9 @@
 // which reach the controller only through PresenterHost; buttons and callers call the presenter
 // itself (`ui.settings.ShowSetting()`), not the controller.
 //
-// The panels are built by ScreenBuilder, which fills the fields below and the presenters'; the
-// operations only rely on the structure it promises (first child night, second child day;
-// "Panel_n" and "Panel_d" for the floating panels).
+// The panels are built by BuildScreens (builders/screen_builder.h), which fills the fields below
+// and the presenters'; the operations only rely on the structure it promises (first child
+// night, second child day; "Panel_n" and "Panel_d" for the floating panels).
 #include <array>
 #include <functional>
 #include <memory>

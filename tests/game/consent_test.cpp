@@ -6,7 +6,7 @@
 
 #include "app_start_fixture.h"
 #include "game/screens/consent_panel.h"
-#include "game/screens/keyboard_focus.h"
+#include "game/screens/keys/keyboard_focus.h"
 #include "platform/io/file_io.h"
 #include "servicelib/services/analytics_channels.h"
 #include "servicelib/services/consent.h"

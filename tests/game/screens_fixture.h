@@ -19,7 +19,7 @@
 #include "game/main_scene.h"
 #include "game/play/click_manager.h"
 #include "game/rules/solution_replay.h"
-#include "game/screens/my_game_timer.h"
+#include "game/screens/persistent/my_game_timer.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"

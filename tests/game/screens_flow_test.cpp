@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/level/json_helper.h"
-#include "game/screens/sound_controller.h"
+#include "game/screens/persistent/sound_controller.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/host/scripted_host.h"
 #include "screens_fixture.h"

@@ -2,7 +2,7 @@
 // lessons solved from the keys alone, undo and stepping back, pause, and the next level after a
 // completion; the focus ring that walks the buttons and presses them.
 #include "app/scenes.h"
-#include "game/screens/keyboard_focus.h"
+#include "game/screens/keys/keyboard_focus.h"
 #include "game/screens/ui_helpers.h"
 #include "game/tutorial/teach_manager.h"
 #include "screens_fixture.h"

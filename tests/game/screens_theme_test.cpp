@@ -1,8 +1,8 @@
 // Themes, languages, the sound switch and the automatic theme by the hour, through the
 // settings panel's buttons.
 #include "game/level/loading_manager.h"
-#include "game/screens/my_game_timer.h"
-#include "game/screens/sound_controller.h"
+#include "game/screens/persistent/my_game_timer.h"
+#include "game/screens/persistent/sound_controller.h"
 #include "platform/ui/button.h"
 #include "screens_fixture.h"
 #include "support/log_capture.h"

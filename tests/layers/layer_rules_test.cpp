@@ -80,6 +80,9 @@ struct Include {
 
 // Why `source` may not include `include`, or nothing when it may.
 std::optional<std::string> Breach(const std::string& source, const Include& include) {
+    // Nothing of the game includes the app, in either form of include.
+    if (source.starts_with("game/") && include.path.starts_with("app/"))
+        return std::string("game/ may not include the app (app/)");
     if (include.system) {
         if (source.starts_with("tools/")) return std::nullopt;
         for (const Confined& c : ConfinedHeaders())
@@ -230,6 +233,27 @@ TEST(LayerRules, AFindingNamesTheFileAndLine) {
     ASSERT_EQ(findings.size(), 1u) << Listed(findings);
     EXPECT_EQ(findings[0].where, "servicelib/ads/timer.cpp:3");
     EXPECT_NE(findings[0].text.find("\"game/level/game_global.h\""), std::string::npos);
+    fs::remove_all(root);
+}
+
+// The game reaches the app by no form of include: quoted, in angle brackets, or relative.
+TEST(LayerRules, TheGameIncludesNothingOfTheApp) {
+    const fs::path root = test_support::TempPath("strandix-layer-rules-app-test");
+    fs::remove_all(root);
+    fs::create_directories(root / "app");
+    fs::create_directories(root / "game/play");
+    std::ofstream(root / "app/headless_play.h") << "#pragma once\n#include \"game/play/board.h\"\n";
+    std::ofstream(root / "game/play/board.h") << "#pragma once\n";
+    std::ofstream(root / "game/play/board.cpp")
+        << "#include \"game/play/board.h\"\n#include \"app/headless_play.h\"\n"
+           "#include <app/headless_play.h>\n#include \"../../app/headless_play.h\"\n";
+
+    const auto findings = CheckTree(root);
+    std::vector<std::string> where;
+    for (const Finding& f : findings) where.push_back(f.where);
+    EXPECT_EQ(where, (std::vector<std::string>{"game/play/board.cpp:2", "game/play/board.cpp:3",
+                                               "game/play/board.cpp:4"}))
+        << Listed(findings);
     fs::remove_all(root);
 }
 

@@ -2,6 +2,7 @@
 // in the pack colour, other cells grey, holes in the theme's hole colour), a drawn stroke, and
 // a line board (grey edges, nodes in the pack colour, arrows, two lines side by side for an edge
 // that is drawn twice).
+#include "app/headless_play.h"
 #include "game/board/board_camera.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
@@ -9,7 +10,6 @@
 #include "game/board/templates.h"
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
-#include "game/play/headless_play.h"
 #include "platform/render/line_view.h"
 #include "platform/render/sprite_view.h"
 #include "support/temp_path.h"

@@ -1,4 +1,4 @@
-#include "game/screens/sound_controller.h"
+#include "game/screens/persistent/sound_controller.h"
 
 #include "game/level/game_global.h"
 #include "platform/core/log.h"

@@ -7,8 +7,8 @@
 
 #include "game/maker/fill_draft.h"
 #include "game/maker/line_draft.h"
-#include "game/screens/screen_builder.h"
-#include "game/screens/screen_parts.h"
+#include "game/screens/builders/screen_builder.h"
+#include "game/screens/builders/screen_parts.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/ui/image.h"
 

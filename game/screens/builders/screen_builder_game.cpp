@@ -2,8 +2,8 @@
 // panels, the tutorial pop-up and the tip.
 #include <string>
 
-#include "game/screens/screen_builder.h"
-#include "game/screens/screen_parts.h"
+#include "game/screens/builders/screen_builder.h"
+#include "game/screens/builders/screen_parts.h"
 #include "game/screens/user_interface_manager.h"
 #include "game/tutorial/edge_lessons.h"
 #include "platform/core/world.h"

@@ -1,7 +1,7 @@
 // The pop-ups and buttons of puzzle codes: the code pop-up over the start panel, and the share
 // buttons of the pause and completion panels.
-#include "game/screens/screen_builder.h"
-#include "game/screens/screen_parts.h"
+#include "game/screens/builders/screen_builder.h"
+#include "game/screens/builders/screen_parts.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/ui/image.h"
 

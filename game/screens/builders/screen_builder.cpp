@@ -1,17 +1,17 @@
 // The screens of the start scene and the menus: start, settings and selection panels.
-#include "game/screens/screen_builder.h"
+#include "game/screens/builders/screen_builder.h"
 
 #include <string>
 
 #include "game/daily/daily_puzzle.h"
 #include "game/level/person_utlity.h"
 #include "game/screens/board_resume.h"
+#include "game/screens/builders/screen_parts.h"
 #include "game/screens/consent_panel.h"
-#include "game/screens/my_game_timer.h"
+#include "game/screens/persistent/my_game_timer.h"
+#include "game/screens/persistent/sound_controller.h"
 #include "game/screens/promotions.h"
-#include "game/screens/screen_parts.h"
 #include "game/screens/share.h"
-#include "game/screens/sound_controller.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"

@@ -1,4 +1,4 @@
-#include "game/screens/my_game_timer.h"
+#include "game/screens/persistent/my_game_timer.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "game/play/headless_play.h"
+#include "app/headless_play.h"
 
 #include "game/rules/line_lattice.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/keyboard_play.h"
+#include "game/screens/keys/keyboard_play.h"
 
 #include "game/level/const_data_parameter.h"
 #include "game/play/click_manager.h"

@@ -1,4 +1,4 @@
-#include "game/screens/keyboard_focus.h"
+#include "game/screens/keys/keyboard_focus.h"
 
 #include <algorithm>
 #include <cmath>

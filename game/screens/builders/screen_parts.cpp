@@ -1,4 +1,4 @@
-#include "game/screens/screen_parts.h"
+#include "game/screens/builders/screen_parts.h"
 
 #include "platform/core/world.h"
 #include "platform/io/resources.h"

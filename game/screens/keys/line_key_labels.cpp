@@ -1,4 +1,4 @@
-#include "game/screens/line_key_labels.h"
+#include "game/screens/keys/line_key_labels.h"
 
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
@@ -6,7 +6,7 @@
 #include "game/play/line_key_picks.h"
 #include "game/rules/line_key_choices.h"
 #include "game/rules/line_lattice.h"
-#include "game/screens/keyboard_focus.h"
+#include "game/screens/keys/keyboard_focus.h"
 #include "game/screens/user_interface_manager.h"
 #include "game/tutorial/lesson_key_picks.h"
 #include "game/tutorial/teach_manager.h"
