@@ -11,7 +11,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "servicelib/ads/host_pump.h"
+#include "servicelib/ads/bridges/host_pump.h"
 #include "servicelib/services/reset_ad.h"
 #include "servicelib/services/vantor_dont_destroy.h"
 

@@ -21,7 +21,7 @@
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
 #include "platform/render/particle_burst.h"
-#include "servicelib/ads/configuration.h"
+#include "servicelib/services/state/configuration.h"
 
 namespace UIManager {
 

@@ -6,7 +6,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/layout_rect.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/services/state/consent.h"
 
 namespace UIManager {
 

@@ -8,7 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/table_view.h"
-#include "servicelib/ads/config_server.h"
+#include "servicelib/ads/wire/config_server.h"
 #include "servicelib/promo/config_download.h"
 #include "servicelib/promo/gif_image.h"
 #include "servicelib/promo/gif_play_manager.h"

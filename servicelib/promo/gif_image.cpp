@@ -12,7 +12,7 @@
 #include "platform/io/web_request.h"
 #include "platform/ui/ui_layout.h"
 #include "servicelib/promo/web_answer.h"
-#include "servicelib/services/download_limits.h"
+#include "servicelib/services/state/download_limits.h"
 
 namespace VantorLib {
 

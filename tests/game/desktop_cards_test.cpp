@@ -9,7 +9,7 @@
 #include "platform/host/simulated_host.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "servicelib/ads/video_ad.h"
+#include "servicelib/ads/presentation/video_ad.h"
 
 using namespace app_start_test;
 

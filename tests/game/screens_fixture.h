@@ -29,7 +29,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/ui_layout.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/services/state/consent.h"
 
 namespace screens_test {
 

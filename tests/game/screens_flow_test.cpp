@@ -7,12 +7,12 @@
 #include "game/tutorial/teach_manager.h"
 #include "platform/host/scripted_host.h"
 #include "screens_fixture.h"
-#include "servicelib/ads/ad_bridge.h"
-#include "servicelib/ads/kesto_config_request.h"
+#include "servicelib/ads/bridges/ad_bridge.h"
+#include "servicelib/ads/requests/kesto_config_request.h"
 #include "servicelib/promo/role_scroll.h"
-#include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/leaderboard.h"
+#include "servicelib/services/state/app_pause_handler.h"
 
 using namespace screens_test;
 

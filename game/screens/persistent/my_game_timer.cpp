@@ -9,7 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
-#include "servicelib/services/app_pause_handler.h"
+#include "servicelib/services/state/app_pause_handler.h"
 
 namespace UIManager {
 
