@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "servicelib/ads/inter_timing.h"
+#include "servicelib/ads/presentation/inter_timing.h"
 
 namespace app {
 
