@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <thread>
 
@@ -18,6 +21,17 @@
 namespace app {
 
 namespace {
+// Gives the allocator's free pages back to the system, a couple of seconds after the start
+// (the level files parsed, the day's puzzles made on their thread) and every ten seconds after:
+// freed memory amid the heap otherwise stays the game's for good.
+void ReturnFreeMemory(std::int64_t frame) {
+#if defined(__GLIBC__)
+    if (frame % 600 == 120) malloc_trim(0);
+#else
+    (void)frame;
+#endif
+}
+
 // Holds the sound while the application is paused (the window minimised or left).
 class SoundPause : public engine::ComponentOf<SoundPause> {
   public:
@@ -105,6 +119,7 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
                     world.Step();
                 else
                     world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
+                ReturnFreeMemory(world.clock().frameCount());
                 if (!paced) continue;
                 // Paces the loop where the renderer has no vertical sync.
                 double budget = 1.0 / std::max(world.clock().targetFramesPerSecond(), 1);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
@@ -39,9 +40,15 @@ bool SdlAudioBackend::Open() {
 void SdlAudioBackend::Close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     chunks_.clear();
+    for (auto& [file, stream] : streams_)
+        if (stream.music) Mix_FreeMusic(stream.music);
+    streams_.clear();
+    streamVoice_ = 0;
+    streamPaused_ = false;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     channelVoice_.clear();
@@ -67,8 +74,39 @@ Mix_Chunk* SdlAudioBackend::Decode(const SoundClip& clip) {
     return chunk;
 }
 
+Mix_Music* SdlAudioBackend::StreamOf(const SoundClip& clip) {
+    if (auto it = streams_.find(clip.file); it != streams_.end()) return it->second.music;
+    Stream& stream = streams_[clip.file];
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(clip.file, ec);
+    if (ec || size <= kStreamBytes) return nullptr;  // short (or unreadable): a channel's
+    // Read through the file guard like a short sound; the mixer reads the bytes as it plays.
+    if (auto bytes = io::ReadFile(clip.file)) stream.bytes = std::move(*bytes);
+    if (stream.bytes.empty()) return nullptr;
+    if (SDL_RWops* source =
+            SDL_RWFromConstMem(stream.bytes.data(), static_cast<int>(stream.bytes.size())))
+        stream.music = Mix_LoadMUS_RW(source, 1);
+    if (!stream.music) {
+        // Decoded onto a channel instead (which logs it if that fails too).
+        log::Debug("sound {} does not stream: {}", clip.path, Mix_GetError());
+        stream.bytes.clear();
+    }
+    return stream.music;
+}
+
 int SdlAudioBackend::Play(const SoundClip& clip, float volume, bool loop) {
     if (!open_) return 0;
+    if (streamVoice_ != 0 && Mix_PlayingMusic() == 0) streamVoice_ = 0;  // it has ended
+    if (streamVoice_ == 0)
+        if (Mix_Music* music = StreamOf(clip)) {
+            if (Mix_PlayMusic(music, loop ? -1 : 0) == 0) {
+                Mix_VolumeMusic(MixVolume(volume));
+                streamVoice_ = nextVoice_++;
+                streamPaused_ = false;
+                if (allPaused_) Mix_PauseMusic();
+                return streamVoice_;
+            }
+        }
     Mix_Chunk* chunk = Decode(clip);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -88,6 +126,13 @@ int SdlAudioBackend::Play(const SoundClip& clip, float volume, bool loop) {
     return voice;
 }
 
+std::size_t SdlAudioBackend::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, chunk] : chunks_)
+        if (chunk) bytes += chunk->alen;
+    return bytes;
+}
+
 int SdlAudioBackend::ChannelOf(int voice) const {
     if (voice <= 0) return -1;
     for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch)
@@ -96,6 +141,11 @@ int SdlAudioBackend::ChannelOf(int voice) const {
 }
 
 void SdlAudioBackend::Stop(int voice) {
+    if (voice != 0 && voice == streamVoice_) {
+        Mix_HaltMusic();
+        streamVoice_ = 0;
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -103,15 +153,25 @@ void SdlAudioBackend::Stop(int voice) {
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) const {
+    if (voice != 0 && voice == streamVoice_) return Mix_PlayingMusic() != 0;
     int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
+    if (voice != 0 && voice == streamVoice_) Mix_VolumeMusic(MixVolume(volume));
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 void SdlAudioBackend::SetPaused(int voice, bool paused) {
+    if (voice != 0 && voice == streamVoice_) {
+        streamPaused_ = paused;
+        if (paused)
+            Mix_PauseMusic();
+        else if (!allPaused_)
+            Mix_ResumeMusic();
+        return;
+    }
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     channelPaused_[static_cast<std::size_t>(ch)] = paused;
@@ -124,6 +184,12 @@ void SdlAudioBackend::SetPaused(int voice, bool paused) {
 void SdlAudioBackend::PauseAll(bool paused) {
     if (!open_ || allPaused_ == paused) return;
     allPaused_ = paused;
+    if (streamVoice_ != 0) {
+        if (paused)
+            Mix_PauseMusic();
+        else if (!streamPaused_)
+            Mix_ResumeMusic();
+    }
     for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
         if (paused)
             Mix_Pause(static_cast<int>(ch));
