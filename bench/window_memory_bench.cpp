@@ -121,6 +121,10 @@ void WindowMemory(benchmark::State& state, bool software, const Screen& screen) 
         state.SkipWithError("no display (run under Xvfb with DISPLAY set)");
         return;
     }
+    // A window on that display, whatever the test environment asks for.
+    if (const char* video = std::getenv("SDL_VIDEODRIVER");
+        video && std::string(video) == "offscreen")
+        unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the sounds are loaded as with a device
     if (software)
         setenv("SDL_RENDER_DRIVER", "software", 1);
