@@ -3,9 +3,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
+#include <cstdio>
 
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
@@ -44,8 +49,8 @@ void SdlAudioBackend::Close() {
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     chunks_.clear();
-    for (auto& [file, stream] : streams_)
-        if (stream.music) Mix_FreeMusic(stream.music);
+    for (auto& [file, music] : streams_)
+        if (music) Mix_FreeMusic(music);
     streams_.clear();
     streamVoice_ = 0;
     streamPaused_ = false;
@@ -74,24 +79,40 @@ Mix_Chunk* SdlAudioBackend::Decode(const SoundClip& clip) {
     return chunk;
 }
 
-Mix_Music* SdlAudioBackend::StreamOf(const SoundClip& clip) {
-    if (auto it = streams_.find(clip.file); it != streams_.end()) return it->second.music;
-    Stream& stream = streams_[clip.file];
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(clip.file, ec);
-    if (ec || size <= kStreamBytes) return nullptr;  // short (or unreadable): a channel's
-    // Read through the file guard like a short sound; the mixer reads the bytes as it plays.
-    if (auto bytes = io::ReadFile(clip.file)) stream.bytes = std::move(*bytes);
-    if (stream.bytes.empty()) return nullptr;
-    if (SDL_RWops* source =
-            SDL_RWFromConstMem(stream.bytes.data(), static_cast<int>(stream.bytes.size())))
-        stream.music = Mix_LoadMUS_RW(source, 1);
-    if (!stream.music) {
-        // Decoded onto a channel instead (which logs it if that fails too).
-        log::Debug("sound {} does not stream: {}", clip.path, Mix_GetError());
-        stream.bytes.clear();
+namespace {
+// The file opened for the mixer to read as it plays, with the file guard's refusals: a regular
+// file only (opened without waiting, so that a FIFO never blocks) and, here, only one long
+// enough to stream. Null otherwise.
+SDL_RWops* OpenLongFile(const std::string& file, std::size_t longerThan) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) <= longerThan) {
+        ::close(fd);
+        return nullptr;
     }
-    return stream.music;
+    FILE* fp = ::fdopen(fd, "rb");
+    if (!fp) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromFP(fp, SDL_TRUE);
+    if (!source) std::fclose(fp);
+    return source;
+}
+}  // namespace
+
+Mix_Music* SdlAudioBackend::StreamOf(const SoundClip& clip) {
+    if (auto it = streams_.find(clip.file); it != streams_.end()) return it->second;
+    Mix_Music*& music = streams_[clip.file];
+    // Short (or unreadable): a channel's. The mixer reads the file as it plays.
+    if (SDL_RWops* source = OpenLongFile(clip.file, kStreamBytes)) {
+        music = Mix_LoadMUS_RW(source, 1);
+        // Decoded onto a channel instead (which logs it if that fails too).
+        if (!music) log::Debug("sound {} does not stream: {}", clip.path, Mix_GetError());
+    }
+    return music;
 }
 
 int SdlAudioBackend::Play(const SoundClip& clip, float volume, bool loop) {

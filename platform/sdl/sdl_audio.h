@@ -1,7 +1,7 @@
 #pragma once
 // The SDL_mixer backend of audio sources: short sounds play on mixer channels, decoded once and
 // kept per file while the backend is open; a long one (the music) plays on the mixer's one
-// stream, decoded as it plays from the file's bytes, since decoded at the device's rate a
+// stream, decoded as it plays from its file, since decoded at the device's rate a
 // minute and a half of music would take some 16 MB. A second long sound while the stream is
 // taken is decoded onto a channel like a short one. With SDL_AUDIODRIVER=dummy it opens and
 // mixes into nothing, which tests use.
@@ -45,22 +45,18 @@ class SdlAudioBackend : public AudioBackend {
     static constexpr std::size_t kStreamBytes = 256u << 10;
 
   private:
-    struct Stream {
-        std::string bytes;  // the source the mixer decodes from while it plays
-        Mix_Music* music = nullptr;
-    };
     Mix_Chunk* Decode(const SoundClip& clip);
     // The file's stream when it is long enough for one, else null.
     Mix_Music* StreamOf(const SoundClip& clip);
     int ChannelOf(int voice) const;
 
     bool open_ = false;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null: could not be read
-    std::vector<int> channelVoice_;                       // the voice on each channel
-    std::vector<bool> channelPaused_;                     // paused through SetPaused
-    std::unordered_map<std::string, Stream> streams_;     // by file: long sounds only
-    int streamVoice_ = 0;                                 // the voice on the stream; 0: free
-    bool streamPaused_ = false;                           // paused through SetPaused
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;   // by file; null: could not be read
+    std::vector<int> channelVoice_;                        // the voice on each channel
+    std::vector<bool> channelPaused_;                      // paused through SetPaused
+    std::unordered_map<std::string, Mix_Music*> streams_;  // by file; null: not streamed
+    int streamVoice_ = 0;                                  // the voice on the stream; 0: free
+    bool streamPaused_ = false;                            // paused through SetPaused
     bool allPaused_ = false;
     int nextVoice_ = 1;
 };
