@@ -92,7 +92,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* code = AddCodeOption(app, c.code);
     app.add_flag("--mute", c.mute, "No sound");
     app.add_flag("--simulate-play", c.simulatePlay,
-                 "Reach an ad break every 10 s of play and a video offer every minute");
+                 "Stand in for a player: an ad break every 10 s of play, a video offer every "
+                 "minute, of which it takes the first and one in five after it");
     app.add_option("--consent", c.consent,
                    "Answer the privacy choice for this run (allow or deny), without asking")
         ->check(CLI::IsMember({"allow", "deny"}));

@@ -1,7 +1,8 @@
 #include "tools/levelgen/lib/daily_levels.h"
 
-#include "tools/levelgen/lib/fill_generator.h"
+#include "tools/levelgen/lib/fill_forced_generator.h"
 #include "tools/levelgen/lib/line_generator.h"
+#include "tools/levelgen/lib/line_quick_generator.h"
 #include "tools/levelgen/lib/pack_plan.h"
 #include "tools/levelgen/lib/seeded_levels.h"
 #include "tools/levelgen/lib/validator.h"
@@ -25,7 +26,7 @@ DailyFill MakeDailyFill(const CivilDate& date) {
     const FillTargets targets = FillTargetsFor(kDailyPack, SlotOf(day));
     return MakeSeeded<DailyFill>(
         static_cast<std::uint64_t>(day), kDailyFillSalt,
-        [&](std::uint64_t seed) { return GenerateFillLevel(targets, seed).level; },
+        [&](std::uint64_t seed) { return GenerateForcedFillLevel(targets, seed).level; },
         // Not a tutorial slot: the check asks for exactly one solution.
         [](const auto& level) {
             return CheckFillLevel(level, kDailyPack, kLevelsPerPack).faults.empty();
@@ -34,11 +35,10 @@ DailyFill MakeDailyFill(const CivilDate& date) {
 
 DailyLine MakeDailyLine(const CivilDate& date) {
     const long long day = DayNumber(date);
-    LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
-    ScreenForSpeed(targets);
+    const LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
     return MakeSeeded<DailyLine>(
         static_cast<std::uint64_t>(day), kDailyLineSalt,
-        [&](std::uint64_t seed) { return GenerateLineLevel(targets, seed).level; },
+        [&](std::uint64_t seed) { return GenerateLineLevelQuickly(targets, seed).level; },
         [](const auto& level) {
             return CheckLineLevel(level, kDailyPack, kLevelsPerPack).faults.empty();
         });
