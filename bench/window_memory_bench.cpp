@@ -7,7 +7,8 @@
 // (Pss, shared pages split among the processes that map them) are read from /proc and the
 // process is told to quit. Each figure is the smallest of 3 runs. The game's screenshots of
 // each screen are left in $STRANDIX_WINDOW_MEMORY_SHOTS (when set), to compare the picture
-// before and after a change. Target: under 40 MB above the empty window.
+// before and after a change; $STRANDIX_WINDOW_MEMORY_APP names another build's game to measure
+// (the one before a change). Target: under 40 MB above the empty window.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
