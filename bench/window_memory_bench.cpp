@@ -139,10 +139,14 @@ void WindowMemory(benchmark::State& state, bool software, const Screen& screen) 
     Memory game, empty;
     for (auto _ : state) {
         for (int rep = 0; rep < kRepeats; ++rep) {
-            std::vector<std::string> args = {
-                STRANDIX_BENCH_APP, "--data-dir", (dir / ("data" + std::to_string(rep))).string(),
-                "--consent",        "allow",      "--ui-script",
-                script.string()};
+            const char* other = std::getenv("STRANDIX_WINDOW_MEMORY_APP");
+            std::vector<std::string> args = {other ? other : STRANDIX_BENCH_APP,
+                                             "--data-dir",
+                                             (dir / ("data" + std::to_string(rep))).string(),
+                                             "--consent",
+                                             "allow",
+                                             "--ui-script",
+                                             script.string()};
             args.insert(args.end(), screen.extra.begin(), screen.extra.end());
             fs::remove(shot);
             game = Smallest(
