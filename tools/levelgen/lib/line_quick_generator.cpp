@@ -1,4 +1,5 @@
 #include "tools/levelgen/lib/line_quick_generator.h"
+#include "tools/levelgen/lib/seed_mix.h"
 
 #include <algorithm>
 #include <map>
@@ -11,13 +12,6 @@
 
 namespace levelgen {
 namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 // The simulated strokes that screen candidates draw from their own fixed source.
 constexpr std::uint64_t kScreenSeed = 0x515549434B31ull;
@@ -46,11 +40,11 @@ LineResult GenerateLineLevelQuickly(LineTargets targets, std::uint64_t seed) {
     for (int attempt = 0;; ++attempt) {
         if (attempt > 0 && attempt % 200 == 0)
             targets.maxSuccess = std::min(0.99, targets.maxSuccess * 1.5);
-        const std::uint64_t s = Mix(seed ^ Mix(static_cast<std::uint64_t>(attempt)));
+        const std::uint64_t s = MixSeed(seed ^ MixSeed(static_cast<std::uint64_t>(attempt)));
         const int span = std::max(0, targets.maxEdges - targets.minEdges);
         const int edges =
             targets.minEdges + static_cast<int>(s % static_cast<std::uint64_t>(span + 1));
-        const auto level = BuildLineFigure(targets, edges, Mix(s));
+        const auto level = BuildLineFigure(targets, edges, MixSeed(s));
         if (!level || !HasFeatures(*level, targets)) continue;
         if (CountCrossings(*level) > targets.maxCrossings) continue;
         if (!ReplayStoredLineOrder(*level).empty() || !CheckLayout(*level).empty() ||
