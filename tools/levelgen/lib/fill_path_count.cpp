@@ -85,7 +85,9 @@ constexpr int kMaxGrowLimit = 16;
 
 class PathCounter {
   public:
-    PathCounter(const FillBoard& board, int limit, std::int64_t budget)
+    // With table, subproblems are looked up in (and added to) that table, kept from run to run.
+    PathCounter(const FillBoard& board, int limit, std::int64_t budget,
+                SubproblemTable* table = nullptr)
         : _board(board),
           _n(board.CellCount()),
           _limit(limit),
@@ -109,7 +111,8 @@ class PathCounter {
           _group(Size()),
           _groupSize(Size()),
           _queued(Size()),
-          _table(_n),
+          _ownTable(table ? 0 : _n),
+          _table(table ? *table : _ownTable),
           _key(_table.Words(), 0) {
         for (int c = 0; c < _n; ++c) {
             _edgeOf[At(c)] = {-1, -1, -1, -1};
@@ -719,19 +722,21 @@ class PathCounter {
         ++_out->nodes;
         const bool memo = remaining >= kMemoFrom && _out->nodes > kMemoAfter;
         std::uint64_t hash = 0;
+        int known = -1;
         if (memo) {
             hash = MakeKey();
-            const int known = _table.Find(hash, _key.data());
-            if (known >= 0) {
-                // Counted before, reached by another path through the same cells: as many
-                // solutions again (so only after a first one has been found and recorded).
+            known = _table.Find(hash, _key.data());
+            // Counted before, reached by another path through the same cells: as many
+            // solutions again. Solutions are taken from the table only once this run has
+            // recorded a first one (an earlier run's count comes without its path).
+            if (known == 0 || (known > 0 && _out->count > 0)) {
                 for (int i = 0; i < known && !_stopped; ++i)
                     if (++_out->count >= _limit) _stopped = true;
                 return known;
             }
         }
         const int found = DescendTwoEnds(remaining);
-        if (memo && !_stopped) {
+        if (memo && known < 0 && !_stopped) {
             MakeKey();
             _table.Store(hash, _key.data(), found);
         }
@@ -839,7 +844,8 @@ class PathCounter {
     std::vector<int> _degree = std::vector<int>(Size(), 0);        // chosen edges by cell
     std::vector<int> _want = std::vector<int>(Size(), 0);
     std::vector<int> _bfs = std::vector<int>(Size()), _via = std::vector<int>(Size());
-    SubproblemTable _table;
+    SubproblemTable _ownTable;
+    SubproblemTable& _table;
     std::vector<std::uint64_t> _key;
 };
 
