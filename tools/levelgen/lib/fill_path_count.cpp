@@ -131,8 +131,8 @@ class PathCounter {
         _edgeState.resize(_edgeEnds.size());
     }
 
-    // The search from both ends; with shuffle other than 0, ties among the far ends tried are
-    // broken in another order; paths found are added to paths if given.
+    // The search from both ends; with shuffle other than 0, ties among the far ends tried and
+    // among the moves are broken in another order; paths found are added to paths if given.
     void Run(int start, FillCount& out, std::uint64_t shuffle = 0,
              std::vector<std::vector<int>>* paths = nullptr) {
         _out = &out;
@@ -324,6 +324,7 @@ class PathCounter {
             _stack[At(top++)] = v;
         };
         open(head, -1);
+        int lastCut = -1;  // the root of the last cut-off part found
         while (top > 0) {
             const int v = _stack[At(top - 1)];
             bool descended = false;
@@ -354,6 +355,12 @@ class PathCounter {
             if (_low[At(v)] >= _disc[At(p)]) {
                 if (++_cutChildren[At(p)] > 1) return false;
                 if (_endCandidate >= 0 && !_hasEnd[At(v)]) return false;
+                // The end lies in every cut-off part, so they nest: the one found before
+                // (parts close inner first) must lie inside this one.
+                if (lastCut >= 0 && (_disc[At(lastCut)] < _disc[At(v)] ||
+                                     _disc[At(lastCut)] >= _disc[At(v)] + _size[At(v)]))
+                    return false;
+                lastCut = v;
                 const int m = _size[At(v)];
                 const int first = 1 - _board.Colour(p);  // colour of the part's first cell
                 const int firstCount = first == 1 ? _dark[At(v)] : m - _dark[At(v)];
@@ -793,7 +800,14 @@ class PathCounter {
         const int e = counts[1] < counts[0] ? 1 : 0;
         int* list = moves[e];
         const int count = counts[e];
-        std::sort(list, list + count, [&](int a, int b) { return _free[At(a)] < _free[At(b)]; });
+        // A restarted search breaks ties among the moves afresh as well: the same order that
+        // led one run astray would lead the next the same way.
+        for (int i = count - 1; _shuffle != 0 && i > 0; --i) {
+            _shuffle = _shuffle * 6364136223846793005ull + 1442695040888963407ull;
+            std::swap(list[i], list[static_cast<int>((_shuffle >> 33) % (i + 1))]);
+        }
+        std::stable_sort(list, list + count,
+                         [&](int a, int b) { return _free[At(a)] < _free[At(b)]; });
         const int saved = _ends[e];
         int found = 0;
         for (int i = 0; i < count && !_stopped; ++i) {
