@@ -3,9 +3,9 @@
 #include <iostream>
 #include <variant>
 
+#include "app/headless_play.h"
 #include "game/board/templates.h"
 #include "game/codes/code_board.h"
-#include "game/play/headless_play.h"
 #include "platform/core/world.h"
 
 namespace app {

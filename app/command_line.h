@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/headless_play.h"
 #include "app/window_loop.h"
-#include "game/play/headless_play.h"
 
 namespace app {
 

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
+#include "app/headless_play.h"
 #include "game/board/templates.h"
 #include "game/daily/daily_level.h"
 #include "game/daily/daily_puzzle.h"
-#include "game/play/headless_play.h"
 #include "platform/core/world.h"
 
 namespace app {

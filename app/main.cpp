@@ -17,7 +17,7 @@
 #include "platform/host/simulated_host.h"
 #include "platform/io/paths.h"
 #include "platform/sdl/display_check.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/services/state/consent.h"
 
 int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);

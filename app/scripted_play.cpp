@@ -115,8 +115,8 @@ void PlayDoor::Update() {
     opened = true;
     engine::log::Info("level {} of pack {} ({})", target.level, target.pack,
                       target.mode == ConstDataParameter::Mode::Fill ? "fill" : "line");
-    UIManager::UserInterfaceManager::instance->OpenLevelAsFromList(target.mode, target.pack,
-                                                                   target.level);
+    UIManager::UserInterfaceManager::instance->selection.OpenLevelAsFromList(
+        target.mode, target.pack, target.level);
 }
 
 void PlayDoor::Step(int by) {
@@ -125,7 +125,7 @@ void PlayDoor::Step(int by) {
     target.level = std::clamp(target.level + by, 1, ConstDataParameter::TotalLevel);
     if (ConstDataParameter::Instance().ShowPanel == ConstDataParameter::DisplayPanel::GamePanel)
         ui->BackToLevel();
-    ui->OpenLevelAsFromList(target.mode, target.pack, target.level);
+    ui->selection.OpenLevelAsFromList(target.mode, target.pack, target.level);
 }
 
 SceneSetup PlayScene(const std::string& playTarget, std::string& error) {
@@ -145,7 +145,7 @@ void PlaySceneKey(engine::World& world, const std::string& key) {
     } else if (ui && key == "R") {
         ui->Restart();
     } else if (ui && key == "H") {
-        ui->PressPromptBtn();
+        ui->hintOffer.PressPromptBtn();
     } else {
         MainSceneKey(world, key);
     }

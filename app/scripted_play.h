@@ -10,8 +10,8 @@
 // press lines any shown interface object, as interface scripts do.
 #include <string>
 
+#include "app/headless_play.h"
 #include "app/window_loop.h"
-#include "game/play/headless_play.h"
 #include "platform/core/component.h"
 
 namespace app {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/headless_play.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/board/templates.h"
@@ -14,7 +15,6 @@
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
-#include "game/play/headless_play.h"
 #include "game/rules/board_host.h"
 #include "game/rules/solution_replay.h"
 #include "platform/core/world.h"

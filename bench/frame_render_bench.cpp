@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/headless_play.h"
 #include "game/board/board_holders.h"
 #include "game/board/templates.h"
-#include "game/play/headless_play.h"
 #include "game/rules/fill_geometry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"

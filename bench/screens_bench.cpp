@@ -11,7 +11,7 @@
 #include "game/level/game_global.h"
 #include "game/level/load_file_manager.h"
 #include "game/main_scene.h"
-#include "game/screens/screen_builder.h"
+#include "game/screens/builders/screen_builder.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"
@@ -62,10 +62,11 @@ static void BM_ShowLevelGrid(benchmark::State& state) {
     engine::World world;
     StartScene(world);
     UIManager::UserInterfaceManager* ui = UIManager::UserInterfaceManager::instance;
-    ui->EnterFillMode();
+    ui->selection.EnterFillMode();
     auto& easy = LoadDataManager::LoadFileManager::Instance().FillLevels[0];
     for (auto _ : state) {
-        ui->ClickSingleDifficultyBtn(easy, 0, ConstDataParameter::DisplayPanel::SelectPanel);
+        ui->selection.ClickSingleDifficultyBtn(easy, 0,
+                                               ConstDataParameter::DisplayPanel::SelectPanel);
         world.Step();
     }
 }
@@ -86,9 +87,10 @@ static void BM_LevelGridFrameSoftwareRenderer(benchmark::State& state) {
     engine::BackendAttachment attachment(world, *backend);
     StartScene(world);
     UIManager::UserInterfaceManager* ui = UIManager::UserInterfaceManager::instance;
-    ui->EnterFillMode();
-    ui->ClickSingleDifficultyBtn(LoadDataManager::LoadFileManager::Instance().FillLevels[0], 0,
-                                 ConstDataParameter::DisplayPanel::SelectPanel);
+    ui->selection.EnterFillMode();
+    ui->selection.ClickSingleDifficultyBtn(
+        LoadDataManager::LoadFileManager::Instance().FillLevels[0], 0,
+        ConstDataParameter::DisplayPanel::SelectPanel);
     world.StepFrames(30);
     for (auto _ : state) world.Step();
 }

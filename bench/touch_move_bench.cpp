@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/headless_play.h"
 #include "game/board/board_holders.h"
 #include "game/board/templates.h"
 #include "game/level/const_data_parameter.h"
-#include "game/play/headless_play.h"
 #include "game/rules/board_host.h"
 #include "game/rules/solution_replay.h"
 #include "platform/core/world.h"

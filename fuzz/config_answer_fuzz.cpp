@@ -1,6 +1,6 @@
 // The configuration server's answer, applied as it arrives.
 #include "fuzz_support.h"
-#include "servicelib/ads/kesto_config_request.h"
+#include "servicelib/ads/requests/kesto_config_request.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {

@@ -3,8 +3,8 @@
 #include "fuzz_support.h"
 #include "platform/io/paths.h"
 #include "platform/io/preferences.h"
-#include "servicelib/ads/ad_distribution_json.h"
-#include "servicelib/ads/kesto_ad_request.h"
+#include "servicelib/ads/requests/kesto_ad_request.h"
+#include "servicelib/ads/wire/ad_distribution_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {

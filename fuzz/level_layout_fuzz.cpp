@@ -1,12 +1,12 @@
 // Level files as read from the shipped data folder, then laid out as a board: the first byte
 // picks fill or line; for line levels a NUL byte parts the node file from the edge file.
+#include "app/headless_play.h"
 #include "fuzz_support.h"
 #include "game/board/templates.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
 #include "game/level/level_common.h"
 #include "game/level/load_file_manager.h"
-#include "game/play/headless_play.h"
 #include "platform/core/world.h"
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"

@@ -4,8 +4,8 @@
 
 #include "fuzz_support.h"
 #include "platform/io/paths.h"
-#include "servicelib/ads/reward_ledger.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/ads/presentation/reward_ledger.h"
+#include "servicelib/services/state/consent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {

@@ -1,6 +1,6 @@
 // A touch script (--touch-script).
+#include "app/headless_play.h"
 #include "fuzz_support.h"
-#include "game/play/headless_play.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string why;

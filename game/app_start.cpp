@@ -5,8 +5,8 @@
 #include "game/screens/promotions.h"
 #include "platform/host/desktop_ad_cards.h"
 #include "platform/host/host_activity.h"
-#include "servicelib/ads/host_pump.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/ads/bridges/host_pump.h"
+#include "servicelib/services/state/consent.h"
 #include "servicelib/services/vantor_dont_destroy.h"
 
 namespace strandix {

@@ -2,8 +2,8 @@
 
 #include "game/board/templates.h"
 #include "game/level/loading_manager.h"
+#include "game/screens/builders/screen_builder.h"
 #include "game/screens/library_services.h"
-#include "game/screens/screen_builder.h"
 #include "platform/core/world.h"
 
 namespace strandix {

@@ -24,7 +24,7 @@
 #include "platform/render/backend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/web/persistent_storage.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/services/state/consent.h"
 
 extern "C" void strandix_keep_sdl_helpers();  // app/web/page_library.js
 

@@ -163,8 +163,9 @@ engine::SceneObject* FollowLine(engine::SceneObject* line, const char* name, eng
 }
 
 void PaintEdgeCore(engine::SceneObject* edge, engine::Color colour, bool shown) {
-    // Each line of an edge drawn twice is too thin to hold a core: its pair of lines is its
-    // shape.
+    // A line too thin to hold a core (one of three or more copies of an edge, fanned out
+    // narrowly) is told by its shape alone; the two copies of an edge drawn twice are wide
+    // enough, each with its own outline and core.
     const auto* line = LineOf(edge);
     if (line && line->startWidth < kThinnestCored) shown = false;
     engine::SceneObject* core = edge ? edge->FindChild(kEdgeCore) : nullptr;

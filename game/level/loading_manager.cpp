@@ -6,7 +6,7 @@
 #include "game/level/resource_manager.h"
 #include "platform/io/paths.h"
 #include "platform/io/preferences.h"
-#include "servicelib/services/common_utility.h"
+#include "servicelib/services/state/common_utility.h"
 
 namespace LoadDataManager {
 

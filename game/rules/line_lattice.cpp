@@ -82,18 +82,21 @@ void SetSameLines(const std::vector<EdgeEnds>& edges, const std::vector<std::pai
         if (repeated.contains(key)) copies[key].push_back(&s);
     }
     // The copies fan out across the first one's direction, from 0.1 on one side to 0.1 on the
-    // other: two copies sit 0.1 to either side.
+    // other: two copies sit 0.1 to either side. Each is as wide as the step between neighbouring
+    // copies (never wider than it was), so two copies lie side by side, touching along the
+    // middle, each wide enough to show its own outline and core until it is drawn.
     for (auto& [key, group] : copies) {
         if (group.size() < 2) continue;
         const engine::Vec3 d = Unit(group.front()->p0 - group.front()->p1);
         const engine::Vec3 normal{d.y, -d.x, d.z};
         const float last = static_cast<float>(group.size() - 1);
+        const float step = 0.2f / last;
         for (std::size_t m = 0; m < group.size(); ++m) {
-            const float amount = 0.1f - 0.2f * static_cast<float>(m) / last;
+            const float amount = 0.1f - step * static_cast<float>(m);
             EdgeStroke& s = *group[m];
             s.p0 = s.p0 + normal * amount;
             s.p1 = s.p1 + normal * amount;
-            s.width *= 0.5f;
+            s.width = std::min(s.width, step);
         }
     }
 }

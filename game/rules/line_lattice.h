@@ -1,7 +1,7 @@
 #pragma once
 // The 64 x 64 lattice of a line board as plain numbers: world positions of lattice indices,
 // the re-centring shift of a level, the arrow angle of a one-way edge and the pairs of edges
-// that must be drawn twice, with the sideways offset that shows them as two thin lines.
+// that must be drawn twice, with the sideways offset that shows them as two lines side by side.
 #include <utility>
 #include <vector>
 
@@ -46,8 +46,9 @@ struct EdgeStroke {
     float width = 0.2f;
 };
 
-// Moves the two copies of each twice-drawn edge 0.1 to either side and halves their widths
-// (more copies spread evenly between the two sides).
+// Moves the two copies of each twice-drawn edge 0.1 to either side, so that they lie side by
+// side and touch (more copies spread evenly between the two sides, each as wide as the step
+// between them).
 // `pairs` are edge positions from FindSameLines; `strokes` are the edge objects in list order.
 void SetSameLines(const std::vector<EdgeEnds>& edges, const std::vector<std::pair<int, int>>& pairs,
                   std::vector<EdgeStroke>& strokes);

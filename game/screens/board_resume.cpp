@@ -175,10 +175,10 @@ void BoardResume::OpenList() {
         return;
     }
     if (l.fill)
-        ui->EnterFillMode();
+        ui->selection.EnterFillMode();
     else
-        ui->EnterLineMode();
-    ui->ClickSingleDifficultyBtn(record, l.pack, DisplayPanel::SelectPanel);
+        ui->selection.EnterLineMode();
+    ui->selection.ClickSingleDifficultyBtn(record, l.pack, DisplayPanel::SelectPanel);
     engine::log::Info("returned to the level list of {} pack {}", l.fill ? "fill" : "line", l.pack);
 }
 

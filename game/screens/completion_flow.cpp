@@ -11,8 +11,8 @@
 #include "game/level/game_global.h"
 #include "game/play/click_manager.h"
 #include "game/resume/saved_board.h"
+#include "game/screens/persistent/sound_controller.h"
 #include "game/screens/screen_services.h"
-#include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
 #include "game/stats/level_clock.h"
 #include "game/stats/level_stats.h"
@@ -21,7 +21,7 @@
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
 #include "platform/render/particle_burst.h"
-#include "servicelib/ads/configuration.h"
+#include "servicelib/services/state/configuration.h"
 
 namespace UIManager {
 

@@ -2,11 +2,11 @@
 
 #include "game/level/const_data_parameter.h"
 #include "game/level/game_global.h"
-#include "game/screens/screen_parts.h"
+#include "game/screens/builders/screen_parts.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/layout_rect.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/services/state/consent.h"
 
 namespace UIManager {
 

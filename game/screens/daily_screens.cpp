@@ -95,7 +95,7 @@ void UserInterfaceManager::EnterOtherDaily() {
     const bool fill = Const::Instance().ModeChoose != Const::Mode::Fill;
     RemoveBoardController();
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
-    GameCompleteEffect(false);
+    completion.GameCompleteEffect(false);
     EnterDaily(fill);
 }
 

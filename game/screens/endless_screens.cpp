@@ -76,7 +76,7 @@ void UserInterfaceManager::EnterEndless() {
         c.CanPress = true;
         GameGlobal::instance().isPromptOver = false;
         CreatePlayPanel();
-        GameCompleteEffect(false);
+        completion.GameCompleteEffect(false);
     } else {
         SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Skip, true);
         SingleLevelBtn(Endless::kEndlessSlot, Endless::kEndlessSlot, DisplayPanel::GamePanel);

@@ -18,9 +18,9 @@
 #include "game/level/loading_manager.h"
 #include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"
+#include "game/screens/persistent/sound_controller.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/screens_board_host.h"
-#include "game/screens/sound_controller.h"
 #include "game/screens/ui_helpers.h"
 #include "game/screens/user_interface_manager.h"
 #include "game/stats/level_clock.h"
@@ -205,15 +205,15 @@ void UserInterfaceManager::SingleLevelBtn(int openLevelNumber, int thisNumber,
 void UserInterfaceManager::SkipToSelecet() {
     SwitchPanel(DisplayPanel::SelectPanel, Panel, PanelStyle::Skip, true);
     const auto pack = static_cast<std::size_t>(Const::Instance().DifficultyChoose);
-    ShowLevelPanel(Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get(), static_cast<int>(pack),
-                   ModeRecords()[pack]);
+    selection.ShowLevelPanel(Panel[static_cast<int>(DisplayPanel::SelectPanel)].Get(),
+                             static_cast<int>(pack), ModeRecords()[pack]);
     Const::Instance().CanPress = false;
 }
 
 void UserInterfaceManager::BackToLevel() {
     // A solved level is left through the completion panel: leaving during the celebration
     // would record the pass against no level and float the panel over the selection.
-    if (Completing()) return;
+    if (completion.Completing()) return;
     if (PlayingDaily() || PlayingCodeBoard()) {
         // The daily level and a code's board belong to no pack's grid: back to the start panel.
         RemoveBoardController();
@@ -229,7 +229,7 @@ void UserInterfaceManager::BackToLevel() {
 void UserInterfaceManager::LeaveCompletionPanel() {
     RemoveBoardController();
     SwitchPanel(DisplayPanel::GamePanel, Panel, PanelStyle::Float, false);
-    GameCompleteEffect(false);
+    completion.GameCompleteEffect(false);
     if (PlayingDaily()) {
         SwitchPanel(DisplayPanel::StartPanel, Panel, PanelStyle::Skip, true);
         ShowDailyState();
@@ -240,7 +240,7 @@ void UserInterfaceManager::LeaveCompletionPanel() {
 }
 
 void UserInterfaceManager::Restart() {
-    if (Completing()) return;
+    if (completion.Completing()) return;
     const Const& c = Const::Instance();
     if (c.GameState != Const::GameStyle::Game) return;
     auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>();
@@ -251,14 +251,14 @@ void UserInterfaceManager::Restart() {
 }
 
 void UserInterfaceManager::GoBackBtn() {
-    if (Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
+    if (completion.Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
     engine::log::Debug("----- click to go back");
     if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
         controller->GoBack();
 }
 
 void UserInterfaceManager::RedoBtn() {
-    if (Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
+    if (completion.Completing() || Const::Instance().GameState != Const::GameStyle::Game) return;
     if (auto* controller = world().FindFirstComponent<CtrlManager::ClickManager>())
         controller->Redo();
 }

@@ -5,14 +5,14 @@
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/preferences.h"
-#include "servicelib/ads/ad_presentation.h"
-#include "servicelib/ads/kesto_ad_request.h"
-#include "servicelib/ads/reward_ledger.h"
-#include "servicelib/services/analytics_setup.h"
+#include "servicelib/ads/presentation/ad_presentation.h"
+#include "servicelib/ads/presentation/reward_ledger.h"
+#include "servicelib/ads/requests/kesto_ad_request.h"
+#include "servicelib/services/analytics/analytics_setup.h"
+#include "servicelib/services/analytics/track_event.h"
 #include "servicelib/services/leaderboard.h"
 #include "servicelib/services/rate.h"
 #include "servicelib/services/social_share.h"
-#include "servicelib/services/track_event.h"
 
 namespace UIManager {
 
@@ -65,7 +65,6 @@ void ConnectLibraryServices(engine::World& world) {
 
     VantorLib::SocialShare::SetLanguage(
         [] { return DataManager::ConstData::ConstDataParameter::Instance().Language; });
-    VantorLib::TrackEvent::Install();
     // A rewarded video whose run ended between the grant and the credit: its hints now.
     VantorLib::RewardLedger::SetCredit([](const std::string& position) {
         const int hints = engine::Preferences::ReadInt(Const::Prompt);
@@ -75,7 +74,8 @@ void ConnectLibraryServices(engine::World& world) {
             engine::Preferences::WriteInt(Const::Prompt, hints + 2);
         else
             return false;
-        if (UserInterfaceManager* ui = UserInterfaceManager::instance) ui->SetPromptNumText();
+        if (UserInterfaceManager* ui = UserInterfaceManager::instance)
+            ui->hintOffer.SetPromptNumText();
         return true;
     });
     VantorLib::RewardLedger::CreditOpenGrants();

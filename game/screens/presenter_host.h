@@ -1,13 +1,15 @@
 #pragma once
-// What a panel's presenter (level selection, completion flow, hint offer, settings) may ask of
-// the screen controller: the panel table and its one switch, the theme of a panel, a tip, an
-// interstitial at a break, and the few steps of the flow that another panel owns. A presenter
-// sees nothing else of the controller, so it can be driven on its own by a stand-in host.
+// What a panel's presenter (level selection, completion flow, hint offer, settings, the board
+// maker, the code pop-up) may ask of the screen controller: the panel table and its one switch,
+// the theme of a panel, a tip, an interstitial at a break, and the few steps of the flow that
+// another panel owns. A presenter sees nothing else of the controller, so it can be driven on
+// its own by a stand-in host.
 #include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
 
+#include "game/level/board_code.h"
 #include "game/level/const_data_parameter.h"
 #include "game/level/load_file_manager.h"
 #include "platform/core/component.h"
@@ -62,6 +64,11 @@ class PresenterHost {
     // A board opened from a puzzle code (beyond a pack's own levels) and its completion.
     virtual bool PlayingCodeBoard() const = 0;
     virtual void CodeBoardOver() = 0;
+    // Plays a board read from a code or made in the maker; shares a board's code; closes the
+    // code pop-up.
+    virtual void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board) = 0;
+    virtual void ShareCode(const std::string& code) = 0;
+    virtual void CloseCodePanel() = 0;
     // A level past the pack's 200th, its completion, and the one after it.
     virtual bool PlayingEndless() const = 0;
     virtual void EndlessOver() = 0;

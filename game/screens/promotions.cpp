@@ -3,12 +3,12 @@
 #include <array>
 #include <memory>
 
-#include "game/screens/screen_parts.h"
+#include "game/screens/builders/screen_parts.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/table_view.h"
-#include "servicelib/ads/config_server.h"
+#include "servicelib/ads/wire/config_server.h"
 #include "servicelib/promo/config_download.h"
 #include "servicelib/promo/gif_image.h"
 #include "servicelib/promo/gif_play_manager.h"

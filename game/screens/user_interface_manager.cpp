@@ -52,6 +52,8 @@ std::shared_ptr<engine::Component> UserInterfaceManager::Clone() const {
     copy->completion.Rebind(*copy);
     copy->hintOffer.Rebind(*copy);
     copy->settings.Rebind(*copy);
+    copy->maker.Rebind(*copy);
+    copy->codeEntry.Rebind(*copy);
     return copy;
 }
 
@@ -74,12 +76,12 @@ void UserInterfaceManager::Start() {
     Show(Child(start, 0), GameGlobal::instance().IsNight());
     Show(Child(start, 1), !GameGlobal::instance().IsNight());
     GameStartUIEffect();
-    CountRewardTime();
+    hintOffer.CountRewardTime();
     CallRepeatedly("RotateModeButton", 2.0f, 4.0f, [this] { RotateModeButton(); });
 }
 
 void UserInterfaceManager::Update() {
-    CountRewardTime();
+    hintOffer.CountRewardTime();
 }
 
 void UserInterfaceManager::SwitchPanel(DisplayPanel displayPanel,
@@ -240,7 +242,7 @@ void UserInterfaceManager::ChangeTheme() {
 
 void UserInterfaceManager::ShowPausePanel() {
     // The completion panel is due within the second: a pause panel under it could not close.
-    if (Completing()) return;
+    if (completion.Completing()) return;
     SwitchPanel(DisplayPanel::PausePanel, Panel, PanelStyle::Float, true);
     Const::Instance().CanPress = false;
     engine::TweenManager::Of(world()).PauseAll();

@@ -1,15 +1,15 @@
 #pragma once
 // The screen controller: owns the eight panels and the one switch between them, applies the day
 // and night themes and both languages, runs the start panel, the pause panel, the game panel
-// with its board, the tutorial pop-up and the daily puzzle. The selection, completion, hint and
-// settings panels are presenters of their own (level_selection.h, completion_flow.h,
-// hint_offer.h, settings_panel.h), which reach the controller only through PresenterHost; the
-// controller's operations of those panels are thin calls into them, so every button and caller
-// keeps one name.
+// with its board, the tutorial pop-up and the daily puzzle. The selection, completion, hint,
+// settings, board maker and code panels are presenters of their own (level_selection.h,
+// completion_flow.h, hint_offer.h, settings_panel.h, board_maker_panel.h, code_entry_panel.h),
+// which reach the controller only through PresenterHost; buttons and callers call the presenter
+// itself (`ui.settings.ShowSetting()`), not the controller.
 //
-// The panels are built by ScreenBuilder, which fills the fields below and the presenters'; the
-// operations only rely on the structure it promises (first child night, second child day;
-// "Panel_n" and "Panel_d" for the floating panels).
+// The panels are built by BuildScreens (builders/screen_builder.h), which fills the fields below
+// and the presenters'; the operations only rely on the structure it promises (first child
+// night, second child day; "Panel_n" and "Panel_d" for the floating panels).
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "game/level/board_code.h"
-#include "game/maker/fill_draft.h"
-#include "game/maker/line_draft.h"
+#include "game/screens/board_maker_panel.h"
+#include "game/screens/code_entry_panel.h"
 #include "game/screens/completion_flow.h"
 #include "game/screens/hint_offer.h"
 #include "game/screens/level_selection.h"
@@ -48,10 +48,6 @@ namespace Endless {
 class EndlessRequest;
 }
 
-namespace Maker {
-class DraftCheck;
-}
-
 namespace UIManager {
 
 class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
@@ -68,6 +64,8 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     CompletionFlow completion{*this};
     HintOffer hintOffer{*this};
     SettingsPanel settings{*this};
+    BoardMakerPanel maker{*this};
+    CodeEntryPanel codeEntry{*this};
 
     // Panels and scene.
     std::array<Obj, PanelCount> Panel;
@@ -118,66 +116,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void ClosePausePanel();
     void ReturnMainPanel();
 
-    // The settings panel.
-    void ShowSetting() { settings.ShowSetting(); }
-    void PressBtnFromSettingToStart() { settings.PressBtnFromSettingToStart(); }
-    void PressMusic() { settings.PressMusic(); }
-    void PressResume() { settings.PressResume(); }
-    void PressColourCues() { settings.PressColourCues(); }
-    void PressRating() { settings.PressRating(); }
-    void PressShare() { settings.PressShare(); }
-    void ChangeLanguage() { settings.ChangeLanguage(); }
-    void ChangeLanguageToEnglish() { settings.ChangeLanguageToEnglish(); }
-    void ChangeLanguageToChinese() { settings.ChangeLanguageToChinese(); }
-    void LanguagePanelClose() { settings.LanguagePanelClose(); }
-    void ChangeSceneType() { settings.ChangeSceneType(); }
-
-    // Level selection.
-    void EnterFillMode() { selection.EnterFillMode(); }
-    void EnterLineMode() { selection.EnterLineMode(); }
-    void EnterDifficultyPanel(Const::Mode mode) { selection.EnterDifficultyPanel(mode); }
-    void SillyOpration(const std::string& kay, Const::Mode mode) {
-        selection.SillyOpration(kay, mode);
-    }
-    void ShowDifficultyPanel() { selection.ShowDifficultyPanel(); }
-    static engine::Vec3 GetStartPos(engine::SceneObject* object, int index) {
-        return LevelSelection::GetStartPos(object, index);
-    }
-    static engine::Vec3 SetStartPos(engine::SceneObject* object, int index) {
-        return LevelSelection::SetStartPos(object, index);
-    }
-    void DifficultyTitleUIEffect(engine::SceneObject* title) {
-        LevelSelection::DifficultyTitleUIEffect(title);
-    }
-    static Const::Star GetStar(const LoadDataManager::PackProgress& records) {
-        return LevelSelection::GetStar(records);
-    }
-    void ShowSingleDifficultyContent(LoadDataManager::PackProgress& records) {
-        selection.ShowSingleDifficultyContent(records);
-    }
-    static void ShowGetPass(engine::Text* text, const LevelRecord& record) {
-        LevelSelection::ShowGetPass(text, record);
-    }
-    void ClickSingleDifficultyBtn(const LevelRecord& record, int index,
-                                  std::optional<DisplayPanel> displayPanel) {
-        selection.ClickSingleDifficultyBtn(record, index, displayPanel);
-    }
-    void SetSentences(engine::SceneObject* superParent, int index) {
-        selection.SetSentences(superParent, index);
-    }
-    static std::string MakeNewLine(const std::string& text) {
-        return LevelSelection::MakeNewLine(text);
-    }
-    void CloseUnLock() { selection.CloseUnLock(); }
-    void ShowLevelPanel(engine::SceneObject* parent, int index, const LevelRecord& record) {
-        selection.ShowLevelPanel(parent, index, record);
-    }
-    void PageChanged(int index) { selection.PageChanged(index); }
-    void PressDifficultyPanelBackBtn() { selection.PressDifficultyPanelBackBtn(); }
-    void OpenLevelAsFromList(Const::Mode mode, int pack, int level) {
-        selection.OpenLevelAsFromList(mode, pack, level);
-    }
-
     // Level start and the game panel.
     void SingleLevelBtn(int openLevelNumber, int thisNumber,
                         std::optional<DisplayPanel> displayPanel);
@@ -203,16 +141,6 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
         if (Const::Instance().GameState == Const::GameStyle::Game) levelPlayedSinceAd_ = true;
         completion.OnGameOver();
     }
-    void Over() { completion.Over(); }
-    void GameCompleteEffect(bool play) { completion.GameCompleteEffect(play); }
-    void NextLevel() { completion.NextLevel(); }
-    void RetryLevel() { completion.RetryLevel(); }
-    void ReturnMain() { completion.ReturnMain(); }
-    void GameOverCommentBtn() { completion.GameOverCommentBtn(); }
-    void GameOverCommentNoBtn() { completion.GameOverCommentNoBtn(); }
-    bool Completing() const { return completion.Completing(); }
-    void BtnGet3Hints() { completion.BtnGet3Hints(); }
-    void BtnGetHintOK() { completion.BtnGetHintOK(); }
 
     // The daily puzzle (daily_screens.cpp).
     void EnterDailyFill() { EnterDaily(true); }
@@ -225,23 +153,17 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     void SaveDailySolve() override;
     void ShowDailyState();
 
-    // Puzzle codes (code_screens.cpp): sharing the board as a code, the code pop-up, a code's
-    // board and its completion.
+    // Puzzle codes (code_screens.cpp): sharing the board as a code, a code's board and its
+    // completion.
     void ShareBoardCode();
-    void ShareCode(const std::string& code);
+    void ShareCode(const std::string& code) override;
     // A code that came with the page's address (…/#CODE): its board opened, or the pop-up
     // saying what is wrong with it.
     void OpenLinkedCode(const std::string& code);
     // Where the game has an address of its own (the page), the link that opens a code.
     static void SetCodeLink(std::function<std::string(const std::string&)> link);
-    void ShowCodePanel();
-    void CloseCodePanel();
-    bool CodePanelShown() const;
-    void TypeCode(std::string_view text);
-    void CodeBackspace();
-    void PasteCode();
-    void OpenTypedCode();
-    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board);
+    void CloseCodePanel() override;
+    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard& board) override;
     bool PlayingCodeBoard() const override;
     void CodeBoardOver() override;
     // Levels past a pack's 200th (endless_screens.cpp): the level grid's "More levels", the
@@ -259,81 +181,14 @@ class UserInterfaceManager : public engine::ComponentOf<UserInterfaceManager>,
     Obj MoreLevelsBtn, MoreLevelsBtn_d;
     TextRef MoreLevelsTxt, MoreLevelsTxt_d;
     engine::Handle<Endless::EndlessRequest> endlessRequest;
-    // The board maker (maker_screens.cpp): a fill board made cell by cell, checked by the
-    // solver, played, kept or shared.
-    void ShowMaker();
-    void CloseMaker();
-    bool MakerShown() const;
-    void MakerTapCell(int index);
-    void MakerSmaller();
-    void MakerLarger();
-    void MakerToggleTool();
-    void MakerToggleMode();
-    void MakerTapPoint(int point);
-    void MakerTapEdge(int index);
-    void MakerClearFigure();
-    bool makerLine() const { return makerLine_; }
-    const Maker::LineDraft& lineDraft() const { return lineDraft_; }
-    void MakerMoveCursor(int dx, int dy);
-    int MakerCursorCell() const { return makerCursor_; }
-    void MakerKeysUsed() { makerKeys_ = true; }
-    void MakerPlay();
-    void MakerSave();
-    void MakerShare();
-    void MakerNextSavedBoard();
-    void RefreshMaker();
-    void RefreshLattice(bool night);
-    // The code of the board being made, once the solver found exactly one solution.
-    std::string MakerCode() const;
-    const Maker::FillDraft& draft() const { return draft_; }
-    Obj MakerPanel;
-    TextRef MakerTitleTxt, MakerSizeTxt, MakerToolTxt, MakerAnswerTxt, MakerSmallerTxt,
-        MakerLargerTxt, MakerPlayTxt, MakerSaveTxt, MakerShareTxt, MakerBoardsTxt;
-    std::array<ImageRef, Maker::kMaxSide * Maker::kMaxSide> MakerCells;
-    std::array<ImageRef, Maker::kMaxDraftEdges> MakerEdges;
-    std::array<ImageRef, Maker::kLatticePoints> MakerPoints;
-    Obj MakerGrid, MakerLattice, MakerFillTools, MakerLineTools;
-    TextRef MakerModeTxt, MakerClearTxt, MakerHelpTxt;
-    ImageRef MakerCursor;
-    engine::Handle<Maker::DraftCheck> draftCheck;
-    // The code pop-up: the typed code and what is wrong with it.
-    Obj CodePanel;
-    TextRef CodeFieldTxt, CodeFieldTxt_d, CodeMessageTxt, CodeMessageTxt_d;
-    TextRef CodeTitleTxt, CodeTitleTxt_d, CodePasteTxt, CodePasteTxt_d, CodeOpenTxt, CodeOpenTxt_d;
-    TextRef CodeMakeTxt, CodeMakeTxt_d;
 
-    // Hints.
-    void SetPromptNumText() { hintOffer.SetPromptNumText(); }
-    void PressPromptBtn() { hintOffer.PressPromptBtn(); }
-    void ShowTipsPanel() { hintOffer.ShowTipsPanel(); }
-    void CloseShowTips() { hintOffer.CloseShowTips(); }
-    void CountRewardTime() { hintOffer.CountRewardTime(); }
-    void GetRewardVideo() { hintOffer.GetRewardVideo(); }
-
-    // The records of the chosen mode.
-    static LoadDataManager::PackProgress& ModeRecords() { return UIManager::ModeRecords(); }
-    // The variant of a themed panel that the current theme shows, or nullptr.
-    static engine::SceneObject* ThemeVariant(engine::SceneObject* panel) {
-        return UIManager::ThemeVariant(panel);
-    }
     // A short notice in the pop-up tip, in the player's language.
     void ShowTip(const std::string& english, const std::string& chinese) const override;
     // The board host of the current level (the builder hands it to the controller).
     std::shared_ptr<CtrlManager::BoardHost> boardHost() const { return boardHost_; }
 
   private:
-    std::string typedCode_;
     int endlessNumber_ = 0;  // the level number of the endless level in play
-    Maker::FillDraft draft_;
-    Maker::LineDraft lineDraft_;
-    bool makerLine_ = false;  // the maker shows the line figure (else the fill board)
-    bool startTool_ = false;  // a tap on the maker's grid moves the start (else: a hole)
-    int makerCursor_ = 0;
-    bool makerKeys_ = false;       // the cursor shows once the keys are used
-    int savedShown_ = -1;          // which saved board My boards showed last
-    std::size_t savedBoards_ = 0;  // how many My boards holds, read when the maker opens
-    void MakerChanged();
-    void RefreshCodeField();
     // What the presenters may ask (PresenterHost).
     engine::Component& Owner() override { return *this; }
     engine::SceneObject* PanelObject(DisplayPanel panel) const override {

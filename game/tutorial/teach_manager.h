@@ -19,7 +19,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/scene_object.h"
-#include "servicelib/ads/timing.h"
+#include "servicelib/ads/timers/timing.h"
 
 namespace CtrlManager {
 

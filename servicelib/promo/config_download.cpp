@@ -4,14 +4,14 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/io/file_io.h"
-#include "servicelib/ads/config_server.h"
+#include "servicelib/ads/wire/config_server.h"
+#include "servicelib/ads/wire/log_text.h"
 #include "servicelib/promo/more_game_data_source.h"
 #include "servicelib/promo/more_game_image_download.h"
 #include "servicelib/promo/more_game_image_loader.h"
 #include "servicelib/promo/more_game_info.h"
 #include "servicelib/promo/web_data_save.h"
-#include "servicelib/services/common_utility.h"
-#include "servicelib/services/log_text.h"
+#include "servicelib/services/state/common_utility.h"
 
 namespace VantorLib {
 

@@ -9,7 +9,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/web_request.h"
 #include "servicelib/promo/web_answer.h"
-#include "servicelib/services/download_limits.h"
+#include "servicelib/services/state/download_limits.h"
 
 namespace VantorLib {
 

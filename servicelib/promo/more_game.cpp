@@ -4,8 +4,8 @@
 
 #include "platform/core/log.h"
 #include "platform/host/host_activity.h"
-#include "servicelib/ads/ad_type.h"
-#include "servicelib/ads/ads_manager.h"
+#include "servicelib/ads/mediation/ads_manager.h"
+#include "servicelib/ads/wire/ad_type.h"
 #include "servicelib/promo/more_game_links.h"
 
 namespace VantorLib {

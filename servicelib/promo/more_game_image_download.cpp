@@ -8,7 +8,7 @@
 #include "servicelib/promo/icon_texture.h"
 #include "servicelib/promo/web_answer.h"
 #include "servicelib/promo/web_data_save.h"
-#include "servicelib/services/download_limits.h"
+#include "servicelib/services/state/download_limits.h"
 
 namespace VantorLib {
 

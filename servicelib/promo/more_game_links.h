@@ -2,7 +2,7 @@
 // Where the more-games entries lead: the maker's developer page in the app store and the
 // maker's web site. They are opened by the host activity's "openUrl" (one text argument).
 #include "platform/host/host_activity.h"
-#include "servicelib/services/store_settings.h"
+#include "servicelib/services/state/store_settings.h"
 
 namespace VantorLib::more_game_links {
 

@@ -5,9 +5,9 @@
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
 #include "platform/io/paths.h"
-#include "servicelib/ads/data_save.h"
+#include "servicelib/ads/requests/data_save.h"
+#include "servicelib/ads/wire/log_text.h"
 #include "servicelib/promo/more_game_info.h"
-#include "servicelib/services/log_text.h"
 
 namespace VantorLib {
 

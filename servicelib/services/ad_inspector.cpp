@@ -8,13 +8,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
-#include "servicelib/ads/ad_bridge.h"
-#include "servicelib/ads/ad_stats.h"
-#include "servicelib/ads/ads_manager.h"
-#include "servicelib/ads/configuration.h"
-#include "servicelib/ads/inter_timing.h"
-#include "servicelib/services/common.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/ads/bridges/ad_bridge.h"
+#include "servicelib/ads/bridges/ad_stats.h"
+#include "servicelib/ads/mediation/ads_manager.h"
+#include "servicelib/ads/presentation/inter_timing.h"
+#include "servicelib/services/state/common.h"
+#include "servicelib/services/state/configuration.h"
+#include "servicelib/services/state/consent.h"
 
 namespace VantorLib {
 

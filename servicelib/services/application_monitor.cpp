@@ -4,15 +4,15 @@
 #include "platform/core/persistent.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "servicelib/ads/ad_request_timer.h"
-#include "servicelib/ads/ad_unit_code.h"
-#include "servicelib/ads/ads_manager.h"
-#include "servicelib/ads/configuration.h"
-#include "servicelib/ads/kesto_ad_request.h"
-#include "servicelib/ads/kesto_config_request.h"
-#include "servicelib/services/app_pause_handler.h"
-#include "servicelib/services/common.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/ads/bridges/ad_bridge.h"
+#include "servicelib/ads/mediation/ads_manager.h"
+#include "servicelib/ads/requests/ad_request_timer.h"
+#include "servicelib/ads/requests/kesto_ad_request.h"
+#include "servicelib/ads/requests/kesto_config_request.h"
+#include "servicelib/ads/wire/ad_unit_code.h"
+#include "servicelib/services/state/app_pause_handler.h"
+#include "servicelib/services/state/common.h"
+#include "servicelib/services/state/consent.h"
 
 namespace VantorLib {
 
@@ -20,7 +20,7 @@ void ApplicationMonitor::Wake() {
     if (!engine::ClaimPersistentInstance(instance, this)) return;
     Common::instance();
     AdUnitCode::InitAdUnitCode();
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     // The remote settings start the first loads as soon as they are applied.
     KestoConfigRequest::SetLoadAds(&ApplicationMonitor::LoadAds);
     KestoAdRequest::SetOnLiveSettled(&ApplicationMonitor::OnDistributionSettled);

@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_rect.h"
 #include "platform/ui/text.h"
-#include "servicelib/services/common.h"
+#include "servicelib/services/state/common.h"
 
 namespace VantorLib {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/host/host_activity.h"
-#include "servicelib/ads/configuration.h"
+#include "servicelib/services/state/configuration.h"
 
 namespace VantorLib {
 

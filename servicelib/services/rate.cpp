@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/host/host_activity.h"
-#include "servicelib/services/store_settings.h"
+#include "servicelib/services/state/store_settings.h"
 
 namespace VantorLib {
 

@@ -1,9 +1,9 @@
 #include "servicelib/services/reset_ad.h"
 
 #include "platform/core/log.h"
-#include "servicelib/ads/kesto_ad_request.h"
+#include "servicelib/ads/requests/kesto_ad_request.h"
 #include "servicelib/services/build_date.h"
-#include "servicelib/services/common.h"
+#include "servicelib/services/state/common.h"
 
 namespace VantorLib {
 

@@ -4,30 +4,23 @@
 #include "platform/core/persistent.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "servicelib/ads/ad_request_timer.h"
-#include "servicelib/ads/ads_manager.h"
-#include "servicelib/ads/competitor_setup.h"
-#include "servicelib/ads/config_server.h"
-#include "servicelib/ads/inter_timing.h"
-#include "servicelib/ads/kesto_ad_request.h"
-#include "servicelib/ads/kesto_config_request.h"
-#include "servicelib/ads/pomel_setup.h"
-#include "servicelib/ads/video_ad.h"
+#include "servicelib/ads/bridges/pomel_setup.h"
+#include "servicelib/ads/competitor/competitor_setup.h"
+#include "servicelib/ads/mediation/ads_manager.h"
+#include "servicelib/ads/presentation/inter_timing.h"
+#include "servicelib/ads/presentation/video_ad.h"
+#include "servicelib/ads/requests/ad_request_timer.h"
+#include "servicelib/ads/requests/kesto_ad_request.h"
+#include "servicelib/ads/requests/kesto_config_request.h"
+#include "servicelib/ads/wire/config_server.h"
 #include "servicelib/services/ad_inspector.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/build_date.h"
-#include "servicelib/services/consent.h"
 #include "servicelib/services/fps.h"
 #include "servicelib/services/reset_ad.h"
+#include "servicelib/services/state/consent.h"
 
 namespace VantorLib {
-
-namespace {
-std::function<void()>& PreLoadVideoSlot() {
-    static std::function<void()> slot;
-    return slot;
-}
-}  // namespace
 
 void VantorDontDestroy::Wake() {
     if (!engine::ClaimPersistentInstance(Instance, this)) return;
@@ -42,14 +35,7 @@ void VantorDontDestroy::PreLoadInter() {
 }
 
 void VantorDontDestroy::PreLoadVideo() {
-    if (auto& preload = PreLoadVideoSlot())
-        preload();
-    else
-        engine::log::Warn("--video preload skipped: no video controller");
-}
-
-void VantorDontDestroy::SetPreLoadVideo(std::function<void()> preload) {
-    PreLoadVideoSlot() = std::move(preload);
+    VideoAD::PreLoadVideo();
 }
 
 void CreateLibraryObjects(engine::World& world) {
@@ -84,7 +70,6 @@ void CreateLibraryObjects(engine::World& world) {
                               ConfigServer::kEnvironmentVariable);
         }
     }
-    VantorDontDestroy::SetPreLoadVideo([] { VideoAD::PreLoadVideo(); });
     // A feed ad, like an interstitial, starts the ad-free play time again.
     PomelSetup::SetOnFeedShown([] {
         if (InterTiming* timing = InterTiming::Instance) timing->ResetSaveTime();

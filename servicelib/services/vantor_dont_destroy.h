@@ -2,7 +2,6 @@
 // The library's persistent object: kept across scene loads, one per process (a second copy
 // destroys its own object). It offers the preloads of an interstitial and of a rewarded video
 // to whoever wants an ad ready ahead of a break.
-#include <functional>
 
 #include "platform/core/component.h"
 
@@ -21,10 +20,6 @@ class VantorDontDestroy : public engine::ComponentOf<VantorDontDestroy> {
 
     static void PreLoadInter();
     static void PreLoadVideo();
-
-    // What PreLoadVideo runs: the rewarded-video controller's preload (one slot; a later call
-    // replaces the earlier one; without it PreLoadVideo only logs).
-    static void SetPreLoadVideo(std::function<void()> preload);
 };
 
 // The library's persistent objects of a running app: the competitor tiers, the start-up

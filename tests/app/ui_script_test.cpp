@@ -19,7 +19,7 @@
 #include "platform/io/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_rect.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/services/state/consent.h"
 #include "support/log_capture.h"
 
 namespace {

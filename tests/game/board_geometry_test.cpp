@@ -118,7 +118,8 @@ TEST(LineLattice, ManyCopiesOfOneEdgeArePairedInOnePassAndFanOut) {
     const float y = LatticePosition(a).y;
     float lowest = 1, highest = -1;
     for (const EdgeStroke& s : strokes) {
-        EXPECT_FLOAT_EQ(s.width, 0.1f);
+        // As wide as the step between neighbouring copies: side by side, none over another.
+        EXPECT_FLOAT_EQ(s.width, 0.2f / 2999);
         lowest = std::min(lowest, s.p0.y - y);
         highest = std::max(highest, s.p0.y - y);
     }
@@ -126,7 +127,7 @@ TEST(LineLattice, ManyCopiesOfOneEdgeArePairedInOnePassAndFanOut) {
     EXPECT_NEAR(highest, 0.1f, 1e-5);
 }
 
-TEST(LineLattice, TwiceDrawnEdgesBecomeTwoThinParallelLines) {
+TEST(LineLattice, TwiceDrawnEdgesBecomeTwoParallelLinesSideBySide) {
     const int a = 10 + 64 * 10, b = 20 + 64 * 10, c = 20 + 64 * 20;
     struct Case {
         const char* name;
@@ -143,10 +144,11 @@ TEST(LineLattice, TwiceDrawnEdgesBecomeTwoThinParallelLines) {
             strokes.push_back({e, LatticePosition(e.start), LatticePosition(e.end), 0.2f});
         SetSameLines(cs.edges, pairs, strokes);
         const float y = LatticePosition(a).y;
-        EXPECT_FLOAT_EQ(strokes[0].width, 0.1f) << cs.name;
-        EXPECT_FLOAT_EQ(strokes[2].width, 0.1f) << cs.name;
+        // Each copy keeps the full width, wide enough for its own outline and core.
+        EXPECT_FLOAT_EQ(strokes[0].width, 0.2f) << cs.name;
+        EXPECT_FLOAT_EQ(strokes[2].width, 0.2f) << cs.name;
         EXPECT_FLOAT_EQ(strokes[1].width, 0.2f) << cs.name;
-        // Horizontal edge: one copy 0.1 above, the other 0.1 below.
+        // Horizontal edge: one copy 0.1 above, the other 0.1 below, touching along the middle.
         const float d0 = strokes[0].p0.y - y, d2 = strokes[2].p0.y - y;
         EXPECT_NEAR(std::abs(d0), 0.1f, 1e-5) << cs.name;
         EXPECT_NEAR(d0 + d2, 0.0f, 1e-5) << cs.name;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_play.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_parts.h"
 #include "game/level/const_data_parameter.h"
@@ -17,7 +18,6 @@
 #include "game/level/load_file_manager.h"
 #include "game/level/person_utlity.h"
 #include "game/play/click_manager.h"
-#include "game/play/headless_play.h"
 #include "platform/core/hit_area.h"
 #include "platform/core/world.h"
 #include "platform/io/paths.h"

@@ -6,11 +6,11 @@
 
 #include "app_start_fixture.h"
 #include "game/screens/consent_panel.h"
-#include "game/screens/keyboard_focus.h"
+#include "game/screens/keys/keyboard_focus.h"
 #include "platform/io/file_io.h"
-#include "servicelib/services/analytics_channels.h"
-#include "servicelib/services/consent.h"
-#include "servicelib/services/track_event.h"
+#include "servicelib/services/analytics/analytics_channels.h"
+#include "servicelib/services/analytics/track_event.h"
+#include "servicelib/services/state/consent.h"
 
 using namespace app_start_test;
 using VantorLib::Consent;

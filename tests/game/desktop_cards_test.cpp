@@ -9,7 +9,7 @@
 #include "platform/host/simulated_host.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "servicelib/ads/video_ad.h"
+#include "servicelib/ads/presentation/video_ad.h"
 
 using namespace app_start_test;
 
@@ -133,9 +133,10 @@ TEST_F(DesktopCards, TheBannerLeavesTheLevelGridsPageDotsInSight) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
                b.y < a.y + a.height;
     };
-    ui->EnterFillMode();
+    ui->selection.EnterFillMode();
     world.StepFrames(30);
-    ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, UIManager::DisplayPanel::SelectPanel);
+    ui->selection.ClickSingleDifficultyBtn(Store().FillLevels[0], 0,
+                                           UIManager::DisplayPanel::SelectPanel);
     world.StepFrames(30);
     for (auto [w, h] : {std::pair{300, 900}, std::pair{450, 800}, std::pair{720, 1000}}) {
         world.SetScreenSize(w, h);
@@ -194,8 +195,8 @@ TEST_F(DesktopCards, ASecondTapOnTheOpenerOrAnEarlyTapOnTheCardForfeitsNothing) 
         SCOPED_TRACE(c.what);
         world.StepFrames(90);  // ironSource has its next video loaded
         SetPref(screens_test::ConstDataParameter::RewardVideoTime, 0);  // no cooldown
-        ui->ShowTipsPanel();
-        ui->CountRewardTime();
+        ui->hintOffer.ShowTipsPanel();
+        ui->hintOffer.CountRewardTime();
         world.StepFrames(30);
         engine::SceneObject* plusOne = ui->hintOffer.RewardVideoBtn.Get();
         if (!plusOne || !plusOne->activeWithParents())

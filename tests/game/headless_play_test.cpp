@@ -7,9 +7,9 @@
 #include <map>
 #include <sstream>
 
+#include "app/headless_play.h"
 #include "app/scripted_play.h"
 #include "board_scene_fixture.h"
-#include "game/play/headless_play.h"
 #include "platform/io/file_io.h"
 
 using namespace board_test;

@@ -38,14 +38,14 @@ class LevelGridGift : public ScreensScene {
 TEST_F(LevelGridGift, ReadsOnEveryDiscInBothThemes) {
     StartSceneWithoutLibrary();
     for (bool night : {false, true}) {
-        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        if (GameGlobal::instance().IsNight() != night) ui->settings.ChangeSceneType();
         for (int pack = 0; pack < 8; ++pack) {
             auto& record = Store().FillLevels[pack];
             record.Lock = false;
             record.OpenLevel = 10;  // 10 open, with its gift; 20 locked
-            ui->EnterFillMode();
+            ui->selection.EnterFillMode();
             world.StepFrames(20);
-            ui->ClickSingleDifficultyBtn(record, pack, DisplayPanel::SelectPanel);
+            ui->selection.ClickSingleDifficultyBtn(record, pack, DisplayPanel::SelectPanel);
             world.StepFrames(2);
             for (int level : {10, 20}) {
                 engine::SceneObject* button = LevelButton(level);
@@ -57,7 +57,7 @@ TEST_F(LevelGridGift, ReadsOnEveryDiscInBothThemes) {
                 EXPECT_GE(CtrlManager::ContrastRatio(box, disc), 3.0f)
                     << fmt::format("pack {} level {} {}", pack, level, night ? "night" : "day");
             }
-            ui->PressDifficultyPanelBackBtn();
+            ui->selection.PressDifficultyPanelBackBtn();
             ui->ReturnMainPanel();
             world.StepFrames(30);
         }

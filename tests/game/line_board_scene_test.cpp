@@ -6,6 +6,7 @@
 
 #include "board_scene_fixture.h"
 #include "game/board/board_palette.h"
+#include "game/board/board_view.h"
 #include "game/board/draw_line.h"
 #include "game/board/draw_play_ground.h"
 #include "game/board_controllers.h"
@@ -70,9 +71,15 @@ TEST_F(LineBoard, LayoutPlacesNodesOnTheLatticeWithGreyEdges) {
     ASSERT_NE(edges->GetChild(1)->FindChild("Arrow"), nullptr);
     EXPECT_FLOAT_EQ(edges->GetChild(1)->FindChild("Arrow")->rotationInParent(), -90.0f);
     EXPECT_EQ(edges->GetChild(0)->FindChild("Arrow"), nullptr);
-    // d->a and a->d: two thin lines 0.2 apart.
-    EXPECT_FLOAT_EQ(Edge(3)->startWidth, 0.1f);
-    EXPECT_FLOAT_EQ(Edge(4)->startWidth, 0.1f);
+    // d->a and a->d: two lines 0.2 apart and 0.2 wide, side by side.
+    EXPECT_FLOAT_EQ(Edge(3)->startWidth, 0.2f);
+    EXPECT_FLOAT_EQ(Edge(4)->startWidth, 0.2f);
+    // Each of them holds its own core, as an edge drawn once does.
+    for (int k : {0, 3, 4}) {
+        const engine::SceneObject* core = edges->GetChild(k)->FindChild(CtrlManager::kEdgeCore);
+        ASSERT_NE(core, nullptr) << k;
+        EXPECT_TRUE(core->activeFlag()) << k;
+    }
     EXPECT_FLOAT_EQ(Edge(0)->startWidth, 0.2f);
     EXPECT_NEAR(std::abs(Edge(3)->GetPosition(0).x - Edge(4)->GetPosition(1).x), 0.2f, 1e-5);
 }

@@ -65,6 +65,9 @@ class StandInHost : public UIManager::PresenterHost {
     void DailyOver() override {}
     bool PlayingCodeBoard() const override { return false; }
     void CodeBoardOver() override {}
+    void EnterCodeBoard(const DataManager::RuntimeData::DecodedBoard&) override {}
+    void ShareCode(const std::string&) override {}
+    void CloseCodePanel() override {}
     bool PlayingEndless() const override { return false; }
     void EndlessOver() override {}
     void NextEndless() override {}

@@ -19,8 +19,8 @@ class ScreensCodes : public ScreensScene {
     void Type(const std::string& text) {
         for (char ch : text) Key(std::string(1, ch));
     }
-    std::string Message() const { return ui->CodeMessageTxt_d->text; }
-    std::string Field() const { return ui->CodeFieldTxt_d->text; }
+    std::string Message() const { return ui->codeEntry.MessageTxt_d->text; }
+    std::string Field() const { return ui->codeEntry.FieldTxt_d->text; }
 };
 
 TEST_F(ScreensCodes, ATypedCodeOpensItsBoardWhichPlaysToTheEnd) {
@@ -31,7 +31,7 @@ TEST_F(ScreensCodes, ATypedCodeOpensItsBoardWhichPlaysToTheEnd) {
     ASSERT_FALSE(code.empty());
 
     Tap(StartButton("Buttons/Code"));
-    ASSERT_TRUE(ui->CodePanelShown());
+    ASSERT_TRUE(ui->codeEntry.Shown());
     // Letters reach the field as typed, grouped in fives; the board under it stays.
     Type(code.substr(0, 6));
     EXPECT_EQ(Field(), code.substr(0, 5) + " " + code.substr(5, 1));
@@ -44,7 +44,7 @@ TEST_F(ScreensCodes, ATypedCodeOpensItsBoardWhichPlaysToTheEnd) {
     Type(code.substr(5));
     EXPECT_EQ(Message(), "") << "typing again clears the complaint";
     Key("Return");
-    EXPECT_FALSE(ui->CodePanelShown());
+    EXPECT_FALSE(ui->codeEntry.Shown());
     ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
     EXPECT_EQ(TitleText(), "Puzzle code");
     EXPECT_TRUE(ui->PlayingCodeBoard());
@@ -56,7 +56,7 @@ TEST_F(ScreensCodes, ATypedCodeOpensItsBoardWhichPlaysToTheEnd) {
     SolveAndWaitForCompletion();
     EXPECT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_EQ(Store().FillLevels, progressBefore) << "a code's board is no pack's level";
-    ui->NextLevel();
+    ui->completion.NextLevel();
     world.StepFrames(5);
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
 }
@@ -65,13 +65,13 @@ TEST_F(ScreensCodes, EscapeClosesThePopUpAndKeysAreItsWhileItShows) {
     ReturningFillPlayer(4);
     WaitForStartPanel();
     Tap(StartButton("Buttons/Code"));
-    ASSERT_TRUE(ui->CodePanelShown());
+    ASSERT_TRUE(ui->codeEntry.Shown());
     Key("Return");
     EXPECT_NE(Message().find("Type or paste"), std::string::npos) << Message();
     Type("U");  // shown as typed: reading the code is what tells a letter outside it
     EXPECT_EQ(Field(), "U");
     Key("Escape");
-    EXPECT_FALSE(ui->CodePanelShown());
+    EXPECT_FALSE(ui->codeEntry.Shown());
     EXPECT_TRUE(PanelShown(DisplayPanel::StartPanel));
 }
 

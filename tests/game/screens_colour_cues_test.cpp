@@ -35,7 +35,7 @@ TEST_F(ScreensColourCues, TheSettingsSwitchTurnsThemOnForTheBoardsPlayedAndResum
     EXPECT_EQ(PatternsShown(), 0u);
     ui->BackToLevel();
     world.StepFrames(30);
-    ui->ReturnMain();
+    ui->completion.ReturnMain();
     world.StepFrames(30);
 
     Tap(StartButton("Buttons/Setting"));
@@ -44,10 +44,10 @@ TEST_F(ScreensColourCues, TheSettingsSwitchTurnsThemOnForTheBoardsPlayedAndResum
     Tap(At(settings, "ColourCues"));
     EXPECT_EQ(engine::Preferences::ReadInt(CtrlManager::kColourCuesPref, 0), 1);
     EXPECT_EQ(Label(), "Colour cues: on");
-    ui->ChangeLanguageToChinese();
+    ui->settings.ChangeLanguageToChinese();
     world.StepFrames(2);
     EXPECT_EQ(Label(), "色盲辅助：开");
-    ui->ChangeLanguageToEnglish();
+    ui->settings.ChangeLanguageToEnglish();
     world.StepFrames(2);
     // The resume switch keeps its own label.
     EXPECT_EQ(ui->settings.settingLabels_d[UIManager::SettingsPanel::ResumeLabel]->text,

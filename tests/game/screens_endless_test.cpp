@@ -48,7 +48,7 @@ TEST_F(ScreensEndless, APassedPackGoesOnPastItsTwoHundredthLevel) {
     EXPECT_TRUE(Stats::LevelStats::Load().Best({true, 0, 201})) << "its time and moves kept";
     EXPECT_EQ(Store().FillLevels, progressBefore) << "the packs' progress stays as it was";
 
-    ui->NextLevel();
+    ui->completion.NextLevel();
     WaitForTitle("Easy 202");
     EXPECT_FALSE(PanelShown(DisplayPanel::OverPanel));
     ui->BackToLevel();

@@ -52,7 +52,7 @@ TEST_P(ScreensFillHint, AHintKeepsThePathItsHeadAndTheCellsAhead) {
     auto* controller = world.FindFirstComponent<CtrlManager::ClickManager>();
     ASSERT_NE(controller, nullptr);
     const std::vector<int> drawn = controller->fillPath().TotalFillList;
-    ui->PressPromptBtn();
+    ui->hintOffer.PressPromptBtn();
     world.StepFrames(150);  // the hint strokes grow
     ASSERT_TRUE(Const().CanPress);
     EXPECT_EQ(controller->fillPath().TotalFillList, drawn) << "the player's path stays";

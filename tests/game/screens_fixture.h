@@ -19,7 +19,7 @@
 #include "game/main_scene.h"
 #include "game/play/click_manager.h"
 #include "game/rules/solution_replay.h"
-#include "game/screens/my_game_timer.h"
+#include "game/screens/persistent/my_game_timer.h"
 #include "game/screens/screen_services.h"
 #include "game/screens/user_interface_manager.h"
 #include "platform/core/world.h"
@@ -29,7 +29,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/ui_layout.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/services/state/consent.h"
 
 namespace screens_test {
 
@@ -98,7 +98,7 @@ class ScreensScene : public ::testing::Test {
     }
     // The variant of a panel the current theme shows.
     engine::SceneObject* Shown(DisplayPanel p) const {
-        return UserInterfaceManager::ThemeVariant(PanelObject(p));
+        return UIManager::ThemeVariant(PanelObject(p));
     }
     // A descendant by a path of child names ("PackList/Pack3").
     static engine::SceneObject* At(engine::SceneObject* root, const std::string& path) {

@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 
 #include "game/level/json_helper.h"
-#include "game/screens/sound_controller.h"
+#include "game/screens/persistent/sound_controller.h"
 #include "game/tutorial/teach_manager.h"
 #include "platform/host/scripted_host.h"
 #include "screens_fixture.h"
-#include "servicelib/ads/ad_bridge.h"
-#include "servicelib/ads/kesto_config_request.h"
+#include "servicelib/ads/bridges/ad_bridge.h"
+#include "servicelib/ads/requests/kesto_config_request.h"
 #include "servicelib/promo/role_scroll.h"
-#include "servicelib/services/app_pause_handler.h"
 #include "servicelib/services/application_monitor.h"
 #include "servicelib/services/leaderboard.h"
+#include "servicelib/services/state/app_pause_handler.h"
 
 using namespace screens_test;
 
@@ -283,8 +283,8 @@ TEST_F(ScreensFlow, TheRatingPromptComesOnTheTwentyFifthCompletionButNotOnATenth
     for (const Case& c : cases) {
         SetPref(ConstDataParameter::isComment, c.countBefore);
         Const().CurrentLevel = c.level;
-        ui->GameOverCommentNoBtn();
-        ui->Over();
+        ui->completion.GameOverCommentNoBtn();
+        ui->completion.Over();
         EXPECT_EQ(ui->completion.comment_d->activeFlag(), c.prompt)
             << c.countBefore << " at " << c.level;
         EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::isComment), c.countAfter);
@@ -305,7 +305,7 @@ TEST_F(ScreensFlow, AfterTheLastLevelOfAPackThePackListComesBack) {
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
     EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel));  // 200 is a tenth level too
-    ui->BtnGetHintOK();
+    ui->completion.BtnGetHintOK();
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Next"));
     EXPECT_EQ(Const().CurrentLevel, -1);
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));
@@ -399,7 +399,7 @@ TEST_F(ScreensFlow, LeavingTheAppMidLevelComesBackPausedButNotFromAPanelOrAnAd) 
     world.Step();
     EXPECT_FALSE(PanelShown(DisplayPanel::PausePanel));
 
-    ui->ReturnMain();
+    ui->completion.ReturnMain();
     world.SetAppPaused(true);
     world.SetAppPaused(false);
     world.Step();
@@ -444,7 +444,7 @@ TEST_F(ScreensFlow, TheReversingLessonPopsUpOnceOnTheFirstLevelWithAReversingNod
         {2, 2, false},  // shown once
     };
     for (const Case& c : cases) {
-        ui->OpenLevelAsFromList(ConstDataParameter::Mode::Line, c.pack, c.level);
+        ui->selection.OpenLevelAsFromList(ConstDataParameter::Mode::Line, c.pack, c.level);
         world.StepFrames(3);
         EXPECT_EQ(lessons->activeWithParents(), c.lesson) << c.pack << " " << c.level;
         if (c.lesson) {
@@ -469,8 +469,8 @@ TEST_F(ScreensFlow, TheOneWayLessonPopsUpOnTheTenthLineLevelAndItsButtonClosesIt
     SetPref(ConstDataParameter::LineTeach, 1);
     StartScene();
     Store().LineLevels[0].OpenLevel = 10;
-    ui->EnterLineMode();
-    ui->ClickSingleDifficultyBtn(Store().LineLevels[0], 0, DisplayPanel::SelectPanel);
+    ui->selection.EnterLineMode();
+    ui->selection.ClickSingleDifficultyBtn(Store().LineLevels[0], 0, DisplayPanel::SelectPanel);
     ui->SingleLevelBtn(10, 10, DisplayPanel::SelectPanel);
     world.StepFrames(3);
     engine::SceneObject* lessons = ui->TeachingPanel.Get();
@@ -522,7 +522,7 @@ TEST_F(ScreensFlow, DuringTheCelebrationTheGamePanelsButtonsWait) {
     OpenFillLevel(3);
     engine::SceneObject* game = Shown(DisplayPanel::GamePanel);
     SolveFillBoard();
-    ASSERT_TRUE(ui->Completing());
+    ASSERT_TRUE(ui->completion.Completing());
     Tap(At(game, "Pause"), 0);
     Tap(At(game, "Back"), 0);
     Tap(At(game, "Restart"), 0);
@@ -534,7 +534,7 @@ TEST_F(ScreensFlow, DuringTheCelebrationTheGamePanelsButtonsWait) {
     EXPECT_EQ(Store().FillLevels[0].PassLevel, 3);
     // Afterwards the pause button works again.
     Tap(At(PanelObject(DisplayPanel::OverPanel), "Panel_d/Card/Replay"));
-    EXPECT_FALSE(ui->Completing());
+    EXPECT_FALSE(ui->completion.Completing());
     Tap(At(game, "Pause"));
     EXPECT_TRUE(PanelShown(DisplayPanel::PausePanel));
 }
@@ -741,7 +741,7 @@ TEST_F(ScreensFlow, ALevelThatCannotBePlayedShowsLockedAndOpensNoBoard) {
     Tap(LevelButton(4));
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
-    ui->NextLevel();
+    ui->completion.NextLevel();
     world.StepFrames(2);
     EXPECT_EQ(world.FindFirstComponent<CtrlManager::ClickManager>(), nullptr);
     EXPECT_TRUE(PanelShown(DisplayPanel::SelectPanel));

@@ -2,7 +2,7 @@
 // lessons solved from the keys alone, undo and stepping back, pause, and the next level after a
 // completion; the focus ring that walks the buttons and presses them.
 #include "app/scenes.h"
-#include "game/screens/keyboard_focus.h"
+#include "game/screens/keys/keyboard_focus.h"
 #include "game/screens/ui_helpers.h"
 #include "game/tutorial/teach_manager.h"
 #include "screens_fixture.h"
@@ -264,13 +264,13 @@ TEST_F(ScreensKeyboard, TheBackKeysCloseThePopUpOnTopOrGoBackOnePanel) {
         {"language pop-up",
          [&] {
              Tap(StartButton("Buttons/Setting"), 30);
-             ui->ChangeLanguage();
+             ui->settings.ChangeLanguage();
          },
          "Escape", DisplayPanel::SettingPanel, [&] { return !settingsPopUp(); }},
         {"settings", [] {}, "Backspace", DisplayPanel::StartPanel, [] { return true; }},
         {"locked-pack message",
          [&] {
-             ui->EnterFillMode();
+             ui->selection.EnterFillMode();
              world.StepFrames(20);
              Tap(Select("PackList/Pack1"));
          },
@@ -281,7 +281,7 @@ TEST_F(ScreensKeyboard, TheBackKeysCloseThePopUpOnTopOrGoBackOnePanel) {
         {"level", [&] { OpenFillLevel(3); }, "Escape", DisplayPanel::PausePanel,
          [] { return true; }},
         {"pause panel", [] {}, "AC Back", DisplayPanel::GamePanel, [] { return true; }},
-        {"hint panel", [&] { ui->ShowTipsPanel(); }, "Escape", DisplayPanel::GamePanel,
+        {"hint panel", [&] { ui->hintOffer.ShowTipsPanel(); }, "Escape", DisplayPanel::GamePanel,
          [] { return Const().CanPress; }},
         {"rating prompt",
          [&] {

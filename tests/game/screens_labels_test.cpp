@@ -21,7 +21,7 @@ class ScreensLabels : public ScreensScene {
 TEST_F(ScreensLabels, EveryLabelAndLessonLineInBothLanguages) {
     StartScene();
     const std::vector<std::string> english = Texts();
-    ui->ChangeLanguageToChinese();
+    ui->settings.ChangeLanguageToChinese();
     world.StepFrames(2);
     const std::vector<std::string> chinese = Texts();
     ASSERT_EQ(english.size(), chinese.size());

@@ -143,15 +143,15 @@ TEST_F(ScreensLayout, NothingThatAnswersATouchLiesUnderTheBannerOrOverAnother) {
         OnEveryShape(screen, [&] { CheckTouchables(screen); });
     };
     here("start panel");
-    ui->ShowSetting();
+    ui->settings.ShowSetting();
     world.StepFrames(30);
     here("settings");
-    ui->PressBtnFromSettingToStart();
+    ui->settings.PressBtnFromSettingToStart();
     Store().FillLevels[0].OpenLevel = 3;
-    ui->EnterFillMode();
+    ui->selection.EnterFillMode();
     world.StepFrames(30);
     here("pack list");
-    ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
+    ui->selection.ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
     world.StepFrames(30);
     here("level grid");
     Tap(LevelButton(3));  // a level past the lessons, with the board's buttons
@@ -161,9 +161,9 @@ TEST_F(ScreensLayout, NothingThatAnswersATouchLiesUnderTheBannerOrOverAnother) {
     ui->ShowPausePanel();
     here("pause panel");
     ui->ClosePausePanel();
-    ui->ShowTipsPanel();
+    ui->hintOffer.ShowTipsPanel();
     here("hint panel");
-    ui->CloseShowTips();
+    ui->hintOffer.CloseShowTips();
     SolveAndWaitForCompletion();
     ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel));
     here("completion panel");

@@ -40,9 +40,9 @@ TEST_F(ScreensLimits, EveryIntPreferenceAtItsTypesLimitsPlaysToTheGiftAndTheProm
         ASSERT_TRUE(PanelShown(DisplayPanel::OverPanel)) << c.value;
         EXPECT_TRUE(PanelShown(DisplayPanel::GetHintPanel)) << c.value;
         EXPECT_EQ(engine::Preferences::ReadInt(ConstDataParameter::Prompt), c.hintsAfterGift);
-        ui->BtnGetHintOK();
+        ui->completion.BtnGetHintOK();
 
-        ui->NextLevel();
+        ui->completion.NextLevel();
         world.StepFrames(2);
         ASSERT_EQ(Const().CurrentLevel, 11);
         SolveAndWaitForCompletion();

@@ -21,20 +21,20 @@ class ScreensMaker : public ScreensScene {
     ScreensMaker() { app::InstallMakerSolver(); }
     ~ScreensMaker() override { Maker::SetFillCounter(nullptr); }
     engine::SceneObject* Maker(const std::string& path) {
-        return At(ui->MakerPanel.Get(), "Body/" + path);
+        return At(ui->maker.Panel.Get(), "Body/" + path);
     }
     // Frames until the solver's answer to the draft shows (it runs on a worker).
     std::string Answer() {
-        for (int k = 0; k < 500 && ui->MakerAnswerTxt->text == "Checking…"; ++k) {
+        for (int k = 0; k < 500 && ui->maker.AnswerTxt->text == "Checking…"; ++k) {
             world.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return ui->MakerAnswerTxt->text;
+        return ui->maker.AnswerTxt->text;
     }
     void OpenMaker() {
         Tap(StartButton("Buttons/Code"));
-        Tap(At(ui->CodePanel.Get(), "Panel_d/Box/Make"));
-        ASSERT_TRUE(ui->MakerShown());
+        Tap(At(ui->codeEntry.Panel.Get(), "Panel_d/Box/Make"));
+        ASSERT_TRUE(ui->maker.Shown());
     }
 };
 
@@ -43,13 +43,13 @@ TEST_F(ScreensMaker, ABoardMadePlayedKeptSharedAndBroughtBackAfterARelaunch) {
     WaitForStartPanel();
     OpenMaker();
     Tap(Maker("FillTools/Smaller"));
-    EXPECT_EQ(ui->MakerSizeTxt->text, "5 × 5");
+    EXPECT_EQ(ui->maker.SizeTxt->text, "5 × 5");
     EXPECT_EQ(Answer(), "More than one solution: add holes or move the start");
     Tap(Maker("Grid/Cell_2"));
     EXPECT_EQ(Answer(), "More than one solution: add holes or move the start");
     Tap(Maker("Grid/Cell_21"));
     EXPECT_EQ(Answer(), "Exactly one solution: ready to play");
-    const std::string code = ui->MakerCode();
+    const std::string code = ui->maker.Code();
     ASSERT_FALSE(code.empty());
 
     Tap(Maker("Save"));
@@ -66,10 +66,10 @@ TEST_F(ScreensMaker, ABoardMadePlayedKeptSharedAndBroughtBackAfterARelaunch) {
     WaitForStartPanel();
     OpenMaker();
     Tap(Maker("MyBoards"));
-    EXPECT_EQ(ui->draft().side(), 5);
-    EXPECT_TRUE(ui->draft().IsHole(2) && ui->draft().IsHole(21));
+    EXPECT_EQ(ui->maker.draft().side(), 5);
+    EXPECT_TRUE(ui->maker.draft().IsHole(2) && ui->maker.draft().IsHole(21));
     EXPECT_EQ(Answer(), "Exactly one solution: ready to play");
-    EXPECT_EQ(ui->MakerCode(), code);
+    EXPECT_EQ(ui->maker.Code(), code);
 }
 
 // Plays the stored stroke of the line board showing by one touch over its nodes.
@@ -102,17 +102,17 @@ TEST_F(ScreensMaker, AFigureWithAOneWayEdgeAndAReversingNodeMadePlayedAndBrought
     WaitForStartPanel();
     OpenMaker();
     Tap(Maker("Mode"));
-    ASSERT_TRUE(ui->makerLine());
+    ASSERT_TRUE(ui->maker.line());
     EXPECT_EQ(Answer(), "Tap two points to draw an edge");
     // A square with one diagonal, drawn tap by tap: 9, 11, 25, 23, back to 9, across to 25.
     for (int p : {9, 11, 25, 23, 9, 25}) Tap(Maker("Lattice/Point_" + std::to_string(p)));
     Tap(Maker("Lattice/Point_25"));  // the picked node turns reversing
-    EXPECT_TRUE(ui->lineDraft().IsReversing(25));
+    EXPECT_TRUE(ui->maker.lineDraft().IsReversing(25));
     Tap(Maker("Lattice/Edge_0"));  // 9 to 11 one-way
-    EXPECT_EQ(ui->lineDraft().edges()[0].kind, Maker::EdgeKind::OneWay);
+    EXPECT_EQ(ui->maker.lineDraft().edges()[0].kind, Maker::EdgeKind::OneWay);
     const std::string answer = Answer();
     EXPECT_NE(answer.find("draw every edge: ready to play"), std::string::npos) << answer;
-    const std::string code = ui->MakerCode();
+    const std::string code = ui->maker.Code();
     ASSERT_FALSE(code.empty());
     Tap(Maker("Save"));
     Tap(Maker("Play"));
@@ -124,11 +124,11 @@ TEST_F(ScreensMaker, AFigureWithAOneWayEdgeAndAReversingNodeMadePlayedAndBrought
     WaitForStartPanel();
     OpenMaker();
     Tap(Maker("MyBoards"));
-    ASSERT_TRUE(ui->makerLine());
-    EXPECT_TRUE(ui->lineDraft().IsReversing(25));
-    EXPECT_EQ(ui->lineDraft().edges().size(), 5U);
+    ASSERT_TRUE(ui->maker.line());
+    EXPECT_TRUE(ui->maker.lineDraft().IsReversing(25));
+    EXPECT_EQ(ui->maker.lineDraft().edges().size(), 5U);
     Answer();
-    EXPECT_EQ(ui->MakerCode(), code);
+    EXPECT_EQ(ui->maker.Code(), code);
 }
 
 TEST_F(ScreensMaker, TheKeysMakeABoardAndNoMoveIsOfferedUntilItHasOneSolution) {
@@ -140,20 +140,20 @@ TEST_F(ScreensMaker, TheKeysMakeABoardAndNoMoveIsOfferedUntilItHasOneSolution) {
         world.Step();
     };
     key("-");
-    EXPECT_EQ(ui->draft().side(), 5);
+    EXPECT_EQ(ui->maker.draft().side(), 5);
     key("Right");
     key("Right");
     key("Space");  // cell 2 a hole
-    EXPECT_TRUE(ui->draft().IsHole(2));
+    EXPECT_TRUE(ui->maker.draft().IsHole(2));
     key("T");
     key("Down");
     key("Space");  // the start moves to cell 7
-    EXPECT_EQ(ui->draft().start(), 7);
+    EXPECT_EQ(ui->maker.draft().start(), 7);
     Answer();
     key("P");  // not one solution here: nothing is played
-    EXPECT_TRUE(ui->MakerShown());
+    EXPECT_TRUE(ui->maker.Shown());
     key("Escape");
-    EXPECT_FALSE(ui->MakerShown());
+    EXPECT_FALSE(ui->maker.Shown());
 }
 
 }  // namespace

@@ -143,10 +143,10 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     Tap(At(settings, "Resume"));
     EXPECT_EQ(engine::Preferences::ReadInt(Resume::kResumePref, 1), 0);
     EXPECT_EQ(label(), "Resume: off");
-    ui->ChangeLanguageToChinese();
+    ui->settings.ChangeLanguageToChinese();
     world.StepFrames(2);
     EXPECT_EQ(label(), "继续上局：关");
-    ui->ChangeLanguageToEnglish();
+    ui->settings.ChangeLanguageToEnglish();
     world.StepFrames(2);
 
     // Off: a board played afterwards is not kept.
@@ -156,7 +156,7 @@ TEST_F(ScreensResume, TheSettingsSwitchTurnsItOffAndOnInBothLanguages) {
     EXPECT_FALSE(Resume::LoadSavedBoard());
     ui->BackToLevel();
     world.StepFrames(30);
-    ui->ReturnMain();
+    ui->completion.ReturnMain();
     world.StepFrames(30);
 
     // On again: the next board is.
@@ -175,7 +175,7 @@ TEST_F(ScreensResume, TheHintsOfAResumedBoardAreShownAgainWithoutCharge) {
     ReturningPlayerOnFile();
     OpenFillLevel(3);
     const std::vector<int> path = FillSolution();
-    ui->PressPromptBtn();
+    ui->hintOffer.PressPromptBtn();
     world.StepFrames(120);  // the hint's strokes grow
     const std::size_t hinted = Controller()->promptObjects().size();
     ASSERT_GT(hinted, 0u);
@@ -205,7 +205,7 @@ TEST_F(ScreensResume, TheHintOfAResumedLineBoardShowsItsNumbersAgain) {
     Tap(LevelButton(3));
     ASSERT_TRUE(PanelShown(DisplayPanel::GamePanel));
     ASSERT_NE(Controller(), nullptr);
-    ui->PressPromptBtn();
+    ui->hintOffer.PressPromptBtn();
     world.StepFrames(120);
     const auto numbered = [&] {
         std::vector<std::vector<int>> shown;

@@ -1,8 +1,8 @@
 // Themes, languages, the sound switch and the automatic theme by the hour, through the
 // settings panel's buttons.
 #include "game/level/loading_manager.h"
-#include "game/screens/my_game_timer.h"
-#include "game/screens/sound_controller.h"
+#include "game/screens/persistent/my_game_timer.h"
+#include "game/screens/persistent/sound_controller.h"
 #include "platform/ui/button.h"
 #include "screens_fixture.h"
 #include "support/log_capture.h"
@@ -169,10 +169,10 @@ TEST_F(ScreensTheme, TheGameOpensInTheThemeOfTheHourAndAChangeRepaintsTheMenuSho
                   hour == 19 ? "Sprites/icon/n_back" : "Sprites/icon/d_back");
     }
     Tap(Setting("Back"), 30);
-    ui->EnterFillMode();
+    ui->selection.EnterFillMode();
     world.StepFrames(20);
     check(DisplayPanel::SelectPanel, "pack list at ");
-    ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
+    ui->selection.ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
     world.StepFrames(5);
     check(DisplayPanel::SelectPanel, "level grid at ");
     EXPECT_TRUE(At(Shown(DisplayPanel::SelectPanel), "LevelGrid")->activeFlag());
@@ -249,19 +249,19 @@ TEST_F(ScreensTheme, AThemeSwitchDuringAFillLevelRecoloursTheBoard) {
     StartScene();
     auto& easy = Store().FillLevels[0];
     easy.OpenLevel = 3;
-    ui->EnterFillMode();
-    ui->ClickSingleDifficultyBtn(easy, 0, DisplayPanel::SelectPanel);
+    ui->selection.EnterFillMode();
+    ui->selection.ClickSingleDifficultyBtn(easy, 0, DisplayPanel::SelectPanel);
     ui->SingleLevelBtn(3, 3, DisplayPanel::SelectPanel);
     world.StepFrames(40);
     engine::SceneObject* holes = world.FindIncludingInactive("TotalSquareManager");
     ASSERT_NE(holes, nullptr);
     ASSERT_GT(holes->ChildCount(), 0);
-    ui->ChangeSceneType();
+    ui->settings.ChangeSceneType();
     EXPECT_TRUE(At(PanelObject(DisplayPanel::GamePanel), "Panel_n")->activeFlag());
     EXPECT_FALSE(At(PanelObject(DisplayPanel::GamePanel), "Panel_d")->activeFlag());
     const auto* hole = holes->GetChild(0)->GetInSubtree<engine::SpriteView>(true);
     EXPECT_EQ(hole->color.r, 0.0f);
-    ui->ChangeSceneType();
+    ui->settings.ChangeSceneType();
     EXPECT_NEAR(hole->color.r, 87 / 255.0f, 1e-4);
 }
 

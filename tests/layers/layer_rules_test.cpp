@@ -2,7 +2,9 @@
 // include that runs up a layer: app -> game -> servicelib -> platform, the rules library sees
 // only itself and the engine's math, the board does not know its controllers, and only the SDL
 // backend sees SDL (the rest of the engine works through its interfaces). The build enforces the
-// same table through each library's include folder; this test names the file and line.
+// same table through each library's include folder; this test names the file and line. Inside
+// the services library it holds the floors, which the build cannot see: each folder includes
+// only itself and the floors below it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,24 @@ struct Layer {
     std::vector<std::string> mayNot;  // exceptions to `may`
 };
 
+// The floors of the services library, lowest first.
+const std::vector<std::string>& LibraryFloors() {
+    static const std::vector<std::string> floors = {
+        "servicelib/ads/timers/",          // timers and play-time counters
+        "servicelib/ads/wire/",            // the servers' formats and their parsing
+        "servicelib/services/state/",      // shared state: switches, privacy, limits, ad flag
+        "servicelib/ads/bridges/",         // the host bridges of the networks
+        "servicelib/services/analytics/",  // event tracking and its channels
+        "servicelib/ads/mediation/",       // the mediation core and its draw
+        "servicelib/ads/requests/",        // remote configuration, distribution, preloads
+        "servicelib/ads/presentation/",    // interstitial timing, rewarded video, overlays
+        "servicelib/ads/competitor/",      // the competitor tiers
+        "servicelib/services/",            // start-up, lifecycle and the player's services
+        "servicelib/promo/",               // the more-games list and GIF promotion
+    };
+    return floors;
+}
+
 // The allowed table. A path ending in '/' is a folder; others name one header.
 const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers = {
@@ -43,6 +63,22 @@ const std::vector<Layer>& Layers() {
          {}},
         {"tools/soundgen/", {"tools/soundgen/"}, {}},
     };
+    return layers;
+}
+
+// Each floor of the library sees itself and the floors below it.
+const std::vector<Layer>& FloorLayers() {
+    static const std::vector<Layer> layers = [] {
+        std::vector<Layer> table;
+        std::vector<std::string> below;
+        for (const std::string& floor : LibraryFloors()) {
+            below.push_back(floor);
+            Layer layer{floor, below, {"platform/sdl/"}};
+            layer.may.push_back("platform/");
+            table.push_back(layer);
+        }
+        return table;
+    }();
     return layers;
 }
 
@@ -66,10 +102,11 @@ bool Under(const std::string& path, const std::string& prefix) {
 
 const Layer* LayerOf(const std::string& source) {
     const Layer* best = nullptr;
-    for (const Layer& layer : Layers())
-        if (source.starts_with(layer.folder) &&
-            (!best || layer.folder.size() > best->folder.size()))
-            best = &layer;
+    for (const auto* table : {&Layers(), &FloorLayers()})
+        for (const Layer& layer : *table)
+            if (source.starts_with(layer.folder) &&
+                (!best || layer.folder.size() > best->folder.size()))
+                best = &layer;
     return best;
 }
 
@@ -80,6 +117,9 @@ struct Include {
 
 // Why `source` may not include `include`, or nothing when it may.
 std::optional<std::string> Breach(const std::string& source, const Include& include) {
+    // Nothing of the game includes the app, in either form of include.
+    if (source.starts_with("game/") && include.path.starts_with("app/"))
+        return std::string("game/ may not include the app (app/)");
     if (include.system) {
         if (source.starts_with("tools/")) return std::nullopt;
         for (const Confined& c : ConfinedHeaders())
@@ -149,6 +189,15 @@ std::vector<Finding> CheckFile(const fs::path& root, const std::string& relative
     return findings;
 }
 
+// A source of the library outside its floors (a file left in servicelib/ads/, say) would be
+// held by none of them.
+bool OnNoFloor(const std::string& relative) {
+    if (!relative.starts_with("servicelib/")) return false;
+    if (fs::path(relative).parent_path() == "servicelib") return false;  // the library's own file
+    const Layer* layer = LayerOf(relative);
+    return !layer || layer->folder == "servicelib/";
+}
+
 std::vector<Finding> CheckTree(const fs::path& root) {
     std::vector<Finding> findings;
     for (const char* top : {"app", "game", "servicelib", "platform", "tools"}) {
@@ -157,6 +206,8 @@ std::vector<Finding> CheckTree(const fs::path& root) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
             const std::string relative = fs::relative(entry.path(), root).generic_string();
+            if (OnNoFloor(relative))
+                findings.push_back({relative, "is on no floor of the services library"});
             auto found = CheckFile(root, relative);
             findings.insert(findings.end(), found.begin(), found.end());
         }
@@ -177,6 +228,12 @@ TEST(LayerRules, NoSourceIncludesAboveItsLayer) {
     EXPECT_TRUE(findings.empty()) << Listed(findings);
 }
 
+// A floor renamed or removed in the tree but not here would leave its files to another floor.
+TEST(LayerRules, EveryFloorOfTheLibraryIsAFolder) {
+    for (const std::string& floor : LibraryFloors())
+        EXPECT_TRUE(fs::is_directory(fs::path(STRANDIX_SOURCE_DIR) / floor)) << floor;
+}
+
 // The table itself, on one include of each kind.
 TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
     struct Case {
@@ -191,7 +248,7 @@ TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
         {"platform/core/world.cpp", "servicelib/services/fps.h", false, false},
         {"platform/render/backend.cpp", "platform/sdl/sdl_backend.h", false, false},
         {"platform/sdl/sdl_backend.cpp", "platform/render/backend.h", false, true},
-        {"game/screens/hints.cpp", "servicelib/ads/ads_manager.h", false, true},
+        {"game/screens/hints.cpp", "servicelib/ads/mediation/ads_manager.h", false, true},
         {"game/screens/hints.cpp", "app/scenes.h", false, false},
         {"game/board/draw_play_ground.cpp", "game/level/game_global.h", false, true},
         {"game/board/draw_play_ground.cpp", "game/play/click_manager.h", false, false},
@@ -209,6 +266,26 @@ TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
         {"game/screens/hints.cpp", "fmt/format.h", true, true},
         {"tools/maker-server/make_samples.cpp", "SDL.h", true, true},
         {"app/daily_command.h", "tools/levelgen/lib/daily_levels.h", false, true},
+        // The floors of the library: down is allowed, up is not, whichever folder is above.
+        {"servicelib/ads/mediation/ads_manager.cpp", "servicelib/services/analytics/track_event.h",
+         false, true},
+        {"servicelib/services/analytics/track_event.cpp", "servicelib/ads/mediation/ads_manager.h",
+         false, false},
+        {"servicelib/ads/presentation/inter_timing.cpp", "servicelib/services/state/common.h",
+         false, true},
+        {"servicelib/services/state/app_pause_handler.cpp", "servicelib/ads/bridges/ad_bridge.h",
+         false, false},
+        {"servicelib/ads/wire/config_item.cpp", "servicelib/ads/wire/number_text.h", false, true},
+        {"servicelib/ads/timers/timer.cpp", "servicelib/ads/wire/log_text.h", false, false},
+        {"servicelib/ads/requests/kesto_config_request.cpp",
+         "servicelib/ads/competitor/competitor_setup.h", false, false},
+        {"servicelib/services/vantor_dont_destroy.cpp",
+         "servicelib/ads/competitor/competitor_setup.h", false, true},
+        {"servicelib/ads/competitor/competitor_setup.cpp",
+         "servicelib/services/application_monitor.h", false, false},
+        {"servicelib/services/fps.cpp", "servicelib/promo/more_game.h", false, false},
+        {"servicelib/promo/more_game.cpp", "servicelib/ads/mediation/ads_manager.h", false, true},
+        {"servicelib/ads/bridges/ad_bridge.cpp", "platform/sdl/sdl_backend.h", false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!Breach(c.source, {c.include, c.system}).has_value(), c.allowed)
@@ -219,17 +296,49 @@ TEST(LayerRules, TheTableAllowsDownwardIncludesOnly) {
 TEST(LayerRules, AFindingNamesTheFileAndLine) {
     const fs::path root = test_support::TempPath("strandix-layer-rules-test");
     fs::remove_all(root);
-    fs::create_directories(root / "servicelib/ads");
+    fs::create_directories(root / "servicelib/ads/timers");
+    fs::create_directories(root / "servicelib/ads/wire");
     fs::create_directories(root / "tools/soundgen");
-    std::ofstream(root / "servicelib/ads/timer.cpp")
-        << "#include \"servicelib/ads/timer.h\"\n\n#  include \"game/level/game_global.h\"\n";
+    std::ofstream(root / "servicelib/ads/timers/timer.cpp")
+        << "#include \"servicelib/ads/timers/timer.h\"\n\n#  include "
+           "\"game/level/game_global.h\"\n";
+    // Up a floor of the library, and a file on no floor.
+    std::ofstream(root / "servicelib/ads/wire/config_item.cpp")
+        << "#include \"servicelib/ads/timers/timing.h\"\n#include "
+           "\"servicelib/ads/bridges/ad_bridge.h\"\n";
+    std::ofstream(root / "servicelib/ads/stray.cpp")
+        << "#include \"servicelib/ads/wire/ad_type.h\"\n";
     std::ofstream(root / "tools/soundgen/synth.h") << "#pragma once\n";
     std::ofstream(root / "tools/soundgen/main.cpp") << "#include \"synth.h\"\n";
 
     const auto findings = CheckTree(root);
-    ASSERT_EQ(findings.size(), 1u) << Listed(findings);
-    EXPECT_EQ(findings[0].where, "servicelib/ads/timer.cpp:3");
-    EXPECT_NE(findings[0].text.find("\"game/level/game_global.h\""), std::string::npos);
+    ASSERT_EQ(findings.size(), 3u) << Listed(findings);
+    EXPECT_EQ(findings[0].where, "servicelib/ads/stray.cpp");
+    EXPECT_EQ(findings[1].where, "servicelib/ads/timers/timer.cpp:3");
+    EXPECT_NE(findings[1].text.find("\"game/level/game_global.h\""), std::string::npos);
+    EXPECT_EQ(findings[2].where, "servicelib/ads/wire/config_item.cpp:2");
+    EXPECT_NE(findings[2].text.find("\"servicelib/ads/bridges/ad_bridge.h\""), std::string::npos);
+    fs::remove_all(root);
+}
+
+// The game reaches the app by no form of include: quoted, in angle brackets, or relative.
+TEST(LayerRules, TheGameIncludesNothingOfTheApp) {
+    const fs::path root = test_support::TempPath("strandix-layer-rules-app-test");
+    fs::remove_all(root);
+    fs::create_directories(root / "app");
+    fs::create_directories(root / "game/play");
+    std::ofstream(root / "app/headless_play.h") << "#pragma once\n#include \"game/play/board.h\"\n";
+    std::ofstream(root / "game/play/board.h") << "#pragma once\n";
+    std::ofstream(root / "game/play/board.cpp")
+        << "#include \"game/play/board.h\"\n#include \"app/headless_play.h\"\n"
+           "#include <app/headless_play.h>\n#include \"../../app/headless_play.h\"\n";
+
+    const auto findings = CheckTree(root);
+    std::vector<std::string> where;
+    for (const Finding& f : findings) where.push_back(f.where);
+    EXPECT_EQ(where, (std::vector<std::string>{"game/play/board.cpp:2", "game/play/board.cpp:3",
+                                               "game/play/board.cpp:4"}))
+        << Listed(findings);
     fs::remove_all(root);
 }
 

@@ -1,7 +1,8 @@
 // Laid-out boards of the shipped levels on screen, at the pixel level: a fill board (start cell
 // in the pack colour, other cells grey, holes in the theme's hole colour), a drawn stroke, and
-// a line board (grey edges, nodes in the pack colour, arrows, two thin lines for an edge that is
-// drawn twice).
+// a line board (grey edges, nodes in the pack colour, arrows, two lines side by side for an edge
+// that is drawn twice).
+#include "app/headless_play.h"
 #include "game/board/board_camera.h"
 #include "game/board/board_holders.h"
 #include "game/board/board_palette.h"
@@ -9,7 +10,6 @@
 #include "game/board/templates.h"
 #include "game/level/load_file_manager.h"
 #include "game/play/click_manager.h"
-#include "game/play/headless_play.h"
 #include "platform/render/line_view.h"
 #include "platform/render/sprite_view.h"
 #include "support/temp_path.h"
@@ -151,16 +151,21 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
         Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
         Vec3 mid = Lerp(p0, p1, 0.5f);
         Vec3 quarter = Lerp(p0, p1, 0.2f);  // clear of the arrows, at 1/2 or 1/3 and 2/3
-        bool halved = line->startWidth < 0.15f;
+        const auto& ends = edge->Get<GameClass::AddLine>()->TwoPortList;
+        bool paired = false;
+        for (const auto& same : edges->SameLines)
+            for (const auto& copy : {same.Lineone, same.Linetwo})
+                if ((copy.StartIndex() == ends[0] && copy.EndIndex() == ends[1]) ||
+                    (copy.StartIndex() == ends[1] && copy.EndIndex() == ends[0]))
+                    paired = true;
         bool oneWay = edges->CurrentLevelLines[k].HaveDir() == 1;
-        if (halved) {
-            // Each of the two thin lines is in the outline grey of an edge not drawn, and the
-            // middle between them is not drawn.
+        if (paired) {
+            // Each of the two lines is an edge not drawn of its own: the grey core along its
+            // middle (clear of the arrows at a third and two thirds).
             ++twice;
-            EXPECT_TRUE(
-                Near(Pixel(image, quarter), CtrlManager::CurrentBoardPalette().unvisitedEdge, 0.1f))
-                << "thin line " << edge->name << " "
-                << render_test::Describe(Pixel(image, quarter));
+            EXPECT_FLOAT_EQ(line->startWidth, 0.2f) << edge->name;
+            EXPECT_TRUE(Near(Pixel(image, quarter), render_test::kGrey, 0.1f))
+                << "line " << edge->name << " " << render_test::Describe(Pixel(image, quarter));
         } else if (oneWay) {
             ++arrows;
             EXPECT_FALSE(Near(Pixel(image, mid), render_test::kGrey, 0.1f))
@@ -174,7 +179,7 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
     }
     EXPECT_GT(arrows, 0);
     EXPECT_GE(twice, 2);
-    // Between the two thin lines of a twice-drawn edge: the background shows.
+    // Between the two lines of a twice-drawn edge.
     const auto& same = edges->SameLines.front();
     Vec3 s{}, e{};
     for (const SceneObject* node : nodes->sceneObject()->children()) {
@@ -182,9 +187,10 @@ TEST_F(BoardScreenshotsTest, LineBoardShowsGreyEdgesNodesArrowsAndTwiceDrawnEdge
         if (index == same.Lineone.StartIndex()) s = node->position();
         if (index == same.Lineone.EndIndex()) e = node->position();
     }
-    // Lighter than the lines there: two thin lines with a gap, not one thick grey line.
+    // The two lines touch along the middle, where their outlines meet: two lines side by side,
+    // not one thick grey line.
     Vec3 between = Lerp(s, e, 0.2f);
-    EXPECT_GT(Pixel(image, between).r, render_test::kGrey.r + 0.05f)
+    EXPECT_TRUE(Near(Pixel(image, between), CtrlManager::CurrentBoardPalette().unvisitedEdge, 0.1f))
         << "between the twice-drawn lines " << render_test::Describe(Pixel(image, between));
 }
 

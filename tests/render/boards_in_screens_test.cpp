@@ -90,7 +90,7 @@ TEST_F(BoardsInScreens, EveryEdgeNodeAndCellShowsInBothThemes) {
                  {ConstDataParameter::Mode::Line, 7, 200},
                  {ConstDataParameter::Mode::Fill, 0, 13}};
     for (bool night : {false, true}) {
-        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        if (GameGlobal::instance().IsNight() != night) ui->settings.ChangeSceneType();
         for (const Case& c : cases) {
             const bool line = c.mode == ConstDataParameter::Mode::Line;
             const std::string what = fmt::format("{}:{}:{} {}", line ? "line" : "fill", c.pack,
@@ -113,8 +113,8 @@ TEST_F(BoardsInScreens, TheLineTutorialBoardShowsItsEdges) {
     for (bool night : {false, true}) {
         SetPref(ConstDataParameter::SceneType, night ? 0 : 1);
         StartScene();
-        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
-        ui->EnterLineMode();
+        if (GameGlobal::instance().IsNight() != night) ui->settings.ChangeSceneType();
+        ui->selection.EnterLineMode();
         world.StepFrames(60);
         ASSERT_EQ(ConstDataParameter::Instance().GameState, ConstDataParameter::GameStyle::Teach);
         ExpectLineBoardShows(Frame(night ? "tutorial_line_n" : "tutorial_line_d"),
@@ -139,7 +139,7 @@ TEST_F(BoardsInScreens, BoardColoursStandApartInEveryPackAndTheme) {
         return CtrlManager::ContrastRatio(a, b);
     };
     for (bool night : {false, true}) {
-        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        if (GameGlobal::instance().IsNight() != night) ui->settings.ChangeSceneType();
         for (int pack = 0; pack < 8; ++pack) {
             const std::string what = fmt::format("pack {} {}", pack, night ? "night" : "day");
             OpenLevel(ConstDataParameter::Mode::Fill, pack, 12);
@@ -151,7 +151,7 @@ TEST_F(BoardsInScreens, BoardColoursStandApartInEveryPackAndTheme) {
                 (h.Get()->Get<GameClass::AddFillNode>()->OrderValue == 1 ? visited : unvisited) =
                     face;
             }
-            ui->PressPromptBtn();
+            ui->hintOffer.PressPromptBtn();
             world.StepFrames(5);
             std::vector<engine::Color> strokes;
             for (const engine::LineView* line : world.FindAllComponents<engine::LineView>())
@@ -202,7 +202,7 @@ TEST_F(BoardsInScreens, AThemeChangeRecoloursTheOpenBoard) {
     ASSERT_FALSE(GameGlobal::instance().IsNight());
     constexpr int kPack = 7;
     OpenLevel(ConstDataParameter::Mode::Line, kPack, 12);
-    ui->ChangeSceneType();
+    ui->settings.ChangeSceneType();
     world.StepFrames(2);
     const CtrlManager::BoardPalette night = CtrlManager::BoardPaletteFor(kPack + 1, true);
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
@@ -225,11 +225,11 @@ TEST_F(BoardsInScreens, AThemeChangeRecoloursTheOpenBoard) {
     Leave();
 
     OpenLevel(ConstDataParameter::Mode::Fill, kPack, 12);
-    ui->ChangeSceneType();  // back to the day
+    ui->settings.ChangeSceneType();  // back to the day
     world.StepFrames(2);
     const CtrlManager::BoardPalette day = CtrlManager::BoardPaletteFor(kPack + 1, false);
     // A hint drawn after the change is in the day's colours on the day's cells.
-    ui->PressPromptBtn();
+    ui->hintOffer.PressPromptBtn();
     world.StepFrames(60);
     auto* cells = world.FindFirstComponent<GameClass::TotalFillNode>();
     ASSERT_NE(cells, nullptr);

@@ -93,6 +93,13 @@ class ColourCues : public DrawnScreens {
         return s;
     }
 
+    // Whether two edge objects join the same two nodes.
+    static bool SameEnds(const engine::SceneObject* a, const engine::SceneObject* b) {
+        const auto& p = a->Get<GameClass::AddLine>()->TwoPortList;
+        const auto& q = b->Get<GameClass::AddLine>()->TwoPortList;
+        return p.size() == 2 && q.size() == 2 &&
+               ((p[0] == q[0] && p[1] == q[1]) || (p[0] == q[1] && p[1] == q[0]));
+    }
     // Greys of a strip along an edge: from 25 % to 75 % of its length, `across` of its width to
     // each side of its middle (its middle half by default),
     // leaving out where an arrow, another edge or a node lies over it.
@@ -112,7 +119,8 @@ class ColourCues : public DrawnScreens {
             for (const engine::SceneObject* node : nodes.children())
                 if ((flat(node->position()) - at).Length() < 0.4f) return true;
             for (const auto& h : edges.LineObjects) {
-                if (h.Get() == edge) continue;
+                // The other line of an edge drawn twice lies beside this one, not over it.
+                if (h.Get() == edge || SameEnds(h.Get(), edge)) continue;
                 const auto* other = h.Get()->Get<engine::LineView>();
                 const engine::Vec3 p = flat(other->GetPosition(0)), q = flat(other->GetPosition(1));
                 const engine::Vec3 pq = q - p;
@@ -206,7 +214,7 @@ TEST_F(ColourCues, VisitedCellsAndDrawnEdgesShowTheirPackPatternInGreyscale) {
     StartScene();
     constexpr int kLevel = 12;
     for (bool night : {false, true}) {
-        if (GameGlobal::instance().IsNight() != night) ui->ChangeSceneType();
+        if (GameGlobal::instance().IsNight() != night) ui->settings.ChangeSceneType();
         std::vector<Signature> cellPatterns, nodeShapes;
         for (int pack = 0; pack < 8; ++pack) {
             const std::string what = fmt::format("pack {} {}", pack, night ? "night" : "day");
@@ -322,12 +330,12 @@ TEST_F(ColourCues, TheSettingAndTheThemeRepaintAnOpenBoard) {
     for (const auto* cue : cues())
         EXPECT_EQ(cue->color, CtrlManager::InkOn(CtrlManager::CurrentBoardPalette().pack));
 
-    ui->ChangeSceneType();
+    ui->settings.ChangeSceneType();
     world.StepFrames(2);
     ASSERT_TRUE(GameGlobal::instance().IsNight());
     for (const auto* cue : cues())
         EXPECT_EQ(cue->color, CtrlManager::InkOn(CtrlManager::CurrentBoardPalette().pack));
-    ui->ChangeSceneType();
+    ui->settings.ChangeSceneType();
     world.StepFrames(2);
 
     CtrlManager::SetColourCuesOn(false);
@@ -345,7 +353,7 @@ TEST_F(ColourCues, AHintNumberTakesTheNodeShapesPlace) {
     SetPref(CtrlManager::kColourCuesPref, 1);
     StartScene();
     OpenLevel(ConstDataParameter::Mode::Line, 1, 12);
-    ui->PressPromptBtn();
+    ui->hintOffer.PressPromptBtn();
     world.StepFrames(300);  // every numbered disc has come
     auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
     ASSERT_NE(nodes, nullptr);

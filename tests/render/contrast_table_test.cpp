@@ -1,10 +1,9 @@
 // The contrast of what a player must tell apart, measured on the pixels of the app's own
 // screens (levels opened through the menus, the panels over them), by day and by night, on a
 // fill and a line level of every pack: board parts 3 : 1 against what they lie on and what they
-// must be told from, texts 4.5 : 1 on their backgrounds, switch icons 3 : 1 on their panel. The
-// table is printed whatever the outcome.
-#include <fmt/format.h>
-
+// must be told from (an edge drawn twice not drawn, half drawn and fully drawn among them),
+// texts 4.5 : 1 on their backgrounds, switch icons 3 : 1 on their panel. The table is printed
+// whatever the outcome; every row must reach its figure.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -14,6 +13,8 @@
 #include "game/board/board_holders.h"
 #include "game/board/board_view.h"
 #include "game/board/legibility.h"
+#include "game/rules/line_lattice.h"
+#include "game/rules/solution_replay.h"
 #include "game/screens/ui_helpers.h"
 #include "platform/render/line_view.h"
 #include "platform/ui/ui_layout.h"
@@ -26,7 +27,7 @@ namespace {
 struct Pair {
     std::string where, what;
     float ratio;
-    float needed;  // 0: shown for information only
+    float needed;
 };
 
 class ContrastTable : public DrawnScreens {
@@ -128,15 +129,15 @@ class ContrastTable : public DrawnScreens {
         if (auto* holes = world.FindIncludingInactive("TotalSquareManager");
             holes && holes->ChildCount() > 0) {
             const engine::Color hole = Pixel(image, OnScreen(holes->GetChild(0)->position()));
+            // A hole is told from the cells still to visit. It need not be told from the
+            // backdrop: both are where no cell is.
             pairs.push_back(
                 {where, "hole / cell not visited", CtrlManager::ContrastRatio(hole, unvisited), 3});
-            pairs.push_back(
-                {where, "hole / backdrop", CtrlManager::ContrastRatio(hole, backdrop), 0});
         }
         // The hint from a clean board: its stroke over the cells and across the gaps.
         ui->Restart();
         world.StepFrames(2);
-        ui->PressPromptBtn();
+        ui->hintOffer.PressPromptBtn();
         world.StepFrames(150);
         image = Frame(where + "-fill-hint");
         const engine::Vec2 a = OnScreen(FillCell(path[1])->position());
@@ -156,6 +157,51 @@ class ContrastTable : public DrawnScreens {
         Leave();
     }
 
+    // The foot of the perpendicular from p onto a line's course.
+    static engine::Vec3 Foot(engine::Vec3 p, const engine::LineView& line) {
+        const engine::Vec3 a = line.GetPosition(0), d = line.GetPosition(1) - a;
+        const float t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y);
+        return {a.x + d.x * t, a.y + d.y * t, 0};
+    }
+    // Where to look at an edge object: a point along its line, as far from the arrows of the
+    // edges given as the middle half of it allows.
+    engine::Vec3 ClearOfArrows(const engine::SceneObject* edge,
+                               const std::vector<const engine::SceneObject*>& near) const {
+        const auto* line = edge->Get<engine::LineView>();
+        const engine::Vec3 p0 = line->GetPosition(0), p1 = line->GetPosition(1);
+        engine::Vec3 best = p0 + (p1 - p0) * 0.5f;
+        float clearest = -1;
+        for (float t = 0.25f; t <= 0.75f; t += 0.025f) {
+            const engine::Vec3 at = p0 + (p1 - p0) * t;
+            float clearance = 1e9f;
+            for (const engine::SceneObject* other : near)
+                if (const engine::SceneObject* arrow = other->FindChild("Arrow"))
+                    clearance = std::min(clearance, (arrow->position().xy() - at.xy()).Length());
+            if (clearance > clearest) {
+                clearest = clearance;
+                best = at;
+            }
+        }
+        return best;
+    }
+
+    // The edges of the line board showing, as the board pairs them, and its stored solution.
+    struct LineLevel {
+        std::vector<CtrlManager::EdgeEnds> ends;
+        std::vector<CtrlManager::LineEdge> solution;
+        std::vector<std::pair<int, int>> twins;  // the copies of each edge drawn twice
+    };
+    LineLevel ReadLineLevel() {
+        LineLevel level;
+        for (const auto& l :
+             world.FindFirstComponent<GameClass::TotalLineLine>()->CurrentLevelLines) {
+            level.ends.push_back({l.StartIndex(), l.EndIndex()});
+            level.solution.push_back({l.StartIndex(), l.EndIndex(), l.HaveDir(), false});
+        }
+        level.twins = CtrlManager::FindSameLines(level.ends);
+        return level;
+    }
+
     void LineBoard(int pack, const std::string& where) {
         OpenLevel(ConstDataParameter::Mode::Line, pack, 40);
         const engine::RgbaImage image = Frame(where + "-line");
@@ -163,16 +209,16 @@ class ContrastTable : public DrawnScreens {
         auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
         auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
         ASSERT_TRUE(edges && nodes && !edges->LineObjects.empty());
-        // An edge drawn once (the lines of one drawn twice are told by their pair).
-        const engine::LineView* line = edges->LineObjects[0].Get()->Get<engine::LineView>();
-        for (const auto& h : edges->LineObjects)
-            if (const engine::SceneObject* core = h.Get()->FindChild(CtrlManager::kEdgeCore);
-                core && core->activeFlag()) {
-                line = h.Get()->Get<engine::LineView>();
-                break;
-            }
-        const engine::Vec2 edgeAt =
-            OnScreen(line->GetPosition(0) + (line->GetPosition(1) - line->GetPosition(0)) * 0.3f);
+        const LineLevel level = ReadLineLevel();
+        std::vector<bool> paired(level.ends.size(), false);
+        for (const auto& [a, b] : level.twins)
+            paired[static_cast<std::size_t>(a)] = paired[static_cast<std::size_t>(b)] = true;
+        // An edge drawn once.
+        const auto single = std::find(paired.begin(), paired.end(), false);
+        ASSERT_NE(single, paired.end());
+        const engine::SceneObject* once =
+            edges->LineObjects[static_cast<std::size_t>(single - paired.begin())].Get();
+        const engine::Vec2 edgeAt = OnScreen(ClearOfArrows(once, {once}));
         const engine::Color edge = Pixel(image, edgeAt);
         const engine::Vec2 nodeAt = OnScreen(nodes->sceneObject()->GetChild(0)->position());
         const engine::Color node = Pixel(image, nodeAt);
@@ -182,19 +228,99 @@ class ContrastTable : public DrawnScreens {
             {where, "node, edge drawn / backdrop", Strongest(image, nodeAt, 6, backdrop), 3});
         pairs.push_back(
             {where, "edge drawn / edge not drawn", CtrlManager::ContrastRatio(node, edge), 3});
-        // An edge drawn twice is two thin lines in the outline colour, told from the drawn ones
-        // by hue: shown for information.
-        for (const auto& h : edges->LineObjects) {
-            const auto* thin = h.Get()->Get<engine::LineView>();
-            if (thin->startWidth >= 0.15f) continue;
-            const engine::Vec2 at = OnScreen(thin->GetPosition(0) +
-                                             (thin->GetPosition(1) - thin->GetPosition(0)) * 0.3f);
-            pairs.push_back({where, "edge drawn twice, not drawn / backdrop",
-                             Strongest(image, at, 2, backdrop), 0});
-            pairs.push_back({where, "edge drawn twice, drawn / not drawn",
-                             CtrlManager::ContrastRatio(node, Pixel(image, at)), 0});
+        // The arrow of a one-way edge not drawn, on the core of its edge.
+        for (std::size_t k = 0; k < level.ends.size(); ++k) {
+            const engine::SceneObject* oneWay = edges->LineObjects[k].Get();
+            const engine::SceneObject* arrow = oneWay->FindChild("Arrow");
+            if (paired[k] || !arrow) continue;
+            const engine::Color core = Pixel(image, OnScreen(ClearOfArrows(oneWay, {oneWay})));
+            pairs.push_back({where, "arrow / edge not drawn",
+                             Strongest(image, OnScreen(arrow->position()), 6, core), 3});
             break;
         }
+        Leave();
+    }
+
+    // An edge drawn twice: two lines side by side, each drawn by one pass. Its looks not drawn,
+    // half drawn (one line drawn) and fully drawn, on the first level from 40 on with such an
+    // edge whose second pass is not the solution's last step, the solution played by touch
+    // until both of its lines are drawn (so that the board is not completed).
+    void TwiceDrawnEdge(int pack, const std::string& where) {
+        LineLevel level;
+        std::vector<std::pair<int, int>>::const_iterator twin;
+        for (int n = 40;; ++n) {
+            ASSERT_LE(n, 60) << where << ": no level from 40 to 60 to show an edge drawn twice";
+            OpenLevel(ConstDataParameter::Mode::Line, pack, n);
+            level = ReadLineLevel();
+            twin = std::find_if(level.twins.begin(), level.twins.end(), [&](const auto& t) {
+                return static_cast<std::size_t>(std::max(t.first, t.second)) + 1 <
+                       level.ends.size();
+            });
+            if (twin != level.twins.end()) break;
+            Leave();
+        }
+        engine::RgbaImage image = Frame(where + "-twice");
+        const engine::Color backdrop = Pixel(image, {2, image.height / 2.0f});
+        auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
+        auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
+        const auto [first, second] = *twin;
+        const engine::SceneObject* copy[2] = {
+            edges->LineObjects[static_cast<std::size_t>(first)].Get(),
+            edges->LineObjects[static_cast<std::size_t>(second)].Get()};
+        const engine::Vec3 along[2] = {ClearOfArrows(copy[0], {copy[0], copy[1]}),
+                                       ClearOfArrows(copy[1], {copy[0], copy[1]})};
+        // The middle of each line, straight across from the seam between them.
+        const engine::Vec3 seam = (along[0] + along[1]) * 0.5f;
+        const engine::Vec2 at[2] = {OnScreen(Foot(seam, *copy[0]->Get<engine::LineView>())),
+                                    OnScreen(Foot(seam, *copy[1]->Get<engine::LineView>()))};
+        pairs.push_back({where, "edge drawn twice, not drawn / backdrop",
+                         Strongest(image, OnScreen(seam), (at[0] - at[1]).Length(), backdrop), 3});
+        const engine::Color notDrawn[2] = {Pixel(image, at[0]), Pixel(image, at[1])};
+
+        const std::vector<int> path = CtrlManager::LineSolutionNodes(level.solution);
+        const auto drawn = [&] {
+            int count = 0;
+            for (const int k : {first, second})
+                if (edges->CurrentLevelLines[static_cast<std::size_t>(k)].IsConnect()) ++count;
+            return count;
+        };
+        const auto nodeOnScreen = [&](int logicIndex) {
+            for (const engine::SceneObject* n : nodes->sceneObject()->children())
+                if (n->Get<GameClass::AddLineNode>()->Node.LogicIndex() == logicIndex)
+                    return OnScreen(n->position());
+            ADD_FAILURE() << "no node " << logicIndex;
+            return engine::Vec2{};
+        };
+        world.input().InjectDown(0, nodeOnScreen(path[0]));
+        world.Step();
+        std::size_t step = 1;
+        const auto strokeUntil = [&](int lines) {
+            for (; step < path.size() && drawn() < lines; ++step) {
+                world.input().InjectMove(0, nodeOnScreen(path[step]));
+                world.Step();
+            }
+            world.StepFrames(10);
+        };
+        strokeUntil(1);
+        ASSERT_EQ(drawn(), 1) << where << ": the stroke drew one line of the edge drawn twice";
+        const int done =
+            edges->CurrentLevelLines[static_cast<std::size_t>(first)].IsConnect() ? 0 : 1;
+        const int open = 1 - done;
+        image = Frame(where + "-twice-half");
+        const engine::Color halfDone = Pixel(image, at[done]), halfOpen = Pixel(image, at[open]);
+        pairs.push_back({where, "edge drawn twice, line drawn / not drawn",
+                         CtrlManager::ContrastRatio(halfDone, halfOpen), 3});
+        pairs.push_back({where, "edge drawn twice, half drawn / not drawn",
+                         CtrlManager::ContrastRatio(halfDone, notDrawn[done]), 3});
+        pairs.push_back({where, "edge drawn twice, line drawn / backdrop",
+                         Strongest(image, at[done], 1, backdrop), 3});
+        strokeUntil(2);
+        ASSERT_EQ(drawn(), 2) << where << ": the stroke drew both lines of the edge drawn twice";
+        image = Frame(where + "-twice-full");
+        pairs.push_back({where, "edge drawn twice, fully / half drawn",
+                         CtrlManager::ContrastRatio(Pixel(image, at[open]), halfOpen), 3});
+        world.input().InjectUp(0);
+        world.Step();
         Leave();
     }
 
@@ -214,7 +340,7 @@ class ContrastTable : public DrawnScreens {
         Text(image, where, "Replay on its button", At(card, "Replay/Text"));
         Text(image, where, "best line on the card", At(card, "Best"));
         Tap(At(card, "Home"), 30);
-        ui->ShowSetting();
+        ui->settings.ShowSetting();
         world.StepFrames(40);
         image = Frame(where + "-settings");
         engine::SceneObject* labels = At(PanelObject(DisplayPanel::SettingPanel),
@@ -222,16 +348,16 @@ class ContrastTable : public DrawnScreens {
         Text(image, where, "settings label", At(labels, "Label0"));
         Icon(image, where, "switch off (colour cues)",
              At(PanelObject(DisplayPanel::SettingPanel), "ColourCues"));
-        ui->PressBtnFromSettingToStart();
+        ui->settings.PressBtnFromSettingToStart();
         world.StepFrames(40);
-        ui->EnterFillMode();
+        ui->selection.EnterFillMode();
         world.StepFrames(40);
         image = Frame(where + "-packs");
         Text(image, where, "pack count",
              At(Shown(DisplayPanel::SelectPanel), "PackList/Pack0/Pass"));
         Text(image, where, "stars of the mode",
              At(Shown(DisplayPanel::SelectPanel), "PackList/Title/Stars"));
-        ui->ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
+        ui->selection.ClickSingleDifficultyBtn(Store().FillLevels[0], 0, DisplayPanel::SelectPanel);
         world.StepFrames(40);
         image = Frame(where + "-grid");
         // The newest open level, on the page the grid opens at, in the pack colour.
@@ -243,11 +369,11 @@ class ContrastTable : public DrawnScreens {
         world.StepFrames(20);
         // The gold buttons of the hint panel and of a tenth level's gift.
         OpenLevel(ConstDataParameter::Mode::Fill, 0, 4);
-        ui->ShowTipsPanel();
+        ui->hintOffer.ShowTipsPanel();
         world.StepFrames(20);
         image = Frame(where + "-hint-panel");
         Text(image, where, "+1 on gold", At(Shown(DisplayPanel::PromptPanel), "Card/Video/One"));
-        ui->CloseShowTips();
+        ui->hintOffer.CloseShowTips();
         engine::SceneObject* gift = PanelObject(DisplayPanel::GetHintPanel);
         UIManager::Show(gift, true);
         ui->SetSceneType(gift);
@@ -272,19 +398,16 @@ class ContrastTable : public DrawnScreens {
                 theme + " " + ConstDataParameter::Instance().DifficultyEnglishLanguage[pack];
             FillBoard(pack, where);
             LineBoard(pack, where);
+            TwiceDrawnEdge(pack, where);
         }
         Panels(theme);
         // The table, then the verdicts.
-        std::printf("\n%-16s %-40s %7s %6s\n", "where", "pair", "ratio", "needed");
+        std::printf("\n%-16s %-44s %7s %6s\n", "where", "pair", "ratio", "needed");
         for (const Pair& p : pairs)
-            std::printf("%-16s %-40s %7.2f %6s%s\n", p.where.c_str(), p.what.c_str(), p.ratio,
-                        p.needed > 0 ? fmt::format("{:.1f}", p.needed).c_str() : "-",
-                        p.needed > 0 && p.ratio < p.needed ? "  < too low" : "");
+            std::printf("%-16s %-44s %7.2f %6.1f%s\n", p.where.c_str(), p.what.c_str(), p.ratio,
+                        p.needed, p.ratio < p.needed ? "  < too low" : "");
         std::fflush(stdout);
-        for (const Pair& p : pairs)
-            if (p.needed > 0) {
-                EXPECT_GE(p.ratio, p.needed) << p.where << ": " << p.what;
-            }
+        for (const Pair& p : pairs) EXPECT_GE(p.ratio, p.needed) << p.where << ": " << p.what;
     }
 
     std::vector<Pair> pairs;

@@ -43,18 +43,18 @@ class DrawnScreens : public ScreensScene {
         records.Lock = false;
         records.OpenLevel = std::max(records.OpenLevel, level);
         if (mode == ConstDataParameter::Mode::Fill)
-            ui->EnterFillMode();
+            ui->selection.EnterFillMode();
         else
-            ui->EnterLineMode();
+            ui->selection.EnterLineMode();
         world.StepFrames(20);
-        ui->ClickSingleDifficultyBtn(records, pack, DisplayPanel::SelectPanel);
+        ui->selection.ClickSingleDifficultyBtn(records, pack, DisplayPanel::SelectPanel);
         world.StepFrames(2);
         ui->SingleLevelBtn(records.OpenLevel, level, DisplayPanel::SelectPanel);
         world.StepFrames(60);  // laid out, the appearance effects over
     }
     void Leave() {
         ui->BackToLevel();
-        ui->PressDifficultyPanelBackBtn();
+        ui->selection.PressDifficultyPanelBackBtn();
         ui->ReturnMainPanel();
         world.StepFrames(30);
     }

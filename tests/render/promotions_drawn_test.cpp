@@ -72,7 +72,7 @@ TEST_F(PromotionsDrawn, TheStartPanelPlaysAServedGifAndMoreGamesOpensTheServedLi
     world.StepFrames(20);
     Frame("start_promotion");
 
-    ui->ShowSetting();
+    ui->settings.ShowSetting();
     world.StepFrames(40);
     Tap(world.FindIncludingInactive("MoreGame"));
     world.StepFrames(10);
@@ -94,7 +94,7 @@ TEST_F(PromotionsDrawn, WithoutAListTheMoreGamesButtonOpensTheStorePage) {
     SetPref(ConstDataParameter::FillTeach, 1);
     world.LoadScene(app::GameScene());  // no server: no list, no GIF
     world.StepFrames(30);
-    UserInterfaceManager::instance->ShowSetting();
+    UserInterfaceManager::instance->settings.ShowSetting();
     world.StepFrames(40);
     Tap(world.FindIncludingInactive("MoreGame"));
     EXPECT_EQ(host.CountCalls("openUrl"), 1);

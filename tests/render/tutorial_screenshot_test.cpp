@@ -35,7 +35,7 @@ TEST_F(LessonsDrawn, TheTracedStrokeFillsInThePackColour) {
     } cases[] = {{0, 10, "Directional"}, {0, 20, "Twice"}, {2, 1, "Reversing"}};
     for (const Case& c : cases) {
         if (c.pack == 0) Store().LineLevels[0].OpenLevel = c.level;
-        ui->OpenLevelAsFromList(ConstDataParameter::Mode::Line, c.pack, c.level);
+        ui->selection.OpenLevelAsFromList(ConstDataParameter::Mode::Line, c.pack, c.level);
         world.StepFrames(3);
         engine::SceneObject* stroke =
             At(ui->TeachingPanel.Get(), std::string(c.lesson) + "/Panel_d/Box/coverLine/stroke0");
@@ -47,7 +47,7 @@ TEST_F(LessonsDrawn, TheTracedStrokeFillsInThePackColour) {
         engine::RgbaImage traced = Frame(std::string(c.lesson) + "_traced");
         EXPECT_TRUE(InkNear(traced, start, ink)) << c.lesson;
         ui->BtnTeachingPanelOK();
-        ui->ReturnMain();
+        ui->completion.ReturnMain();
         world.StepFrames(30);
     }
 }

@@ -2,9 +2,9 @@
 #include <thread>
 
 #include "ads_fixture.h"
-#include "servicelib/ads/absent_bridges.h"
-#include "servicelib/ads/host_pump.h"
-#include "servicelib/ads/hosted_bridges.h"
+#include "servicelib/ads/bridges/absent_bridges.h"
+#include "servicelib/ads/bridges/host_pump.h"
+#include "servicelib/ads/bridges/hosted_bridges.h"
 
 using namespace VantorLib;
 using Kind = engine::CallbackQueue::Kind;

@@ -7,8 +7,8 @@
 #include "ads_fixture.h"
 #include "platform/io/json.h"
 #include "platform/io/web_request.h"
-#include "servicelib/ads/ad_distribution_json.h"
-#include "servicelib/ads/ad_unit_code.h"
+#include "servicelib/ads/wire/ad_distribution_json.h"
+#include "servicelib/ads/wire/ad_unit_code.h"
 
 using namespace VantorLib;
 
@@ -144,7 +144,7 @@ TEST_F(AdDistributionTest, OnlyACheckedAnswerIsKeptUnderAdDistSave) {
 }
 
 TEST_F(AdDistributionTest, WithoutADistributionNoInterstitialIsChosen) {
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     ReadyFor("isInterReady", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     AdsManager::instance().ShowADInter();
     EXPECT_EQ(AdsManager::instance().currInter, AD_NONE);

@@ -4,8 +4,8 @@
 #include "servicelib/services/ad_inspector.h"
 #include "ads_fixture.h"
 #include "platform/ui/text.h"
-#include "servicelib/ads/ad_stats.h"
-#include "servicelib/services/consent.h"
+#include "servicelib/ads/bridges/ad_stats.h"
+#include "servicelib/services/state/consent.h"
 
 using namespace VantorLib;
 

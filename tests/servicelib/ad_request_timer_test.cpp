@@ -2,7 +2,7 @@
 #include <map>
 
 #include "ads_fixture.h"
-#include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/requests/ad_request_timer.h"
 
 using namespace VantorLib;
 

@@ -8,11 +8,11 @@
 
 #include "ads_fixture.h"
 #include "platform/ui/text.h"
-#include "servicelib/ads/host_pump.h"
-#include "servicelib/ads/inter_timing.h"
-#include "servicelib/ads/video_ad.h"
-#include "servicelib/services/analytics_channels.h"
-#include "servicelib/services/app_pause_handler.h"
+#include "servicelib/ads/bridges/host_pump.h"
+#include "servicelib/ads/presentation/inter_timing.h"
+#include "servicelib/ads/presentation/video_ad.h"
+#include "servicelib/services/analytics/analytics_channels.h"
+#include "servicelib/services/state/app_pause_handler.h"
 
 // An event as a channel received it: its id and its parameters, "k=v" joined by ",".
 struct ShownEvent {

@@ -1,7 +1,7 @@
 // The mediation core: switching networks on, the group walk and the weighted draw among ready
 // networks (seeded), banners, and the readiness questions.
 #include "ads_fixture.h"
-#include "servicelib/ads/banner_show.h"
+#include "servicelib/ads/presentation/banner_show.h"
 
 using namespace VantorLib;
 
@@ -19,7 +19,7 @@ class AdsManagerTest : public AdsTest {
 }  // namespace
 
 TEST_F(AdsManagerTest, InitAdInitialisesTheSwitchedOnNetworksInOrder) {
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     ads.InitAd();
     EXPECT_EQ(NetworksOf("initAds"), (std::vector<int>{AD_ADMOB, AD_CHARTBOOST, AD_VUNGLE}));
 }
@@ -38,15 +38,13 @@ TEST_F(AdsManagerTest, AnEmptyDistributionSwitchesOnIronSourceByItsBuiltInWeight
 }
 
 TEST_F(AdsManagerTest, TheOnlyReadyWeightedNetworkIsShownWithItsLogs) {
-    std::vector<AdType> tracked;
-    AdsManager::SetTrackInterShow([&](AdType t) { tracked.push_back(t); });
     ads.SetAdValue({AdItem{}});
     ReadyFor("isInterReady", {AD_IRONSRC});
     ClearLog();
     ads.ShowADInter();
     EXPECT_EQ(ads.currInter, AD_IRONSRC);
     EXPECT_EQ(ads.currInterName, "IR");
-    EXPECT_EQ(tracked, std::vector<AdType>{AD_IRONSRC});
+    EXPECT_TRUE(LoggedContaining("--track show_inter ad_name AD_IRONSRC"));
     EXPECT_EQ(NetworksOf("showInter"), std::vector<int>{AD_IRONSRC});
     auto lines = Logged();
     ASSERT_GE(lines.size(), 5u);

@@ -5,8 +5,8 @@
 
 #include "ads_fixture.h"
 #include "platform/ui/image.h"
-#include "servicelib/services/app_pause_handler.h"
-#include "servicelib/services/common_ui.h"
+#include "servicelib/ads/presentation/common_ui.h"
+#include "servicelib/services/state/app_pause_handler.h"
 
 namespace {
 

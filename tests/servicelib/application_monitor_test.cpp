@@ -5,14 +5,14 @@
 #include "ads_fixture.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
-#include "servicelib/ads/config_server.h"
-#include "servicelib/ads/kesto_ad_request.h"
-#include "servicelib/ads/kesto_config_request.h"
-#include "servicelib/services/app_pause_handler.h"
+#include "servicelib/ads/requests/kesto_ad_request.h"
+#include "servicelib/ads/requests/kesto_config_request.h"
+#include "servicelib/ads/wire/config_server.h"
 #include "servicelib/services/build_date.h"
-#include "servicelib/services/common.h"
 #include "servicelib/services/fps.h"
 #include "servicelib/services/reset_ad.h"
+#include "servicelib/services/state/app_pause_handler.h"
+#include "servicelib/services/state/common.h"
 #include "servicelib/services/vantor_dont_destroy.h"
 
 using namespace VantorLib;
@@ -257,17 +257,15 @@ TEST_F(LibraryObjectsTest, TheDebugSwitchStartsTheTestDistributionOnlyWithTheTes
 }
 
 TEST_F(LibraryObjectsTest, PreloadsGoToTheCoreAndTheVideoController) {
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     VantorDontDestroy::PreLoadInter();
     EXPECT_TRUE(LoggedLine("--start preload inter"));
     const std::vector<int> loads = NetworksOf("loadInter");
     EXPECT_NE(std::find(loads.begin(), loads.end(), AD_ADMOB), loads.end());
-    int videoPreloads = 0;
-    VantorDontDestroy::PreLoadVideo();  // no controller: only logged
-    VantorDontDestroy::SetPreLoadVideo([&] { ++videoPreloads; });
     VantorDontDestroy::PreLoadVideo();
-    VantorDontDestroy::SetPreLoadVideo(nullptr);
-    EXPECT_EQ(videoPreloads, 1);
+    EXPECT_TRUE(LoggedLine("--start preload video"));
+    const std::vector<int> videoLoads = NetworksOf("loadVideo");
+    EXPECT_NE(std::find(videoLoads.begin(), videoLoads.end(), AD_ADMOB), videoLoads.end());
 }
 
 TEST(BuildDate, TheMomentIsReadBackFromTheVersion) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "servicelib/services/common_utility.h"
+#include "servicelib/services/state/common_utility.h"
 
 TEST(CommonUtility, ChineseLocaleNames) {
     struct Case {

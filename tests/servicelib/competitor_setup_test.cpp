@@ -1,11 +1,11 @@
 // The competitor network's tiers and their load order, and the host-activity channel that
 // names no network.
-#include "servicelib/ads/competitor_setup.h"
+#include "servicelib/ads/competitor/competitor_setup.h"
 #include "ads_fixture.h"
-#include "servicelib/ads/ad_multi_track_event.h"
-#include "servicelib/ads/ad_unit_code.h"
-#include "servicelib/ads/pomel_setup.h"
-#include "servicelib/services/track_event.h"
+#include "servicelib/ads/bridges/pomel_setup.h"
+#include "servicelib/ads/wire/ad_unit_code.h"
+#include "servicelib/services/analytics/ad_multi_track_event.h"
+#include "servicelib/services/analytics/track_event.h"
 
 using namespace VantorLib;
 

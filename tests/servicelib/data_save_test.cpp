@@ -1,5 +1,5 @@
 // Files of the private data folder by name.
-#include "servicelib/ads/data_save.h"
+#include "servicelib/ads/requests/data_save.h"
 #include "ads_fixture.h"
 
 using namespace VantorLib;

@@ -6,7 +6,7 @@
 
 #include "ads_fixture.h"
 #include "servicelib/services/application_monitor.h"
-#include "servicelib/services/download_limits.h"
+#include "servicelib/services/state/download_limits.h"
 #include "support/hostile_server.h"
 
 using namespace VantorLib;

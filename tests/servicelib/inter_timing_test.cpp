@@ -1,8 +1,8 @@
 // The interstitial timing: the play-time counter and its saved copy, the breaks that find the
 // period reached, the one-second ad-break screen around the ad, and the host's ad events.
 #include "ad_show_fixture.h"
-#include "servicelib/ads/ad_presentation.h"
-#include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/presentation/ad_presentation.h"
+#include "servicelib/ads/requests/ad_request_timer.h"
 
 using namespace VantorLib;
 using Kind = engine::CallbackQueue::Kind;

@@ -3,7 +3,7 @@
 #include "servicelib/services/leaderboard.h"
 #include "servicelib/services/rate.h"
 #include "servicelib/services/social_share.h"
-#include "servicelib/services/store_settings.h"
+#include "servicelib/services/state/store_settings.h"
 
 using namespace VantorLib;
 

@@ -1,7 +1,7 @@
 // Text from a server goes into the log escaped and cut short, with its length said.
 #include <gtest/gtest.h>
 
-#include "servicelib/services/log_text.h"
+#include "servicelib/ads/wire/log_text.h"
 
 using VantorLib::TextForLog;
 

@@ -15,7 +15,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/text.h"
 #include "promo_fixture.h"
-#include "servicelib/ads/config_server.h"
+#include "servicelib/ads/wire/config_server.h"
 #include "servicelib/promo/config_download.h"
 #include "servicelib/promo/image_probe.h"
 #include "servicelib/promo/more_game.h"

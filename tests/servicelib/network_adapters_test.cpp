@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads_fixture.h"
-#include "servicelib/ads/ad_dispatch.h"
-#include "servicelib/ads/video_dispatch.h"
+#include "servicelib/ads/bridges/ad_dispatch.h"
+#include "servicelib/ads/bridges/video_dispatch.h"
 
 using namespace VantorLib;
 

@@ -8,7 +8,8 @@
 
 #include "ads_fixture.h"
 #include "platform/io/web_request.h"
-#include "servicelib/ads/number_text.h"
+#include "servicelib/ads/wire/number_text.h"
+#include "servicelib/ads/wire/served_settings.h"
 
 using namespace VantorLib;
 
@@ -137,6 +138,58 @@ TEST_F(RemoteConfigTest, EachKeyAppliesOnlyAcceptedValues) {
     }
 }
 
+// The answer is read into one value before anything is applied; reading changes nothing.
+TEST_F(RemoteConfigTest, TheItemsReadIntoOneValueOfSettings) {
+    struct Case {
+        const char* name;
+        std::vector<ConfigItem> items;
+        ServedSettings expected;
+        bool complete;
+    };
+    ServedSettings ranges;
+    ranges.interPeriod = 45.5f;
+    ranges.preloadSeconds[3] = 120;
+    ranges.interLoadPriority = 3;
+    ServedSettings timeStore;
+    timeStore.addTimeStore = true;
+    ServedSettings stopped;
+    stopped.adTest = true;
+    const std::vector<Case> cases = {
+        {"a later item wins; values out of range stay empty",
+         {{"InterPeriod", "30"},
+          {"InterPeriod", "45.5"},
+          {"AdTimer_P1", "29"},
+          {"AdTimer_P4", "120"},
+          {"Inter_Load_Priority", "1"},
+          {"Video_Load_Priority", "5"},
+          {"TouTiao_Video", "-1"}},
+         ranges,
+         true},
+        {"a later 0 does not take the carried clock back",
+         {{"AdTimeStore", "1"}, {"AdTimeStore", "0"}},
+         timeStore,
+         true},
+        {"a strict value that is no number ends the reading",
+         {{"AdTest", "1"}, {"AdExpiry", "0"}, {"AdTest", "0"}},
+         stopped,
+         false},
+        {"keys are compared with their letter case", {{"interperiod", "5"}}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ServedRead read = ReadServedSettings(c.items);
+        EXPECT_EQ(read.settings, c.expected);
+        EXPECT_EQ(read.complete, c.complete);
+    }
+    EXPECT_FLOAT_EQ(Configuration::InterShowPeriod, 60);
+    EXPECT_FALSE(Common::instance().adTestOpen);
+}
+
+TEST_F(RemoteConfigTest, TheCarriedClockIsAddedOnceWhateverTheAnswerRepeats) {
+    EXPECT_TRUE(KestoConfigRequest::ProcessItemData({{"AdTimeStore", "1"}, {"AdTimeStore", "2"}}));
+    EXPECT_EQ(addTimeStoreCalls, 1);
+}
+
 TEST_F(RemoteConfigTest, AStrictValueThatIsNotANumberEndsTheAnswerThere) {
     for (const char* key : {"InterPeriod", "AdTest", "AdTimeStore"}) {
         SCOPED_TRACE(key);
@@ -255,7 +308,7 @@ TEST_F(RemoteConfigTest, AnUnreachableServerIsLoggedOnce) {
 }
 
 TEST_F(RemoteConfigTest, StartUpSwitchesAreAdMobChartboostAndVungle) {
-    Configuration::InitDefaultAdEnable();
+    AdBridge::InitDefaultAdEnable();
     const std::array<int, AD_NUM> expected = {0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0};
     EXPECT_EQ(AdBridge::instance().adEnableAndroid, expected);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "servicelib/ads/reward_animation.h"
+#include "servicelib/ads/presentation/reward_animation.h"
 
 using namespace VantorLib;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "ads_fixture.h"
-#include "servicelib/ads/reward_ledger.h"
+#include "servicelib/ads/presentation/reward_ledger.h"
 
 using namespace VantorLib;
 

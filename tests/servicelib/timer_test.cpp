@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "servicelib/ads/timer.h"
+#include "servicelib/ads/timers/timer.h"
 
 using VantorLib::Timer;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "servicelib/ads/timing.h"
+#include "servicelib/ads/timers/timing.h"
 
 using VantorLib::Timing;
 

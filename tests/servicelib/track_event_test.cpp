@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ads_fixture.h"
-#include "servicelib/services/analytics_channels.h"
-#include "servicelib/services/analytics_setup.h"
-#include "servicelib/services/track_event.h"
+#include "servicelib/services/analytics/analytics_channels.h"
+#include "servicelib/services/analytics/analytics_setup.h"
+#include "servicelib/services/analytics/track_event.h"
 
 namespace {
 
@@ -58,8 +58,6 @@ class TrackEventTest : public AdsTest {
     void TearDown() override {
         InstallGeneralChannel(nullptr);
         InstallAttributionChannel(nullptr);
-        TrackEvent::SetCompetitorInterTrack(nullptr);
-        TrackEvent::SetCompetitorVideoTrack(nullptr);
         unsetenv(AnalyticsKeys::kDevKeyVariable);
         AdsTest::TearDown();
     }
@@ -107,15 +105,10 @@ TEST_F(TrackEventTest, ShowReportsNameTheNetworkAndTheVersion) {
     EXPECT_EQ(general->events[1].params, (EventParams{{"ad_name", "AD_IRONSRC" + version}}));
 }
 
-TEST_F(TrackEventTest, TheCompetitorNetworkReportsThroughItsOwnHook) {
-    std::vector<std::string> seen;
-    TrackEvent::SetCompetitorInterTrack(
-        [&](const std::string& e, const std::string& p, const std::string& v) {
-            seen.push_back(e + "|" + p + "|" + v);
-        });
+TEST_F(TrackEventTest, TheCompetitorNetworkReportsItsReadyTiersNotItself) {
+    // This game has no competitor tier ready, so its shows report nothing at all.
     TrackEvent::TrackInterShow(AD_COMPETITOR);
-    TrackEvent::TrackVideoShow(AD_COMPETITOR);  // no video hook: nothing at all
-    EXPECT_EQ(seen, (std::vector<std::string>{"show_inter|ad_name|" + TrackEvent::VersionText()}));
+    TrackEvent::TrackVideoShow(AD_COMPETITOR);
     EXPECT_TRUE(general->events.empty());
     EXPECT_TRUE(host.calls.empty());
 }
@@ -129,9 +122,10 @@ TEST_F(TrackEventTest, APlacementVideoEventCarriesItsMapWithoutALabel) {
 
 TEST_F(TrackEventTest, ADueBreakReportsTheAttributionPairWithTheReadinessSuffix) {
     AdsManager::instance().SetAdValue({AdItem{}});  // the built-in weights: IronSource in "1"
-    TrackEvent::AFTrackCommonInterShow("Complete");
+    AdsManager& ads = AdsManager::instance();
+    TrackEvent::AFTrackCommonInterShow("Complete", ads.InterReadySuffix());
     ReadyFor("isInterReady", {AD_IRONSRC});
-    TrackEvent::AFTrackplayFirstInterShow("MainStart");
+    TrackEvent::AFTrackplayFirstInterShow("MainStart", ads.InterReadySuffix());
     std::vector<std::string> ids;
     for (const auto& e : attribution->events) {
         ids.push_back(e.id);
@@ -179,8 +173,7 @@ TEST_F(TrackEventTest, TheAttributionSdkStartsOnlyWithARealDeveloperKey) {
     EXPECT_FALSE(LoggedContaining("k3yK3yk3y")) << "the key never reaches the log";
 }
 
-TEST_F(TrackEventTest, TheMediationCoreReportsShownInterstitialsOnceInstalled) {
-    TrackEvent::Install();
+TEST_F(TrackEventTest, TheMediationCoreReportsShownInterstitials) {
     AdsManager::instance().SetAdValue({AdItem{}});
     ReadyFor("isInterReady", {AD_IRONSRC});
     AdsManager::instance().ShowADInter();

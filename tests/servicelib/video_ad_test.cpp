@@ -8,8 +8,8 @@
 
 #include "ad_show_fixture.h"
 #include "platform/ui/image.h"
-#include "servicelib/ads/ad_presentation.h"
-#include "servicelib/ads/ad_request_timer.h"
+#include "servicelib/ads/presentation/ad_presentation.h"
+#include "servicelib/ads/requests/ad_request_timer.h"
 
 using namespace VantorLib;
 using Kind = engine::CallbackQueue::Kind;

@@ -1,6 +1,6 @@
 #include "tools/levelgen/lib/daily_levels.h"
 
-#include "tools/levelgen/lib/fill_generator.h"
+#include "tools/levelgen/lib/fill_forced_generator.h"
 #include "tools/levelgen/lib/line_generator.h"
 #include "tools/levelgen/lib/pack_plan.h"
 #include "tools/levelgen/lib/seeded_levels.h"
@@ -25,7 +25,7 @@ DailyFill MakeDailyFill(const CivilDate& date) {
     const FillTargets targets = FillTargetsFor(kDailyPack, SlotOf(day));
     return MakeSeeded<DailyFill>(
         static_cast<std::uint64_t>(day), kDailyFillSalt,
-        [&](std::uint64_t seed) { return GenerateFillLevel(targets, seed).level; },
+        [&](std::uint64_t seed) { return GenerateForcedFillLevel(targets, seed).level; },
         // Not a tutorial slot: the check asks for exactly one solution.
         [](const auto& level) {
             return CheckFillLevel(level, kDailyPack, kLevelsPerPack).faults.empty();

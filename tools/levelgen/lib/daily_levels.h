@@ -3,7 +3,9 @@
 // by the same generator and checked by the same proofs as the shipped levels (a fill level
 // with exactly one solution; a line level whose stored stroke the game's rules replay), in
 // the size range of the top pack. The line generator drops the daily level's candidates that
-// need many stroke states to solve or count, so that the level is made in a blink. The same
+// need many stroke states to solve or count, so that the level is made in a blink. The fill
+// level comes from the generator whose paths force themselves (fill_forced_generator.h), not
+// from the shipped packs' annealer: the same targets, made in milliseconds. The same
 // date gives the same level on every machine: the seed is the day number and the generator
 // draws from its own seeded source only.
 

@@ -1,6 +1,6 @@
 #include "tools/levelgen/lib/endless_levels.h"
 
-#include "tools/levelgen/lib/fill_generator.h"
+#include "tools/levelgen/lib/fill_forced_generator.h"
 #include "tools/levelgen/lib/pack_plan.h"
 #include "tools/levelgen/lib/seeded_levels.h"
 #include "tools/levelgen/lib/validator.h"
@@ -28,7 +28,7 @@ EndlessFill MakeEndlessFill(int pack, int number) {
     const FillTargets targets = FillTargetsFor(pack, SlotOf(number));
     return MakeSeeded<EndlessFill>(
         KeyOf(pack, number), kEndlessFillSalt,
-        [&](std::uint64_t seed) { return GenerateFillLevel(targets, seed).level; },
+        [&](std::uint64_t seed) { return GenerateForcedFillLevel(targets, seed).level; },
         [pack](const auto& level) {
             return CheckFillLevel(level, pack, kLevelsPerPack).faults.empty();
         });
