@@ -10,7 +10,8 @@
 // nothing undecided, peak under 256 MB.
 // Set STRANDIX_BENCH_BOARDS to run a different number of boards (default 130, 5 per side), and
 // STRANDIX_BENCH_SOLVE to time another build of the solver tool (an older one, say), and
-// STRANDIX_BENCH_CLINGO_MS to give clingo another time limit (0: ours alone).
+// STRANDIX_BENCH_CLINGO_MS to give clingo another time limit (0: ours alone), and
+// STRANDIX_BENCH_SEED to draw another set.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -55,7 +56,9 @@ int RangeOf(int side) {
 void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
     const char* env = std::getenv("STRANDIX_BENCH_BOARDS");
     const int count = env ? std::max(1, std::atoi(env)) : 130;
-    const auto boards = bench::RandomFillSet(count, kSeed);
+    const char* seedEnv = std::getenv("STRANDIX_BENCH_SEED");
+    const auto boards =
+        bench::RandomFillSet(count, seedEnv ? std::strtoull(seedEnv, nullptr, 10) : kSeed);
     const char* solveEnv = std::getenv("STRANDIX_BENCH_SOLVE");
     const std::string solve = solveEnv ? solveEnv : STRANDIX_BENCH_SOLVE;
     const char* clingoEnv = std::getenv("STRANDIX_BENCH_CLINGO_MS");
