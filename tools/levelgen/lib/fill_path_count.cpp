@@ -68,7 +68,7 @@ class SubproblemTable {
 
 // Node budgets of CountFillPaths: the first search from both ends, and the unit of the runs
 // from the start alone.
-constexpr std::int64_t kQuickNodes = 4'000;
+constexpr std::int64_t kQuickNodes = 1'000;
 constexpr std::int64_t kGrowNodes = 1'000;
 
 // The i-th term (from 1) of the sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...: restart lengths
@@ -867,8 +867,8 @@ class PathCounter {
 
 void CountFillPaths(const FillBoard& board, int start, int limit, std::int64_t budget,
                     FillCount& out) {
-    // Most boards are settled by the search from both ends within a few thousand nodes. The
-    // rest are searched in rounds: short runs growing from the start alone, with ties broken
+    // Most boards are settled by the search from both ends within a thousand nodes. The rest
+    // are searched in rounds: short runs growing from the start alone, with ties broken
     // afresh on every run (a run that takes a wrong turn early rarely recovers, a new one
     // often goes straight through: open boards have paths they find at once), then the search
     // from both ends once more with twice the nodes of the round before, until one settles the
