@@ -63,8 +63,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--data-dir", c.dataDir, "Private data folder (preferences, progress)");
     app.add_option("--assets-dir", c.assetsDir, "Shipped data folder (levels, sprites, sounds)");
     auto* headless = app.add_flag("--headless", c.loop.headless, "Run without a window");
-    app.add_option("--frames", c.loop.frames, "Run this many frames, then exit 0")
-        ->transform(PlainDecimal(1, kMaxFrames));
+    auto* frames = app.add_option("--frames", c.loop.frames, "Run this many frames, then exit 0")
+                       ->transform(PlainDecimal(1, kMaxFrames));
+    auto* unpaced = app.add_flag(
+        "--unpaced", c.loop.unpaced,
+        "With --frames in a window: run the frames as fast as they draw, not at the game's "
+        "frame rate (headless frames are never paced)");
     auto* screenshot = app.add_option(
         "--screenshot", c.loop.screenshot,
         "Write the last frame as a .png file (with --headless: offscreen, no display needed)");
@@ -88,7 +92,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* code = AddCodeOption(app, c.code);
     app.add_flag("--mute", c.mute, "No sound");
     app.add_flag("--simulate-play", c.simulatePlay,
-                 "Reach an ad break every 10 s of play and a video offer every minute");
+                 "Stand in for a player: an ad break every 10 s of play, a video offer every "
+                 "minute, of which it takes the first and one in five after it");
     app.add_option("--consent", c.consent,
                    "Answer the privacy choice for this run (allow or deny), without asking")
         ->check(CLI::IsMember({"allow", "deny"}));
@@ -126,6 +131,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         {exitOnOver->count() > 0 && !scripted, "--exit-on-over needs --touch-script"},
         {dumpBoard->count() > 0 && !scripted && daily->count() == 0 && code->count() == 0,
          "--dump-board needs --touch-script, --daily or --code"},
+        {unpaced->count() > 0 && frames->count() == 0, "--unpaced needs --frames"},
         {daily->count() > 0 && headless->count() == 0, "--daily needs --headless"},
         {play->count() > 0 && c.play.empty(), "--play needs MODE:PACK:LEVEL, e.g. fill:easy:3"},
         {code->count() > 0 && headless->count() == 0, "--code needs --headless"},

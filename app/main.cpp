@@ -1,6 +1,9 @@
 // The strandix command: picks the backend and host, loads the main scene and runs the loop.
 #include <iostream>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/code_command.h"
 #include "app/command_line.h"
@@ -20,6 +23,12 @@
 #include "servicelib/services/state/consent.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // One heap for every thread: what the day's puzzles (made on a thread of their own) and the
+    // renderer's threads free goes back where it can be reused and returned, not into heaps of
+    // their own that are kept for good. Few threads allocate here, so they rarely wait.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.text << "\n";

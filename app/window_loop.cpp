@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <thread>
 
@@ -18,6 +21,17 @@
 namespace app {
 
 namespace {
+// Gives the allocator's free pages back to the system, a couple of seconds after the start
+// (the level files parsed, the day's puzzles made on their thread) and every ten seconds after:
+// freed memory amid the heap otherwise stays the game's for good.
+void ReturnFreeMemory(std::int64_t frame) {
+#if defined(__GLIBC__)
+    if (frame % 600 == 120) malloc_trim(0);
+#else
+    (void)frame;
+#endif
+}
+
 // Holds the sound while the application is paused (the window minimised or left).
 class SoundPause : public engine::ComponentOf<SoundPause> {
   public:
@@ -85,13 +99,15 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
             for (script->BeforeFrame(world); !script->done() && !backend->QuitRequested();
                  script->BeforeFrame(world))
                 world.Step();
-        } else if (counted && !script) {
-            world.clock().SetFixedStep(1.0f / 60.0f);
-            for (int i = 0; i < frames && !backend->QuitRequested(); ++i) world.Step();
         } else {
+            // Counted frames step by the fixed 60th of a second, so that the picture of frame
+            // N is the same on any machine; the window's own run steps by the time that passed.
+            const bool fixed = counted && !script;
+            if (fixed) world.clock().SetFixedStep(1.0f / 60.0f);
+            const bool paced = !options.headless && !options.unpaced;
             using Clock = std::chrono::steady_clock;
             auto last = Clock::now();
-            while (!backend->QuitRequested()) {
+            for (std::int64_t i = 0; (!fixed || i < frames) && !backend->QuitRequested(); ++i) {
                 if (script) {
                     script->BeforeFrame(world);
                     if (script->done()) break;
@@ -99,13 +115,21 @@ int RunWindowLoop(const LoopOptions& options, const SceneSetup& setup) {
                 auto now = Clock::now();
                 double dt = std::chrono::duration<double>(now - last).count();
                 last = now;
-                world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
+                if (fixed)
+                    world.Step();
+                else
+                    world.Step(std::min(dt, 0.1));  // a stall does not jump the game far ahead
+                ReturnFreeMemory(world.clock().frameCount());
+                if (!paced) continue;
                 // Paces the loop where the renderer has no vertical sync.
                 double budget = 1.0 / std::max(world.clock().targetFramesPerSecond(), 1);
                 // Minimised: a few frames a second; an ad card counts down at the full rate.
                 if (world.appPaused() && !engine::DesktopAdCards::AnyCardUp(world)) budget = 0.1;
                 double spent = std::chrono::duration<double>(Clock::now() - now).count();
-                if (spent < budget)
+                if (spent >= budget) continue;
+                if (options.wait)
+                    options.wait(budget - spent);
+                else
                     std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
             }
         }

@@ -18,8 +18,11 @@ class UiScript;
 using SceneSetup = std::function<void(engine::World&)>;
 
 struct LoopOptions {
-    bool headless = false;   // no window; with a screenshot, SDL's offscreen driver
-    int frames = -1;         // frames to run; < 0: until the window closes (60 when headless)
+    bool headless = false;  // no window; with a screenshot, SDL's offscreen driver
+    int frames = -1;        // frames to run; < 0: until the window closes (60 when headless)
+    // Counted frames in a window run at the game's frame rate, unless this is set; headless
+    // frames are never paced.
+    bool unpaced = false;
     std::string screenshot;  // PNG file of the last frame
     std::uint64_t seed = 0;
     int width = 450;  // logical window size
@@ -30,6 +33,8 @@ struct LoopOptions {
     // Drives the interface frame by frame; the run ends when it does, with its status. Its
     // keys go to onKey. Frames are always drawn (its screenshots need them).
     std::shared_ptr<UiScript> uiScript;
+    // Waits out what is left of a frame's time (seconds); nothing: the thread sleeps.
+    std::function<void(double seconds)> wait;
 };
 
 // Exit code of the process: 0, or 1 when the window or the screenshot failed; with a script,

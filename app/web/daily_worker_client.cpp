@@ -23,6 +23,17 @@ struct Request {
 };
 bool g_pageShown = false;
 std::vector<Request> g_waiting;  // asked before the page's first frame
+// The worker lives while it has something to make: once it has answered every request it is
+// let go, and with it its own memory and compiled code (several MB, which a page left open for
+// days would otherwise hold for a job done once a day).
+worker_handle g_worker = -1;  // -1: none (the handles count from 0)
+int g_asked = 0;              // requests not answered yet
+
+void LetIdleWorkerGo(void*) {
+    if (g_asked > 0 || g_worker < 0) return;
+    emscripten_destroy_worker(g_worker);
+    g_worker = -1;
+}
 
 void OnWorkerAnswer(char* data, int size, void* arg) {
     auto* answer = static_cast<Answer*>(arg);
@@ -33,13 +44,15 @@ void OnWorkerAnswer(char* data, int size, void* arg) {
     if (!levels) engine::log::Warn("daily puzzle: the worker's answer is not a pair of levels");
     (*answer)(std::move(levels));
     delete answer;
+    // Not from inside the worker's own message: on the next turn of the page's loop.
+    if (--g_asked == 0) emscripten_async_call(LetIdleWorkerGo, nullptr, 0);
 }
 
 void Send(long long day, Answer answer) {
-    // Made once, on the first request (the handles count from 0).
-    static const worker_handle worker = emscripten_create_worker(kDailyWorkerScript);
-    emscripten_call_worker(worker, "strandix_daily_make", reinterpret_cast<char*>(&day), sizeof day,
-                           OnWorkerAnswer, new Answer(std::move(answer)));
+    if (g_worker < 0) g_worker = emscripten_create_worker(kDailyWorkerScript);
+    ++g_asked;
+    emscripten_call_worker(g_worker, "strandix_daily_make", reinterpret_cast<char*>(&day),
+                           sizeof day, OnWorkerAnswer, new Answer(std::move(answer)));
 }
 }  // namespace
 

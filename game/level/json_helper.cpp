@@ -184,12 +184,21 @@ ordered_json ToValue(const LevelClassDataManager& r) {
             {"Lock", r.Lock}};
 }
 
+// One parser per thread for every kind of record: it keeps its buffers between files.
+simdjson::dom::parser& ThreadParser() {
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
 }  // namespace
+
+void JsonHelper::ReleaseParser() {
+    ThreadParser() = simdjson::dom::parser{};
+}
 
 template <class T>
 std::optional<std::vector<T>> JsonHelper::FromJson(std::string_view json, std::string* error) {
-    // One parser per thread: it keeps its buffers between files.
-    thread_local simdjson::dom::parser parser;
+    simdjson::dom::parser& parser = ThreadParser();
     json = engine::json::WithoutByteOrderMark(json);
     if (!engine::json::NestingWithin(json)) {
         if (error) *error = "nested deeper than " + std::to_string(engine::json::kMaxNesting);

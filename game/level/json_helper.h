@@ -25,6 +25,10 @@ class JsonHelper {
     static std::optional<std::vector<T>> FromJson(std::string_view json,
                                                   std::string* error = nullptr);
 
+    // Lets go of this thread's parser buffers, which FromJson keeps between files (they grow to
+    // some ten times the largest file read): for when a batch of reads is done.
+    static void ReleaseParser();
+
     template <class T>
     static std::string ToJson(const std::vector<T>& array) {
         return ToJson(array, false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/level/const_data_parameter.h"
+#include "game/level/json_helper.h"
 #include "game/level/resource_manager.h"
 #include "platform/io/paths.h"
 #include "platform/io/preferences.h"
@@ -66,7 +67,7 @@ engine::Routine LoadingManager::ReadLevelFile(LevelFileKind kind, int pack) {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     LoadFileManager::Instance().LoadLevelFile(kind, pack, engine::paths::ShippedDataPath());
-    --pendingReads_;
+    if (--pendingReads_ == 0) JsonHelper::ReleaseParser();  // the last file: some 5 MB back
 }
 
 namespace {

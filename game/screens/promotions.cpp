@@ -72,37 +72,49 @@ void BuildListPanel(engine::World& world, engine::SceneObject* canvas) {
     panel->SetActiveFlag(false);
 }
 
-// Plays the first GIF that loads and shows its display only then.
+// Plays the first GIF that loads, and another that is ready if the one playing fails. The
+// display is shown from then on but draws only a frame, never its bare rectangle (while the
+// frames of the GIF being shown are decoded).
 class PromoGifStart : public engine::ComponentOf<PromoGifStart> {
   public:
     engine::Handle<engine::SceneObject> display;
     void Update() override {
+        engine::SceneObject* d = display.Get();
+        engine::Image* image = d ? d->Get<engine::Image>() : nullptr;
+        if (image) {
+            const float alpha = image->sprite ? 1.0f : 0.0f;
+            if (image->color.a != alpha) {
+                image->color.a = alpha;
+                world().MarkPictureChanged();
+            }
+        }
         VantorLib::GifPlayManager* player = VantorLib::GifPlayManager::Instance;
-        if (played_ || !player) return;
+        if (!player) return;
+        if (VantorLib::GifImage* current = Gif(*player, player->currGifIndex))
+            if (current->nowState() != VantorLib::GifImage::State::None) return;
         for (std::size_t k = 0; k < player->gifList.size(); ++k) {
-            engine::SceneObject* o = player->gifList[k].Get();
-            auto* gif = o ? o->Get<VantorLib::GifImage>() : nullptr;
+            VantorLib::GifImage* gif = Gif(*player, static_cast<int>(k));
             if (!gif || gif->nowState() != VantorLib::GifImage::State::Ready) continue;
-            if (engine::SceneObject* d = display.Get()) d->SetActiveFlag(true);
+            if (d) d->SetActiveFlag(true);
             player->currGifIndex = static_cast<int>(k);
             gif->Play();
-            played_ = true;
             return;
         }
     }
 
   private:
-    bool played_ = false;
+    static VantorLib::GifImage* Gif(const VantorLib::GifPlayManager& player, int index) {
+        if (index < 0 || index >= static_cast<int>(player.gifList.size())) return nullptr;
+        engine::SceneObject* o = player.gifList[static_cast<std::size_t>(index)].Get();
+        return o ? o->Get<VantorLib::GifImage>() : nullptr;
+    }
 };
 
 void StartPromoGifs(engine::World& world, engine::SceneObject* startPanel) {
     engine::Image* display = PlacePromoGifDisplay(startPanel);
     engine::SceneObject* gifTemplate = world.CreateTemplate("PromoGifImage");
-    // The frames are kept at the size they are drawn at (twice the layout size, for dense
-    // displays), not at the size the GIF has them.
-    auto* gif = gifTemplate->Attach<VantorLib::GifImage>();
-    gif->fitWidth = 2 * 260;
-    gif->fitHeight = 2 * 130;
+    // The frames are kept at the size the display is drawn at, not at the GIF's own.
+    gifTemplate->Attach<VantorLib::GifImage>();
     engine::SceneObject* holder = world.CreateObject("PromoGifPlayer");
     auto* player = holder->Attach<VantorLib::GifPlayManager>();
     player->gifImageTemplate = gifTemplate->GetHandle();

@@ -284,8 +284,9 @@ DrawingParts BuildStrokesAndNodes(engine::SceneObject* parent, bool night, bool 
         const engine::Vec2 a = places[static_cast<std::size_t>(strokes[k].from)];
         const engine::Vec2 b = places[static_cast<std::size_t>(strokes[k].to)];
         const bool horizontal = a.y == b.y;
-        // The two strokes of a twice-drawn edge lie side by side.
-        const float offset = twice ? (k == 0 ? kWidth : -kWidth) * 0.6f : 0;
+        // The two strokes of a twice-drawn edge lie side by side and touch, one wide edge of two
+        // lanes, as on the board.
+        const float offset = twice ? (k == 0 ? kWidth : -kWidth) * 0.5f : 0;
         const engine::Vec2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2 + offset};
         const engine::Vec2 size = horizontal ? engine::Vec2{std::abs(b.x - a.x), kWidth}
                                              : engine::Vec2{kWidth, std::abs(b.y - a.y)};

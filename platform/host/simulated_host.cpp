@@ -58,6 +58,7 @@ void SimulatedHost::StartLoad(const std::string& kind, int network) {
     ++counts_[kind].loadsAsked;
     // A load while one is ready keeps the ready one (as the networks' players do).
     if (IsReady(kind, network)) {
+        ++counts_[kind].loadsKept;
         log::Info("simulated host: {} {} load asked: one is ready", SimulatedNetworkName(network),
                   kind);
         return;
@@ -100,8 +101,15 @@ void SimulatedHost::ShowFullScreen(const std::string& kind, int network) {
     }
     Consume(kind, network);
     ++counts_[kind].shown;
-    log::Info("simulated host: showing {} {} at {:.1f} s", SimulatedNetworkName(network), kind,
-              now);
+    // The ad-free time before it, to hold against the interstitials' period.
+    if (lastClosedAt_)
+        log::Info(
+            "simulated host: showing {} {} at {:.1f} s, {:.1f} s after the last full-screen "
+            "ad closed",
+            SimulatedNetworkName(network), kind, now, now - *lastClosedAt_);
+    else
+        log::Info("simulated host: showing {} {} at {:.1f} s, the first full-screen ad",
+                  SimulatedNetworkName(network), kind, now);
     shown_ = OnScreen{kind, network, now,
                       kind == "Video" ? profile_.videoSeconds : profile_.interSeconds};
     pending_.push_back({now, CallbackQueue::Kind::Opened, network, "simulated: opened"});
@@ -112,6 +120,7 @@ void SimulatedHost::CloseShown() {
     const OnScreen closing = *shown_;
     shown_.reset();
     const double now = Now();
+    lastClosedAt_ = now;
     const bool finished = now >= closing.openedAt + closing.seconds;
     if (closing.kind == "Video") {
         if (finished) {
@@ -269,9 +278,11 @@ std::string SimulatedHost::Summary() const {
         auto it = counts_.find(kind);
         const Counts c = it == counts_.end() ? Counts{} : it->second;
         if (!out.empty()) out += "; ";
-        out += std::string(kind) + ": loads asked " + std::to_string(c.loadsAsked) + ", filled " +
-               std::to_string(c.loadsFilled) + ", failed " + std::to_string(c.loadsFailed) +
-               ", shown " + std::to_string(c.shown) + ", missed " + std::to_string(c.missed);
+        out += std::string(kind) + ": loads asked " + std::to_string(c.loadsAsked);
+        if (c.loadsKept > 0) out += " (" + std::to_string(c.loadsKept) + " found one loaded)";
+        out += ", filled " + std::to_string(c.loadsFilled) + ", failed " +
+               std::to_string(c.loadsFailed) + ", shown " + std::to_string(c.shown) + ", missed " +
+               std::to_string(c.missed);
         if (std::string(kind) == "Video")
             out += ", rewarded " + std::to_string(c.rewarded) + ", skipped " +
                    std::to_string(c.skipped);

@@ -67,6 +67,7 @@ class SimulatedHost : public HostActivity {
     // What the networks did, by kind ("Inter", "Video", "Banner").
     struct Counts {
         int loadsAsked = 0, loadsFilled = 0, loadsFailed = 0;
+        int loadsKept = 0;  // of the loads asked, those that found one ready and kept it
         int shown = 0, missed = 0, rewarded = 0, skipped = 0;
     };
     const std::map<std::string, Counts>& counts() const { return counts_; }
@@ -101,6 +102,7 @@ class SimulatedHost : public HostActivity {
     std::set<int> initialised_;
     std::optional<OnScreen> shown_;
     std::optional<int> banner_;
+    std::optional<double> lastClosedAt_;  // when the last full-screen ad went
     bool personalisedAds_ = true;
     Notice notice_;
     std::map<std::string, Counts> counts_;

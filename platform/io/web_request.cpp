@@ -6,11 +6,13 @@
 #include <cstring>
 #else
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #endif
 
 #include "platform/core/log.h"
@@ -33,7 +35,54 @@ struct WebRequest::State {
 
 namespace {
 #ifndef __EMSCRIPTEN__
-std::once_flag g_curlInit;
+// The transfer library is loaded with the first request, not at start: with it come some two
+// dozen libraries (TLS, Kerberos, LDAP, SSH, ...) that a game which never asks for anything
+// would otherwise map and relocate at every start, and hold in memory.
+struct Curl {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_perform)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    curl_slist* (*slist_append)(curl_slist*, const char*);
+    void (*slist_free_all)(curl_slist*);
+};
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// The library's functions, or null (logged once) when it cannot be loaded.
+const Curl* LoadCurl() {
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        void* lib = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            log::Error("no web requests: {}", dlerror());
+            return std::nullopt;
+        }
+        Curl c{};
+        bool all = true;
+        auto take = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            if (!fn) all = false;
+        };
+        take(c.global_init, "curl_global_init");
+        take(c.easy_init, "curl_easy_init");
+        take(c.easy_setopt, "curl_easy_setopt");
+        take(c.easy_perform, "curl_easy_perform");
+        take(c.easy_strerror, "curl_easy_strerror");
+        take(c.easy_getinfo, "curl_easy_getinfo");
+        take(c.easy_cleanup, "curl_easy_cleanup");
+        take(c.slist_append, "curl_slist_append");
+        take(c.slist_free_all, "curl_slist_free_all");
+        if (!all) {
+            log::Error("no web requests: {} lacks a function it should have", kCurlLibrary);
+            return std::nullopt;
+        }
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
     auto* state = static_cast<WebRequest::State*>(user);  // NOLINT
@@ -248,7 +297,6 @@ void WebRequest::Send() {
 }
 #else
 void WebRequest::Send() {
-    std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     state_->maxBytes = maxBytes_;
     state_->budget = budget_;
     const Limits limits{timeoutSeconds_, connectSeconds_, maxRedirects_};
@@ -278,34 +326,39 @@ void Fetch(WebRequest::State& stateRef, const std::string& url, const std::strin
            const std::string& body, const std::string& contentType,
            const std::vector<std::string>& headers, Limits limits) {
     WebRequest::State* state = &stateRef;
-    if (CURL* curl = curl_easy_init()) {
+    const Curl* lib = LoadCurl();
+    if (!lib) {
+        state->error = std::string("cannot start a web request: ") + kCurlLibrary + " is missing";
+        return;
+    }
+    if (CURL* curl = lib->easy_init()) {
         char errorBuffer[CURL_ERROR_SIZE] = {};
         curl_slist* headerList = nullptr;
-        for (const auto& h : headers) headerList = curl_slist_append(headerList, h.c_str());
+        for (const auto& h : headers) headerList = lib->slist_append(headerList, h.c_str());
         if (!contentType.empty())
-            headerList = curl_slist_append(headerList, ("Content-Type: " + contentType).c_str());
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits.totalSeconds));
+            headerList = lib->slist_append(headerList, ("Content-Type: " + contentType).c_str());
+        lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+        lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        lib->easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+        lib->easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits.totalSeconds));
         if (limits.connectSeconds > 0)
-            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+            lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
                              static_cast<long>(limits.connectSeconds));
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, state);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state);
-        if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+        lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+        lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+        lib->easy_setopt(curl, CURLOPT_WRITEDATA, state);
+        lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        lib->easy_setopt(curl, CURLOPT_XFERINFODATA, state);
+        if (headerList) lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
         if (method == "POST") {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+            lib->easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+            lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
         }
-        CURLcode rc = curl_easy_perform(curl);
+        CURLcode rc = lib->easy_perform(curl);
         if (state->tooLarge)
             state->error =
                 "the answer is larger than " + std::to_string(state->maxBytes) + " bytes";
@@ -313,10 +366,10 @@ void Fetch(WebRequest::State& stateRef, const std::string& url, const std::strin
             state->error = "the downloads together took more than " +
                            std::to_string(state->budget->total) + " bytes";
         else if (rc != CURLE_OK)
-            state->error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->httpStatus);
-        curl_slist_free_all(headerList);
-        curl_easy_cleanup(curl);
+            state->error = errorBuffer[0] ? errorBuffer : lib->easy_strerror(rc);
+        lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->httpStatus);
+        lib->slist_free_all(headerList);
+        lib->easy_cleanup(curl);
     } else {
         state->error = "cannot start a web request";
     }

@@ -220,6 +220,22 @@ void SdlBackend::DrawSprite(const SpriteView& renderer, const WorldView& view) {
     float w = right.Length(), h = down.Length();
     if (w < 0.5f || h < 0.5f) return;
     SDL_Color c = ToSdlColor(renderer.color);
+    // A plain sprite (a backdrop) standing upright is its colour: its rectangle is filled, and
+    // no texture the size of the screen is made for it.
+    if (const auto plain = sprites_->PlainColour(sprite); plain && std::fabs(right.y) < 1e-3f * w &&
+                                                          std::fabs(down.x) < 1e-3f * h &&
+                                                          right.x > 0 && down.y > 0) {
+        const Uint8 a = static_cast<Uint8>(c.a * plain->a / 255);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.r * plain->r / 255),
+                               static_cast<Uint8>(c.g * plain->g / 255),
+                               static_cast<Uint8>(c.b * plain->b / 255), a);
+        if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const Vec2 centre = (p[0] + p[2]) * 0.5f;
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        SDL_RenderFillRectF(renderer_, &dst);
+        if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_Texture* texture =
         sprites_->Get(sprite, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), c);
     if (!texture) return;
@@ -376,8 +392,12 @@ bool SdlBackend::DrawSlantedStroke(Vec2 a, Vec2 b, float radius, Color color) {
     const int diameter = std::max(1, static_cast<int>(std::lround(radius * 2)));
     SDL_Texture* disc = Disc(diameter, ToSdlColor(color));
     if (!disc) return false;
+    FlushMesh();  // what was batched before keeps its blending
     AppendCapsule(mesh_, a, b, radius, radius, color, color, false);
+    // Opaque: the software renderer stores the body's pixels instead of blending each one.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     FlushMesh();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const float half = static_cast<float>(diameter + 2) * 0.5f;
     for (const Vec2 end : {a, b}) {
         const SDL_Rect cap{static_cast<int>(std::lround(end.x - half)),

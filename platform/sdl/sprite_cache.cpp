@@ -95,6 +95,41 @@ std::optional<std::string> ReadPicture(const std::string& file) {
 }
 }  // namespace
 
+std::optional<SDL_Color> SpriteCache::PlainColour(const Sprite& sprite) {
+    constexpr int kMaxPlainSide = 64;
+    if (sprite.pixels || sprite.file.empty()) return std::nullopt;
+    if (auto it = plain_.find(sprite.file); it != plain_.end()) return it->second;
+    std::optional<SDL_Color>& plain = plain_[sprite.file];
+    const int w = sprite.pixelWidth, h = sprite.pixelHeight;
+    if (w < 1 || h < 1 || w > kMaxPlainSide || h > kMaxPlainSide) return plain;
+    SDL_Surface* surface = nullptr;
+    if (const auto bytes = ReadPicture(sprite.file))
+        if (SDL_RWops* source =
+                SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+            surface =
+                IsSvg(sprite.file) ? IMG_LoadSizedSVG_RW(source, w, h) : IMG_Load_RW(source, 0);
+            SDL_RWclose(source);
+        }
+    SDL_Surface* pixels =
+        surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(surface);
+    if (!pixels) return plain;  // Load says what is wrong with it, when it is drawn
+    SDL_LockSurface(pixels);
+    const Uint32 first = *static_cast<const Uint32*>(pixels->pixels);
+    bool same = true;
+    for (int y = 0; y < pixels->h && same; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(pixels->pixels) +
+                                                          y * pixels->pitch);
+        for (int x = 0; x < pixels->w && same; ++x) same = row[x] == first;
+    }
+    SDL_UnlockSurface(pixels);
+    SDL_FreeSurface(pixels);
+    if (same)
+        plain = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+                          static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+    return plain;
+}
+
 SDL_Texture* SpriteCache::Load(const Sprite& sprite, int width, int height, SDL_Color tint) {
     SDL_Surface* surface = nullptr;
     const bool svg = IsSvg(sprite.file) && !sprite.pixels;

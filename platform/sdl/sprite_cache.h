@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -30,6 +31,11 @@ class SpriteCache {
     // it: callers draw it stretched to the size they asked for.
     SDL_Texture* Get(const Sprite& sprite, int width, int height,
                      SDL_Color tint = {255, 255, 255, 255});
+    // The one colour of a sprite all of whose pixels have it (a plain backdrop), found once per
+    // picture file from the picture at its own size (sprites over 64 pixels a side, and pixel
+    // sprites, are never taken for plain); nothing for any other. Callers fill their rectangle
+    // with it, tinted, where a texture as large as the screen would be made for it otherwise.
+    std::optional<SDL_Color> PlainColour(const Sprite& sprite);
     // Whether a texture made here has no translucent pixel.
     static bool IsOpaque(SDL_Texture* texture);
     // Ages the entries; those unused for a few seconds are freed.
@@ -48,6 +54,7 @@ class SpriteCache {
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, std::optional<SDL_Color>> plain_;  // by picture file
     std::int64_t frame_ = 0;
     int maxSide_ = 0;
 };

@@ -1,7 +1,14 @@
 #include "platform/sdl/text_renderer.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/io/file_io.h"
@@ -15,6 +22,45 @@ constexpr std::int64_t kKeepFrames = 180;
 constexpr int kMaxPixelSize = 512;
 // The largest font file read (collections with every Chinese glyph run to some 30 MiB).
 constexpr std::size_t kMaxFontBytes = 64u << 20;
+
+// The font file mapped read-only, with the file guard's refusals: a regular file only (opened
+// without waiting, so that a FIFO never blocks), at most `maxBytes`. Its pages are read in as
+// glyphs are drawn and belong to the page cache, shared with every program using the font,
+// where a copy would hold all of a large font in the game's own memory.
+const char* MapFont(const std::string& path, std::size_t maxBytes, std::size_t& size,
+                    std::string& why) {
+#ifdef __EMSCRIPTEN__
+    (void)path;
+    (void)maxBytes;
+    (void)size;
+    why = "nothing to map";
+    return nullptr;
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat info {};
+    const char* data = nullptr;
+    if (::fstat(fd, &info) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        why = "not a regular file";
+    else if (info.st_size <= 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        why = "empty or over " + std::to_string(maxBytes) + " bytes";
+    else if (void* at = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
+                               MAP_PRIVATE, fd, 0);
+             at == MAP_FAILED)
+        why = std::strerror(errno);
+    else {
+        data = static_cast<const char*>(at);
+        size = static_cast<std::size_t>(info.st_size);
+    }
+    ::close(fd);
+    return data;
+#endif
+}
 }  // namespace
 
 int HorizontalOf(TextPlacement a) {
@@ -55,11 +101,15 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfStarted_ = true;
     font_ = FindChineseCapableFont();
     if (font_.path.empty()) return;
-    // The font may come from anywhere the font configuration points: read through the file
-    // guard (regular files only, capped), never opened blind.
+    // The font may come from anywhere the font configuration points: through the file guard's
+    // refusals (regular files only, capped), never opened blind.
     std::string why;
-    if (auto bytes = io::ReadFile(font_.path, &why, kMaxFontBytes)) {
+    if ((fontData_ = MapFont(font_.path, kMaxFontBytes, fontSize_, why))) {
+        fontMapped_ = true;
+    } else if (auto bytes = io::ReadFile(font_.path, &why, kMaxFontBytes)) {
         fontBytes_ = std::move(*bytes);
+        fontData_ = fontBytes_.data();
+        fontSize_ = fontBytes_.size();
     } else {
         log::Error("can't read the font {}: {}; no texts", font_.path, why);
         font_ = {};
@@ -70,13 +120,16 @@ TextRenderer::~TextRenderer() {
     Clear();
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
+#ifndef __EMSCRIPTEN__
+    if (fontMapped_) ::munmap(const_cast<char*>(fontData_), fontSize_);
+#endif
     if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextRenderer::Font(int pixelSize) {
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
-    SDL_RWops* source = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    SDL_RWops* source = SDL_RWFromConstMem(fontData_, static_cast<int>(fontSize_));
     TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, font_.index) : nullptr;
     if (!font) log::Error("can't open the font {}: {}", font_.path, TTF_GetError());
     fonts_[pixelSize] = font;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,7 +47,11 @@ class TextRenderer {
 
     SDL_Renderer* renderer_;
     FontFile font_;
-    // The font file's bytes, read once through the file guard; the fonts open from them.
+    // The font file's bytes, mapped once (or, where nothing can be mapped, read) through the
+    // file guard's refusals; the fonts of every size open from them.
+    const char* fontData_ = nullptr;
+    std::size_t fontSize_ = 0;
+    bool fontMapped_ = false;
     std::string fontBytes_;
     bool ttfStarted_ = false;
     std::map<int, TTF_Font*> fonts_;

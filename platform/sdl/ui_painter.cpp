@@ -108,15 +108,22 @@ void UiPainter::DrawImage(const Image& image, const UiFrame& frame, Color tint) 
     }
     float scale = frame.PixelScale();
     SDL_Texture* texture = nullptr;
+    std::optional<SDL_Color> plain;
     int w = 0, h = 0;  // the sprite's size on screen
     if (image.sprite) {
         w = static_cast<int>(std::ceil(frame.size.x * (x1 - x0) * scale));
         h = static_cast<int>(std::ceil(frame.size.y * (y1 - y0) * scale));
         if (w < 1 || h < 1) return;
-        texture = sprites_.Get(*image.sprite, w, h, ToSdlColor(color));
-        if (!texture) return;
+        plain = sprites_.PlainColour(*image.sprite);
+        if (!plain) {
+            texture = sprites_.Get(*image.sprite, w, h, ToSdlColor(color));
+            if (!texture) return;
+        }
     }
     SDL_Color c = ToSdlColor(color);
+    if (plain)  // a plain sprite is its colour: the rectangle is filled with it, tinted
+        c = {static_cast<Uint8>(c.r * plain->r / 255), static_cast<Uint8>(c.g * plain->g / 255),
+             static_cast<Uint8>(c.b * plain->b / 255), static_cast<Uint8>(c.a * plain->a / 255)};
     if (texture) {  // the colour is in the texture, the alpha in the vertices
         c = {255, 255, 255, c.a};
         SDL_SetTextureAlphaMod(texture, 255);

@@ -3,6 +3,12 @@
 // shipped data folder, has it decoded away from the main thread into frame textures, and
 // shows the frames with their own delays, as many loops as the GIF asks (0: for ever).
 // Frames follow the scaled game clock, so a paused game time holds the animation.
+//
+// Only a GIF on screen holds its frames: the load checks the file (decoding it at a tiny size)
+// and keeps its bytes; playing, or pausing, on a shown display decodes the frames at the size
+// the display is drawn at; stopping, or the display being hidden, lets them go, all but the
+// one frame the display keeps showing (it goes too when the display shows something else).
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
@@ -36,7 +42,8 @@ class GifImage : public engine::ComponentOf<GifImage> {
     WrapMode m_wrapMode = WrapMode::Clamp;
     bool m_outputDebugLog = false;
     GifBudget budget;  // what a GIF may cost before it is decoded
-    // The size the frames are kept at (scaled down to fit; 0: as the GIF has them).
+    // The size the frames are kept at where the display's drawn size is not known (not under a
+    // canvas): scaled down to fit; 0: as the GIF has them.
     int fitWidth = 0;
     int fitHeight = 0;
 
@@ -44,6 +51,8 @@ class GifImage : public engine::ComponentOf<GifImage> {
     // refused with a log line and the others play on.
     static constexpr std::size_t kFramesBudgetBytes = 48u << 20;
     static std::size_t FramesBytesInUse() { return framesInUse_; }
+    // This GIF's decoded frames (with the one its display keeps).
+    std::size_t FramesBytesHeld() const { return framesHeld_; }
 
     std::vector<GifTexture> m_gifTextureList;
     float m_delayTime = 0;
@@ -73,6 +82,23 @@ class GifImage : public engine::ComponentOf<GifImage> {
     engine::Routine Load(std::string address);
     void OnDecoded(std::optional<engine::GifAnimation> animation);
     void Show(int index);
+
+    bool OnScreen() const;
+    // The size the frames are kept at: the display's drawn size, else fitWidth x fitHeight.
+    void FitSize(int* width, int* height) const;
+    void Hold(std::size_t bytes);
+    // Frames for the display, decoded away from the main thread; shown as they come.
+    void DecodeForShow();
+    engine::Routine DecodeFrames(int serial, int fitW, int fitH);
+    void TakeFrames(engine::GifAnimation animation);
+    // Lets the frames go; the display keeps the frame it shows, if `keepShown`.
+    void DropFrames(bool keepShown);
+
+    std::shared_ptr<const std::vector<std::uint8_t>> source_;  // the checked file
+    std::shared_ptr<engine::Sprite> kept_;                     // the frame left on the display
+    std::size_t keptBytes_ = 0;
+    int decodeSerial_ = 0;  // a decode whose serial has passed is no longer wanted
+    bool decoding_ = false;
 
     State nowState_ = State::None;
     int loopCount_ = 0;

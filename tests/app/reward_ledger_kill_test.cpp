@@ -65,10 +65,11 @@ TEST(RewardLedgerKillLoop, NoRewardIsLostOrCreditedTwice) {
         fs::temp_directory_path() / ("strandix-ledger-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const fs::path ledger = dir / "RewardLedger.json";
-    // A video is offered at 60 s of play (3 600 frames) and lasts 6 s.
+    // The first video is taken when play resumes after the interstitial of the 60 s break
+    // (at about 67 s, frame 4 030) and lasts 6 s.
     const std::vector<std::string> args = {"--headless", "--mute",     "--simulate-play",
                                            "--consent",  "allow",      "--frames",
-                                           "4100",       "--data-dir", dir.string()};
+                                           "4500",       "--data-dir", dir.string()};
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(RunCommand(args, {}), 0);
     const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(

@@ -106,3 +106,22 @@ TEST(SimulatedHost, ANetworkThatNeverFillsMissesItsShowsAndIronSourceVideosLoadT
     host.Call("initAds", {std::int32_t{4}});
     EXPECT_TRUE(host.CallBool("isVideoReady", {std::int32_t{4}})) << "no load asked";
 }
+
+TEST(SimulatedHost, ALoadAskedWhileOneIsLoadedKeepsItAndTheSummarySaysSo) {
+    double now = 0;
+    SimulatedHost host(0.5, 1.0);
+    host.SetTimeSource([&] { return now; });
+    host.Call("loadInter", {std::int32_t{4}});
+    now = 1;
+    host.Pump();
+    for (int k = 0; k < 3; ++k) host.Call("loadInter", {std::int32_t{4}});
+    host.Pump();
+    const SimulatedHost::Counts c = host.counts().at("Inter");
+    EXPECT_EQ(c.loadsAsked, 4);
+    EXPECT_EQ(c.loadsKept, 3);
+    EXPECT_EQ(c.loadsFilled, 1) << "one ad, loaded once";
+    EXPECT_NE(host.Summary().find("Inter: loads asked 4 (3 found one loaded), filled 1, failed 0, "
+                                  "shown 0, missed 0"),
+              std::string::npos)
+        << host.Summary();
+}

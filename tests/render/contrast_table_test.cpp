@@ -263,7 +263,8 @@ class ContrastTable : public DrawnScreens {
         const engine::Color backdrop = Pixel(image, {2, image.height / 2.0f});
         auto* edges = world.FindFirstComponent<GameClass::TotalLineLine>();
         auto* nodes = world.FindFirstComponent<GameClass::TotalLineNode>();
-        const auto [first, second] = *twin;
+        // Plain names, not a structured binding: the lambdas below capture them.
+        const int first = twin->first, second = twin->second;
         const engine::SceneObject* copy[2] = {
             edges->LineObjects[static_cast<std::size_t>(first)].Get(),
             edges->LineObjects[static_cast<std::size_t>(second)].Get()};

@@ -8,6 +8,7 @@
 
 #include "maker_server.h"
 #include "platform/host/scripted_host.h"
+#include "servicelib/promo/gif_image.h"
 #include "servicelib/promo/gif_play_manager.h"
 #include "servicelib/promo/more_game_cell.h"
 #include "servicelib/promo/more_game_data_source.h"
@@ -64,16 +65,34 @@ TEST_F(PromotionsDrawn, TheStartPanelPlaysAServedGifAndMoreGamesOpensTheServedLi
     ASSERT_NE(ui, nullptr);
     engine::SceneObject* gif = world.FindIncludingInactive("PromoGif");
     ASSERT_NE(gif, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return gif->activeWithParents() && IconsIn(); }))
-        << "the GIFs and the list with its icons come from the server";
+    // The display draws once the frames of the GIF it shows are decoded.
+    ASSERT_TRUE(StepUntil([&] {
+        return gif->activeWithParents() && gif->Get<engine::Image>()->sprite && IconsIn();
+    })) << "the GIFs and the list with its icons come from the server";
     const VantorLib::GifPlayManager* player = VantorLib::GifPlayManager::Instance;
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->gifList.size(), 3u);
     world.StepFrames(20);
     Frame("start_promotion");
 
+    // Only the GIF on screen holds frames, made at the size drawn (156 x 78 pixels here); the
+    // start panel left, its display keeps the one frame it shows.
+    constexpr std::size_t kFrame = 156 * 78 * 4;
+    const VantorLib::GifImage* shown = nullptr;
+    for (const auto& o : player->gifList) {
+        const auto* g = o.Get()->Get<VantorLib::GifImage>();
+        if (g->nowState() == VantorLib::GifImage::State::Playing)
+            shown = g;
+        else
+            EXPECT_EQ(g->FramesBytesHeld(), 0u);
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown->FramesBytesHeld(), kFrame);
+    EXPECT_EQ(shown->FramesBytesHeld() % kFrame, 0u);
+    EXPECT_EQ(VantorLib::GifImage::FramesBytesInUse(), shown->FramesBytesHeld());
     ui->settings.ShowSetting();
     world.StepFrames(40);
+    EXPECT_EQ(VantorLib::GifImage::FramesBytesInUse(), kFrame);
     Tap(world.FindIncludingInactive("MoreGame"));
     world.StepFrames(10);
     engine::SceneObject* panel = world.FindIncludingInactive("MoreGameUI");

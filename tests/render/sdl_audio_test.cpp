@@ -1,5 +1,6 @@
 // The SDL_mixer backend of audio sources with the dummy audio driver: one-shots end, the music
-// loops until stopped, pauses and resumes; a file that is not a sound plays nothing.
+// loops until stopped, pauses and resumes, streamed rather than held decoded; a file that is
+// not a sound plays nothing.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -93,4 +94,25 @@ TEST_F(SdlAudioTest, PausingEverythingHoldsTheMusicAndKeepsOwnPauses) {
     EXPECT_TRUE(audio.IsPlaying(c));
     audio.SetPaused(b, false);
     EXPECT_TRUE(audio.IsPlaying(b));
+    audio.Stop(a);
+    EXPECT_FALSE(audio.IsPlaying(a));
+    EXPECT_TRUE(audio.IsPlaying(b));
+}
+
+TEST_F(SdlAudioTest, TheMusicStreamsWhileShortSoundsAreDecoded) {
+    auto music = Resources::LoadSoundClip("Sounds/bgmusic");
+    auto click = Resources::LoadSoundClip("Sounds/buttonClicked");
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(click, nullptr);
+    const int first = audio.Play(*music, 1.0f, true);
+    EXPECT_TRUE(audio.IsPlaying(first));
+    EXPECT_EQ(audio.decodedBytes(), 0u) << "the music is decoded as it plays";
+    EXPECT_GT(audio.Play(*click, 1.0f, false), 0);
+    const std::size_t clickBytes = audio.decodedBytes();
+    EXPECT_GT(clickBytes, 0u);
+    // Stopped and started again, it takes the stream again.
+    audio.Stop(first);
+    const int again = audio.Play(*music, 1.0f, true);
+    EXPECT_TRUE(audio.IsPlaying(again));
+    EXPECT_EQ(audio.decodedBytes(), clickBytes);
 }

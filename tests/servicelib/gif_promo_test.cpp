@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/scene_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_rect.h"
 #include "promo_fixture.h"
 #include "servicelib/promo/gif_budget.h"
 #include "servicelib/promo/gif_image.h"
@@ -98,6 +101,11 @@ class GifPromo : public PromoTest {
     bool Loaded(GifImage* gif) {
         return StepUntil([gif] { return gif->nowState() != State::Loading; });
     }
+    // Plays the GIF and steps until its frames, decoded for the display, are on it.
+    bool Plays(GifImage* gif) {
+        gif->Play();
+        return StepUntil([gif] { return !gif->m_gifTextureList.empty(); });
+    }
     // The index of the frame on the display, -1 for none.
     int Shown(const GifImage* gif) const {
         for (std::size_t i = 0; i < gif->m_gifTextureList.size(); ++i)
@@ -115,15 +123,17 @@ TEST_F(GifPromo, FramesPlayInOrderByTheirDelaysForTheLoopCount) {
     EXPECT_EQ(gif->loopCount(), 2);
     EXPECT_EQ(gif->width(), 2);
     EXPECT_EQ(gif->height(), 2);
+
+    ASSERT_TRUE(Plays(gif));
     ASSERT_EQ(gif->m_gifTextureList.size(), 3u);
     EXPECT_FLOAT_EQ(gif->m_gifTextureList[2].delay, 0.3f);
-
-    gif->Play();
     std::vector<int> shown{Shown(gif)};
     std::vector<int> frames{0};  // how many steps each frame stayed
+    std::shared_ptr<engine::Sprite> shownLast;
     for (int step = 0; step < 240 && gif->nowState() == State::Playing; ++step) {
         world.Step();
-        if (Shown(gif) != shown.back()) {
+        if (Shown(gif) >= 0) shownLast = display->sprite;
+        if (Shown(gif) >= 0 && Shown(gif) != shown.back()) {
             shown.push_back(Shown(gif));
             frames.push_back(0);
         }
@@ -131,7 +141,7 @@ TEST_F(GifPromo, FramesPlayInOrderByTheirDelaysForTheLoopCount) {
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1, 2}));
     EXPECT_EQ(gif->nowState(), State::Ready);
-    EXPECT_EQ(Shown(gif), 2);  // the last frame stays
+    EXPECT_EQ(display->sprite, shownLast) << "the last frame stays";
     // At 60 frames a second: 0.1 s, 0.2 s, 0.3 s (give or take the step the change falls on).
     EXPECT_NEAR(frames[1], 12, 1);
     EXPECT_NEAR(frames[2], 18, 1);
@@ -141,7 +151,7 @@ TEST_F(GifPromo, FramesPlayInOrderByTheirDelaysForTheLoopCount) {
 TEST_F(GifPromo, LoopCountZeroPlaysForEverAndAPausedGameHoldsIt) {
     GifImage* gif = Gif("forever.gif", MakeGif({5, 5}, 0));
     ASSERT_TRUE(Loaded(gif));
-    gif->Play();
+    ASSERT_TRUE(Plays(gif));
     world.StepFrames(600);
     EXPECT_EQ(gif->nowState(), State::Playing);
     const int frame = Shown(gif);
@@ -162,7 +172,7 @@ TEST_F(GifPromo, LoopCountZeroPlaysForEverAndAPausedGameHoldsIt) {
 TEST_F(GifPromo, PauseAndResumeKeepTheFrameAndItsDueTime) {
     GifImage* gif = Gif("pause.gif", MakeGif({50, 50, 50}, 0));
     ASSERT_TRUE(Loaded(gif));
-    gif->Play();
+    ASSERT_TRUE(Plays(gif));
     world.StepFrames(40);  // on frame 1
     ASSERT_EQ(gif->m_gifTextureIndex, 1);
     const float due = gif->m_delayTime;
@@ -231,7 +241,7 @@ TEST_F(GifPromo, BrokenOrMissingFilesEndInNone) {
 TEST_F(GifPromo, ClearEmptiesTheDisplay) {
     GifImage* gif = Gif("three.gif", MakeGif({10, 10, 10}, 0));
     ASSERT_TRUE(Loaded(gif));
-    gif->Play();
+    ASSERT_TRUE(Plays(gif));
     ASSERT_TRUE(display->sprite);
     gif->Clear();
     EXPECT_FALSE(display->sprite);
@@ -289,6 +299,7 @@ TEST_F(GifPlayer, StepsBetweenTheGifsOnOneDisplay) {
     ASSERT_GE(first, 0);
     ASSERT_LT(first, 3);
     EXPECT_EQ(State(first), State::Playing);
+    ASSERT_TRUE(StepUntil([&] { return !At(first)->m_gifTextureList.empty(); }));
     EXPECT_EQ(display->sprite, At(first)->m_gifTextureList[0].texture);
 
     manager->currGifIndex = 0;
@@ -320,9 +331,10 @@ TEST_F(GifPlayer, ASecondPlayerRemovesItselfAndTheFirstOutlivesSceneLoads) {
     EXPECT_EQ(State(0), State::Ready);
 }
 
-// The promotions' frames together stay within one budget: kept at the size they are drawn at,
-// three 2048 x 2048 GIFs of 12 frames take a few megabytes; kept whole, the first alone would
-// pass it, and is refused with a line while a small one still plays.
+// The promotions' frames together stay within one budget, and only a GIF on screen holds any:
+// kept at the size they are drawn at, a 2048 x 2048 GIF of 12 frames takes a few megabytes;
+// kept whole, it would pass the budget alone, and is refused with a line while a small one
+// still plays.
 TEST_F(GifPromo, LargeGifsAreKeptAtTheirDrawnSizeWithinOneBudget) {
     const auto big = test_support::MakeTestGif(2048, 2048, std::vector<int>(12, 10), 0);
     struct Case {
@@ -339,20 +351,95 @@ TEST_F(GifPromo, LargeGifsAreKeptAtTheirDrawnSizeWithinOneBudget) {
         GifImage* small = Gif("small.gif", test_support::MakeTestGif(8, 8, {10, 10}, 0));
         for (GifImage* g : gifs) ASSERT_TRUE(Loaded(g));
         ASSERT_TRUE(Loaded(small));
-        for (GifImage* g : gifs) {
-            EXPECT_EQ(g->nowState() == State::Ready, c.bigOnesLoad);
-            if (c.bigOnesLoad) {
-                EXPECT_EQ(g->width(), 260);
-            }
-        }
-        EXPECT_EQ(small->nowState(), State::Ready) << "the others still play";
-        EXPECT_LE(GifImage::FramesBytesInUse(), GifImage::kFramesBudgetBytes);
-        if (!c.bigOnesLoad) {
+        EXPECT_EQ(GifImage::FramesBytesInUse(), 0u) << "no frames until one is shown";
+        for (GifImage* g : gifs) EXPECT_EQ(g->nowState() == State::Ready, c.bigOnesLoad);
+        if (c.bigOnesLoad) {
+            EXPECT_EQ(gifs[0]->width(), 260);
+            ASSERT_TRUE(Plays(gifs[0]));
+            EXPECT_EQ(gifs[0]->FramesBytesHeld(), 12u * 260 * 260 * 4);
+        } else {
             EXPECT_TRUE(LoggedContaining("refused: its frames take"));
         }
+        ASSERT_TRUE(Plays(small)) << "the others still play";
+        EXPECT_LE(GifImage::FramesBytesInUse(), GifImage::kFramesBudgetBytes);
         for (GifImage* g : gifs) world.Destroy(g->sceneObject());
         world.Destroy(small->sceneObject());
         world.Step();
         EXPECT_EQ(GifImage::FramesBytesInUse(), 0u) << "a GIF gone gives its share back";
+    }
+}
+
+// Three promotions of five 240 x 120 frames on one display drawn at 260 x 130 canvas units on
+// a 450-pixel-wide game area (156 x 78 pixels): only the one on screen holds its frames, at
+// that size; the one left keeps no frame once the display shows another, and a hidden display
+// keeps only the frame it shows.
+TEST_F(GifPromo, OnlyThePromotionOnScreenHoldsFramesAtTheSizeItIsDrawn) {
+    engine::SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->Attach<engine::Canvas>();
+    canvas->Attach<engine::CanvasFit>();  // 750 x 1334, matched by width: 0.6 pixels a unit
+    engine::SceneObject* panel = world.CreateObject("StartPanel", canvas);
+    engine::SceneObject* screen = world.CreateObject("PromoGif", panel);
+    screen->Attach<engine::LayoutRect>()->Place({0.5f, 0.5f}, {260, 130});
+    display = screen->Attach<engine::Image>();
+    std::vector<GifImage*> gifs;
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = "promo" + std::to_string(k) + ".gif";
+        WriteBytes(root / "assets" / "Promo" / name,
+                   AsString(test_support::MakeTestGif(240, 120, std::vector<int>(5, 10), 0)));
+        GifImage* gif = world.CreateObject("Gif")->Attach<GifImage>();
+        gif->m_rawImage = display->HandleOf<engine::Image>();
+        gif->SetGifFromUrl("Promo/" + name);
+        gifs.push_back(gif);
+    }
+    for (GifImage* g : gifs) ASSERT_TRUE(Loaded(g));
+    EXPECT_EQ(gifs[0]->width(), 156);
+    EXPECT_EQ(gifs[0]->height(), 78);
+    constexpr std::size_t kFrame = 156 * 78 * 4;
+
+    GifImage* a = gifs[0];
+    GifImage* b = gifs[1];
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::size_t heldA, heldB;
+    };
+    const Step steps[] = {
+        {"loaded, none shown", [] {}, 0, 0},
+        {"A shown", [&] { a->Play(); }, 5 * kFrame, 0},
+        {"switched to B",
+         [&] {
+             a->Stop();
+             b->Play();
+         },
+         0, 5 * kFrame},
+        {"the display hidden", [&] { panel->SetActiveFlag(false); }, 0, kFrame},
+        {"the display shown again", [&] { panel->SetActiveFlag(true); }, 0, 5 * kFrame},
+        {"B stopped", [&] { b->Stop(); }, 0, kFrame},
+        {"A shown again", [&] { a->Play(); }, 5 * kFrame, 0},
+        {"A cleared", [&] { a->Clear(); }, 0, 0},
+    };
+    bool shownOnce = false;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        const std::size_t total = step.heldA + step.heldB;
+        bool blank = false;
+        StepUntil([&] {
+            // Once a frame was shown the display keeps one until a GIF is cleared.
+            if (shownOnce && total > 0 && !display->sprite) blank = true;
+            shownOnce = shownOnce || display->sprite != nullptr;
+            return a->FramesBytesHeld() == step.heldA && b->FramesBytesHeld() == step.heldB &&
+                   (total == 0 || display->sprite);
+        });
+        world.StepFrames(3);  // and it stays so
+        EXPECT_FALSE(blank) << "the display went blank";
+        EXPECT_EQ(a->FramesBytesHeld(), step.heldA);
+        EXPECT_EQ(b->FramesBytesHeld(), step.heldB);
+        EXPECT_EQ(gifs[2]->FramesBytesHeld(), 0u);
+        EXPECT_EQ(GifImage::FramesBytesInUse(), total);
+        if (total > 0) {
+            ASSERT_TRUE(display->sprite);
+            EXPECT_EQ(display->sprite->pixelWidth, 156);
+        }
     }
 }

@@ -296,6 +296,11 @@ TEST_F(InterTimingTest, TheDebugOverlayShowsTheAdStateEveryThirtyFrames) {
     EXPECT_EQ(logText->text, "12-60 1-0-0-0-t0 0-0-0-0-t0 0-0-0\nv0.1.0-b57 bg-0 t1-0 t2-0");
     EXPECT_EQ(logText->color, Configuration::logColor);
     EXPECT_EQ(timing->frame_count, 0);
+
+    // The switch off again: the overlay is emptied, not left with its last state.
+    Common::instance().logOpen = false;
+    world.Step();
+    EXPECT_EQ(logText->text, "");
 }
 
 TEST_F(InterTimingTest, WithoutTheOverlayTextTheFrameCountStillStartsAgain) {

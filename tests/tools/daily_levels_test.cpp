@@ -43,9 +43,9 @@ struct PinnedDay {
 
 // Changing these means every player's daily level of these dates changes with the build.
 const PinnedDay kPinned[] = {
-    {{2027, 1, 1}, 9131958018334204848ull, 16156271699948958660ull},
-    {{2027, 3, 14}, 5492208978418741185ull, 13546343479582455030ull},
-    {{2028, 2, 29}, 1088658108379764910ull, 16404046181918838886ull},
+    {{2027, 1, 1}, 9131958018334204848ull, 11274750941249492311ull},
+    {{2027, 3, 14}, 5492208978418741185ull, 9674997711030029363ull},
+    {{2028, 2, 29}, 1088658108379764910ull, 16417319851203868069ull},
 };
 
 TEST(DailyLevels, PinnedLayoutsPassTheShippedLevelsProofs) {

@@ -7,15 +7,22 @@
 
 #include "game/rules/line_rules.h"
 
+#include "tools/levelgen/lib/level_json.h"
 #include "tools/levelgen/lib/line_count.h"
+#include "tools/levelgen/lib/line_figure.h"
 #include "tools/levelgen/lib/line_layout.h"
+#include "tools/levelgen/lib/line_quick_generator.h"
 #include "tools/levelgen/lib/line_rules.h"
 #include "tools/levelgen/lib/line_solver.h"
+#include "tools/levelgen/lib/pack_plan.h"
+#include "tools/levelgen/lib/validator.h"
 
 namespace levelgen {
 namespace {
 
 constexpr int A = 1, B = 2, C = 3, D = 4;
+// A share budget of no states: the count always splits the figure.
+constexpr std::int64_t kSplitAlways = 0;
 
 // A level of the nodes its edges name, in increasing logic index.
 LineLevel Level(std::vector<LineEdge> edges, std::vector<int> reversing = {}) {
@@ -148,6 +155,8 @@ TEST(LineSolver, ExactCountAgreesWithTheGameOnRandomBoards) {
         const LineAnalysis full = AnalyseLine(level);
         ASSERT_TRUE(exact.decided) << board;
         EXPECT_EQ(exact.solutions, game.solutions) << "board " << board;
+        EXPECT_EQ(CountLineStrokes(level, 4'000'000, kSplitAlways).solutions, game.solutions)
+            << "board " << board << " (split count)";
         EXPECT_NEAR(exact.randomSuccess, game.success, 1e-12) << "board " << board;
         EXPECT_EQ(exact.solution, full.solution) << "board " << board;
         solvable += exact.solvable;
@@ -238,9 +247,121 @@ TEST(LineCount, CountsAFortyEightEdgeFigureOfKnownCount) {
             << k << " squares";
     const LineLevel level = Necklace(12);
     ASSERT_EQ(level.edges.size(), 48u);
-    const LineAnalysis a = CountLineStrokes(level);
-    EXPECT_TRUE(a.decided);
-    EXPECT_EQ(a.solutions, std::uint64_t{12} << 14);
+    for (const LineAnalysis& a :
+         {CountLineStrokes(level, 4'000'000, kSplitAlways), CountLineStrokes(level)}) {
+        EXPECT_TRUE(a.decided);
+        EXPECT_EQ(a.solutions, std::uint64_t{12} << 14);
+    }
+}
+
+// Loops hanging from one node: the count takes each loop on its own and multiplies in the ways
+// to fit it into the stroke's stays at the node, which must agree with playing every stroke.
+TEST(LineCount, PartsHangingFromANodeCountAsThePlayedStrokes) {
+    constexpr int V = 1, W = 2, X = 3, Y = 4, P = 5, Q = 6, R = 7;
+    const std::vector<LineEdge> triangle = {{V, W, 0}, {W, X, 0}, {X, V, 0}};
+    const std::vector<LineEdge> petal = {{V, Y, 0}, {Y, P, 0}, {P, V, 0}};
+    const std::vector<LineEdge> third = {{V, Q, 0}, {Q, R, 0}, {R, V, 0}};
+    const auto join = [](std::vector<std::vector<LineEdge>> parts) {
+        std::vector<LineEdge> out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    // Y and P, joined to V twice each, and Q between them: one part, two loops from V.
+    const std::vector<LineEdge> fourJoins = {{V, Y, 0}, {Y, V, 0}, {V, P, 0}, {P, V, 0},
+                                             {Y, P, 0}, {P, Q, 0}, {Q, Y, 0}};
+    // A tail from V makes V, where the petal hangs, one of the stroke's two ends.
+    const std::vector<LineEdge> tail = {{V, R, 0}};
+    struct Case {
+        const char* name;
+        LineLevel level;
+    };
+    const Case cases[] = {
+        {"two loops", Level(join({triangle, petal}))},
+        {"three loops", Level(join({triangle, petal, third}))},
+        {"a part joined by four edges", Level(join({triangle, fourJoins}))},
+        {"loops beside the stroke's ends", Level(join({triangle, petal, tail}))},
+        // V turns the one-way edge X->V each time the stroke arrives: the triangle can be
+        // drawn only before the petal, and the loops are tied.
+        {"loops at a reversing node", Level(join({{{V, W, 0}, {W, X, 1}, {X, V, 1}}, petal}), {V})},
+        {"one-way loops", Level(join({{{V, W, 1}, {W, X, 1}, {X, V, 1}}, petal, third}))},
+    };
+    for (const auto& c : cases) {
+        const GameTally game = PlayEveryStroke(c.level);
+        const LineAnalysis a = CountLineStrokes(c.level, 4'000'000, kSplitAlways);
+        ASSERT_TRUE(a.decided) << c.name;
+        EXPECT_GT(game.solutions, 0u) << c.name;
+        EXPECT_EQ(a.solutions, game.solutions) << c.name;
+        EXPECT_EQ(a.solution, AnalyseLine(c.level).solution) << c.name;
+    }
+}
+
+TEST(LineCount, SplitCountAgreesWithTheStateCountOnRandomFigures) {
+    // Drawings of the quick builder from 8 to 24 edges, with and without one-way edges,
+    // twice-drawn edges and reversing nodes; the count over the stroke states splits nothing.
+    LineTargets plain;
+    plain.maxTwice = 2;
+    plain.twiceChance = 0.2;
+    plain.maxCrossings = 3;
+    const LineTargets mixed = LineTargetsFor(7, 150);
+    int counted = 0;
+    for (const LineTargets& t : {plain, mixed})
+        for (int edges = 8; edges <= 24; edges += 4)
+            for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+                const auto level = BuildLineFigure(t, edges, seed * 1000 + edges);
+                if (!level) continue;
+                const std::string name =
+                    std::to_string(edges) + " edges, seed " + std::to_string(seed);
+                const LineAnalysis split = CountLineStrokes(*level, 4'000'000, kSplitAlways);
+                const LineAnalysis full = CountLineStrokesByState(*level);
+                ASSERT_TRUE(split.decided && full.decided) << name;
+                EXPECT_EQ(split.solutions, full.solutions) << name;
+                EXPECT_EQ(split.solution, full.solution) << name;
+                EXPECT_EQ(split.everyStrokeWins, full.everyStrokeWins) << name;
+                counted += split.solutions > 0;
+            }
+    EXPECT_GT(counted, 40);  // the builder's drawings can be completed
+}
+
+TEST(LineCount, SplitCountAgreesWithTheStateCountOnTheShippedLevels) {
+    const std::string assets = std::string(STRANDIX_SOURCE_DIR) + "/assets";
+    for (int pack = 0; pack < kPackCount; ++pack) {
+        const auto nodes = ReadWholeFile(assets + "/" + LineNodeFileName(pack));
+        const auto edges = ReadWholeFile(assets + "/" + LineEdgeFileName(pack));
+        ASSERT_TRUE(nodes && edges) << pack;
+        std::string error;
+        const auto levels = ParseLinePack(*nodes, *edges, error);
+        ASSERT_TRUE(levels) << error;
+        for (size_t k = 0; k < levels->size(); ++k) {
+            const LineLevel& level = (*levels)[k];
+            const LineAnalysis split = CountLineStrokes(level, 4'000'000, kSplitAlways);
+            const LineAnalysis full = CountLineStrokesByState(level);
+            const std::string name =
+                "pack " + std::to_string(pack) + " level " + std::to_string(k + 1);
+            ASSERT_TRUE(split.decided && full.decided) << name;
+            EXPECT_EQ(split.solutions, full.solutions) << name;
+            EXPECT_EQ(split.solution, full.solution) << name;
+        }
+    }
+}
+
+TEST(LineQuickGenerator, MakesAFortyEightEdgeLevelThatPassesTheShippedProofs) {
+    LineTargets t = LineTargetsFor(7, 199);
+    t.minEdges = t.maxEdges = 48;
+    const LineResult made = GenerateLineLevelQuickly(t, 2027);
+    ASSERT_EQ(made.level.edges.size(), 48u);
+    const LineLevelCheck check = CheckLineLevel(made.level, 7, kLevelsPerPack);
+    EXPECT_TRUE(check.faults.empty()) << check.faults.front();
+    EXPECT_TRUE(check.counted);
+    EXPECT_EQ(check.solutions, made.solutions);
+    EXPECT_GT(check.reversing, 0);
+    EXPECT_GT(check.oneWay, 0);
+    const LineResult again = GenerateLineLevelQuickly(t, 2027);
+    ASSERT_EQ(again.level.edges.size(), made.level.edges.size());
+    for (size_t k = 0; k < made.level.edges.size(); ++k) {
+        EXPECT_EQ(again.level.edges[k].a, made.level.edges[k].a);
+        EXPECT_EQ(again.level.edges[k].b, made.level.edges[k].b);
+        EXPECT_EQ(again.level.edges[k].dir, made.level.edges[k].dir);
+    }
 }
 
 }  // namespace

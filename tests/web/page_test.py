@@ -246,6 +246,43 @@ def process_seconds(root, kind):
     return sum(seconds for pid, (match, seconds) in kinds.items() if match and descends(pid))
 
 
+def memory_mb(browser):
+    """Proportional resident memory (Pss, MB) of the renderer and the drawing (GPU) processes
+    among the browser's descendants."""
+    root = browser.process.pid
+    parents, pss = {}, {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            stat = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+            cmdline = open(f"/proc/{pid}/cmdline", "rb").read().decode(errors="ignore")
+            kind = next((k for k in ("renderer", "gpu-process")
+                         if f"--type={k}" in cmdline.replace("\0", " ").split()), None)
+            kb = 0
+            if kind:
+                for line in open(f"/proc/{pid}/smaps_rollup"):
+                    if line.startswith("Pss:"):
+                        kb = int(line.split()[1])
+        except OSError:
+            continue
+        parents[int(pid)] = int(stat[1])
+        pss[int(pid)] = (kind, kb)
+
+    def descends(pid):
+        while pid in parents and pid != root:
+            pid = parents[pid]
+        return pid == root
+    totals = {"renderer": 0, "gpu-process": 0}
+    for pid, (kind, kb) in pss.items():
+        if kind and descends(pid):
+            totals[kind] += kb
+    return {k: round(v / 1024, 1) for k, v in totals.items()}
+
+
+def memory_above(figure, floor):
+    """MB of the renderer and drawing processes together above the floor's."""
+    return round(sum(figure.values()) - sum(floor.values()), 1)
+
+
 def cpu_over(browser, seconds, during=None):
     """Per cent of one core used by the renderer and the drawing (GPU) process over `seconds`,
     while `during` (a function of the time left) runs, or idle."""
@@ -599,6 +636,7 @@ def test_page(page, out, figures):
         figures["levelGridDrawn"] = f"{drawn} of {run}"
         assert run >= 120 and drawn <= 8, f"{drawn} of {run} frames drawn on a still level grid"
         figures["cpuLevelGrid"] = cpu_over(browser, 5)
+        figures["memoryLevelGrid"] = memory_mb(browser)
         play_from_grid(browser, 2)
 
         # A reload comes back, as a relaunch does, to the level list last seen: fill's Easy.
@@ -634,6 +672,7 @@ def test_page(page, out, figures):
         browser.settle(1.5)
         # Still but for the board's own decoration: a square turns for a second every three.
         figures["cpuBoard"] = cpu_over(browser, 6)
+        figures["memoryBoard"] = memory_mb(browser)
         figures["cpuDrag"] = cpu_over(browser, 5, drag_to_and_fro(browser, cells))
         figures["frameMsDrag"] = browser.probe("frames")["frameMs"]
         browser.screenshot(os.path.join(out, "page-drag.png"))
@@ -692,16 +731,27 @@ def public_page(page, figures):
             "performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
             ".reduce((n, e) => n + e.transferSize, 0)")
         figures["cpuStartPanelPublic"] = cpu_over(browser, 5)
+        figures["memoryStartPanel"] = memory_mb(browser)
         # The page that only clears its canvas, in the same browser: the floor of idle cost.
         with open(os.path.join(page, "..", "clearing.html"), "w") as f:
             f.write(CLEARING_PAGE)
         server2, url2 = serve(os.path.join(page, ".."))
         browser.load(url2 + "clearing.html", probe=False)
         figures["cpuClearingPage"] = cpu_over(browser, 5)
-        server2.shutdown()
     finally:
         browser.close()
         server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    # Its memory in a browser of its own, where no process of the game's page lingers.
+    profile = tempfile.mkdtemp(prefix="strandix-page-test-")
+    browser = Browser(profile)
+    try:
+        browser.load(url2 + "clearing.html", probe=False)
+        time.sleep(3)
+        figures["memoryClearingPage"] = memory_mb(browser)
+    finally:
+        browser.close()
+        server2.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
 
 
@@ -729,6 +779,11 @@ def main():
           f" ({figures['levelGridDrawn']} frames drawn), board {figures['cpuBoard']},"
           f" dragging {figures['cpuDrag']} ({figures['frameMsDrag']:.2f} ms a frame),"
           f" a page that only clears {figures['cpuClearingPage']}")
+    floor = figures["memoryClearingPage"]
+    print(f"page memory (renderer and drawing processes, Pss) above a page that only clears"
+          f" ({floor}): start panel {memory_above(figures['memoryStartPanel'], floor)} MB,"
+          f" level grid {memory_above(figures['memoryLevelGrid'], floor)} MB,"
+          f" board {memory_above(figures['memoryBoard'], floor)} MB")
 
 
 if __name__ == "__main__":

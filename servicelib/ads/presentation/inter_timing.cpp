@@ -116,7 +116,15 @@ void InterTiming::Update() {
     if (Instance != this) return;
     // Play time only: the counter stands still while the app is in the background.
     if (timing && !world().appPaused()) timing->TickTiming();
-    if (Common::instance().logOpen) ShowLog();
+    if (Common::instance().logOpen) {
+        ShowLog();
+        logShown_ = true;
+    } else if (logShown_) {
+        // The debug switch went off: the overlay's last text goes with it.
+        logShown_ = false;
+        frame_count = 0;
+        if (engine::SceneObject* overlay = logShowTxt.Get()) SetText(overlay, "");
+    }
 }
 
 void InterTiming::SaveTime() {

@@ -43,6 +43,7 @@ class InterTiming : public engine::ComponentOf<InterTiming> {
     AdBreakCallback beforeCall;
     AdBreakCallback afterCall;
     engine::Handle<engine::SceneObject> logShowTxt;
+    bool logShown_ = false;  // the overlay holds the debug text of a switch now off
 
     InterTiming() = default;
     // A copy counts on its own: it makes its counter when it starts.

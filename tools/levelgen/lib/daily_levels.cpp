@@ -2,6 +2,7 @@
 
 #include "tools/levelgen/lib/fill_forced_generator.h"
 #include "tools/levelgen/lib/line_generator.h"
+#include "tools/levelgen/lib/line_quick_generator.h"
 #include "tools/levelgen/lib/pack_plan.h"
 #include "tools/levelgen/lib/seeded_levels.h"
 #include "tools/levelgen/lib/validator.h"
@@ -34,11 +35,10 @@ DailyFill MakeDailyFill(const CivilDate& date) {
 
 DailyLine MakeDailyLine(const CivilDate& date) {
     const long long day = DayNumber(date);
-    LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
-    ScreenForSpeed(targets);
+    const LineTargets targets = LineTargetsFor(kDailyPack, SlotOf(day));
     return MakeSeeded<DailyLine>(
         static_cast<std::uint64_t>(day), kDailyLineSalt,
-        [&](std::uint64_t seed) { return GenerateLineLevel(targets, seed).level; },
+        [&](std::uint64_t seed) { return GenerateLineLevelQuickly(targets, seed).level; },
         [](const auto& level) {
             return CheckLineLevel(level, kDailyPack, kLevelsPerPack).faults.empty();
         });

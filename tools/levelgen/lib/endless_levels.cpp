@@ -1,6 +1,7 @@
 #include "tools/levelgen/lib/endless_levels.h"
 
 #include "tools/levelgen/lib/fill_forced_generator.h"
+#include "tools/levelgen/lib/line_quick_generator.h"
 #include "tools/levelgen/lib/pack_plan.h"
 #include "tools/levelgen/lib/seeded_levels.h"
 #include "tools/levelgen/lib/validator.h"
@@ -35,11 +36,10 @@ EndlessFill MakeEndlessFill(int pack, int number) {
 }
 
 EndlessLine MakeEndlessLine(int pack, int number) {
-    LineTargets targets = LineTargetsFor(pack, SlotOf(number));
-    ScreenForSpeed(targets);
+    const LineTargets targets = LineTargetsFor(pack, SlotOf(number));
     return MakeSeeded<EndlessLine>(
         KeyOf(pack, number), kEndlessLineSalt,
-        [&](std::uint64_t seed) { return GenerateLineLevel(targets, seed).level; },
+        [&](std::uint64_t seed) { return GenerateLineLevelQuickly(targets, seed).level; },
         [pack](const auto& level) {
             return CheckLineLevel(level, pack, kLevelsPerPack).faults.empty();
         });

@@ -1,4 +1,5 @@
 #include "tools/levelgen/lib/fill_forced_generator.h"
+#include "tools/levelgen/lib/seed_mix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +12,6 @@
 
 namespace levelgen {
 namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 // The edge rules of the header over a path's cells, in positions of the width x width grid.
 // Edges are numbered from their upper or left cell: 2 * pos to the right, 2 * pos + 1 down.
@@ -393,7 +387,8 @@ FillResult GenerateForcedFillLevel(const FillTargets& targetsIn, std::uint64_t s
     constexpr int kAttemptsBeforeShape = 64;
     std::optional<FillResult> best;
     for (int attempt = 0;; ++attempt) {
-        ForcedAnnealer annealer(targets, Mix(seed ^ Mix(static_cast<std::uint64_t>(attempt))),
+        ForcedAnnealer annealer(targets,
+                                MixSeed(seed ^ MixSeed(static_cast<std::uint64_t>(attempt))),
                                 IterationsFor(targets.width));
         if (const auto path = annealer.Run())
             if (auto level = ProvedLevel(targets.width, *path)) {

@@ -1,4 +1,5 @@
 #include "tools/levelgen/lib/fill_generator.h"
+#include "tools/levelgen/lib/seed_mix.h"
 
 #include <algorithm>
 #include <array>
@@ -406,20 +407,14 @@ class Annealer {
     BoardCount _unkeyed;
 };
 
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 }  // namespace
 
 FillResult GenerateFillLevel(FillTargets targets, std::uint64_t seed) {
     for (int round = 0;; ++round) {
         for (int attempt = 0; attempt < targets.maxAttempts; ++attempt) {
-            Annealer annealer(targets,
-                              Mix(seed ^ Mix(static_cast<std::uint64_t>(round * 1000 + attempt))));
+            Annealer annealer(
+                targets,
+                MixSeed(seed ^ MixSeed(static_cast<std::uint64_t>(round * 1000 + attempt))));
             if (auto r = annealer.Run()) {
                 r->attempts = round * targets.maxAttempts + attempt + 1;
                 return *r;

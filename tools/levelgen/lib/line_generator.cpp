@@ -1,4 +1,5 @@
 #include "tools/levelgen/lib/line_generator.h"
+#include "tools/levelgen/lib/seed_mix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,6 @@
 
 namespace levelgen {
 namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 // The simulated strokes that screen candidates draw from their own fixed source.
 constexpr std::uint64_t kScreenSeed = 0x53435245454E31ull;
@@ -247,7 +241,7 @@ LineResult GenerateLineLevel(LineTargets targets, std::uint64_t seed) {
     for (int attempt = 0;; ++attempt) {
         if (attempt > 0 && attempt % 200 == 0)
             targets.maxSuccess = std::min(0.99, targets.maxSuccess * 1.5);
-        TrailBuilder builder(targets, Mix(seed ^ Mix(static_cast<std::uint64_t>(attempt))));
+        TrailBuilder builder(targets, MixSeed(seed ^ MixSeed(static_cast<std::uint64_t>(attempt))));
         auto level = builder.Build();
         if (!level || !HasFeatures(*level, targets)) continue;
         if (!ReplayStoredLineOrder(*level).empty() || !CheckLayout(*level).empty()) continue;

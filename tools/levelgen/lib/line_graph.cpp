@@ -20,6 +20,7 @@ LineGraph::LineGraph(const LineLevel& level) {
             return;
         }
         const int k = static_cast<int>(_edges.size());
+        if (edge.dir != 0) _oneWay |= 1ull << k;
         _edges.push_back({a, b, edge.dir});
         for (int end : {a, b}) {
             _incident[static_cast<size_t>(end)].push_back(k);

@@ -67,6 +67,16 @@ class LineGraph {
     // nodes are looked at: a move changes the room at the two ends of its edge alone.
     bool FixedEdgesFit(const LineState& s, std::uint64_t nodes) const;
 
+    // The figure itself, for the counts that split it.
+    int EdgeCount() const { return static_cast<int>(_edges.size()); }
+    int EdgeEnd(int edge, int end) const {
+        const Edge& e = _edges[static_cast<size_t>(edge)];
+        return end == 0 ? e.a : e.b;
+    }
+    std::uint64_t Incident(int node) const { return _incidentMask[static_cast<size_t>(node)]; }
+    bool Reversing(int node) const { return _reversing[static_cast<size_t>(node)] != 0; }
+    std::uint64_t OneWayEdges() const { return _oneWay; }
+
   private:
     int IndexOf(int logic) const;
 
@@ -83,6 +93,7 @@ class LineGraph {
     std::uint64_t _fixedNodes = 0;  // nodes with such edges
     std::uint64_t _all = 0;
     std::uint64_t _odd = 0;
+    std::uint64_t _oneWay = 0;
     bool _valid = true;
 };
 

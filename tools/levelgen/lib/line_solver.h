@@ -19,6 +19,7 @@ struct LineAnalysis {
     // nodes, then every move uniformly among the nodes the stroke can move to.
     double randomSuccess = 0.0;
     bool everyStrokeWins = false;  // no stroke gets stuck before the end
+    bool successExact = true;      // false: randomSuccess is measured by simulated strokes
     std::int64_t states = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "tools/levelgen/lib/pack_plan.h"
+#include "tools/levelgen/lib/seed_mix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +9,6 @@
 
 namespace levelgen {
 namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 double Lerp(double a, double b, int slot) {
     return a + (b - a) * slot / (kLevelsPerPack - 1.0);
@@ -98,10 +92,12 @@ LineTargets LineTargetsFor(int pack, int slot) {
 }
 
 std::uint64_t FillSeed(int pack, int slot) {
-    return Mix(kBaseSeed ^ Mix(0x100000ull + static_cast<std::uint64_t>(pack * 1000 + slot)));
+    return MixSeed(kBaseSeed ^
+                   MixSeed(0x100000ull + static_cast<std::uint64_t>(pack * 1000 + slot)));
 }
 std::uint64_t LineSeed(int pack, int slot) {
-    return Mix(kBaseSeed ^ Mix(0x200000ull + static_cast<std::uint64_t>(pack * 1000 + slot)));
+    return MixSeed(kBaseSeed ^
+                   MixSeed(0x200000ull + static_cast<std::uint64_t>(pack * 1000 + slot)));
 }
 
 FillLevel FillTutorialLevel(int number) {

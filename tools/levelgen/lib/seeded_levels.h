@@ -6,15 +6,9 @@
 #include <cstdint>
 
 #include "tools/levelgen/lib/line_generator.h"
+#include "tools/levelgen/lib/seed_mix.h"
 
 namespace levelgen {
-
-inline std::uint64_t MixSeed(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 // Candidates tried before the last one is taken as it is; the checks pass at the first or
 // second try on every key the tests and the benchmarks look at.
