@@ -3,11 +3,15 @@
 // one run, best of 3 on each side, on the seeded wide set of bench/random_fill_boards.h (sides
 // 5 to 30, planted paths, boards with a cell taken out, 0 to 40 % holes). Every count is checked
 // against clingo where clingo answers within 60 s. Reports the smallest per-board ratio
-// (clingo / ours) with its board, our worst time and peak memory, undecided boards and any
-// disagreement. Targets: the smallest ratio at least 20, nothing undecided, peak under 256 MB.
+// (clingo / ours) with its board and the smallest per side range (5-10, 11-20, 21-30), our
+// worst time and peak memory, undecided boards and any disagreement, and both processes'
+// start-up on a one-cell board (the floor below which no whole-process ratio can go: on the
+// tiniest boards the ratio is nearly the floor ratio). Targets: the smallest ratio at least 20,
+// nothing undecided, peak under 256 MB.
 // Set STRANDIX_BENCH_BOARDS to run a different number of boards (default 130, 5 per side), and
 // STRANDIX_BENCH_SOLVE to time another build of the solver tool (an older one, say), and
-// STRANDIX_BENCH_CLINGO_MS to give clingo another time limit (0: ours alone).
+// STRANDIX_BENCH_CLINGO_MS to give clingo another time limit (0: ours alone), and
+// STRANDIX_BENCH_SEED to draw another set.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/clingo_fill.h"
 #include "bench/random_fill_boards.h"
@@ -29,11 +34,31 @@ constexpr int kRepeats = 3;
 constexpr double kClingoTimeoutMs = 60'000;
 constexpr double kOursTimeoutMs = 600'000;
 constexpr std::uint64_t kSeed = 20270104;
+constexpr int kFloorRuns = 50;
+
+// Best of kFloorRuns runs of a process: its start-up and exit with next to nothing to do.
+double FloorMs(const std::vector<std::string>& args, const std::string& output) {
+    double best = 1e300;
+    for (int i = 0; i < kFloorRuns; ++i)
+        best = std::min(best, bench::RunProcess(args, output, kOursTimeoutMs).ms);
+    return best;
+}
+
+// The side ranges the smallest ratio is told for.
+constexpr int kRangeCount = 3;
+constexpr int kRangeTop[kRangeCount] = {10, 20, 30};
+int RangeOf(int side) {
+    int r = 0;
+    while (r + 1 < kRangeCount && side > kRangeTop[r]) ++r;
+    return r;
+}
 
 void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
     const char* env = std::getenv("STRANDIX_BENCH_BOARDS");
     const int count = env ? std::max(1, std::atoi(env)) : 130;
-    const auto boards = bench::RandomFillSet(count, kSeed);
+    const char* seedEnv = std::getenv("STRANDIX_BENCH_SEED");
+    const auto boards =
+        bench::RandomFillSet(count, seedEnv ? std::strtoull(seedEnv, nullptr, 10) : kSeed);
     const char* solveEnv = std::getenv("STRANDIX_BENCH_SOLVE");
     const std::string solve = solveEnv ? solveEnv : STRANDIX_BENCH_SOLVE;
     const char* clingoEnv = std::getenv("STRANDIX_BENCH_CLINGO_MS");
@@ -50,7 +75,21 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
     double minRatio = 1e300, oursWorst = 0, clingoWorst = 0;
     long peakKb = 0;
     int minRatioBoard = -1, undecided = 0, disagreements = 0, clingoTimeouts = 0;
+    double rangeRatio[kRangeCount] = {1e300, 1e300, 1e300};
+    double oursFloor = 0, clingoFloor = 0;
     for (auto _ : state) {
+        {
+            std::ofstream out(boardPath, std::ios::trunc);
+            out << "1 1\nS\n";
+        }
+        oursFloor = FloorMs({solve, boardPath}, output);
+        if (haveClingo) {
+            {
+                std::ofstream out(program, std::ios::trunc);
+                out << bench::ClingoFillProgram(levelgen::FillBoard(1, {0}), 0);
+            }
+            clingoFloor = FloorMs({bench::kClingo, "--models=2", "--quiet=2", program}, output);
+        }
         for (size_t i = 0; i < boards.size(); ++i) {
             const auto board = boards[i].Board();
             {
@@ -90,6 +129,8 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
                 ++disagreements;
                 std::fprintf(stderr, "board %zu: clingo %d, ours %d\n", i + 1, models, ourCount);
             }
+            double& range = rangeRatio[RangeOf(boards[i].width)];
+            range = std::min(range, theirs / ours);
             if (theirs / ours < minRatio) {
                 minRatio = theirs / ours;
                 minRatioBoard = static_cast<int>(i + 1);
@@ -101,7 +142,12 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
     state.counters["ours_worst_ms"] = oursWorst;
     state.counters["ours_peak_mb"] = static_cast<double>(peakKb) / 1024.0;
     state.counters["undecided"] = undecided;
+    state.counters["ours_floor_ms"] = oursFloor;
     if (haveClingo) {
+        state.counters["clingo_floor_ms"] = clingoFloor;
+        state.counters["floor_ratio"] = clingoFloor / oursFloor;
+        for (int r = 0; r < kRangeCount; ++r)
+            state.counters["ratio_min_side_to_" + std::to_string(kRangeTop[r])] = rangeRatio[r];
         state.counters["clingo_worst_ms"] = clingoWorst;
         state.counters["clingo_timeouts"] = clingoTimeouts;
         state.counters["ratio_min"] = minRatio;
@@ -114,6 +160,8 @@ void BM_FillSolveProcessVsClingoWide(benchmark::State& state) {
                          "%d cells)\n",
                          minRatio, minRatioBoard, b.width, b.Board().CellCount());
         }
+        std::fprintf(stderr, "start-up on a one-cell board: ours %.2f ms, clingo %.2f ms (%.1fx)\n",
+                     oursFloor, clingoFloor, clingoFloor / oursFloor);
     }
 }
 BENCHMARK(BM_FillSolveProcessVsClingoWide)->Unit(benchmark::kSecond)->Iterations(1);

@@ -319,39 +319,124 @@ TEST(FillDifficulty, CorridorsHaveNoDecisionsAndOpenBoardsDo) {
     EXPECT_GT(FillDecisionPoints(open.board, o.first), 0);
 }
 
-// A side-20 board of a random set: a path's cells with two cells of opposite colours taken out.
-// It has paths (clingo finds two), but fixing the far end first picks ends no path reaches, and
-// the search from both ends spent millions of nodes proving so.
-TEST(FillSolver, FindsThePathsOfAnOpenBoardWithinAFewThousandNodes) {
-    const std::string text =
-        "20 20\n"
-        "....................\n"
-        "......S.............\n"
-        "....................\n"
-        "....................\n"
-        "....................\n"
-        "....................\n"
-        ".......#............\n"
-        "....................\n"
-        "....................\n"
-        "....................\n"
-        "....................\n"
-        "...#................\n"
-        ".........####.......\n"
-        ".........####.......\n"
-        "......#############.\n"
-        "......##...########.\n"
-        "...........########.\n"
-        "..........#######...\n"
-        "..........#####.....\n"
-        "....................\n";
-    std::string error;
-    const auto b = ParseFillBoardText(text, error);
-    ASSERT_TRUE(b) << error;
-    const FillCount c = CountFillSolutions(b->board, b->startPos, 2, 50'000, false);
-    EXPECT_TRUE(c.decided);
-    EXPECT_EQ(c.count, 2);
-    EXPECT_EQ(ReplayFillPath(b->board, b->startPos, c.first), "");
+// Boards of random sets (a path's cells, some with two cells of opposite colours taken out)
+// that have paths (clingo finds two) where one search loses itself: fixing the far end first
+// picks ends no path reaches and the search from both ends spent millions of nodes proving
+// so, or a run from the start takes a wrong turn early and never recovers.
+TEST(FillSolver, FindsThePathsOfBoardsOneSearchLosesItselfIn) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"open side 20 with a few holes",
+         "20 20\n"
+         "....................\n"
+         "......S.............\n"
+         "....................\n"
+         "....................\n"
+         "....................\n"
+         "....................\n"
+         ".......#............\n"
+         "....................\n"
+         "....................\n"
+         "....................\n"
+         "....................\n"
+         "...#................\n"
+         ".........####.......\n"
+         ".........####.......\n"
+         "......#############.\n"
+         "......##...########.\n"
+         "...........########.\n"
+         "..........#######...\n"
+         "..........#####.....\n"
+         "....................\n"},
+        // The start in a corridor between two parts: which part the path ends in decides it.
+        {"side 16, two parts joined by a corridor",
+         "16 16\n"
+         ".......#########\n"
+         ".......####..###\n"
+         ".......##....###\n"
+         ".......##.....##\n"
+         "..............##\n"
+         ".............###\n"
+         "....##.......###\n"
+         "..####....######\n"
+         "..##############\n"
+         "..S#############\n"
+         ".....###########\n"
+         ".....###########\n"
+         "............##..\n"
+         "................\n"
+         "................\n"
+         "................\n"},
+        // The end must lie in the pocket at the right, behind a one-cell corridor; a run from
+        // the start that cuts off a second part elsewhere is wrong at once.
+        {"side 23, a pocket behind a corridor",
+         "23 23\n"
+         ".......................\n"
+         ".......................\n"
+         "#......................\n"
+         ".......................\n"
+         ".......................\n"
+         ".......................\n"
+         ".......................\n"
+         ".......................\n"
+         "..................S....\n"
+         ".......................\n"
+         ".................######\n"
+         ".............##..######\n"
+         ".............##########\n"
+         ".............######..##\n"
+         "..........#########..##\n"
+         "..........##########...\n"
+         "................####...\n"
+         "................######.\n"
+         "..................####.\n"
+         ".......................\n"
+         ".......................\n"
+         ".......................\n"
+         "...............#.......\n"},
+        // 575 cells; clingo takes minutes to find two paths.
+        {"side 27, 575 cells",
+         "27 27\n"
+         "S.....................#####\n"
+         "......................#####\n"
+         ".....................######\n"
+         ".....................######\n"
+         ".......................####\n"
+         ".......................####\n"
+         "..............#.......#####\n"
+         "......................#####\n"
+         "......................#####\n"
+         "................##...######\n"
+         "................##...######\n"
+         "............###############\n"
+         "............###############\n"
+         "............###############\n"
+         "............###############\n"
+         "...............############\n"
+         "...............##....######\n"
+         "................#....######\n"
+         "................##.....#...\n"
+         "................##.........\n"
+         "...........................\n"
+         "...........................\n"
+         "...........................\n"
+         "...........................\n"
+         "...........................\n"
+         "...........................\n"
+         "...........................\n"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto b = ParseFillBoardText(c.text, error);
+        ASSERT_TRUE(b) << c.name << ": " << error;
+        const FillCount count = CountFillSolutions(b->board, b->startPos, 2, 100'000, false);
+        EXPECT_TRUE(count.decided) << c.name;
+        EXPECT_EQ(count.count, 2) << c.name;
+        EXPECT_EQ(ReplayFillPath(b->board, b->startPos, count.first), "") << c.name;
+    }
 }
 
 TEST(FillBoardText, ReadsBoardsAndSaysWhatIsWrong) {
@@ -379,6 +464,8 @@ TEST(FillBoardText, ReadsBoardsAndSaysWhatIsWrong) {
         {"", "empty"},
         {"2\nS.\n..\n", "rows and of columns"},
         {"2 2 2\nS.\n..\n", "rows and of columns"},
+        {"2x2\nS.\n..\n", "rows and of columns"},
+        {"2 -2\nS.\n..\n", "rows and of columns"},
         {"0 2\n", "1 to 64"},
         {"65 1\n", "1 to 64"},
         {"2 2\nS.\n", "1 rows, not 2"},

@@ -1,22 +1,60 @@
 #include "tools/levelgen/lib/fill_board_text.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace levelgen {
 
+namespace {
+
+// The text's lines one by one, without the line break (and a '\r' before it).
+class Lines {
+  public:
+    explicit Lines(const std::string& text) : _text(text) {}
+    bool Next(std::string_view& line) {
+        if (_at >= _text.size()) return false;
+        const size_t end = std::min(_text.find('\n', _at), _text.size());
+        line = std::string_view(_text).substr(_at, end - _at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        _at = end + 1;
+        return true;
+    }
+
+  private:
+    const std::string& _text;
+    size_t _at = 0;
+};
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A plain decimal number after any blanks, moving at past it; false if there is none.
+bool ReadNumber(std::string_view line, size_t& at, int& value) {
+    while (at < line.size() && Blank(line[at])) ++at;
+    const size_t first = at;
+    value = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at)
+        value = std::min(value * 10 + (line[at] - '0'), 1'000'000);
+    return at > first;
+}
+
+}  // namespace
+
 std::optional<TextBoard> ParseFillBoardText(const std::string& text, std::string& error) {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line)) {
+    Lines in(text);
+    std::string_view line;
+    if (!in.Next(line)) {
         error = "the board is empty";
         return std::nullopt;
     }
-    std::istringstream head(line);
     TextBoard out;
-    std::string rest;
-    if (!(head >> out.rows >> out.columns) || (head >> rest)) {
+    size_t at = 0;
+    const bool numbers = ReadNumber(line, at, out.rows) && at < line.size() && Blank(line[at]) &&
+                         ReadNumber(line, at, out.columns);
+    while (at < line.size() && Blank(line[at])) ++at;
+    if (!numbers || at != line.size()) {
         error = "the first line must hold the number of rows and of columns";
         return std::nullopt;
     }
@@ -29,11 +67,10 @@ std::optional<TextBoard> ParseFillBoardText(const std::string& text, std::string
     std::vector<int> cells;
     int starts = 0;
     for (int r = 0; r < out.rows; ++r) {
-        if (!std::getline(in, line)) {
+        if (!in.Next(line)) {
             error = "the board has " + std::to_string(r) + " rows, not " + std::to_string(out.rows);
             return std::nullopt;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (static_cast<int>(line.size()) != out.columns) {
             error = "row " + std::to_string(r + 1) + " has " + std::to_string(line.size()) +
                     " characters, not " + std::to_string(out.columns);
@@ -54,8 +91,8 @@ std::optional<TextBoard> ParseFillBoardText(const std::string& text, std::string
             }
         }
     }
-    while (std::getline(in, line))
-        if (line.find_first_not_of(" \t\r") != std::string::npos) {
+    while (in.Next(line))
+        if (line.find_first_not_of(" \t\r") != std::string_view::npos) {
             error = "text after the last row";
             return std::nullopt;
         }

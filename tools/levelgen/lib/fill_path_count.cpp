@@ -66,15 +66,28 @@ class SubproblemTable {
     std::vector<int> _counts;
 };
 
-// Node budgets of the first two passes of CountFillPaths.
-constexpr std::int64_t kQuickNodes = 4'000;
-constexpr std::int64_t kGrowNodes = 3'000;
-constexpr int kGrowRuns = 12;
+// Node budgets of CountFillPaths: the first search from both ends, and the unit of the runs
+// from the start alone.
+constexpr std::int64_t kQuickNodes = 1'000;
+constexpr std::int64_t kGrowNodes = 1'000;
+
+// The i-th term (from 1) of the sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ...: restart lengths
+// that waste at most a small factor against the best fixed length, whatever it is.
+std::int64_t RestartLength(std::uint64_t i) {
+    for (;;) {
+        int k = 1;
+        while (((std::uint64_t{1} << k) - 1) < i) ++k;
+        if (i == (std::uint64_t{1} << k) - 1) return std::int64_t{1} << (k - 1);
+        i -= (std::uint64_t{1} << (k - 1)) - 1;
+    }
+}
 constexpr int kMaxGrowLimit = 16;
 
 class PathCounter {
   public:
-    PathCounter(const FillBoard& board, int limit, std::int64_t budget)
+    // With table, subproblems are looked up in (and added to) that table, kept from run to run.
+    PathCounter(const FillBoard& board, int limit, std::int64_t budget,
+                SubproblemTable* table = nullptr)
         : _board(board),
           _n(board.CellCount()),
           _limit(limit),
@@ -98,7 +111,8 @@ class PathCounter {
           _group(Size()),
           _groupSize(Size()),
           _queued(Size()),
-          _table(_n),
+          _ownTable(table ? 0 : _n),
+          _table(table ? *table : _ownTable),
           _key(_table.Words(), 0) {
         for (int c = 0; c < _n; ++c) {
             _edgeOf[At(c)] = {-1, -1, -1, -1};
@@ -117,8 +131,13 @@ class PathCounter {
         _edgeState.resize(_edgeEnds.size());
     }
 
-    void Run(int start, FillCount& out) {
+    // The search from both ends; with shuffle other than 0, ties among the far ends tried and
+    // among the moves are broken in another order; paths found are added to paths if given.
+    void Run(int start, FillCount& out, std::uint64_t shuffle = 0,
+             std::vector<std::vector<int>>* paths = nullptr) {
         _out = &out;
+        _collect = paths;
+        _shuffle = shuffle;
         for (int c = 0; c < _n; ++c) {
             _free[At(c)] = _board.Degree(c);
             ++_colourLeft[_board.Colour(c)];
@@ -305,6 +324,7 @@ class PathCounter {
             _stack[At(top++)] = v;
         };
         open(head, -1);
+        int lastCut = -1;  // the root of the last cut-off part found
         while (top > 0) {
             const int v = _stack[At(top - 1)];
             bool descended = false;
@@ -335,6 +355,12 @@ class PathCounter {
             if (_low[At(v)] >= _disc[At(p)]) {
                 if (++_cutChildren[At(p)] > 1) return false;
                 if (_endCandidate >= 0 && !_hasEnd[At(v)]) return false;
+                // The end lies in every cut-off part, so they nest: the one found before
+                // (parts close inner first) must lie inside this one.
+                if (lastCut >= 0 && (_disc[At(lastCut)] < _disc[At(v)] ||
+                                     _disc[At(lastCut)] >= _disc[At(v)] + _size[At(v)]))
+                    return false;
+                lastCut = v;
                 const int m = _size[At(v)];
                 const int first = 1 - _board.Colour(p);  // colour of the part's first cell
                 const int firstCount = first == 1 ? _dark[At(v)] : m - _dark[At(v)];
@@ -635,6 +661,10 @@ class PathCounter {
         std::vector<int> ends;
         for (int c = 0; c < _n; ++c)
             if (!_visited[At(c)] && _board.Colour(c) == lastColour) ends.push_back(c);
+        for (size_t i = ends.size(); _shuffle != 0 && i > 1; --i) {
+            _shuffle = _shuffle * 6364136223846793005ull + 1442695040888963407ull;
+            std::swap(ends[i - 1], ends[static_cast<size_t>((_shuffle >> 33) % i)]);
+        }
         std::stable_sort(ends.begin(), ends.end(),
                          [&](int a, int b) { return _free[At(a)] < _free[At(b)]; });
         for (int end : ends) {
@@ -657,6 +687,8 @@ class PathCounter {
         if (_collect != nullptr) {
             _collect->emplace_back();
             for (int c : _paths[0]) _collect->back().push_back(_board.PositionOf(c));
+            for (auto it = _paths[1].rbegin(); it != _paths[1].rend(); ++it)
+                _collect->back().push_back(_board.PositionOf(*it));
         }
         if (_out->count == 0) {
             _out->first.clear();
@@ -697,19 +729,21 @@ class PathCounter {
         ++_out->nodes;
         const bool memo = remaining >= kMemoFrom && _out->nodes > kMemoAfter;
         std::uint64_t hash = 0;
+        int known = -1;
         if (memo) {
             hash = MakeKey();
-            const int known = _table.Find(hash, _key.data());
-            if (known >= 0) {
-                // Counted before, reached by another path through the same cells: as many
-                // solutions again (so only after a first one has been found and recorded).
+            known = _table.Find(hash, _key.data());
+            // Counted before, reached by another path through the same cells: as many
+            // solutions again. Solutions are taken from the table only once this run has
+            // recorded a first one (an earlier run's count comes without its path).
+            if (known == 0 || (known > 0 && _out->count > 0)) {
                 for (int i = 0; i < known && !_stopped; ++i)
                     if (++_out->count >= _limit) _stopped = true;
                 return known;
             }
         }
         const int found = DescendTwoEnds(remaining);
-        if (memo && !_stopped) {
+        if (memo && known < 0 && !_stopped) {
             MakeKey();
             _table.Store(hash, _key.data(), found);
         }
@@ -766,7 +800,14 @@ class PathCounter {
         const int e = counts[1] < counts[0] ? 1 : 0;
         int* list = moves[e];
         const int count = counts[e];
-        std::sort(list, list + count, [&](int a, int b) { return _free[At(a)] < _free[At(b)]; });
+        // A restarted search breaks ties among the moves afresh as well: the same order that
+        // led one run astray would lead the next the same way.
+        for (int i = count - 1; _shuffle != 0 && i > 0; --i) {
+            _shuffle = _shuffle * 6364136223846793005ull + 1442695040888963407ull;
+            std::swap(list[i], list[static_cast<int>((_shuffle >> 33) % (i + 1))]);
+        }
+        std::stable_sort(list, list + count,
+                         [&](int a, int b) { return _free[At(a)] < _free[At(b)]; });
         const int saved = _ends[e];
         int found = 0;
         for (int i = 0; i < count && !_stopped; ++i) {
@@ -817,7 +858,8 @@ class PathCounter {
     std::vector<int> _degree = std::vector<int>(Size(), 0);        // chosen edges by cell
     std::vector<int> _want = std::vector<int>(Size(), 0);
     std::vector<int> _bfs = std::vector<int>(Size()), _via = std::vector<int>(Size());
-    SubproblemTable _table;
+    SubproblemTable _ownTable;
+    SubproblemTable& _table;
     std::vector<std::uint64_t> _key;
 };
 
@@ -825,54 +867,73 @@ class PathCounter {
 
 void CountFillPaths(const FillBoard& board, int start, int limit, std::int64_t budget,
                     FillCount& out) {
-    // Most boards are settled by the search from both ends within a few thousand nodes. An
-    // open board it does not settle soon usually has paths that growing from the start alone
-    // finds at once; only if that does not settle it either does the search from both ends
-    // go on with the rest of the budget.
+    // Most boards are settled by the search from both ends within a thousand nodes. The rest
+    // are searched in rounds: short runs growing from the start alone, with ties broken
+    // afresh on every run (a run that takes a wrong turn early rarely recovers, a new one
+    // often goes straight through: open boards have paths they find at once), then the search
+    // from both ends once more with twice the nodes of the round before, until one settles the
+    // count. The search from both ends is complete, so a board without enough paths is
+    // settled by it at worst at about three times the nodes one run would have taken.
     // Each pass takes at most what is left of the budget (0: no bound).
     std::int64_t spent = 0;
     const auto within = [&](std::int64_t b) {
         return budget > 0 ? std::max<std::int64_t>(1, std::min(budget - spent, b)) : b;
     };
-    FillCount quick;
-    PathCounter(board, limit, within(kQuickNodes)).Run(start, quick);
-    spent += quick.nodes;
-    if (quick.decided) {
-        out = quick;
-        return;
-    }
-    // Runs with ties broken afresh: a run that takes a wrong turn early rarely recovers, a
-    // new run often goes straight through. Paths found by different runs are told apart (so
-    // only for small limits: the paths are kept).
+    const auto exhausted = [&] { return budget > 0 && spent >= budget; };
+    // Paths found by different runs are told apart (so only for small limits: they are kept).
+    const bool gather = limit <= kMaxGrowLimit;
     std::set<std::vector<int>> found;
-    for (int run = 0; run < kGrowRuns && limit <= kMaxGrowLimit; ++run) {
-        if (budget > 0 && spent >= budget) break;
-        FillCount grown;
+    const auto enough = [&] {
+        if (static_cast<int>(found.size()) < limit) return false;
+        out = FillCount{};
+        out.count = limit;
+        out.nodes = spent;
+        out.first = *found.begin();
+        return true;
+    };
+    std::uint64_t shuffle = 0;
+    for (std::int64_t complete = kQuickNodes;; complete *= 2) {
+        FillCount run;
         std::vector<std::vector<int>> paths;
-        PathCounter(board, limit, within(kGrowNodes))
-            .RunFromStartOnly(start, grown, static_cast<std::uint64_t>(run) * 2 + 1, paths);
-        spent += grown.nodes;
-        if (grown.decided) {  // every path was found: the count is exact
-            out = grown;
+        PathCounter(board, limit, within(complete))
+            .Run(start, run, shuffle, gather ? &paths : nullptr);
+        spent += run.nodes;
+        if (run.decided) {
+            out = run;
             out.nodes = spent;
             return;
         }
         found.insert(paths.begin(), paths.end());
-        if (static_cast<int>(found.size()) >= limit) {
-            out.count = limit;
-            out.nodes = spent;
-            out.first = *found.begin();
-            return;
+        if (enough()) return;
+        if (exhausted()) break;
+        // Short runs from the start, their lengths in units of kGrowNodes by the sequence
+        // 1 1 2 1 1 2 4 ..., together about as many nodes as the search from both ends next.
+        for (std::int64_t grown = 0; gather && grown < complete && !exhausted(); ++shuffle) {
+            FillCount one;
+            paths.clear();
+            const std::int64_t nodes = kGrowNodes * RestartLength(shuffle + 1);
+            PathCounter(board, limit, within(nodes))
+                .RunFromStartOnly(start, one, shuffle * 2 + 1, paths);
+            spent += one.nodes;
+            grown += one.nodes;
+            if (one.decided) {  // every path was found: the count is exact
+                out = one;
+                out.nodes = spent;
+                return;
+            }
+            found.insert(paths.begin(), paths.end());
+            if (enough()) return;
         }
+        if (exhausted()) break;
+        ++shuffle;
     }
-    if (budget > 0 && spent >= budget) {
-        out.decided = false;
-        out.nodes = spent;
-        return;
+    out = FillCount{};
+    out.decided = false;
+    out.nodes = spent;
+    if (!found.empty()) {
+        out.count = static_cast<int>(found.size());
+        out.first = *found.begin();
     }
-    PathCounter counter(board, limit, budget > 0 ? budget - spent : 0);
-    counter.Run(start, out);
-    out.nodes += spent;
 }
 
 }  // namespace levelgen

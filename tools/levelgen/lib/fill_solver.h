@@ -6,9 +6,12 @@
 // cell that could be last in turn); then the path grows from both ends with edge forcing (a
 // cell with only two usable edges uses both, forced edges may not close a loop), cut-cell and
 // colour rules, and a check that every cell can still get its two edges at once. Subproblems
-// met again are looked up. When the budget runs out the count falls back to
-// CountFillSolutionsExact, a frontier dynamic programme over the rows that always finishes on
-// boards whose bounding box has a side of at most kMaxExactFillWidth cells.
+// met again are looked up. A board that search does not settle at once is searched in rounds:
+// short runs that grow the path from the start alone, ties broken afresh on every run, then
+// the search from both ends again with twice the nodes, far ends tried in a new order. When
+// the budget runs out the count falls back to CountFillSolutionsExact, a frontier dynamic
+// programme over the rows for boards whose bounding box has a side of at most
+// kMaxExactFillWidth cells (it gives up where its frontier would outgrow about 200 MB).
 
 #include <cstdint>
 #include <vector>
