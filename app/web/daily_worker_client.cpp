@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,32 +28,49 @@ std::vector<Request> g_waiting;  // asked before the page's first frame
 // let go, and with it its own memory and compiled code (several MB, which a page left open for
 // days would otherwise hold for a job done once a day).
 worker_handle g_worker = -1;  // -1: none (the handles count from 0)
-int g_asked = 0;              // requests not answered yet
+// The requests not answered yet, by number: a worker whose script never loads never answers,
+// so each request has a bound, after which every open one is answered with nothing.
+std::map<std::intptr_t, Answer> g_open;
+std::intptr_t g_next = 0;
+constexpr int kWorkerWaitMs = 20'000;
 
 void LetIdleWorkerGo(void*) {
-    if (g_asked > 0 || g_worker < 0) return;
+    if (!g_open.empty() || g_worker < 0) return;
     emscripten_destroy_worker(g_worker);
     g_worker = -1;
 }
 
 void OnWorkerAnswer(char* data, int size, void* arg) {
-    auto* answer = static_cast<Answer*>(arg);
+    const auto found = g_open.find(reinterpret_cast<std::intptr_t>(arg));
+    if (found == g_open.end()) return;  // given up on already
+    Answer answer = std::move(found->second);
+    g_open.erase(found);
     std::optional<Daily::DailyLevels> levels;
     if (data && size > 0 && size % static_cast<int>(sizeof(std::int32_t)) == 0)
         levels = DecodeDailyLevels(reinterpret_cast<const std::int32_t*>(data),
                                    static_cast<std::size_t>(size) / sizeof(std::int32_t));
     if (!levels) engine::log::Warn("daily puzzle: the worker's answer is not a pair of levels");
-    (*answer)(std::move(levels));
-    delete answer;
+    answer(std::move(levels));
     // Not from inside the worker's own message: on the next turn of the page's loop.
-    if (--g_asked == 0) emscripten_async_call(LetIdleWorkerGo, nullptr, 0);
+    if (g_open.empty()) emscripten_async_call(LetIdleWorkerGo, nullptr, 0);
+}
+
+void GiveUpOnWorker(void* arg) {
+    if (!g_open.contains(reinterpret_cast<std::intptr_t>(arg))) return;
+    engine::log::Warn("daily puzzle: the worker did not answer within {} s; it is let go",
+                      kWorkerWaitMs / 1000);
+    if (g_worker >= 0) emscripten_destroy_worker(g_worker);
+    g_worker = -1;
+    for (auto& [id, answer] : std::exchange(g_open, {})) answer(std::nullopt);
 }
 
 void Send(long long day, Answer answer) {
     if (g_worker < 0) g_worker = emscripten_create_worker(kDailyWorkerScript);
-    ++g_asked;
+    const std::intptr_t id = g_next++;
+    g_open.emplace(id, std::move(answer));
     emscripten_call_worker(g_worker, "strandix_daily_make", reinterpret_cast<char*>(&day),
-                           sizeof day, OnWorkerAnswer, new Answer(std::move(answer)));
+                           sizeof day, OnWorkerAnswer, reinterpret_cast<void*>(id));
+    emscripten_async_call(GiveUpOnWorker, reinterpret_cast<void*>(id), kWorkerWaitMs);
 }
 }  // namespace
 

@@ -71,7 +71,12 @@ void DailyPuzzle::Update() {
     }
     if (ready_ || !work_ || !work_->done.load(std::memory_order_acquire)) return;
     auto work = std::move(work_);
-    if (work->failed) return;
+    if (work->failed) {
+        // The row says so, rather than "making" for as long as the game runs.
+        failed_ = true;
+        if (onReady) onReady();
+        return;
+    }
     PlaceDailyFill(work->levels.fill);
     PlaceDailyLine(work->levels.line);
     ready_ = true;

@@ -41,6 +41,8 @@ class DailyPuzzle : public engine::ComponentOf<DailyPuzzle> {
     void Update() override;
 
     bool ready() const { return ready_; }
+    // The levels could not be made (the maker failed or never answered); onReady has run.
+    bool failed() const { return failed_; }
     long long day() const { return day_; }
 
   private:
@@ -52,6 +54,7 @@ class DailyPuzzle : public engine::ComponentOf<DailyPuzzle> {
     int updates_ = 0;
     long long day_ = 0;
     bool ready_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace Daily

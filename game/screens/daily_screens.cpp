@@ -36,6 +36,8 @@ void UserInterfaceManager::ShowDailyState() {
         std::string text;
         if (!puzzle || !Daily::DailyPuzzle::HasMaker())
             text = "";
+        else if (puzzle->failed())
+            text = chinese ? "每日 暂不可用" : "Daily: not available";
         else if (!puzzle->ready())
             text = chinese ? "每日 生成中" : "Daily: making";
         else

@@ -146,14 +146,14 @@ Daily::DailyLevels LevelsOf(long long day) {
             app::ToBoardLine(levelgen::MakeDailyLine(date).level)};
 }
 
-TEST_F(ScreensDaily, AMakerAwayFillsTheRowWhenItAnswersAndAFailedAnswerLeavesItWaiting) {
+TEST_F(ScreensDaily, AMakerAwayFillsTheRowWhenItAnswersAndAFailedAnswerSaysSo) {
     struct Case {
         const char* what;
         bool answered;
         const char* button;
     };
     // The answered case last: its levels are played below.
-    for (const Case& c : {Case{"nothing (the worker failed)", false, "Daily: making"},
+    for (const Case& c : {Case{"nothing (the worker failed)", false, "Daily: not available"},
                           Case{"the levels", true, "Daily fill"}}) {
         SCOPED_TRACE(c.what);
         // The page's maker: no thread of this process, an answer that comes later.
