@@ -1,7 +1,8 @@
 #pragma once
-// The command line of the level tools (strandix-levelgen, strandix-validate, strandix-solve),
-// read with CLI11 as the game reads its own: --help and --version on standard output with exit
-// 0, a usage error as one line "NAME: what is wrong" with exit 2.
+// The command line of the level tools strandix-levelgen and strandix-validate, read with CLI11
+// as the game reads its own: --help and --version on standard output with exit 0, a usage error
+// as one line "NAME: what is wrong" with exit 2. (strandix-solve reads its own short one, which
+// starts faster.)
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
