@@ -95,13 +95,14 @@ void MakerPopup(U& u, engine::SceneObject* canvas) {
                              engine::Color{1.0f, 0.55f, 0.1f, 0.55f}));
     u.maker.Grid = Ref(grid);
     u.maker.AnswerTxt = Ref(Txt(body, "Answer", kCentre, {620, 90}, {0, -370}, 28, white));
-    u.maker.PlayTxt = Ref(PillButton(body, "Play", "ui/button", {-220, -460}, {200, 84}, white,
+    // The bottom rows stay above the banner strip (the lowest 100 units).
+    u.maker.PlayTxt = Ref(PillButton(body, "Play", "ui/button", {-220, -444}, {200, 84}, white,
                                      CallOn(&u, &U::maker, &M::Play)));
-    u.maker.SaveTxt = Ref(PillButton(body, "Save", "ui/button", {0, -460}, {200, 84}, white,
+    u.maker.SaveTxt = Ref(PillButton(body, "Save", "ui/button", {0, -444}, {200, 84}, white,
                                      CallOn(&u, &U::maker, &M::Save)));
-    u.maker.ShareTxt = Ref(PillButton(body, "Share", "ui/button", {220, -460}, {200, 84}, white,
+    u.maker.ShareTxt = Ref(PillButton(body, "Share", "ui/button", {220, -444}, {200, 84}, white,
                                       CallOn(&u, &U::maker, &M::Share)));
-    u.maker.BoardsTxt = Ref(PillButton(body, "MyBoards", "ui/button_gold", {0, -550}, {360, 76},
+    u.maker.BoardsTxt = Ref(PillButton(body, "MyBoards", "ui/button_gold", {0, -526}, {360, 76},
                                        white, CallOn(&u, &U::maker, &M::NextSavedBoard)));
     engine::Image* close = Img(body, "Close", "icon/d_close", kCentre, {80, 80}, {290, 545});
     Clicks(close->sceneObject(), CallOn(&u, &U::maker, &M::Close));
