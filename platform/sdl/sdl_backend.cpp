@@ -392,12 +392,8 @@ bool SdlBackend::DrawSlantedStroke(Vec2 a, Vec2 b, float radius, Color color) {
     const int diameter = std::max(1, static_cast<int>(std::lround(radius * 2)));
     SDL_Texture* disc = Disc(diameter, ToSdlColor(color));
     if (!disc) return false;
-    FlushMesh();  // what was batched before keeps its blending
     AppendCapsule(mesh_, a, b, radius, radius, color, color, false);
-    // Opaque: the software renderer stores the body's pixels instead of blending each one.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     FlushMesh();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const float half = static_cast<float>(diameter + 2) * 0.5f;
     for (const Vec2 end : {a, b}) {
         const SDL_Rect cap{static_cast<int>(std::lround(end.x - half)),
